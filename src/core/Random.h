@@ -1,0 +1,18 @@
+#pragma once
+// The one source of every random draw in the game. The order of the draws and their bounds are part of
+// the game's behaviour, so everything that draws takes this interface, and tests script the values.
+
+#include <cstdint>
+
+namespace brinefall {
+
+class RandomSource {
+ public:
+  virtual ~RandomSource() = default;
+  // Uniform in 0..n-1; n >= 1.
+  virtual int Random(int n) = 0;
+  // Reseed from the clock.
+  virtual void Randomize() = 0;
+};
+
+}  // namespace brinefall
