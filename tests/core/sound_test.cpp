@@ -1,0 +1,85 @@
+#include "core/Sound.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace brinefall {
+namespace {
+
+struct RecordingChannel : SoundChannel {
+  std::string file;
+  std::vector<std::string> calls;
+  bool Open(const std::string& path) override {
+    file = path;
+    calls.push_back("open " + path);
+    return true;
+  }
+  void Play() override { calls.push_back("play"); }
+  void Stop() override { calls.push_back("stop"); }
+  void Rewind() override { calls.push_back("rewind"); }
+  void Close() override { calls.push_back("close"); }
+  std::string FileName() const override { return file; }
+};
+
+struct NullSystemSound : SystemSound {
+  void Play(const std::string&) override {}
+  void Stop() override {}
+};
+
+struct SoundFixture : ::testing::Test {
+  RecordingChannel one, sea, miss, hit;
+  NullSystemSound system;
+  Sound sound{{one, sea, miss, hit, system}};
+};
+
+// Crazy then Standard restores every slot; Crazy never touches slots 0, 22 and 23.
+TEST_F(SoundFixture, SetsSwitchBackAndKeepTheFixedSlots) {
+  sound.SetNormalSounds();
+  const SoundTable standard = sound.Table;
+  sound.SetCrazySounds();
+  EXPECT_EQ(sound.Table[0], "sounds/whoosh.wav");
+  EXPECT_EQ(sound.Table[1], "sounds/crazy/hit1.wav");
+  EXPECT_EQ(sound.Table[21], "sounds/crazy/champion.wav");
+  EXPECT_EQ(sound.Table[22], "sounds/bye.wav");
+  EXPECT_EQ(sound.Table[23], "sounds/scream.wav");
+  sound.SetNormalSounds();
+  EXPECT_EQ(sound.Table, standard);
+}
+
+// With sound off the one-shot channel neither opens nor plays, and keeps its file.
+TEST_F(SoundFixture, MyPlaySoundIsSilentWhenSoundIsOff) {
+  sound.SetNormalSounds();
+  sound.OpenChannels();
+  one.calls.clear();
+  sound.SoundOn = false;
+  sound.MyPlaySound("sounds/bugle.wav");
+  EXPECT_TRUE(one.calls.empty());
+  EXPECT_EQ(one.FileName(), "sounds/flag2.wav");
+  sound.SoundOn = true;
+  sound.MyPlaySound("sounds/bugle.wav");
+  EXPECT_EQ(one.calls, (std::vector<std::string>{"open sounds/bugle.wav", "play"}));
+}
+
+// SoundStop rewinds the hit and miss channels and leaves the sea alone.
+TEST_F(SoundFixture, SoundStopLeavesTheSea) {
+  sound.SoundStop();
+  EXPECT_EQ(one.calls, (std::vector<std::string>{"stop"}));
+  EXPECT_EQ(miss.calls, (std::vector<std::string>{"stop", "rewind"}));
+  EXPECT_EQ(hit.calls, (std::vector<std::string>{"stop", "rewind"}));
+  EXPECT_TRUE(sea.calls.empty());
+}
+
+// The channels open in their order with the table's files.
+TEST_F(SoundFixture, OpenChannelsUsesTheTable) {
+  sound.SetNormalSounds();
+  sound.SetCrazySounds();
+  sound.OpenChannels();
+  EXPECT_EQ(sea.FileName(), "sounds/sea2.wav");
+  EXPECT_EQ(miss.FileName(), "sounds/whoosh.wav");
+  EXPECT_EQ(hit.FileName(), "sounds/crazy/hit1.wav");
+}
+
+}  // namespace
+}  // namespace brinefall
