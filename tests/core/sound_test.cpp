@@ -2,35 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include "support/Fakes.h"
+
 #include <string>
 #include <vector>
 
 namespace brinefall {
 namespace {
 
-struct RecordingChannel : SoundChannel {
-  std::string file;
-  std::vector<std::string> calls;
-  bool Open(const std::string& path) override {
-    file = path;
-    calls.push_back("open " + path);
-    return true;
-  }
-  void Play() override { calls.push_back("play"); }
-  void Stop() override { calls.push_back("stop"); }
-  void Rewind() override { calls.push_back("rewind"); }
-  void Close() override { calls.push_back("close"); }
-  std::string FileName() const override { return file; }
-};
-
-struct NullSystemSound : SystemSound {
-  void Play(const std::string&) override {}
-  void Stop() override {}
-};
-
 struct SoundFixture : ::testing::Test {
-  RecordingChannel one, sea, miss, hit;
-  NullSystemSound system;
+  testing::RecordingChannel one, sea, miss, hit;
+  testing::RecordingSystemSound system;
   Sound sound{{one, sea, miss, hit, system}};
 };
 

@@ -1,0 +1,70 @@
+#include "platform/QtDesktop.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace brinefall {
+namespace {
+
+int Ask(QWidget* parent, QMessageBox::Icon icon, const QString& title, const std::string& text,
+        QMessageBox::StandardButtons buttons, QMessageBox::StandardButton defaultButton) {
+  QMessageBox box(icon, title, QString::fromStdString(text), buttons, parent);
+  box.setTextFormat(Qt::PlainText);
+  box.setDefaultButton(defaultButton);
+  return box.exec();
+}
+
+}  // namespace
+
+void QtMessageBoxes::Information(const std::string& text) {
+  Ask(Parent(), QMessageBox::Information, QStringLiteral("Information"), text, QMessageBox::Ok,
+      QMessageBox::Ok);
+}
+
+void QtMessageBoxes::Error(const std::string& text) {
+  Ask(Parent(), QMessageBox::Critical, QStringLiteral("Error"), text, QMessageBox::Ok, QMessageBox::Ok);
+}
+
+bool QtMessageBoxes::Confirm(const std::string& text) {
+  return Ask(Parent(), QMessageBox::Question, QStringLiteral("Confirm"), text,
+             QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes) == QMessageBox::Yes;
+}
+
+bool QtMessageBoxes::WarningOkCancel(const std::string& text) {
+  return Ask(Parent(), QMessageBox::Warning, QStringLiteral("Warning"), text,
+             QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Ok) == QMessageBox::Ok;
+}
+
+void QtMessageBoxes::InformationAt(const std::string& text, int screenX, int screenY) {
+  QMessageBox box(QMessageBox::Information, QStringLiteral("Information"), QString::fromStdString(text),
+                  QMessageBox::Ok, Parent());
+  box.setTextFormat(Qt::PlainText);
+  box.move(screenX, screenY);
+  box.exec();
+}
+
+void QtBeep::Beep() { QApplication::beep(); }
+
+std::filesystem::path FindDataFolder() {
+  const std::filesystem::path programFolder = QCoreApplication::applicationDirPath().toStdString();
+  const std::filesystem::path candidates[] = {
+      programFolder,
+      programFolder / ".." / "share" / "brinefall-sea",
+#ifdef BRINEFALL_INSTALLED_DATA_DIR
+      BRINEFALL_INSTALLED_DATA_DIR,
+#endif
+  };
+  for (const auto& folder : candidates) {
+    std::error_code error;
+    if (std::filesystem::is_directory(folder / "support", error)) return folder.lexically_normal();
+  }
+  return programFolder;
+}
+
+QString DataPath(const std::filesystem::path& dataFolder, const std::string& relative) {
+  return QString::fromStdString((dataFolder / relative).string());
+}
+
+}  // namespace brinefall

@@ -1,0 +1,42 @@
+#pragma once
+// Message boxes, the system beep and the data folder on Qt. Texts are always shown as plain text: names
+// and file contents must never be read as markup.
+
+#include <QString>
+#include <QWidget>
+#include <filesystem>
+#include <functional>
+
+#include "core/Desktop.h"
+
+namespace brinefall {
+
+class QtMessageBoxes : public MessageBoxes {
+ public:
+  // `parent` answers the window the boxes belong to (may answer null).
+  explicit QtMessageBoxes(std::function<QWidget*()> parent = {}) : parent_(std::move(parent)) {}
+  void Information(const std::string& text) override;
+  void Error(const std::string& text) override;
+  bool Confirm(const std::string& text) override;
+  bool WarningOkCancel(const std::string& text) override;
+  // An information box whose top-left corner stands at the given screen position.
+  void InformationAt(const std::string& text, int screenX, int screenY);
+
+ private:
+  QWidget* Parent() const { return parent_ ? parent_() : nullptr; }
+  std::function<QWidget*()> parent_;
+};
+
+class QtBeep : public SystemBeep {
+ public:
+  void Beep() override;
+};
+
+// The folder that holds support/, sounds/ and help/: beside the program in a build tree, or the
+// installed data folder.
+std::filesystem::path FindDataFolder();
+
+// Turns a path relative to the data folder ("support/hit.bmp") into a full path.
+QString DataPath(const std::filesystem::path& dataFolder, const std::string& relative);
+
+}  // namespace brinefall
