@@ -177,7 +177,7 @@ ScreenPoint FindXYCoord(int column, int row) {
   return {196 + 25 * column, 2 + 22 * row};
 }
 
-TargetCell FindCoord(ScreenPoint press) {
+AimedCell FindCoord(ScreenPoint press) {
   // Integer division truncates towards zero, so the grid's first pixel column and row fall into cell 0.
   const int column = (press.X - 196) / 25;
   const int row = (press.Y - 2) / 22;

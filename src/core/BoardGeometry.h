@@ -67,7 +67,7 @@ bool IsGameAnchor(int length, int row, int column, std::int32_t direction);
 // The inner top-left pixel of a target-grid cell, where its markers are drawn.
 ScreenPoint FindXYCoord(int column, int row);
 
-struct TargetCell {
+struct AimedCell {
   int Column = 0;
   int Row = 0;
   ScreenPoint Corner;  // FindXYCoord of the cell
@@ -75,7 +75,7 @@ struct TargetCell {
 
 // Maps a press on the target grid, given in play-area pixels (the grid picture's point moved by
 // (+195, +1)), to its cell. Presses on the grid's first pixel column or row still belong to cell 0.
-TargetCell FindCoord(ScreenPoint press);
+AimedCell FindCoord(ScreenPoint press);
 
 // The home board's eleven row boundaries, from the far edge (k = 0) to the near edge (k = 10).
 struct CrossLine {

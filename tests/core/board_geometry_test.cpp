@@ -84,7 +84,7 @@ TEST(TargetGridTest, FindCoordMapsPressesToCells) {
   const Case cases[] = {{0, 0, 0, 0},  {1, 22, 0, 0},    {25, 23, 0, 1},
                         {26, 0, 1, 0}, {249, 219, 9, 9}, {125, 110, 4, 4}};
   for (const Case& c : cases) {
-    const TargetCell cell = FindCoord({c.areaX + 195, c.areaY + 1});
+    const AimedCell cell = FindCoord({c.areaX + 195, c.areaY + 1});
     EXPECT_EQ(cell.Column, c.column) << c.areaX;
     EXPECT_EQ(cell.Row, c.row) << c.areaY;
     EXPECT_EQ(cell.Corner, FindXYCoord(c.column, c.row));
