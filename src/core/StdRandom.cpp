@@ -1,0 +1,72 @@
+#include "core/StdRandom.h"
+
+#include <chrono>
+
+namespace brinefall {
+namespace {
+
+std::uint64_t SplitMix64(std::uint64_t& x) {
+  std::uint64_t z = (x += 0x9e3779b97f4a7c15ULL);
+  z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ULL;
+  z = (z ^ (z >> 27)) * 0x94d049bb133111ebULL;
+  return z ^ (z >> 31);
+}
+
+std::uint64_t RotateLeft(std::uint64_t x, int k) {
+  return (x << k) | (x >> (64 - k));
+}
+
+std::uint64_t ClockSeed() {
+  const auto wall = std::chrono::system_clock::now().time_since_epoch().count();
+  const auto steady = std::chrono::steady_clock::now().time_since_epoch().count();
+  return static_cast<std::uint64_t>(wall) ^ (static_cast<std::uint64_t>(steady) << 32);
+}
+
+}  // namespace
+
+StdRandom::StdRandom() {
+  Randomize();
+}
+
+StdRandom::StdRandom(std::uint64_t seed) {
+  Seed(seed);
+}
+
+void StdRandom::Seed(std::uint64_t seed) {
+  // splitmix64 never yields four zero words, the one state xoshiro cannot leave.
+  for (std::uint64_t& word : state_) word = SplitMix64(seed);
+}
+
+void StdRandom::Randomize() {
+  Seed(ClockSeed());
+}
+
+std::uint64_t StdRandom::Next() {
+  const std::uint64_t result = RotateLeft(state_[1] * 5, 7) * 9;
+  const std::uint64_t t = state_[1] << 17;
+  state_[2] ^= state_[0];
+  state_[3] ^= state_[1];
+  state_[1] ^= state_[2];
+  state_[0] ^= state_[3];
+  state_[2] ^= t;
+  state_[3] = RotateLeft(state_[3], 45);
+  return result;
+}
+
+int StdRandom::Random(int n) {
+  // Lemire's multiply-and-shift: the low half of the product rejects the few values that would make
+  // some results more likely than others.
+  const auto bound = static_cast<std::uint32_t>(n);
+  std::uint64_t product = (Next() >> 32) * bound;
+  auto low = static_cast<std::uint32_t>(product);
+  if (low < bound) {
+    const std::uint32_t threshold = -bound % bound;
+    while (low < threshold) {
+      product = (Next() >> 32) * bound;
+      low = static_cast<std::uint32_t>(product);
+    }
+  }
+  return static_cast<int>(product >> 32);
+}
+
+}  // namespace brinefall
