@@ -1,0 +1,436 @@
+#include "core/BattleFlow.h"
+
+#include "core/ComputerPlacement.h"
+
+namespace brinefall {
+namespace {
+
+constexpr const char* kNewGameQuestion = "Are you sure you want to start a new game?";
+constexpr const char* kQuitQuestion = "Are you sure you want to quit?";
+constexpr const char* kTitleLine = "Brinefall Sea...";
+
+}  // namespace
+
+void BattleFlow::SetFire(bool allowed) {
+  s_.State.FireAllowed = allowed;
+  s_.Controls.SetFireCursor(allowed);
+}
+
+void BattleFlow::Count(int& counter) {
+  ++counter;
+  s_.Controls.ShowCounters(s_.State.Counters);
+}
+
+bool BattleFlow::AskToLeaveGame(const char* question) {
+  return s_.State.GameState != 5 || s_.Boxes.Confirm(question);
+}
+
+void BattleFlow::New1Click() {
+  BattleState& state = s_.State;
+  s_.Audio.MediaPlayer2().Stop();
+  if (!AskToLeaveGame(kNewGameQuestion)) return;
+  s_.Controls.Erase();
+  Announce(0, kTitleLine);
+  state.GameState = 0;
+  SetFire(false);
+  if (s_.Sides.HumanName.empty()) {
+    s_.Dialogs.ShowPlayerDialog();
+  } else if (!s_.Sides.OpponentCountry.empty()) {
+    s_.Dialogs.ShowShipPlacement();
+  } else {
+    s_.Sides.ChoosingOpponent = true;
+    s_.Dialogs.ShowCountryForm();
+  }
+  if (state.GameState == 5) state.GameStartRequested = true;
+}
+
+void BattleFlow::NewPlayerClick() {
+  s_.Audio.MediaPlayer2().Stop();
+  if (!AskToLeaveGame(kNewGameQuestion)) return;
+  s_.Sides.HumanName.clear();
+  s_.State.GameState = 0;
+  New1Click();
+}
+
+void BattleFlow::ExitBtnClick() {
+  if (AskToLeaveGame(kQuitQuestion)) s_.Controls.CloseWindow();
+}
+
+void BattleFlow::StartMainLoop() {
+  s_.State.AnnouncedPlayer = s_.State.FirstPlayer;
+}
+
+void BattleFlow::BattleSteps() {
+  BattleState& state = s_.State;
+  if (state.GameStartRequested) {
+    state.GameStartRequested = false;
+    LetGameBegin();
+  }
+  if (s_.Audio.SoundOn && state.GameState == 5) s_.Audio.MediaPlayer2().Play();
+  if (state.GameState < 5 && state.FireAllowed) SetFire(false);
+  if (state.AnnouncedPlayer != state.CurrentPlayer && !s_.Controls.Closing() && state.GameState == 5) {
+    s_.Time.WaitBlocking(500);
+    state.AnnouncedPlayer = state.CurrentPlayer;
+    if (state.CurrentPlayer == 1) {
+      Player1Turn();
+    } else {
+      Player2Turn();
+    }
+  }
+}
+
+void BattleFlow::LetGameBegin() {
+  s_.Controls.SetBusyCursor(true);
+  s_.Dialogs.LoadGameShipPictures();
+  s_.Audio.MyPlaySound("sounds/bugle.wav");
+  s_.Time.WaitPumping(4000);
+  s_.Area.ReloadBackdrop();
+  s_.Controls.SetHelpEnabled(false);
+  s_.Area.MakeGrid(0, 100);
+  s_.Area.MakeGrid(1, 100);
+  s_.Controls.SetHelpEnabled(true);
+  if (s_.State.FirstPlayer == 1) SetFire(true);
+  PlayGame();
+  s_.Controls.SetBusyCursor(false);
+}
+
+void BattleFlow::PlayGame() {
+  BattleState& state = s_.State;
+  s_.Random.Randomize();
+  s_.Characters.HideAll();
+  s_.Characters.ShowAll();
+  s_.Characters.HideAll2();
+  s_.Characters.ShowAll2();
+  s_.Controls.SetGameLabelVisible(false);
+  s_.Controls.SetOverLabelVisible(false);
+  s_.Controls.EnableProfile();
+  state.Counters = {};
+  s_.Controls.ShowCounters(state.Counters);
+  state.HumanSinks = 0;
+  state.ComputerSinks = 0;
+  s_.Computer.SureShotCount = 0;
+  s_.Controls.ShowPlayers(s_.Sides);
+  s_.Time.HandlePendingEvents();
+  s_.Area.CaptureBackdrop();
+  s_.Area.RenderShips();
+  state.CurrentPlayer = state.FirstPlayer;
+  state.AnnouncedPlayer = state.FirstPlayer;
+  PlaceComputerShips(state.ComputerGrid, s_.Computer, s_.Random);
+  s_.Controls.Erase();
+  Announce(0, kTitleLine);
+  s_.Audio.MyPlaySlot(2 + s_.Random.Random(3));
+  s_.Characters.GGTalk2Anim();
+  if (state.CurrentPlayer == 1) {
+    Player1Turn();
+  } else {
+    s_.Time.WaitPumping(2000);
+    Player2Turn();
+  }
+}
+
+void BattleFlow::Player1Turn() {
+  Announce(0, "It's " + s_.Sides.HumanName + "'s turn.");
+  Announce(1, "");
+  Announce(2, "Select your target.");
+}
+
+void BattleFlow::Player2Turn() {
+  Announce(0, "It's " + s_.Sides.OpponentName + "'s turn.");
+  Announce(1, "");
+  Player2Eval();
+}
+
+void BattleFlow::Player2Eval() {
+  BattleState& state = s_.State;
+  Announce(2, "");
+  const ComputerShotResult shot = ComputerShot(s_.Computer, state.PlayerGrid, state.Ships, s_.Random);
+  switch (shot.Result) {
+    case 'H':
+      P1ShipHit(shot.Row, shot.Column);
+      break;
+    case 'M':
+      P1ShipMiss(shot.Row, shot.Column);
+      HumansTurn();
+      break;
+    default:
+      P1ShipSunk(shot.Row, shot.Column);
+      if (state.ComputerSinks == 5) {
+        WinGame(2);
+      } else if (s_.Controls.AnimationsOn()) {
+        s_.Characters.GGDrownAnim();
+      } else {
+        HumansTurn();
+      }
+      break;
+  }
+  Count(state.Counters.Score2);
+  s_.Area.UpdateScreen();
+}
+
+void BattleFlow::Fire(int x, int y) {
+  BattleState& state = s_.State;
+  if (!state.FireAllowed) return;
+  const AimedCell cell = FindCoord({x + 195, y + 1});
+  // Presses outside the grid's cells (its last pixel column or row) have no cell to fire at.
+  if (!BoardGrid::OnBoard(cell.Row, cell.Column)) return;
+  AimColumn = cell.Column;
+  AimRow = cell.Row;
+  if (state.ComputerGrid.at(cell.Row, cell.Column).Mark != ' ') {
+    s_.Beeper.Beep();
+    return;
+  }
+  SetFire(false);
+  state.AnnouncedPlayer = 1;
+  const PictureSize size = s_.Area.SizeOf(Picture::HitMarker);
+  const Rect marker{cell.Corner.X, cell.Corner.Y, size.Width, size.Height};
+  const ShotResult result = EvaluateShot(state.ComputerGrid, cell.Row, cell.Column, false, state.Ships);
+  if (result == 'H') {
+    P2ShipHit(marker);
+  } else if (result == 'M') {
+    P2ShipMiss(marker);
+  } else {
+    P2ShipSunk(marker);
+  }
+  const bool lastRow = cell.Row == 9;
+  if (!(lastRow && result == 'H')) s_.Time.HandlePendingEvents();
+  AimColumn = -1;
+  AimRow = -1;
+  s_.Area.UpdateScreen();
+  if (lastRow) {
+    s_.Area.DrawHitsMisses();
+    s_.Area.RenderShips();
+    s_.Area.UpdateScreen();
+  }
+  Count(state.Counters.Score1);
+  Announce(1, "");
+}
+
+void BattleFlow::P2ShipMiss(const Rect& marker) {
+  BattleState& state = s_.State;
+  state.AnnouncedPlayer = 1;
+  Announce(0, "You missed.");
+  Announce(1, "");
+  Announce(2, "");
+  Count(state.Counters.Misses1);
+  s_.Area.StampPicture(marker, Picture::MissMarker);
+  if (s_.Audio.SoundOn) {
+    s_.Audio.SoundStop();
+    s_.Audio.MediaPlayer3().Play();
+  }
+  s_.Area.UpdateScreen();
+  s_.Time.WaitPumping(200);
+  state.CurrentPlayer = 2;
+}
+
+void BattleFlow::P2ShipHit(const Rect& marker) {
+  BattleState& state = s_.State;
+  Announce(0, "It's a hit!");
+  Announce(1, "");
+  Announce(2, "");
+  Count(state.Counters.Hits1);
+  s_.Area.StampPicture(marker, Picture::HitMarker);
+  s_.Area.UpdateScreen();
+  if (s_.Audio.SoundOn) {
+    s_.Audio.SoundStop();
+    s_.Audio.MediaPlayer6().Play();
+  }
+  if (!s_.Controls.AnimationsOn()) {
+    state.CurrentPlayer = 2;
+    return;
+  }
+  s_.Characters.SetSmileVisible(1, true);
+  int reaction = s_.Random.Random(5);
+  if (reaction == state.LastBGReaction) ++reaction;
+  state.LastBGReaction = reaction;
+  switch (reaction) {
+    case 0:
+      s_.Characters.BGFallAnim();
+      break;
+    case 1:
+      s_.Characters.BGRedAnim();
+      break;
+    case 2:
+      s_.Characters.BGFearAnim();
+      break;
+    case 3:
+      s_.Characters.BGCrackAnim();
+      break;
+    case 4:
+      s_.Characters.BGVanishAnim();
+      break;
+    default:
+      s_.Characters.SetSmileVisible(1, false);
+      state.CurrentPlayer = 2;
+      break;
+  }
+}
+
+void BattleFlow::P2ShipSunk(const Rect& marker) {
+  BattleState& state = s_.State;
+  Announce(0, "You've sunk a ship!");
+  Announce(1, "");
+  Announce(2, "");
+  ++state.Counters.Sinks1;
+  Count(state.Counters.Hits1);
+  if (s_.Audio.SoundOn) {
+    s_.Audio.SoundStop();
+    if (s_.Controls.AnimationsOn()) {
+      s_.Audio.MediaPlayer6().Play();
+    } else {
+      s_.Audio.MyPlaySlot(22);
+    }
+  }
+  ++state.HumanSinks;
+  s_.Area.StampPicture(marker, Picture::HitMarker);
+  if (state.HumanSinks == 5) {
+    WinGame(1);
+  } else if (s_.Controls.AnimationsOn()) {
+    s_.Characters.BGDrownAnim();
+  } else {
+    state.CurrentPlayer = 2;
+  }
+}
+
+void BattleFlow::StampHome(Picture picture, const MarkPlace& place) {
+  const PictureSize size = s_.Area.SizeOf(picture);
+  s_.Area.StampPicture({place.X, place.Y, size.Width - place.Shrink, size.Height - place.Shrink}, picture);
+}
+
+void BattleFlow::P1ShipMiss(int row, int column) {
+  BattleState& state = s_.State;
+  Announce(0, s_.Sides.OpponentName + " missed.");
+  Count(state.Counters.Misses2);
+  StampHome(Picture::MissMarker2, s_.Marks.Miss[row][column]);
+  if (s_.Audio.SoundOn) {
+    s_.Audio.SoundStop();
+    s_.Audio.MediaPlayer3().Rewind();
+    s_.Audio.MediaPlayer3().Play();
+  }
+  if (row < 9 && state.PlayerGrid.at(row + 1, column).Ship != ' ') s_.Area.RebuildScreen();
+}
+
+void BattleFlow::P1ShipHit(int row, int column) {
+  BattleState& state = s_.State;
+  Announce(0, s_.Sides.OpponentName + " hits a ship!");
+  ++state.Ships[KindOfLetter(state.PlayerGrid.at(row, column).Ship)].Hits;
+  Count(state.Counters.Hits2);
+  StampHome(Picture::HitMarker2, s_.Marks.Hit[row][column]);
+  if (s_.Audio.SoundOn) {
+    s_.Audio.SoundStop();
+    s_.Audio.MediaPlayer6().Play();
+  }
+  if (!s_.Controls.AnimationsOn()) {
+    HumansTurn();
+    return;
+  }
+  s_.Characters.SetSmileVisible(2, true);
+  int reaction = s_.Random.Random(8);
+  if (reaction == state.LastGGReaction) ++reaction;
+  state.LastGGReaction = reaction;
+  switch (reaction) {
+    case 0:
+      s_.Characters.GGFallAnim();
+      break;
+    case 1:
+      s_.Characters.GGRedAnim(1);
+      break;
+    case 2:
+      s_.Characters.GGFearAnim();
+      break;
+    case 3:
+      s_.Characters.GGGreatAnim(1);
+      break;
+    case 4:
+      s_.Characters.GGRedAnim(2);
+      break;
+    case 5:
+      s_.Characters.GGGreatAnim(2 + s_.Random.Random(2));
+      break;
+    case 6:
+      s_.Characters.GGSmashAnim();
+      break;
+    default:
+      HumansTurn();
+      s_.Characters.SetSmileVisible(2, false);
+      break;
+  }
+}
+
+void BattleFlow::P1ShipSunk(int row, int column) {
+  BattleState& state = s_.State;
+  Announce(0, s_.Sides.OpponentName + " sunk a ship!");
+  const ShipKind kind = KindOfLetter(state.PlayerGrid.at(row, column).Ship);
+  ++state.Ships[kind].Hits;
+  Count(state.Counters.Hits2);
+  ++state.ComputerSinks;
+  Count(state.Counters.Sinks2);
+  if (s_.Audio.SoundOn) {
+    s_.Audio.SoundStop();
+    s_.Audio.MediaPlayer6().Play();
+  }
+  s_.Time.WaitPumping(300);
+  s_.Area.ShipExplode(kind);
+  s_.Area.RebuildScreen();
+  s_.Time.WaitPumping(1000);
+}
+
+void BattleFlow::WinGame(int winner) {
+  BattleState& state = s_.State;
+  SetFire(false);
+  s_.Audio.MediaPlayer2().Stop();
+  state.GameState = 0;
+  s_.Area.UpdateScreen();
+  s_.Controls.SetCommandsEnabled(false);
+  s_.Controls.SetBusyCursor(true);
+  s_.Time.WaitPumping(800);
+  s_.Controls.Erase();
+  if (winner == 1) {
+    s_.Characters.Scream(2);
+    s_.Time.WaitPumping(800);
+    s_.Characters.BGExplAnim();
+    Announce(2, "Congratulations!  You win!!!");
+  } else {
+    s_.Characters.Scream(1);
+    s_.Time.WaitPumping(800);
+    s_.Characters.GGExplAnim();
+    Announce(2, "You die a pitiful death.");
+  }
+}
+
+void BattleFlow::HumansTurn() {
+  SetFire(true);
+  s_.State.CurrentPlayer = 1;
+}
+
+void BattleFlow::ComputersTurn() {
+  s_.State.CurrentPlayer = 2;
+}
+
+void BattleFlow::GameOverSequence(bool humanWon) {
+  Sound& audio = s_.Audio;
+  if (audio.SoundOn) {
+    if (humanWon) {
+      s_.Time.WaitPumping(6000);
+    } else {
+      s_.Area.ShowPlayerShips();
+    }
+    audio.MediaPlayer1().Open("sounds/flag2.wav");
+  }
+  s_.Controls.SetGameLabelVisible(true);
+  if (audio.SoundOn) {
+    audio.MediaPlayer1().Play();
+    s_.Time.WaitPumping(600);
+  }
+  s_.Controls.SetOverLabelVisible(true);
+  if (audio.SoundOn) audio.MediaPlayer1().Play();
+  s_.Controls.SetBusyCursor(false);
+  s_.Time.HandlePendingEvents();
+  if (humanWon) {
+    s_.Dialogs.CheckOfficerInc(s_.State.Counters.Score1);
+    s_.Dialogs.CheckHighScore(s_.State.Counters.Score1);
+  }
+  s_.Controls.SetCommandsEnabled(true);
+  s_.Characters.ResetExplosions();
+}
+
+}  // namespace brinefall
