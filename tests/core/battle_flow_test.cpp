@@ -1,0 +1,434 @@
+#include "core/BattleFlow.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "core/StdRandom.h"
+#include "support/Fakes.h"
+#include "support/ScriptedRandom.h"
+
+namespace brinefall {
+namespace {
+
+using testing::CountingBeep;
+using testing::FakeClock;
+using testing::FakeMessageBoxes;
+using testing::FakeSound;
+using testing::ScriptedRandom;
+
+struct RecordingArea : PlayArea {
+  std::vector<std::string> calls;
+  PictureSize SizeOf(Picture) override { return {24, 21}; }
+  void StampPicture(const Rect& r, Picture p) override {
+    calls.push_back("stamp " + std::to_string(static_cast<int>(p)) + " " + std::to_string(r.Left) + "," +
+                    std::to_string(r.Top) + " " + std::to_string(r.Width) + "x" + std::to_string(r.Height));
+  }
+  void UpdateScreen() override {}
+  void RenderShips() override { calls.push_back("render"); }
+  void RebuildScreen() override { calls.push_back("rebuild"); }
+  void DrawHitsMisses() override { calls.push_back("hitsmisses"); }
+  void MakeGrid(int pass, int delay) override {
+    calls.push_back("grid " + std::to_string(pass) + " " + std::to_string(delay));
+  }
+  void ShowPlayerShips() override { calls.push_back("reveal"); }
+  void ReloadBackdrop() override { calls.push_back("reload"); }
+  void CaptureBackdrop() override { calls.push_back("capture"); }
+  void ShipExplode(ShipKind kind) override { calls.push_back("explode " + std::to_string(kind)); }
+};
+
+struct RecordingControls : MainControls {
+  std::string lines[5];
+  ScoreCounters counters;
+  bool fireCursor = false, busy = false, helpEnabled = true, profileEnabled = false, commandsEnabled = true;
+  bool gameLabel = false, overLabel = false, animations = true, closed = false;
+  Players shown;
+  void SetMessageLine(int line, const std::string& text) override { lines[line] = text; }
+  void Erase() override {
+    for (auto& line : lines) line.clear();
+  }
+  void ShowCounters(const ScoreCounters& c) override { counters = c; }
+  void SetFireCursor(bool fire) override { fireCursor = fire; }
+  void SetBusyCursor(bool b) override { busy = b; }
+  void SetHelpEnabled(bool e) override { helpEnabled = e; }
+  void EnableProfile() override { profileEnabled = true; }
+  void SetCommandsEnabled(bool e) override { commandsEnabled = e; }
+  void ShowPlayers(const Players& p) override { shown = p; }
+  void SetGameLabelVisible(bool v) override { gameLabel = v; }
+  void SetOverLabelVisible(bool v) override { overLabel = v; }
+  bool AnimationsOn() override { return animations; }
+  bool Closing() override { return closed; }
+  void CloseWindow() override { closed = true; }
+};
+
+struct RecordingCharacters : CharacterAnimations {
+  std::vector<std::string> calls;
+  void Add(const std::string& call) { calls.push_back(call); }
+  void HideAll() override { Add("HideAll"); }
+  void ShowAll() override { Add("ShowAll"); }
+  void HideAll2() override { Add("HideAll2"); }
+  void ShowAll2() override { Add("ShowAll2"); }
+  void SetSmileVisible(int side, bool v) override { Add("smile" + std::to_string(side) + (v ? "+" : "-")); }
+  void Scream(int side) override { Add("Scream" + std::to_string(side)); }
+  void ResetExplosions() override { Add("ResetExplosions"); }
+  void GGTalk2Anim() override { Add("GGTalk2"); }
+  void GGFallAnim() override { Add("GGFall"); }
+  void GGRedAnim(int v) override { Add("GGRed" + std::to_string(v)); }
+  void GGFearAnim() override { Add("GGFear"); }
+  void GGGreatAnim(int v) override { Add("GGGreat" + std::to_string(v)); }
+  void GGSmashAnim() override { Add("GGSmash"); }
+  void GGDrownAnim() override { Add("GGDrown"); }
+  void GGExplAnim() override { Add("GGExpl"); }
+  void BGFallAnim() override { Add("BGFall"); }
+  void BGRedAnim() override { Add("BGRed"); }
+  void BGFearAnim() override { Add("BGFear"); }
+  void BGCrackAnim() override { Add("BGCrack"); }
+  void BGVanishAnim() override { Add("BGVanish"); }
+  void BGDrownAnim() override { Add("BGDrown"); }
+  void BGExplAnim() override { Add("BGExpl"); }
+};
+
+// The new-game chain: placement "places" a fixed fleet and confirms, as the dialogs would.
+struct RecordingDialogs : GameDialogs {
+  BattleState* state = nullptr;
+  std::vector<std::string> calls;
+  bool completeFleet = true;
+  void Place() {
+    if (completeFleet) state->GameState = 5;
+  }
+  void ShowPlayerDialog() override {
+    calls.push_back("players");
+    Place();
+  }
+  void ShowShipPlacement() override {
+    calls.push_back("placement");
+    Place();
+  }
+  void ShowCountryForm() override {
+    calls.push_back("countries");
+    Place();
+  }
+  void LoadGameShipPictures() override { calls.push_back("ship pictures"); }
+  void CheckOfficerInc(int score) override { calls.push_back("promotion " + std::to_string(score)); }
+  void CheckHighScore(int score) override { calls.push_back("high score " + std::to_string(score)); }
+};
+
+// Draws from a fixed seed; reseeding from the clock is recorded but ignored, so games repeat.
+struct SeededRandom : RandomSource {
+  StdRandom random{12345};
+  int Random(int n) override { return random.Random(n); }
+  void Randomize() override {}
+};
+
+// The human's fleet: every ship horizontal in its own row, anchors as the game keeps them.
+void PlaceHumanFleet(BattleState& state) {
+  SetShipLengths(state.Ships);
+  state.PlayerGrid.Clear();
+  for (ShipKind kind = 0; kind < kShipKinds; ++kind) {
+    ShipRecord& ship = state.Ships[kind];
+    ship = {2 * kind, 0, kHorizontal, kind + 1, LengthOfKind(kind), 0, true};
+    for (int c = 0; c < ship.Length; ++c) state.PlayerGrid.at(ship.Row, c).Ship = LetterOfKind(kind);
+  }
+}
+
+template <typename Random>
+struct FlowFixture {
+  BattleState state;
+  Players sides{"Ann", "Norway", "Cadet", "Captain Bosco Sank", "Chile", 6, 2, false};
+  ComputerOpponent computer;
+  FakeSound sound;
+  Random random;
+  FakeClock clock;
+  FakeMessageBoxes boxes;
+  CountingBeep beep;
+  RecordingArea area;
+  RecordingControls controls;
+  RecordingCharacters characters;
+  RecordingDialogs dialogs;
+  MarkPlaces marks = BuildMarkPlaces();
+  BattleFlow flow{{state, sides, computer, sound.sound, random, clock, boxes, beep, area, controls,
+                   characters, dialogs, marks}};
+
+  explicit FlowFixture(Random r = {}) : random(std::move(r)) {
+    dialogs.state = &state;
+    PlaceHumanFleet(state);
+  }
+
+  // Runs main-loop passes until the human may fire or the game is over.
+  void PassUntilHumansTurn() {
+    for (int pass = 0; pass < 100 && !state.FireAllowed && state.GameState == 5; ++pass) flow.BattleSteps();
+  }
+  void FireAtCell(int row, int column) { flow.Fire(25 * column + 10, 22 * row + 10); }
+};
+
+// A shot at a cell already fired at beeps and changes neither counters nor the turn.
+TEST(BattleFlow, FiringTwiceAtACellOnlyBeeps) {
+  FlowFixture<ScriptedRandom> f;
+  f.state.GameState = 5;
+  f.state.FireAllowed = true;
+  f.state.ComputerGrid.at(3, 4).Mark = 'M';
+  f.FireAtCell(3, 4);
+  EXPECT_EQ(f.beep.beeps, 1);
+  EXPECT_TRUE(f.state.FireAllowed);
+  EXPECT_EQ(f.state.Counters.Score1, 0);
+  EXPECT_EQ(f.state.CurrentPlayer, 1);
+}
+
+// Without the fire cursor a press on the target grid does nothing at all.
+TEST(BattleFlow, PressesOutsideTheHumansTurnAreIgnored) {
+  FlowFixture<ScriptedRandom> f;
+  f.state.GameState = 5;
+  f.FireAtCell(0, 0);
+  EXPECT_EQ(f.state.ComputerGrid.at(0, 0).Mark, ' ');
+  EXPECT_EQ(f.beep.beeps, 0);
+  EXPECT_EQ(f.state.Counters.Score1, 0);
+}
+
+// A miss: message, counters, the miss marker at the cell's corner, the miss sound, a 200 ms pause, and
+// the turn to the computer.
+TEST(BattleFlow, HumansMissHandsTheTurnToTheComputer) {
+  FlowFixture<ScriptedRandom> f;
+  f.state.GameState = 5;
+  f.state.FireAllowed = true;
+  f.FireAtCell(9, 9);
+  EXPECT_EQ(f.controls.lines[0], "You missed.");
+  EXPECT_EQ(f.state.Counters.Misses1, 1);
+  EXPECT_EQ(f.state.Counters.Score1, 1);
+  EXPECT_EQ(f.controls.counters.Score1, 1);
+  EXPECT_EQ(f.area.calls[0], "stamp 1 421,200 24x21");
+  EXPECT_NE(std::find(f.area.calls.begin(), f.area.calls.end(), "hitsmisses"), f.area.calls.end());
+  EXPECT_EQ(f.sound.MediaPlayer3.calls.back(), "play");
+  EXPECT_EQ(f.clock.waits, (std::vector<std::string>{"pump 200", "events"}));
+  EXPECT_EQ(f.state.CurrentPlayer, 2);
+  EXPECT_FALSE(f.state.FireAllowed);
+}
+
+struct ReactionCase {
+  int last;
+  int draw;
+  const char* animation;  // nullptr: none, the turn passes at once
+};
+
+// The computer's character's reaction to a hit; a repeated number is bumped by one, and 5 means none.
+TEST(BattleFlow, HumansHitDrawsTheComputersReaction) {
+  const ReactionCase cases[] = {
+      {0, 0, "BGRed"}, {0, 2, "BGFear"}, {4, 4, nullptr}, {1, 0, "BGFall"}, {3, 3, "BGVanish"}};
+  for (const ReactionCase& c : cases) {
+    FlowFixture<ScriptedRandom> f(ScriptedRandom({{5, c.draw}}));
+    f.state.GameState = 5;
+    f.state.FireAllowed = true;
+    f.state.LastBGReaction = c.last;
+    f.state.ComputerGrid.at(0, 0).Ship = 'C';
+    f.state.ComputerGrid.at(0, 1).Ship = 'C';
+    f.FireAtCell(0, 0);
+    EXPECT_EQ(f.controls.lines[0], "It's a hit!");
+    EXPECT_EQ(f.state.LastBGReaction, c.draw == c.last ? c.draw + 1 : c.draw);
+    if (c.animation) {
+      EXPECT_EQ(f.characters.calls, (std::vector<std::string>{"smile1+", c.animation})) << c.draw;
+      EXPECT_EQ(f.state.CurrentPlayer, 1);
+    } else {
+      EXPECT_EQ(f.characters.calls, (std::vector<std::string>{"smile1+", "smile1-"}));
+      EXPECT_EQ(f.state.CurrentPlayer, 2);
+    }
+  }
+}
+
+// The human's character's reactions, with variant 2 or 3 of the "great" remark drawn separately.
+TEST(BattleFlow, ComputersHitDrawsTheHumansReaction) {
+  const ReactionCase cases[] = {{0, 0, "GGRed1"}, {2, 1, "GGRed1"},  {1, 2, "GGFear"}, {0, 3, "GGGreat1"},
+                                {0, 4, "GGRed2"}, {0, 6, "GGSmash"}, {7, 7, nullptr},  {0, 7, nullptr}};
+  for (const ReactionCase& c : cases) {
+    FlowFixture<ScriptedRandom> f(ScriptedRandom({{8, c.draw}}));
+    f.state.GameState = 5;
+    f.state.LastGGReaction = c.last;
+    f.flow.P1ShipHit(0, 1);
+    EXPECT_EQ(f.controls.lines[0], "Captain Bosco Sank hits a ship!");
+    EXPECT_EQ(f.state.Ships[0].Hits, 1);
+    if (c.animation) {
+      EXPECT_EQ(f.characters.calls, (std::vector<std::string>{"smile2+", c.animation})) << c.draw;
+      EXPECT_FALSE(f.state.FireAllowed);
+    } else {
+      EXPECT_EQ(f.characters.calls, (std::vector<std::string>{"smile2+", "smile2-"}));
+      EXPECT_TRUE(f.state.FireAllowed);
+      EXPECT_EQ(f.state.CurrentPlayer, 1);
+    }
+  }
+  FlowFixture<ScriptedRandom> f(ScriptedRandom({{8, 5}, {2, 1}}));
+  f.flow.P1ShipHit(0, 1);
+  EXPECT_EQ(f.characters.calls.back(), "GGGreat3");
+}
+
+// When the computer goes first it fires 2000 ms after the greeting, without the turn-change pause.
+TEST(BattleFlow, ComputerFirstFiresAfterTheGreetingPause) {
+  FlowFixture<SeededRandom> f;
+  f.state.GameState = 5;
+  f.state.FirstPlayer = 2;
+  f.controls.animations = false;
+  f.flow.PlayGame();
+  const auto& waits = f.clock.waits;
+  const auto greeting = std::find(waits.begin(), waits.end(), "pump 2000");
+  ASSERT_NE(greeting, waits.end());
+  EXPECT_EQ(std::count(waits.begin(), waits.end(), "block 500"), 0);
+  EXPECT_EQ(f.state.Counters.Score2, 1);
+  EXPECT_EQ(f.state.CurrentPlayer, 1);
+  EXPECT_EQ(f.state.AnnouncedPlayer, 2);
+  EXPECT_EQ(f.controls.lines[0].rfind("Captain Bosco Sank", 0), 0u);
+  // The main loop's next pass announces the human's turn after its 500 ms pause.
+  f.flow.BattleSteps();
+  EXPECT_EQ(waits.back(), "block 500");
+  EXPECT_EQ(f.controls.lines[0], "It's Ann's turn.");
+}
+
+// The start of a game in its order: ship pictures, bugle, grids, names, capture, fleet, greeting, turn.
+TEST(BattleFlow, GameStartRunsInOrder) {
+  FlowFixture<SeededRandom> f;
+  f.state.GameState = 5;
+  f.state.GameStartRequested = true;
+  f.flow.BattleSteps();
+  EXPECT_FALSE(f.state.GameStartRequested);
+  EXPECT_EQ(f.dialogs.calls, (std::vector<std::string>{"ship pictures"}));
+  EXPECT_EQ(f.sound.MediaPlayer1.calls[0], "open sounds/bugle.wav");
+  EXPECT_EQ(f.clock.waits[0], "pump 4000");
+  EXPECT_EQ(f.area.calls,
+            (std::vector<std::string>{"reload", "grid 0 100", "grid 1 100", "capture", "render"}));
+  EXPECT_EQ(f.controls.shown.HumanName, "Ann");
+  EXPECT_TRUE(f.controls.profileEnabled);
+  EXPECT_EQ(f.characters.calls,
+            (std::vector<std::string>{"HideAll", "ShowAll", "HideAll2", "ShowAll2", "GGTalk2"}));
+  EXPECT_EQ(f.controls.lines[0], "It's Ann's turn.");
+  EXPECT_EQ(f.controls.lines[2], "Select your target.");
+  EXPECT_TRUE(f.state.FireAllowed);
+  int ships = 0;
+  for (int r = 0; r < 10; ++r)
+    for (int c = 0; c < 10; ++c) ships += f.state.ComputerGrid.at(r, c).Ship != ' ';
+  EXPECT_EQ(ships, 17);
+}
+
+// A whole game won with 17 hits and 20 misses scores 37, which reaches promotion and the high scores.
+TEST(BattleFlow, WholeGameWonScoresEveryShot) {
+  FlowFixture<SeededRandom> f;
+  f.computer.DifficultyLevel = 1;
+  f.controls.animations = false;
+  f.state.GameState = 5;
+  f.state.GameStartRequested = true;
+  f.flow.BattleSteps();
+  std::vector<std::pair<int, int>> water, ships;
+  for (int r = 0; r < 10; ++r) {
+    for (int c = 0; c < 10; ++c) {
+      (f.state.ComputerGrid.at(r, c).Ship == ' ' ? water : ships).push_back({r, c});
+    }
+  }
+  water.resize(20);
+  std::vector<std::pair<int, int>> shots = water;
+  shots.insert(shots.end(), ships.begin(), ships.end());
+  for (const auto& [row, column] : shots) {
+    f.PassUntilHumansTurn();
+    ASSERT_TRUE(f.state.FireAllowed);
+    f.FireAtCell(row, column);
+  }
+  EXPECT_EQ(f.state.GameState, 0);
+  EXPECT_EQ(f.controls.lines[2], "Congratulations!  You win!!!");
+  EXPECT_EQ(f.state.Counters.Score1, 37);
+  EXPECT_EQ(f.state.Counters.Hits1, 17);
+  EXPECT_EQ(f.state.Counters.Misses1, 20);
+  EXPECT_EQ(f.state.Counters.Sinks1, 5);
+  EXPECT_EQ(f.state.Counters.Score2, 36);
+  EXPECT_EQ(f.state.Counters.Hits2 + f.state.Counters.Misses2, 36);
+  EXPECT_FALSE(f.controls.commandsEnabled);
+  EXPECT_EQ(f.characters.calls.back(), "BGExpl");
+  f.flow.GameOverSequence(true);
+  EXPECT_TRUE(f.controls.gameLabel);
+  EXPECT_TRUE(f.controls.overLabel);
+  EXPECT_TRUE(f.controls.commandsEnabled);
+  EXPECT_EQ(f.dialogs.calls.back(), "high score 37");
+  EXPECT_EQ(f.dialogs.calls[f.dialogs.calls.size() - 2], "promotion 37");
+  EXPECT_EQ(f.characters.calls.back(), "ResetExplosions");
+}
+
+// The computer sinking the last ship ends the game for the human, with the reveal when sound is on.
+TEST(BattleFlow, LostGameRevealsTheOpponentsShips) {
+  FlowFixture<ScriptedRandom> f;
+  f.state.GameState = 5;
+  f.state.ComputerSinks = 5;
+  f.flow.WinGame(2);
+  EXPECT_EQ(f.characters.calls, (std::vector<std::string>{"Scream1", "GGExpl"}));
+  EXPECT_EQ(f.controls.lines[2], "You die a pitiful death.");
+  EXPECT_EQ(f.clock.waits, (std::vector<std::string>{"pump 800", "pump 800"}));
+  f.flow.GameOverSequence(false);
+  EXPECT_EQ(f.area.calls.back(), "reveal");
+  EXPECT_EQ(f.sound.MediaPlayer1.calls, (std::vector<std::string>{"open sounds/flag2.wav", "play", "play"}));
+  EXPECT_TRUE(std::none_of(f.dialogs.calls.begin(), f.dialogs.calls.end(),
+                           [](const std::string& c) { return c.rfind("high score", 0) == 0; }));
+}
+
+// With sound off the end of a game neither waits nor reveals, and GAME OVER comes at once.
+TEST(BattleFlow, SoundOffSkipsTheGameOverWaits) {
+  for (const bool humanWon : {true, false}) {
+    FlowFixture<ScriptedRandom> f;
+    f.sound.sound.SoundOn = false;
+    f.flow.GameOverSequence(humanWon);
+    EXPECT_EQ(f.clock.waits, (std::vector<std::string>{"events"}));
+    EXPECT_TRUE(f.area.calls.empty());
+    EXPECT_TRUE(f.sound.MediaPlayer1.calls.empty());
+    EXPECT_TRUE(f.controls.overLabel);
+  }
+}
+
+// Leaving a game in progress needs a Yes; New Player asks once and opens the Players dialog.
+TEST(BattleFlow, LeavingAGameAsksFirst) {
+  {
+    FlowFixture<ScriptedRandom> f;
+    f.state.GameState = 5;
+    f.boxes.answers = {false};
+    f.flow.New1Click();
+    EXPECT_EQ(f.boxes.shown,
+              (std::vector<std::string>{"confirm: Are you sure you want to start a new game?"}));
+    EXPECT_EQ(f.state.GameState, 5);
+    EXPECT_TRUE(f.dialogs.calls.empty());
+  }
+  {
+    FlowFixture<ScriptedRandom> f;
+    f.state.GameState = 5;
+    f.flow.NewPlayerClick();
+    EXPECT_EQ(f.boxes.shown.size(), 1u);
+    EXPECT_EQ(f.dialogs.calls, (std::vector<std::string>{"players"}));
+    EXPECT_TRUE(f.sides.HumanName.empty());
+    EXPECT_TRUE(f.state.GameStartRequested);
+    EXPECT_EQ(f.controls.lines[0], "Brinefall Sea...");
+  }
+  {
+    FlowFixture<ScriptedRandom> f;
+    f.flow.ExitBtnClick();
+    EXPECT_TRUE(f.boxes.shown.empty());
+    EXPECT_TRUE(f.controls.closed);
+  }
+  {
+    FlowFixture<ScriptedRandom> f;
+    f.state.GameState = 5;
+    f.boxes.answers = {false};
+    f.flow.ExitBtnClick();
+    EXPECT_EQ(f.boxes.shown, (std::vector<std::string>{"confirm: Are you sure you want to quit?"}));
+    EXPECT_FALSE(f.controls.closed);
+  }
+}
+
+// New goes to placement for a matched player, to the country window for an unmatched one; a chain that
+// ends without a complete fleet requests no game.
+TEST(BattleFlow, NewOpensTheRightFirstDialog) {
+  FlowFixture<ScriptedRandom> f;
+  f.flow.New1Click();
+  EXPECT_EQ(f.dialogs.calls.back(), "placement");
+  f.sides.OpponentCountry.clear();
+  f.dialogs.completeFleet = false;
+  f.state.GameStartRequested = false;
+  f.state.GameState = 0;
+  f.flow.New1Click();
+  EXPECT_EQ(f.dialogs.calls.back(), "countries");
+  EXPECT_TRUE(f.sides.ChoosingOpponent);
+  EXPECT_FALSE(f.state.GameStartRequested);
+}
+
+}  // namespace
+}  // namespace brinefall
