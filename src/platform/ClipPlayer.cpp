@@ -1,0 +1,244 @@
+#include "platform/ClipPlayer.h"
+
+#include <QPainter>
+#include <algorithm>
+#include <cmath>
+#include <system_error>
+
+extern "C" {
+#include <libavcodec/avcodec.h>
+#include <libavformat/avformat.h>
+#include <libavutil/imgutils.h>
+#include <libswscale/swscale.h>
+}
+
+namespace brinefall {
+namespace {
+
+constexpr int kFastestFrameMs = 10;  // the platform's timers tick no faster
+constexpr double kFallbackFramesPerSecond = 15.0;
+
+std::string ErrorText(int error) {
+  char text[AV_ERROR_MAX_STRING_SIZE] = {};
+  av_strerror(error, text, sizeof text);
+  return text;
+}
+
+// The JPEG formats are the plain YUV formats with full-range samples. Handing the scaler the plain
+// format and the range separately keeps one scaler for the whole clip.
+AVPixelFormat PlainFormat(AVPixelFormat format, bool& fullRange) {
+  switch (format) {
+    case AV_PIX_FMT_YUVJ420P:
+      fullRange = true;
+      return AV_PIX_FMT_YUV420P;
+    case AV_PIX_FMT_YUVJ422P:
+      fullRange = true;
+      return AV_PIX_FMT_YUV422P;
+    case AV_PIX_FMT_YUVJ444P:
+      fullRange = true;
+      return AV_PIX_FMT_YUV444P;
+    case AV_PIX_FMT_YUVJ440P:
+      fullRange = true;
+      return AV_PIX_FMT_YUV440P;
+    default:
+      return format;
+  }
+}
+
+}  // namespace
+
+ClipPlayer::ClipPlayer(MessageBoxes& boxes, QWidget* parent) : QWidget(parent), boxes_(boxes) {
+  timer_.setTimerType(Qt::PreciseTimer);
+  connect(&timer_, &QTimer::timeout, this, &ClipPlayer::Tick);
+}
+
+ClipPlayer::~ClipPlayer() {
+  Release();
+}
+
+void ClipPlayer::Report(const std::filesystem::path& path, const std::string& what) {
+  if (reported_.insert(path.string()).second) {
+    boxes_.Error("Cannot open the clip " + path.string() + ": " + what);
+  }
+}
+
+bool ClipPlayer::Open(const std::filesystem::path& path) {
+  Close();
+  std::error_code error;
+  if (!std::filesystem::is_regular_file(path, error)) {
+    Report(path, "the file does not exist.");
+    return false;
+  }
+  int result = avformat_open_input(&format_, path.c_str(), nullptr, nullptr);
+  if (result >= 0) result = avformat_find_stream_info(format_, nullptr);
+  const AVCodec* decoder = nullptr;
+  if (result >= 0) result = av_find_best_stream(format_, AVMEDIA_TYPE_VIDEO, -1, -1, &decoder, 0);
+  if (result >= 0) {
+    stream_ = result;
+    codec_ = avcodec_alloc_context3(decoder);
+    result =
+        codec_ ? avcodec_parameters_to_context(codec_, format_->streams[stream_]->codecpar) : AVERROR(ENOMEM);
+  }
+  if (result >= 0) result = avcodec_open2(codec_, decoder, nullptr);
+  if (result >= 0) {
+    frame_ = av_frame_alloc();
+    packet_ = av_packet_alloc();
+    if (!frame_ || !packet_) result = AVERROR(ENOMEM);
+  }
+  if (result < 0) {
+    Release();
+    Report(path, ErrorText(result) + ".");
+    return false;
+  }
+  path_ = path;
+  const AVStream& stream = *format_->streams[stream_];
+  AVRational rate = stream.avg_frame_rate.num > 0 ? stream.avg_frame_rate : stream.r_frame_rate;
+  const double framesPerSecond = rate.num > 0 && rate.den > 0 ? av_q2d(rate) : kFallbackFramesPerSecond;
+  timer_.setInterval(std::max(kFastestFrameMs, static_cast<int>(std::lround(1000.0 / framesPerSecond))));
+  // A clip without a single decodable frame is broken, not merely short.
+  if (DecodeNextFrame() != Decoded::Frame) {
+    Release();
+    Report(path, "no picture could be decoded.");
+    return false;
+  }
+  return true;
+}
+
+void ClipPlayer::Play() {
+  if (!IsOpen() || Playing()) return;
+  if (atEnd_ && !Rewind()) return;
+  ++playGeneration_;
+  timer_.start();
+}
+
+void ClipPlayer::Stop() {
+  timer_.stop();
+  ++playGeneration_;
+}
+
+void ClipPlayer::Close() {
+  Stop();
+  Release();
+  picture_ = QImage();
+  frameNumber_ = -1;
+  update();
+}
+
+void ClipPlayer::Release() {
+  timer_.stop();
+  sws_freeContext(converter_);
+  converter_ = nullptr;
+  converterFormat_ = -1;
+  converterSetups_ = 0;
+  av_packet_free(&packet_);
+  av_frame_free(&frame_);
+  avcodec_free_context(&codec_);
+  avformat_close_input(&format_);
+  stream_ = -1;
+  atEnd_ = false;
+  path_.clear();
+}
+
+void ClipPlayer::Step(int frames) {
+  if (!IsOpen()) return;
+  Stop();
+  if (!Rewind()) return;
+  for (int k = 0; k < frames; ++k) {
+    if (DecodeNextFrame() != Decoded::Frame) break;
+  }
+}
+
+bool ClipPlayer::Rewind() {
+  const AVStream& stream = *format_->streams[stream_];
+  const std::int64_t start = stream.start_time == AV_NOPTS_VALUE ? 0 : stream.start_time;
+  if (av_seek_frame(format_, stream_, start, AVSEEK_FLAG_BACKWARD) < 0) return false;
+  avcodec_flush_buffers(codec_);
+  atEnd_ = false;
+  frameNumber_ = -1;
+  return DecodeNextFrame() == Decoded::Frame;
+}
+
+ClipPlayer::Decoded ClipPlayer::DecodeNextFrame() {
+  for (;;) {
+    const int received = avcodec_receive_frame(codec_, frame_);
+    if (received == 0) {
+      const bool converted = Convert(*frame_);
+      av_frame_unref(frame_);
+      if (!converted) return Decoded::Failure;
+      ++frameNumber_;
+      update();
+      return Decoded::Frame;
+    }
+    if (received == AVERROR_EOF) {
+      atEnd_ = true;
+      return Decoded::End;
+    }
+    if (received != AVERROR(EAGAIN)) return Decoded::Failure;
+
+    const int read = av_read_frame(format_, packet_);
+    if (read == AVERROR_EOF) {
+      // Drain the frames the decoder still holds; it then answers with its own end.
+      avcodec_send_packet(codec_, nullptr);
+      continue;
+    }
+    if (read < 0) return Decoded::Failure;
+    // A damaged packet costs its frame only; the decoder goes on with the next one.
+    if (packet_->stream_index == stream_) avcodec_send_packet(codec_, packet_);
+    av_packet_unref(packet_);
+  }
+}
+
+bool ClipPlayer::Convert(const AVFrame& frame) {
+  bool fullRange = frame.color_range == AVCOL_RANGE_JPEG;
+  const AVPixelFormat format = PlainFormat(static_cast<AVPixelFormat>(frame.format), fullRange);
+  if (!converter_ || frame.width != converterWidth_ || frame.height != converterHeight_ ||
+      format != converterFormat_ || fullRange != converterFullRange_) {
+    sws_freeContext(converter_);
+    converter_ = sws_getContext(frame.width, frame.height, format, frame.width, frame.height,
+                                AV_PIX_FMT_RGB32, SWS_BILINEAR, nullptr, nullptr, nullptr);
+    if (!converter_) return false;
+    const int* coefficients = sws_getCoefficients(SWS_CS_DEFAULT);
+    sws_setColorspaceDetails(converter_, coefficients, fullRange ? 1 : 0, coefficients, 1, 0, 1 << 16,
+                             1 << 16);
+    converterWidth_ = frame.width;
+    converterHeight_ = frame.height;
+    converterFormat_ = format;
+    converterFullRange_ = fullRange;
+    ++converterSetups_;
+  }
+  // AV_PIX_FMT_RGB32 is the same native-endian 0xffRRGGBB word as QImage::Format_RGB32.
+  QImage picture(frame.width, frame.height, QImage::Format_RGB32);
+  std::uint8_t* planes[4] = {picture.bits(), nullptr, nullptr, nullptr};
+  int strides[4] = {static_cast<int>(picture.bytesPerLine()), 0, 0, 0};
+  sws_scale(converter_, frame.data, frame.linesize, 0, frame.height, planes, strides);
+  picture_ = std::move(picture);
+  return true;
+}
+
+void ClipPlayer::Tick() {
+  const Decoded decoded = DecodeNextFrame();
+  if (decoded == Decoded::Frame) return;
+  timer_.stop();
+  if (decoded == Decoded::Failure) {
+    ++playGeneration_;
+    return;
+  }
+  // Queued, so that whoever handles the end runs from the event loop and not inside this tick.
+  QMetaObject::invokeMethod(
+      this,
+      [this, generation = playGeneration_] {
+        if (generation == playGeneration_) emit PlaybackComplete();
+      },
+      Qt::QueuedConnection);
+}
+
+void ClipPlayer::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  if (picture_.isNull()) {
+    painter.fillRect(rect(), palette().window());
+  } else {
+    painter.drawImage(rect(), picture_);
+  }
+}
+
+}  // namespace brinefall
