@@ -1,0 +1,245 @@
+// The placement rules without a window: where a click lands, which drops are refused and how they beep,
+// the ship count, the drawing order and the home-board anchors and pictures at a game's start.
+#include "setup/PlacementRules.h"
+
+#include <gtest/gtest.h>
+
+#include "support/Fakes.h"
+
+namespace brinefall {
+namespace {
+
+constexpr ShipKind kCarrier = 0, kBattleShip = 1, kCruiser = 2, kSubmarine = 3, kDestroyer = 4;
+
+// A click snaps the picture's corner to the nearest cell corner; clicks outside x 180..600, y 40..425
+// are no drop at all, and row 10 is pulled back into row 9.
+TEST(DropCell, SnapsToTheNearestCornerInsideTheAcceptedArea) {
+  struct Case {
+    int x, y;
+    std::optional<GridCell> cell;
+  };
+  const Case cases[] = {
+      {179, 100, std::nullopt},    {601, 100, std::nullopt},   {300, 39, std::nullopt},
+      {300, 426, std::nullopt},    {180, 40, GridCell{0, 0}},  {220, 92, GridCell{0, 0}},
+      {221, 93, GridCell{1, 1}},   {421, 100, GridCell{6, 1}}, {460, 100, GridCell{6, 1}},
+      {461, 100, GridCell{7, 1}},  {580, 100, GridCell{9, 1}}, {581, 100, GridCell{10, 1}},
+      {600, 100, GridCell{10, 1}}, {300, 372, GridCell{2, 8}}, {300, 373, GridCell{2, 9}},
+      {300, 408, GridCell{2, 9}},  {300, 425, GridCell{2, 9}},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(DropCell(c.x, c.y), c.cell) << "click at " << c.x << ", " << c.y;
+  }
+}
+
+class FleetPlacementTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    SetShipLengths(state.Ships);
+    placement.Reset();
+  }
+  std::string Row(int row) const {
+    std::string letters;
+    for (int c = 0; c < kBoardSize; ++c) letters += state.PlayerGrid.at(row, c).Ship;
+    return letters;
+  }
+  std::string Column(int column) const {
+    std::string letters;
+    for (int r = 0; r < kBoardSize; ++r) letters += state.PlayerGrid.at(r, column).Ship;
+    return letters;
+  }
+
+  BattleState state;
+  testing::CountingBeep beep;
+  FleetPlacement placement{state, beep};
+};
+
+// Opening the dialog forgets the last game: empty grid, nothing placed, numbered or hit, no game asked for.
+TEST_F(FleetPlacementTest, ResetEmptiesTheBoardAndTheRecords) {
+  state.PlayerGrid.at(3, 4) = {'C', 'H'};
+  state.GameState = 5;
+  state.GameStartRequested = true;
+  for (ShipRecord& ship : state.Ships) ship = {7, 6, kVertical, 3, ship.Length, 2, true};
+  placement.Reset();
+  EXPECT_EQ(state.PlayerGrid.at(3, 4).Ship, ' ');
+  EXPECT_EQ(state.PlayerGrid.at(3, 4).Mark, ' ');
+  EXPECT_EQ(state.GameState, 0);
+  EXPECT_FALSE(state.GameStartRequested);
+  for (const ShipRecord& ship : state.Ships) {
+    EXPECT_EQ(ship.DrawOrder, 0);
+    EXPECT_EQ(ship.Hits, 0);
+    EXPECT_FALSE(ship.Placed);
+  }
+  EXPECT_EQ(state.Ships[kCarrier].Length, 5);
+}
+
+// A ship that fits is written letter by letter and counted; its record names its top-left cell.
+TEST_F(FleetPlacementTest, AShipThatFitsIsWrittenAndCounted) {
+  ASSERT_TRUE(placement.PlaceShip(kCarrier, kHorizontal, 5, 0));
+  ASSERT_TRUE(placement.PlaceShip(kSubmarine, kVertical, 2, 7));
+  EXPECT_EQ(Row(0), "     CCCCC");
+  EXPECT_EQ(Column(2), "       SSS");
+  EXPECT_EQ(state.GameState, 2);
+  EXPECT_EQ(beep.beeps, 0);
+  const ShipRecord& sub = state.Ships[kSubmarine];
+  EXPECT_EQ(sub.Row, 7);
+  EXPECT_EQ(sub.Column, 2);
+  EXPECT_EQ(sub.Direction, kVertical);
+  EXPECT_TRUE(sub.Placed);
+}
+
+// Refused drops write nothing, leave the ship unplaced and beep: the first refusing cell, then every
+// cell past the edge.
+TEST_F(FleetPlacementTest, RefusedDropsBeepAndWriteNothing) {
+  struct Case {
+    const char* what;
+    ShipKind kind;
+    int direction, column, row, beeps;
+  };
+  const Case cases[] = {
+      {"Carrier across the right edge from column 6", kCarrier, kHorizontal, 6, 0, 1},
+      {"Carrier wholly past the edge at column 10", kCarrier, kHorizontal, 10, 3, 5},
+      {"vertical Carrier at column 10", kCarrier, kVertical, 10, 0, 1},
+      {"vertical Carrier at column 10, row 9", kCarrier, kVertical, 10, 9, 5},
+      {"vertical Destroyer in row 9", kDestroyer, kVertical, 4, 9, 1},
+      {"vertical Carrier in row 9", kCarrier, kVertical, 4, 9, 4},
+      {"vertical Cruiser in row 8", kCruiser, kVertical, 4, 8, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    beep.beeps = 0;
+    EXPECT_FALSE(placement.PlaceShip(c.kind, c.direction, c.column, c.row));
+    EXPECT_EQ(beep.beeps, c.beeps);
+    EXPECT_FALSE(state.Ships[c.kind].Placed);
+    EXPECT_EQ(state.GameState, 0);
+    for (int r = 0; r < kBoardSize; ++r) EXPECT_EQ(Row(r), "          ");
+  }
+}
+
+// Column 10 lies off the grid, whatever the ship and its direction.
+TEST_F(FleetPlacementTest, ColumnTenIsRefusedForEveryShip) {
+  for (ShipKind kind = 0; kind < kShipKinds; ++kind) {
+    for (const int direction : {kHorizontal, kVertical}) {
+      for (int row = 0; row < kBoardSize; ++row) {
+        EXPECT_FALSE(placement.PlaceShip(kind, direction, 10, row)) << kind << " " << direction << " " << row;
+      }
+    }
+  }
+  EXPECT_EQ(state.GameState, 0);
+}
+
+// Row 9 takes any horizontal ship and no vertical one.
+TEST_F(FleetPlacementTest, RowNineTakesHorizontalShipsOnly) {
+  for (ShipKind kind = 0; kind < kShipKinds; ++kind) {
+    EXPECT_FALSE(placement.PlaceShip(kind, kVertical, 0, 9)) << kind;
+  }
+  ASSERT_TRUE(placement.PlaceShip(kBattleShip, kHorizontal, 6, 9));
+  EXPECT_EQ(Row(9), "      BBBB");
+}
+
+// A ship dropped partly over another is refused with one beep; the ship already there is untouched.
+TEST_F(FleetPlacementTest, OverlapIsRefusedAndLeavesTheOtherShip) {
+  ASSERT_TRUE(placement.PlaceShip(kBattleShip, kVertical, 4, 2));
+  EXPECT_FALSE(placement.PlaceShip(kCarrier, kHorizontal, 2, 3));
+  EXPECT_EQ(beep.beeps, 1);
+  EXPECT_EQ(Row(3), "    B     ");
+  EXPECT_EQ(Column(4), "  BBBB    ");
+  EXPECT_EQ(state.GameState, 1);
+  EXPECT_TRUE(state.Ships[kBattleShip].Placed);
+  EXPECT_FALSE(state.Ships[kCarrier].Placed);
+}
+
+// An overlap that also runs past the edge beeps once for the overlap and once per cell past the edge.
+TEST_F(FleetPlacementTest, OverlapPastTheEdgeBeepsForTheFirstRefusalAndTheEdge) {
+  ASSERT_TRUE(placement.PlaceShip(kDestroyer, kHorizontal, 7, 4));
+  EXPECT_FALSE(placement.PlaceShip(kCarrier, kHorizontal, 7, 4));
+  EXPECT_EQ(beep.beeps, 3);
+}
+
+// Picking a placed ship up takes its letters off at once and lowers the count; laying it down again
+// raises it, so the count never passes 5.
+TEST_F(FleetPlacementTest, PickingUpLowersTheCountAndTheCountNeverPassesFive) {
+  ASSERT_TRUE(placement.PlaceShip(kCarrier, kHorizontal, 0, 0));
+  ASSERT_TRUE(placement.PlaceShip(kBattleShip, kHorizontal, 0, 1));
+  ASSERT_TRUE(placement.PickUp(kCarrier));
+  EXPECT_EQ(state.GameState, 1);
+  EXPECT_EQ(Row(0), "          ");
+  EXPECT_FALSE(state.Ships[kCarrier].Placed);
+  EXPECT_FALSE(placement.PickUp(kCarrier));
+  EXPECT_EQ(state.GameState, 1);
+
+  ASSERT_TRUE(placement.PlaceShip(kCarrier, kHorizontal, 0, 5));
+  ASSERT_TRUE(placement.PlaceShip(kCruiser, kHorizontal, 0, 6));
+  ASSERT_TRUE(placement.PlaceShip(kSubmarine, kHorizontal, 0, 7));
+  ASSERT_TRUE(placement.PlaceShip(kDestroyer, kHorizontal, 0, 8));
+  EXPECT_EQ(state.GameState, 5);
+  ASSERT_TRUE(placement.PickUp(kDestroyer));
+  ASSERT_TRUE(placement.PlaceShip(kDestroyer, kVertical, 9, 0));
+  EXPECT_EQ(state.GameState, 5);
+}
+
+// The fleet of the worked example: BattleShip first (row 0, column 9), then Carrier, Cruiser, Submarine,
+// Destroyer.
+TEST_F(FleetPlacementTest, NumberShipsScansRowsFromBothEdgesInwards) {
+  ASSERT_TRUE(placement.PlaceShip(kBattleShip, kVertical, 9, 0));
+  ASSERT_TRUE(placement.PlaceShip(kCarrier, kHorizontal, 3, 2));
+  ASSERT_TRUE(placement.PlaceShip(kCruiser, kHorizontal, 0, 5));
+  ASSERT_TRUE(placement.PlaceShip(kSubmarine, kVertical, 5, 6));
+  ASSERT_TRUE(placement.PlaceShip(kDestroyer, kHorizontal, 8, 9));
+  NumberShips(state.PlayerGrid, state.Ships);
+  EXPECT_EQ(state.Ships[kBattleShip].DrawOrder, 1);
+  EXPECT_EQ(state.Ships[kCarrier].DrawOrder, 2);
+  EXPECT_EQ(state.Ships[kCruiser].DrawOrder, 3);
+  EXPECT_EQ(state.Ships[kSubmarine].DrawOrder, 4);
+  EXPECT_EQ(state.Ships[kDestroyer].DrawOrder, 5);
+}
+
+// Within a row, column 9 comes before column 1: the edges first, the middle last.
+TEST_F(FleetPlacementTest, NumberShipsTakesTheRightEdgeBeforeTheInnerColumns) {
+  ASSERT_TRUE(placement.PlaceShip(kDestroyer, kHorizontal, 1, 0));
+  ASSERT_TRUE(placement.PlaceShip(kCruiser, kVertical, 9, 0));
+  ASSERT_TRUE(placement.PlaceShip(kCarrier, kHorizontal, 4, 0));
+  ASSERT_TRUE(placement.PlaceShip(kBattleShip, kHorizontal, 0, 1));
+  ASSERT_TRUE(placement.PlaceShip(kSubmarine, kHorizontal, 7, 8));
+  NumberShips(state.PlayerGrid, state.Ships);
+  EXPECT_EQ(state.Ships[kCruiser].DrawOrder, 1);
+  EXPECT_EQ(state.Ships[kDestroyer].DrawOrder, 2);
+  EXPECT_EQ(state.Ships[kCarrier].DrawOrder, 3);
+  EXPECT_EQ(state.Ships[kBattleShip].DrawOrder, 4);
+  EXPECT_EQ(state.Ships[kSubmarine].DrawOrder, 5);
+}
+
+// At a game's start a vertical ship's anchor moves to its last cell and its picture is the one drawn for
+// its column; a horizontal ship keeps its left cell and has one picture for every place.
+TEST_F(FleetPlacementTest, GameStartMovesVerticalAnchorsAndNamesTheHomeBoardPictures) {
+  ASSERT_TRUE(placement.PlaceShip(kBattleShip, kVertical, 3, 2));
+  ASSERT_TRUE(placement.PlaceShip(kCarrier, kHorizontal, 5, 0));
+  ASSERT_TRUE(placement.PlaceShip(kCruiser, kVertical, 0, 7));
+  ASSERT_TRUE(placement.PlaceShip(kSubmarine, kHorizontal, 5, 8));
+  ASSERT_TRUE(placement.PlaceShip(kDestroyer, kHorizontal, 8, 9));
+  const std::vector<HomeBoardPicture> pictures = PrepareGameShips(state.PlayerGrid, state.Ships);
+
+  EXPECT_EQ(state.Ships[kBattleShip].Row, 5);
+  EXPECT_EQ(state.Ships[kBattleShip].Column, 3);
+  EXPECT_EQ(state.Ships[kCruiser].Row, 9);
+  EXPECT_EQ(state.Ships[kCarrier].Row, 0);
+  EXPECT_EQ(state.Ships[kCarrier].Column, 5);
+  ASSERT_EQ(pictures.size(), 5u);
+  const std::pair<ShipKind, std::string> expected[] = {
+      {kCarrier, "support/Ch.bmp"},   {kBattleShip, "support/B3v.bmp"}, {kCruiser, "support/R0v.bmp"},
+      {kSubmarine, "support/Sh.bmp"}, {kDestroyer, "support/Dh.bmp"},
+  };
+  for (int i = 0; i < 5; ++i) {
+    EXPECT_EQ(pictures[i].Kind, expected[i].first);
+    EXPECT_EQ(pictures[i].File, expected[i].second);
+    EXPECT_EQ(state.Ships[pictures[i].Kind].DrawOrder, i + 1);
+  }
+}
+
+TEST(DragPictureFile, NamesTheHorizontalAndTheVerticalPicture) {
+  EXPECT_EQ(DragPictureFile(kCarrier, kHorizontal), "support/Cpl.bmp");
+  EXPECT_EQ(DragPictureFile(kCruiser, kVertical), "support/Rplv.bmp");
+  EXPECT_EQ(DragPictureFile(kDestroyer, kVertical), "support/Dplv.bmp");
+}
+
+}  // namespace
+}  // namespace brinefall
