@@ -1,0 +1,43 @@
+#include "players/Countries.h"
+
+#include <algorithm>
+
+#include "players/RecordFile.h"
+
+namespace brinefall {
+
+int CountryIndex(std::string_view country) {
+  const auto found = std::find(CountryNames.begin(), CountryNames.end(), country);
+  return found == CountryNames.end() ? kNoFlag : static_cast<int>(found - CountryNames.begin());
+}
+
+std::string ShortCountry(std::string_view country) {
+  return country == CountryNames[11] ? "US" : std::string(country);
+}
+
+bool SameCountry(std::string_view candidate, const Players& players, MessageBoxes& boxes) {
+  if (candidate != players.HumanCountry) return false;
+  boxes.Information(
+      "Player 2 cannot fight for the same country as Player 1. Please choose a different country.");
+  return true;
+}
+
+void GetBadGuyName(int country, Players& players, MessageBoxes& boxes, const std::filesystem::path& folder) {
+  RecordFile file(folder, "badguys.txt", boxes);
+  players.OpponentName = DefaultOpponentName;
+  if (!file.Exists()) {
+    boxes.Error("File not found: badguys.txt.  Creating file and using default name for Player 2.");
+    file.WriteLines({players.OpponentName});
+    return;
+  }
+  // Only the lines up to the chosen country's are read (and so only they are checked).
+  const auto lines = file.ReadLines(static_cast<std::size_t>(std::max(country, 0)) + 1);
+  if (!lines) return;
+  if (lines->empty()) {
+    boxes.Error("There are no names in the badguys.txt text file.  Using default name for Player 2.");
+    return;
+  }
+  players.OpponentName = lines->back();
+}
+
+}  // namespace brinefall

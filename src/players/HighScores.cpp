@@ -1,0 +1,95 @@
+#include "players/HighScores.h"
+
+#include <charconv>
+
+#include "players/Countries.h"
+
+namespace brinefall {
+namespace {
+
+constexpr const char* kHighScoreName = "highscr.txt";
+
+std::optional<int> ParseScore(const std::string& text) {
+  int value = 0;
+  const char* end = text.data() + text.size();
+  if (text.empty() || text.front() < '0' || text.front() > '9') return std::nullopt;
+  const auto [stop, error] = std::from_chars(text.data(), end, value);
+  if (error != std::errc{} || stop != end) return std::nullopt;
+  return value;
+}
+
+std::optional<std::vector<Record>> ReadTable(RecordFile& file) {
+  if (!file.CreateIfMissing(std::string(kMissingHighScoresText))) return std::nullopt;
+  auto records = file.ReadRecords();
+  if (records && records->size() > kHighScorePlaces) records->resize(kHighScorePlaces);
+  return records;
+}
+
+// The table rule walked entry by entry: from the first entry scoring `entry`'s score or more, the new
+// entry and then each carried entry take the places of the entries scoring that much or more. Answers
+// whether the entry got in.
+bool Enter(std::vector<HighScoreEntry>& table, const HighScoreEntry& entry) {
+  const std::size_t n = table.size();
+  if (n == 0) {
+    table.push_back(entry);
+    return true;
+  }
+  bool inserted = false;
+  HighScoreEntry carried;
+  for (HighScoreEntry& place : table) {
+    if (place.Score < entry.Score) continue;
+    if (!inserted) {
+      carried = place;
+      place = entry;
+      inserted = true;
+    } else {
+      std::swap(place, carried);
+    }
+  }
+  if (n < kHighScorePlaces) {
+    table.push_back(inserted ? carried : entry);
+    return true;
+  }
+  return inserted;
+}
+
+}  // namespace
+
+std::optional<std::vector<Record>> ReadHighScoreRows(MessageBoxes& boxes,
+                                                     const std::filesystem::path& folder) {
+  RecordFile file(folder, kHighScoreName, boxes);
+  return ReadTable(file);
+}
+
+bool CheckHighScore(int shots, const Players& players, MessageBoxes& boxes,
+                    const std::filesystem::path& folder, const std::function<void()>& showHighScores) {
+  RecordFile file(folder, kHighScoreName, boxes);
+  const auto rows = ReadTable(file);
+  if (!rows) return false;
+  std::vector<HighScoreEntry> table;
+  for (std::size_t i = 0; i < rows->size(); ++i) {
+    const Record& row = (*rows)[i];
+    const auto score = ParseScore(row[2]);
+    if (!score) {
+      file.ReportError("read", "the score of entry " + std::to_string(i + 1) + " is not a whole number");
+      return false;
+    }
+    table.push_back({row[0], ShortCountry(row[1]), *score});
+  }
+  const bool madeIt = Enter(table, {players.HumanName, ShortCountry(players.HumanCountry), shots});
+  std::vector<Record> records;
+  for (const HighScoreEntry& entry : table)
+    records.push_back({entry.Name, entry.Country, std::to_string(entry.Score)});
+  if (!file.WriteRecords(records)) return false;
+  if (madeIt) {
+    boxes.Information("You made a new high score!");
+    if (showHighScores) showHighScores();
+  }
+  return madeIt;
+}
+
+bool EraseHighScores(MessageBoxes& boxes, const std::filesystem::path& folder) {
+  return RecordFile(folder, kHighScoreName, boxes).WriteLines({});
+}
+
+}  // namespace brinefall

@@ -1,0 +1,228 @@
+#include "players/RecordFile.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <system_error>
+
+namespace brinefall {
+namespace {
+
+constexpr std::string_view kTempName = "temp.txt";
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+std::string Reason(int error) {
+  return std::strerror(error);
+}
+
+bool IsControl(char32_t c) {
+  return c < 0x20 || (c >= 0x7F && c <= 0x9F) || c == 0x2028 || c == 0x2029;
+}
+
+// Closes a descriptor on every way out of a function.
+class Descriptor {
+ public:
+  explicit Descriptor(int fd) : fd_(fd) {}
+  ~Descriptor() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  Descriptor(const Descriptor&) = delete;
+  Descriptor& operator=(const Descriptor&) = delete;
+  int get() const { return fd_; }
+  // Closes now, so that a failing close is seen; answers errno or 0.
+  int Close() {
+    const int result = ::close(fd_);
+    fd_ = -1;
+    return result == 0 ? 0 : errno;
+  }
+
+ private:
+  int fd_;
+};
+
+// Reads the whole file, refusing anything that is not a regular file of bounded size. Answers an
+// error text, or empty on success.
+std::string ReadWhole(const std::filesystem::path& path, std::string& content) {
+  // Non-blocking, so that a named pipe in the file's place cannot hang the game.
+  Descriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
+  if (file.get() < 0) return Reason(errno);
+  struct stat info {};
+  if (::fstat(file.get(), &info) != 0) return Reason(errno);
+  if (S_ISDIR(info.st_mode)) return "it is a folder, not a file";
+  if (!S_ISREG(info.st_mode)) return "it is not a regular file";
+  content.clear();
+  char buffer[65536];
+  for (;;) {
+    const ssize_t got = ::read(file.get(), buffer, sizeof buffer);
+    if (got < 0) {
+      if (errno == EINTR) continue;
+      return Reason(errno);
+    }
+    if (got == 0) break;
+    content.append(buffer, static_cast<std::size_t>(got));
+    if (content.size() > kMaxFileBytes)
+      return "it is larger than " + std::to_string(kMaxFileBytes) + " bytes";
+  }
+  if (const int error = file.Close(); error != 0) return Reason(error);
+  return {};
+}
+
+std::string WriteAll(int fd, std::string_view data) {
+  while (!data.empty()) {
+    const ssize_t put = ::write(fd, data.data(), data.size());
+    if (put < 0) {
+      if (errno == EINTR) continue;
+      return Reason(errno);
+    }
+    data.remove_prefix(static_cast<std::size_t>(put));
+  }
+  return {};
+}
+
+// Writes `data` to `temp`, flushes it to disk and renames it over `target`, then flushes the folder
+// so the rename itself survives a power cut. Answers an error text, or empty on success; on failure
+// the target is untouched and the temporary file is gone.
+std::string ReplaceFile(const std::filesystem::path& target, const std::filesystem::path& temp,
+                        std::string_view data) {
+  // A fresh file, never one reached through a link someone left in its place.
+  ::unlink(temp.c_str());
+  Descriptor file(
+      ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY, 0644));
+  if (file.get() < 0) return "cannot create " + temp.filename().string() + ": " + Reason(errno);
+  std::string error = WriteAll(file.get(), data);
+  if (error.empty() && ::fsync(file.get()) != 0) error = Reason(errno);
+  if (const int closeError = file.Close(); error.empty() && closeError != 0) error = Reason(closeError);
+  if (error.empty() && ::rename(temp.c_str(), target.c_str()) != 0) error = Reason(errno);
+  if (!error.empty()) {
+    ::unlink(temp.c_str());
+    return error;
+  }
+  Descriptor folder(::open(target.parent_path().empty() ? "." : target.parent_path().c_str(),
+                           O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (folder.get() < 0 || ::fsync(folder.get()) != 0)
+    return "the new file may not be on disk: " + Reason(errno);
+  return {};
+}
+
+}  // namespace
+
+bool IsPlainText(std::string_view text) {
+  std::size_t i = 0;
+  while (i < text.size()) {
+    const auto lead = static_cast<unsigned char>(text[i]);
+    int extra = 0;
+    char32_t c = 0;
+    if (lead < 0x80) {
+      c = lead;
+    } else if (lead >= 0xC2 && lead <= 0xDF) {
+      extra = 1, c = lead & 0x1F;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+      extra = 2, c = lead & 0x0F;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+      extra = 3, c = lead & 0x07;
+    } else {
+      return false;
+    }
+    if (i + extra >= text.size()) return false;
+    for (int k = 1; k <= extra; ++k) {
+      const auto next = static_cast<unsigned char>(text[i + k]);
+      if ((next & 0xC0) != 0x80) return false;
+      c = (c << 6) | (next & 0x3F);
+    }
+    // Overlong forms, surrogates and values beyond Unicode are not UTF-8.
+    if ((extra == 2 && c < 0x800) || (extra == 3 && (c < 0x10000 || c > 0x10FFFF)) ||
+        (c >= 0xD800 && c <= 0xDFFF))
+      return false;
+    if (IsControl(c)) return false;
+    i += extra + 1;
+  }
+  return true;
+}
+
+RecordFile::RecordFile(std::filesystem::path folder, std::string name, MessageBoxes& boxes)
+    : folder_(std::move(folder)), name_(std::move(name)), boxes_(boxes) {}
+
+bool RecordFile::Exists() const {
+  std::error_code error;
+  const auto status = std::filesystem::symlink_status(Path(), error);
+  return status.type() != std::filesystem::file_type::not_found;
+}
+
+bool RecordFile::CreateIfMissing(const std::string& information) {
+  if (Exists()) return true;
+  boxes_.Information(information);
+  return WriteLines({});
+}
+
+std::optional<std::vector<std::string>> RecordFile::ReadLines(std::size_t maxLines) {
+  std::string content;
+  if (const std::string error = ReadWhole(Path(), content); !error.empty()) {
+    ReportError("read", error);
+    return std::nullopt;
+  }
+  std::string_view rest = content;
+  if (rest.starts_with(kByteOrderMark)) rest.remove_prefix(kByteOrderMark.size());
+  std::vector<std::string> lines;
+  while (!rest.empty() && lines.size() < maxLines) {
+    const std::size_t end = rest.find('\n');
+    std::string_view line = rest.substr(0, end);
+    rest = end == std::string_view::npos ? std::string_view{} : rest.substr(end + 1);
+    if (line.ends_with('\r')) line.remove_suffix(1);
+    const std::string where = "line " + std::to_string(lines.size() + 1);
+    if (line.size() > kMaxLineBytes) {
+      ReportError("read", where + " is longer than " + std::to_string(kMaxLineBytes) + " bytes");
+      return std::nullopt;
+    }
+    if (!IsPlainText(line)) {
+      ReportError("read", where + " is not plain text (control characters or not UTF-8)");
+      return std::nullopt;
+    }
+    lines.emplace_back(line);
+  }
+  return lines;
+}
+
+std::optional<std::vector<Record>> RecordFile::ReadRecords() {
+  const auto lines = ReadLines();
+  if (!lines) return std::nullopt;
+  std::vector<Record> records;
+  for (std::size_t i = 0; i < lines->size(); i += 3) {
+    Record record;
+    for (std::size_t field = 0; field < 3 && i + field < lines->size(); ++field)
+      record[field] = (*lines)[i + field];
+    records.push_back(std::move(record));
+  }
+  return records;
+}
+
+bool RecordFile::WriteLines(const std::vector<std::string>& lines) {
+  std::string content;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    if (!IsPlainText(lines[i])) {
+      ReportError("write", "line " + std::to_string(i + 1) + " would hold a control character");
+      return false;
+    }
+    content += lines[i];
+    content += "\r\n";
+  }
+  if (const std::string error = ReplaceFile(Path(), folder_ / kTempName, content); !error.empty()) {
+    ReportError("write", error);
+    return false;
+  }
+  return true;
+}
+
+bool RecordFile::WriteRecords(const std::vector<Record>& records) {
+  std::vector<std::string> lines;
+  for (const Record& record : records) lines.insert(lines.end(), record.begin(), record.end());
+  return WriteLines(lines);
+}
+
+void RecordFile::ReportError(std::string_view action, std::string_view reason) {
+  boxes_.Error("Could not " + std::string(action) + " " + name_ + ": " + std::string(reason) + ".");
+}
+
+}  // namespace brinefall

@@ -1,0 +1,64 @@
+#pragma once
+// The game's own text files (Players.txt, badguys.txt, highscr.txt): one field per line, written with
+// CR LF, read up to CR LF or a bare LF, UTF-8. Reading checks what it reads, so a damaged file is
+// reported instead of misread; writing goes through a temporary file that is flushed to disk and then
+// renamed over the old file, so there is never a moment without a valid file. Every failure ends the
+// operation with an error box that names the file and what failed.
+
+#include <array>
+#include <cstddef>
+#include <filesystem>
+#include <limits>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/Desktop.h"
+
+namespace brinefall {
+
+// Longer lines are not text the game wrote; a file larger than this is not one of its records.
+inline constexpr std::size_t kMaxLineBytes = 1000;
+inline constexpr std::size_t kMaxFileBytes = 16 * 1024 * 1024;
+
+// True for valid UTF-8 without control characters (C0, DEL, C1, and the Unicode line and paragraph
+// separators): such text cannot split a one-field-per-line record.
+bool IsPlainText(std::string_view text);
+
+// Three consecutive lines of a file: a roster record or a high score entry.
+using Record = std::array<std::string, 3>;
+
+class RecordFile {
+ public:
+  // `name` is the file's name in `folder`; it is also the name the error boxes give.
+  RecordFile(std::filesystem::path folder, std::string name, MessageBoxes& boxes);
+
+  // False only when nothing at all stands at the file's path (a folder there counts as existing, so
+  // that reading it reports the fault).
+  bool Exists() const;
+  // When the file is missing: shows `information`, then creates the file empty. False after an error.
+  bool CreateIfMissing(const std::string& information);
+
+  // The first `maxLines` lines (all by default); each is checked. nullopt after an error box.
+  std::optional<std::vector<std::string>> ReadLines(
+      std::size_t maxLines = std::numeric_limits<std::size_t>::max());
+  // Groups of three lines while the file has lines left; a short last group gets empty fields.
+  std::optional<std::vector<Record>> ReadRecords();
+
+  // Replaces the file's whole content. False after an error box; the old file is then untouched.
+  bool WriteLines(const std::vector<std::string>& lines);
+  bool WriteRecords(const std::vector<Record>& records);
+
+  // Shows the error box for a failed `action` ("read", "write") with its `reason`.
+  void ReportError(std::string_view action, std::string_view reason);
+
+ private:
+  std::filesystem::path Path() const { return folder_ / name_; }
+
+  std::filesystem::path folder_;
+  std::string name_;
+  MessageBoxes& boxes_;
+};
+
+}  // namespace brinefall

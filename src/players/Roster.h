@@ -1,0 +1,56 @@
+#pragma once
+// The roster of human players in Players.txt (three lines per player: name, country, rank), the seven
+// naval ranks and the promotion after a quick win. Every operation reports its own failures in message
+// boxes and answers whether it completed.
+
+#include <array>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/Desktop.h"
+#include "core/GameState.h"
+
+namespace brinefall {
+
+struct PlayerProfile {
+  std::string Name;
+  std::string Country;  // in full, "United States" included
+  std::string Rank;
+};
+
+inline constexpr std::array<std::string_view, 7> RankNames = {
+    "Cadet", "Petty Officer", "Ensign", "Lieutenant", "Lieutenant Commander", "Captain", "Admiral"};
+
+// A win in fewer shots than this promotes.
+inline constexpr int kPromotionShots = 40;
+
+inline constexpr std::string_view kMissingRosterText =
+    "The player profiles file does not exist. About to create.";
+
+// The roster in file order. A missing file is created empty after an information box.
+std::optional<std::vector<PlayerProfile>> ReadPlayers(MessageBoxes& boxes,
+                                                      const std::filesystem::path& folder);
+
+// Puts record `k` (1 = first) into HumanName, HumanCountry and HumanRank; a record past the end reads
+// as empty fields. On a failure the current player is left as it was.
+bool LoadPlayer(int k, Players& players, MessageBoxes& boxes, const std::filesystem::path& folder);
+
+// Makes the current player a "Cadet" and adds the record at the end. The whole roster is rewritten, so
+// a short last record is completed first and the new record can never be glued onto it.
+bool AppendPlayer(Players& players, MessageBoxes& boxes, const std::filesystem::path& folder);
+
+// Rewrites the roster without record `k`; the others keep their order and text.
+bool RemovePlayer(int k, MessageBoxes& boxes, const std::filesystem::path& folder);
+
+// Gives every record named exactly HumanName the rank HumanRank. A missing file is created empty after
+// an information box (the new rank then lives on in memory only).
+bool UpdatePlayerRank(const Players& players, MessageBoxes& boxes, const std::filesystem::path& folder);
+
+// After a won game in `shots` shots: below 40, one rank up with a message and the roster updated.
+// Answers whether the player was promoted.
+bool CheckOfficerInc(int shots, Players& players, MessageBoxes& boxes, const std::filesystem::path& folder);
+
+}  // namespace brinefall

@@ -1,0 +1,264 @@
+#include "players/Roster.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "players/PlayerRow.h"
+#include "players/RecordFiles.h"
+#include "support/Fakes.h"
+
+namespace brinefall {
+namespace {
+
+using ::testing::ElementsAre;
+using testing::FakeMessageBoxes;
+using testing::FullDisk;
+using ::testing::HasSubstr;
+using testing::Human;
+using testing::TempFolder;
+
+constexpr const char* kRoster = "Players.txt";
+const std::string kThree =
+    "First Mate\r\nCanada\r\nCadet\r\nBlue Leader\r\nUnited States\r\nLieutenant Commander\r\n"
+    "Old Salt\r\nJapan\r\nAdmiral\r\n";
+
+class RosterTest : public ::testing::Test {
+ protected:
+  std::vector<PlayerProfile> Read() {
+    auto players = ReadPlayers(boxes, folder.path);
+    EXPECT_TRUE(players.has_value());
+    return players.value_or(std::vector<PlayerProfile>{});
+  }
+  TempFolder folder;
+  FakeMessageBoxes boxes;
+  Players players;
+};
+
+std::vector<std::string> Names(const std::vector<PlayerProfile>& roster) {
+  std::vector<std::string> names;
+  for (const auto& player : roster) names.push_back(player.Name + "|" + player.Country + "|" + player.Rank);
+  return names;
+}
+
+// Records are three lines each, read up to CR LF or a bare LF; a short last record gets empty fields.
+TEST_F(RosterTest, ReadsRecordsOfThreeLines) {
+  struct Case {
+    std::string content;
+    std::vector<std::string> expected;
+  } cases[] = {
+      {"", {}},
+      {"First Mate\r\nCanada\r\nCadet\r\n", {"First Mate|Canada|Cadet"}},
+      {"First Mate\nCanada\nCadet\nBlue Leader\nUS\nEnsign",
+       {"First Mate|Canada|Cadet", "Blue Leader|US|Ensign"}},
+      {"A\r\nB\r\nC\r\nD\r\nE\r\nF\r\nG\r\n", {"A|B|C", "D|E|F", "G||"}},
+      {"\xEF\xBB\xBF"
+       "Zoë  \r\nFrance\r\nCommodore\r\n",
+       {"Zoë  |France|Commodore"}},
+      {"A\r\nB\r\nC\r\n\r\n", {"A|B|C", "||"}},
+  };
+  for (const Case& c : cases) {
+    folder.Write(kRoster, c.content);
+    EXPECT_EQ(Names(Read()), c.expected) << c.content;
+  }
+  EXPECT_TRUE(boxes.shown.empty());
+}
+
+// A missing roster is announced and created empty.
+TEST_F(RosterTest, MissingRosterIsCreatedEmpty) {
+  EXPECT_TRUE(Read().empty());
+  EXPECT_THAT(boxes.shown,
+              ElementsAre("information: The player profiles file does not exist. About to create."));
+  EXPECT_TRUE(folder.Has(kRoster));
+  EXPECT_EQ(folder.Read(kRoster), "");
+  EXPECT_FALSE(folder.Has("temp.txt"));
+}
+
+// A damaged roster is reported by name and with the fault; nothing is read from it and it stays as it was.
+TEST_F(RosterTest, DamagedRosterIsReportedAndKept) {
+  struct Case {
+    std::string content;
+    std::string fault;
+  } cases[] = {
+      {"A\r\n" + std::string(1 << 20, 'x') + "\r\nCadet\r\n", "line 2 is longer than 1000 bytes"},
+      {std::string("A\0B\r\nC\r\nD\r\n", 11), "line 1 is not plain text"},
+      {"Name\r\n\xFF\xFE\x80garbage\r\nCadet\r\n", "line 2 is not plain text"},
+      {"Tab\there\r\n", "line 1 is not plain text"},
+  };
+  for (const Case& c : cases) {
+    boxes.shown.clear();
+    folder.Write(kRoster, c.content);
+    EXPECT_FALSE(ReadPlayers(boxes, folder.path).has_value());
+    players.HumanName = "Keep";
+    EXPECT_FALSE(LoadPlayer(1, players, boxes, folder.path));
+    EXPECT_EQ(players.HumanName, "Keep");
+    EXPECT_FALSE(RemovePlayer(1, boxes, folder.path));
+    EXPECT_FALSE(AppendPlayer(players, boxes, folder.path));
+    ASSERT_EQ(boxes.shown.size(), 4u);
+    for (const auto& box : boxes.shown) {
+      EXPECT_THAT(box, HasSubstr("error: Could not read Players.txt: "));
+      EXPECT_THAT(box, HasSubstr(c.fault));
+    }
+    EXPECT_EQ(folder.Read(kRoster), c.content);
+  }
+}
+
+// A folder where the roster should be is reported, never read as an empty roster.
+TEST_F(RosterTest, RosterThatIsAFolderIsReported) {
+  std::filesystem::create_directory(folder.path / kRoster);
+  EXPECT_FALSE(ReadPlayers(boxes, folder.path).has_value());
+  EXPECT_THAT(boxes.shown, ElementsAre("error: Could not read Players.txt: it is a folder, not a file."));
+  EXPECT_FALSE(UpdatePlayerRank(players, boxes, folder.path));
+  EXPECT_TRUE(std::filesystem::is_directory(folder.path / kRoster));
+}
+
+// The rewrites keep every other record's text and order, and write CR LF lines through temp.txt.
+TEST_F(RosterTest, RewritesKeepTheOtherRecords) {
+  struct Case {
+    const char* what;
+    std::string before;
+    std::function<bool()> rewrite;
+    std::string after;
+  } cases[] = {
+      {"remove the second of three", kThree, [&] { return RemovePlayer(2, boxes, folder.path); },
+       "First Mate\r\nCanada\r\nCadet\r\nOld Salt\r\nJapan\r\nAdmiral\r\n"},
+      {"remove the first, bare LF read", "A\nB\nC\nD\nE\nF\n",
+       [&] { return RemovePlayer(1, boxes, folder.path); }, "D\r\nE\r\nF\r\n"},
+      {"rank update completes a short record", "A\r\nB\r\nC\r\nD\r\nE\r\nF\r\nG\r\n",
+       [&] {
+         players.HumanName = "A";
+         players.HumanRank = "Ensign";
+         return UpdatePlayerRank(players, boxes, folder.path);
+       },
+       "A\r\nB\r\nEnsign\r\nD\r\nE\r\nF\r\nG\r\n\r\n\r\n"},
+      {"rank update of every record of the name, exact case only",
+       "Sam\r\nCanada\r\nCadet\r\nsam\r\nCuba\r\nCadet\r\nSam\r\nIraq\r\nCaptain\r\n",
+       [&] {
+         players.HumanName = "Sam";
+         players.HumanRank = "Ensign";
+         return UpdatePlayerRank(players, boxes, folder.path);
+       },
+       "Sam\r\nCanada\r\nEnsign\r\nsam\r\nCuba\r\nCadet\r\nSam\r\nIraq\r\nEnsign\r\n"},
+      {"a new player is a Cadet whatever the rank before, after a completed short record", "A\nB",
+       [&] {
+         players = Human("New One", "Britain", "Admiral");
+         return AppendPlayer(players, boxes, folder.path) && players.HumanRank == "Cadet";
+       },
+       "A\r\nB\r\n\r\nNew One\r\nBritain\r\nCadet\r\n"},
+  };
+  for (const Case& c : cases) {
+    folder.Write(kRoster, c.before);
+    EXPECT_TRUE(c.rewrite()) << c.what;
+    EXPECT_EQ(folder.Read(kRoster), c.after) << c.what;
+    EXPECT_FALSE(folder.Has("temp.txt")) << c.what;
+  }
+  EXPECT_TRUE(boxes.shown.empty());
+}
+
+// LoadPlayer takes the k-th record; removing the first then loading record 1 gives what was the second.
+TEST_F(RosterTest, LoadPlayerAfterRemoval) {
+  folder.Write(kRoster, kThree);
+  ASSERT_TRUE(RemovePlayer(1, boxes, folder.path));
+  ASSERT_TRUE(LoadPlayer(1, players, boxes, folder.path));
+  EXPECT_EQ(players.HumanName, "Blue Leader");
+  EXPECT_EQ(players.HumanCountry, "United States");
+  EXPECT_EQ(players.HumanRank, "Lieutenant Commander");
+}
+
+// A rank update on a missing roster announces and creates it; the rank lives on in memory only.
+TEST_F(RosterTest, RankUpdateOnMissingRoster) {
+  players = Human("Sam", "Cuba", "Ensign");
+  EXPECT_TRUE(UpdatePlayerRank(players, boxes, folder.path));
+  EXPECT_THAT(boxes.shown,
+              ElementsAre("information: The player profiles file does not exist. About to create."));
+  EXPECT_EQ(folder.Read(kRoster), "");
+  EXPECT_EQ(players.HumanRank, "Ensign");
+}
+
+// A win in fewer than 40 shots promotes one rank, announces it and updates the file; otherwise nothing.
+TEST_F(RosterTest, PromotionRule) {
+  struct Case {
+    std::string rank;
+    int shots;
+    std::string newRank;
+    bool promoted;
+  } cases[] = {
+      {"Cadet", 17, "Petty Officer", true}, {"Lieutenant", 39, "Lieutenant Commander", true},
+      {"Captain", 37, "Admiral", true},     {"Cadet", 40, "Cadet", false},
+      {"Admiral", 20, "Admiral", false},    {"Commodore", 17, "Commodore", false},
+      {"cadet", 17, "cadet", false},
+  };
+  for (const Case& c : cases) {
+    boxes.shown.clear();
+    const std::string before = "Other\r\nCuba\r\nCadet\r\nSam\r\nChina\r\n" + c.rank + "\r\n";
+    folder.Write(kRoster, before);
+    players = Human("Sam", "China", c.rank);
+    EXPECT_EQ(CheckOfficerInc(c.shots, players, boxes, folder.path), c.promoted) << c.rank << c.shots;
+    EXPECT_EQ(players.HumanRank, c.newRank);
+    if (c.promoted) {
+      EXPECT_THAT(boxes.shown,
+                  ElementsAre("information: Congratulations!  You have been promoted to " + c.newRank + "."));
+      EXPECT_EQ(folder.Read(kRoster), "Other\r\nCuba\r\nCadet\r\nSam\r\nChina\r\n" + c.newRank + "\r\n");
+    } else {
+      EXPECT_TRUE(boxes.shown.empty());
+      EXPECT_EQ(folder.Read(kRoster), before);
+    }
+  }
+}
+
+// A write that fails part way (full disk, temp.txt blocked, no folder) is reported and loses nothing.
+TEST_F(RosterTest, FailedRewriteKeepsTheOldRoster) {
+  struct Case {
+    const char* what;
+    std::function<void()> breakIt;
+    const char* fault;
+  } cases[] = {
+      {"full disk", [] {}, "File too large"},
+      {"temp.txt is a folder", [&] { std::filesystem::create_directory(folder.path / "temp.txt"); },
+       "cannot create temp.txt"},
+  };
+  for (const Case& c : cases) {
+    boxes.shown.clear();
+    folder.Write(kRoster, kThree);
+    c.breakIt();
+    players = Human("Brand New Player", "Canada", "");
+    bool appended = false;
+    if (std::string(c.what) == "full disk") {
+      FullDisk full(kThree.size() + 5);
+      appended = AppendPlayer(players, boxes, folder.path);
+    } else {
+      appended = AppendPlayer(players, boxes, folder.path);
+    }
+    EXPECT_FALSE(appended) << c.what;
+    ASSERT_EQ(boxes.shown.size(), 1u) << c.what;
+    EXPECT_THAT(boxes.shown[0], HasSubstr("error: Could not write Players.txt: "));
+    EXPECT_THAT(boxes.shown[0], HasSubstr(c.fault));
+    EXPECT_EQ(folder.Read(kRoster), kThree) << c.what;
+  }
+  boxes.shown.clear();
+  EXPECT_FALSE(ReadPlayers(boxes, folder.path / "no such folder").has_value());
+  EXPECT_THAT(boxes.shown[1], HasSubstr("error: Could not write Players.txt: cannot create temp.txt"));
+}
+
+// A name with a control character would split its record; it is refused and the roster stays whole.
+TEST_F(RosterTest, NameWithControlCharacterIsRefused) {
+  folder.Write(kRoster, kThree);
+  for (const char* name : {"Two\nLines", "Carriage\rReturn", "Bell\a", "Del\x7F"}) {
+    boxes.shown.clear();
+    players = Human(name, "Canada", "");
+    EXPECT_FALSE(AppendPlayer(players, boxes, folder.path));
+    EXPECT_THAT(boxes.shown, ElementsAre(HasSubstr("error: Could not write Players.txt: line 10")));
+    EXPECT_EQ(folder.Read(kRoster), kThree);
+  }
+}
+
+// The list row pads name and rank to 21 characters and shortens "United States" to "US".
+TEST(PlayerRowTest, PadsColumnsTo21Characters) {
+  EXPECT_EQ(PlayerRow({"Twenty Characters!!!", "United States", "Lieutenant Commander"}),
+            "Twenty Characters!!! Lieutenant Commander US");
+  EXPECT_EQ(PlayerRow({"Zoë", "Canada", "Cadet"}), "Zoë                  Cadet                Canada");
+  EXPECT_EQ(PlayerRow({"A name longer than twenty-one", "Cuba", "Cadet"}),
+            "A name longer than twenty-oneCadet                Cuba");
+}
+
+}  // namespace
+}  // namespace brinefall
