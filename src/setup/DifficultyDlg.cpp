@@ -1,0 +1,115 @@
+#include "setup/DifficultyDlg.h"
+
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QStyle>
+
+namespace brinefall {
+namespace {
+
+QFont Font(const char* family, int pixelSize, bool bold, bool italic) {
+  QFont font(QString::fromLatin1(family));
+  font.setPixelSize(pixelSize);
+  font.setBold(bold);
+  font.setItalic(italic);
+  return font;
+}
+
+// Each caption: three spaces, the motto in double quotation marks, a gap, the level in parentheses.
+constexpr const char* kLevelCaptions[4] = {
+    R"(   "Blessed are the meek..."   (Easy))",
+    R"(   "No Fear..."  (Intermediate))",
+    R"(   "Know Fear..."  (Difficult))",
+    R"(   "Nowhere near fair..."  (Most Difficult))",
+};
+
+}  // namespace
+
+TDifficultyDlg::TDifficultyDlg(BattleState& state, int& difficultyLevel, HelpViewer& help, QWidget* parent)
+    : QDialog(parent), state_(state), difficultyLevel_(difficultyLevel), help_(help) {
+  setWindowTitle(QStringLiteral("About to Start Game..."));
+  setFixedSize(319, 205);
+  setFont(Font("MS Sans Serif", 11, false, false));
+
+  auto* group = new QGroupBox(QStringLiteral("Computer Difficulty Level"), this);
+  group->setGeometry(24, 16, 273, 97);
+  group->setFont(Font("Arial", 16, true, true));
+
+  // The buttons are children of the dialog laid over the frame, as one exclusive group.
+  for (int level = 1; level <= 4; ++level) {
+    auto* button = new QRadioButton(QString::fromLatin1(kLevelCaptions[level - 1]), this);
+    button->setGeometry(48, 40 + 16 * (level - 1), 241, 17);
+    button->setFont(Font("MS Sans Serif", 13, false, false));
+    // Set at once, by mouse or arrow key, before Yes or No is pressed.
+    connect(button, &QRadioButton::toggled, this, [this, level](bool checked) {
+      if (checked) difficultyLevel_ = level;
+    });
+    radioButtons_[level - 1] = button;
+  }
+  radioButtons_[1]->setChecked(true);
+
+  auto* question = new QLabel(QStringLiteral("Would you like to go first?"), this);
+  question->setTextFormat(Qt::PlainText);
+  question->setGeometry(72, 136, 179, 16);
+  question->setFont(Font("MS Sans Serif", 13, true, false));
+
+  const auto button = [this](const QString& text, QStyle::StandardPixmap icon, int left) {
+    auto* b = new QPushButton(style()->standardIcon(icon), text, this);
+    b->setGeometry(left, 168, 77, 27);
+    b->setAutoDefault(false);
+    return b;
+  };
+  okBtn_ = button(QStringLiteral("&Yes"), QStyle::SP_DialogYesButton, 28);
+  cancelBtn_ = button(QStringLiteral("&No"), QStyle::SP_DialogNoButton, 124);
+  helpBtn_ = button(QStringLiteral("&Help"), QStyle::SP_DialogHelpButton, 220);
+  okBtn_->setDefault(true);
+  connect(okBtn_, &QPushButton::clicked, this, &TDifficultyDlg::OKBtnClick);
+  connect(cancelBtn_, &QPushButton::clicked, this, &TDifficultyDlg::CancelBtnClick);
+  connect(helpBtn_, &QPushButton::clicked, this, &TDifficultyDlg::HelpBtnClick);
+
+  // The level starts at 2, matching the button selected above.
+  difficultyLevel_ = 2;
+}
+
+void TDifficultyDlg::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  if (event->spontaneous()) return;
+  const QScreen* screen = parentWidget() ? parentWidget()->screen() : QGuiApplication::primaryScreen();
+  if (screen) {
+    const QRect area = screen->geometry();
+    const QSize outer = frameGeometry().size();
+    move(area.left() + area.width() / 2 - outer.width() / 2,
+         area.top() + area.height() / 2 - outer.height() / 2);
+  }
+  okBtn_->setFocus();
+}
+
+// Escape answers No, like the No button it belongs to; the close box is left to QDialog and changes nothing.
+void TDifficultyDlg::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+    cancelBtn_->click();
+    return;
+  }
+  QDialog::keyPressEvent(event);
+}
+
+void TDifficultyDlg::OKBtnClick() {
+  state_.FirstPlayer = 1;
+  done(QDialog::Accepted);
+}
+
+void TDifficultyDlg::CancelBtnClick() {
+  state_.FirstPlayer = 2;
+  done(QDialog::Rejected);
+}
+
+void TDifficultyDlg::HelpBtnClick() {
+  help_.ShowTopic(9);
+}
+
+}  // namespace brinefall

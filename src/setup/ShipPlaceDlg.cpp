@@ -1,0 +1,304 @@
+#include "setup/ShipPlaceDlg.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QStyle>
+
+namespace brinefall {
+namespace {
+
+constexpr QColor kMaroon{128, 0, 0};
+constexpr QColor kNavy{0, 0, 128};
+// The face of the dialog, which the drag pictures share around their ships.
+constexpr QColor kFaceColour{192, 192, 192};
+
+constexpr int kPaletteLeft = 8;
+constexpr int kPaletteTop[kShipKinds] = {32, 96, 160, 224, 288};
+
+QFont Font(const char* family, int pixelSize, bool bold, bool italic) {
+  QFont font(QString::fromLatin1(family));
+  font.setPixelSize(pixelSize);
+  font.setBold(bold);
+  font.setItalic(italic);
+  return font;
+}
+
+QString PaletteResource(ShipKind kind) {
+  return QStringLiteral(":/art/palette/%1.png").arg(QChar::fromLatin1(LetterOfKind(kind)));
+}
+
+}  // namespace
+
+TShipPlaceDlg::TShipPlaceDlg(BattleState& state, Sound& sound, SystemBeep& beep, MessageBoxes& boxes,
+                             HelpViewer& help, PictureLoader& pictures, TDifficultyDlg& difficultyDlg,
+                             QWidget* mainWindow)
+    : QDialog(mainWindow),
+      state_(state),
+      sound_(sound),
+      boxes_(boxes),
+      help_(help),
+      pictures_(pictures),
+      difficultyDlg_(difficultyDlg),
+      placement_(state, beep),
+      canvas_(632, 453, QImage::Format_RGB32) {
+  setWindowTitle(QStringLiteral("Ship Placement"));
+  setFixedSize(632, 453);
+  setFont(Font("MS Sans Serif", 11, false, false));
+  setMouseTracking(true);
+  BuildControls();
+  canvas_.fill(kFaceColour);
+}
+
+void TShipPlaceDlg::BuildControls() {
+  const auto label = [this](const char* text, int left, int top, const QFont& font) {
+    auto* l = new QLabel(QString::fromLatin1(text), this);
+    l->setTextFormat(Qt::PlainText);
+    l->setFont(font);
+    l->adjustSize();
+    l->move(left, top);
+    return l;
+  };
+  const QFont nameFont = Font("Arial", 16, true, true);
+  const QFont slotsFont = Font("Arial", 13, false, true);
+  constexpr const char* kNames[kShipKinds] = {"Carrier", "Battleship", "Cruiser", "Submarine", "Destroyer"};
+  constexpr const char* kSlots[kShipKinds] = {"(5 slots)", "(4 slots)", "(3 slots)", "(3 slots)",
+                                              "(2 slots)"};
+  constexpr int kSlotsLeft[kShipKinds] = {66, 90, 74, 98, 90};
+  for (ShipKind kind = 0; kind < kShipKinds; ++kind) {
+    const int top = kPaletteTop[kind] - 24;
+    label(kNames[kind], 8, top, nameFont);
+    label(kSlots[kind], kSlotsLeft[kind], top, slotsFont);
+
+    auto* image = new QLabel(this);
+    image->setGeometry(kPaletteLeft, kPaletteTop[kind], 30 * LengthOfKind(kind), 30);
+    image->setPixmap(QPixmap::fromImage(QImage(PaletteResource(kind))));
+    image->setObjectName(QString(QChar::fromLatin1(LetterOfKind(kind))) + QStringLiteral("Img"));
+    image->installEventFilter(this);
+    paletteImages_[kind] = image;
+  }
+  label("Click on ship and drop onto grid below.", 264, 5, nameFont);
+  label("Right mouse button changes direction of ship.", 240, 22, nameFont);
+  label("Click        when finished placing ships.", 272, 40, nameFont);
+  QLabel* ok = label("OK", 312, 40, nameFont);
+  QPalette navy = ok->palette();
+  navy.setColor(QPalette::WindowText, kNavy);
+  ok->setPalette(navy);
+
+  auto* bevel = new QFrame(this);
+  bevel->setFrameStyle(QFrame::Box | QFrame::Sunken);
+  bevel->setGeometry(8, 338, 155, 110);
+
+  const auto button = [this](const QString& text, QStyle::StandardPixmap icon, int top) {
+    auto* b = new QPushButton(style()->standardIcon(icon), text, this);
+    b->setGeometry(48, top, 77, 25);
+    b->setAutoDefault(false);
+    return b;
+  };
+  okBtn_ = button(QStringLiteral("&OK"), QStyle::SP_DialogOkButton, 348);
+  cancelBtn_ = button(QStringLiteral("&Cancel"), QStyle::SP_DialogCancelButton, 380);
+  helpBtn_ = button(QStringLiteral("&Help"), QStyle::SP_DialogHelpButton, 412);
+  okBtn_->setDefault(true);
+  connect(okBtn_, &QPushButton::clicked, this, &TShipPlaceDlg::OKBtnClick);
+  connect(cancelBtn_, &QPushButton::clicked, this, &TShipPlaceDlg::CancelBtnClick);
+  connect(helpBtn_, &QPushButton::clicked, this, &TShipPlaceDlg::HelpBtnClick);
+}
+
+void TShipPlaceDlg::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  if (!event->spontaneous()) FormActivate();
+}
+
+// Every opening starts afresh: an empty grid, all five ships horizontal, none placed.
+void TShipPlaceDlg::FormActivate() {
+  saveUnder_ = QImage();
+  workPicture_ = QImage();
+  dragging_ = false;
+  unsetCursor();
+  if (parentWidget()) move(parentWidget()->pos());
+  sound_.MediaPlayer1().Open("sounds/explosn.wav");
+  for (ShipKind kind = 0; kind < kShipKinds; ++kind) dragPictures_[kind] = LoadDragPicture(kind, kHorizontal);
+  placement_.Reset();
+  shipIndex_ = 0;
+  RedrawScreen();
+}
+
+QImage TShipPlaceDlg::LoadDragPicture(ShipKind kind, int direction) {
+  return pictures_.Load(DragPictureFile(kind, direction)).convertToFormat(QImage::Format_RGB32);
+}
+
+QRect TShipPlaceDlg::PictureRect(QPoint topLeft) const {
+  return QRect(topLeft, dragPictures_[shipIndex_].size());
+}
+
+bool TShipPlaceDlg::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::MouseButtonPress) {
+    for (ShipKind kind = 0; kind < kShipKinds; ++kind) {
+      if (watched != paletteImages_[kind]) continue;
+      PaletteMouseDown(kind, static_cast<QMouseEvent*>(event)->position().toPoint());
+      return true;
+    }
+  }
+  return QDialog::eventFilter(watched, event);
+}
+
+// CImgMouseDown .. DImgMouseDown, any button; the palette ignores clicks while a ship is on the mouse.
+void TShipPlaceDlg::PaletteMouseDown(ShipKind kind, QPoint inImage) {
+  if (dragging_) return;
+  shipIndex_ = kind;
+  dragDirection_ = kHorizontal;
+  setCursor(Qt::BlankCursor);
+  BeginDrag(inImage.x() + kPaletteLeft, inImage.y() + kPaletteTop[kind]);
+}
+
+void TShipPlaceDlg::BeginDrag(int x, int y) {
+  if (placement_.PickUp(shipIndex_)) RedrawScreen();
+  dragging_ = true;
+  lastDragPos_ = QPoint(x, y);
+  // A ship picked up again always starts horizontal.
+  if (state_.Ships[shipIndex_].Direction == kVertical) {
+    dragPictures_[shipIndex_] = LoadDragPicture(shipIndex_, kHorizontal);
+  }
+  dragRect_ = PictureRect(lastDragPos_);
+  saveUnder_ = canvas_.copy(dragRect_);
+  MoveDragImage();
+}
+
+void TShipPlaceDlg::MoveDragImage() {
+  const QRect old(lastDragPos_, dragRect_.size());
+  const QRect both = old.united(dragRect_);
+  // A picture that could not be loaded has no size, and there is nothing to move.
+  if (both.isEmpty()) return;
+  workPicture_ = canvas_.copy(both);
+  QPainter work(&workPicture_);
+  work.drawImage(old.topLeft() - both.topLeft(), saveUnder_);
+  saveUnder_ = workPicture_.copy(dragRect_.translated(-both.topLeft()));
+  work.drawImage(dragRect_.topLeft() - both.topLeft(), dragPictures_[shipIndex_]);
+  work.end();
+  QPainter(&canvas_).drawImage(both.topLeft(), workPicture_);
+  update(both);
+}
+
+void TShipPlaceDlg::PaintShip(int x, int y) {
+  dragRect_ = PictureRect(QPoint(x, y));
+  MoveDragImage();
+}
+
+void TShipPlaceDlg::SwitchShipDir() {
+  dragDirection_ = dragDirection_ == kVertical ? kHorizontal : kVertical;
+  dragPictures_[shipIndex_] = LoadDragPicture(shipIndex_, dragDirection_);
+  QPainter(&canvas_).drawImage(lastDragPos_, saveUnder_);
+  update(QRect(lastDragPos_, saveUnder_.size()));
+}
+
+void TShipPlaceDlg::mouseMoveEvent(QMouseEvent* event) {
+  if (!dragging_) return;
+  const QPoint mouse = event->position().toPoint();
+  dragRect_ = PictureRect(mouse);
+  MoveDragImage();
+  lastDragPos_ = mouse;
+}
+
+void TShipPlaceDlg::mousePressEvent(QMouseEvent* event) {
+  if (!dragging_) return;
+  if (event->button() == Qt::RightButton) {
+    Turn(event->position().toPoint());
+  } else {
+    Drop(event->position().toPoint());
+  }
+}
+
+void TShipPlaceDlg::Turn(QPoint mouse) {
+  SwitchShipDir();
+  dragRect_ = PictureRect(mouse);
+  saveUnder_ = canvas_.copy(dragRect_);
+  // The background just saved is the one under the mouse, so that is where the old place now is.
+  lastDragPos_ = mouse;
+  MoveDragImage();
+}
+
+void TShipPlaceDlg::Drop(QPoint mouse) {
+  const std::optional<GridCell> cell = DropCell(mouse.x(), mouse.y());
+  if (!cell) return;
+  dragging_ = false;
+  if (!placement_.PlaceShip(shipIndex_, dragDirection_, cell->Column, cell->Row)) {
+    dragging_ = true;
+    return;
+  }
+  PaintShip(CellLeft(*cell), CellTop(*cell));
+  unsetCursor();
+  // The explosion greets every ship laid down, whatever the game's sound setting.
+  sound_.MediaPlayer1().Rewind();
+  sound_.MediaPlayer1().Play();
+}
+
+void TShipPlaceDlg::DrawGrid() {
+  QPainter painter(&canvas_);
+  for (int k = 0; k <= kBoardSize; ++k) {
+    painter.fillRect(kPlacementGridLeft + kPlacementCellWidth * k, kPlacementGridTop, 1,
+                     kPlacementCellHeight * kBoardSize, kMaroon);
+    painter.fillRect(kPlacementGridLeft, kPlacementGridTop + kPlacementCellHeight * k,
+                     kPlacementCellWidth * kBoardSize, 1, kMaroon);
+  }
+}
+
+void TShipPlaceDlg::RedrawShips() {
+  QPainter painter(&canvas_);
+  for (ShipKind kind = 0; kind < kShipKinds; ++kind) {
+    const ShipRecord& ship = state_.Ships[kind];
+    if (!ship.Placed) continue;
+    painter.drawImage(CellLeft({ship.Column, ship.Row}), CellTop({ship.Column, ship.Row}),
+                      dragPictures_[kind]);
+  }
+}
+
+// FormPaint, repainted at once: what the dialog's face shows without the ship on the mouse.
+void TShipPlaceDlg::RedrawScreen() {
+  canvas_.fill(kFaceColour);
+  DrawGrid();
+  if (state_.GameState > 0) RedrawShips();
+  repaint();
+}
+
+void TShipPlaceDlg::paintEvent(QPaintEvent* event) {
+  QPainter(this).drawImage(event->rect(), canvas_, event->rect());
+}
+
+void TShipPlaceDlg::OKBtnClick() {
+  if (state_.GameState == kShipKinds) {
+    difficultyDlg_.exec();
+    accept();
+    return;
+  }
+  if (boxes_.WarningOkCancel("Not all ships have been placed!  If you choose OK, all ships will have to be "
+                             "replaced before playing.")) {
+    accept();
+  }
+}
+
+void TShipPlaceDlg::CancelBtnClick() {
+  state_.GameState = 0;
+  QDialog::reject();
+}
+
+void TShipPlaceDlg::reject() {
+  CancelBtnClick();
+}
+
+void TShipPlaceDlg::HelpBtnClick() {
+  help_.ShowTopic(8);
+}
+
+// FormClose: the working pictures go; the pointer comes back even when the dialog closes mid-drag.
+void TShipPlaceDlg::done(int result) {
+  saveUnder_ = QImage();
+  workPicture_ = QImage();
+  dragPictures_ = {};
+  dragging_ = false;
+  unsetCursor();
+  QDialog::done(result);
+}
+
+}  // namespace brinefall

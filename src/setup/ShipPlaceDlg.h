@@ -1,0 +1,99 @@
+#pragma once
+// The ship placement dialog: before every game the human drags the five ships from the palette onto a
+// 10 x 10 grid. A clicked palette picture follows the hidden pointer, the right button turns it, and a
+// click on the grid drops it, snapped to the nearest cell corner, if it fits. The dialog writes the
+// PlayerGrid, the ShipTable and the ship count in GameState; with all five placed, OK asks the
+// start-of-game questions and the game can begin.
+//
+// The dialog's own pixels (background, grid, placed ships, the ship being dragged) live in a canvas
+// picture that the paint event copies to the screen. The dragged ship moves in one composed step: the
+// background under its old place is restored and the new place saved and covered in a work picture
+// spanning both, which then reaches the canvas in one copy, so nothing flickers.
+
+#include <QDialog>
+#include <QImage>
+#include <array>
+
+#include "core/Desktop.h"
+#include "core/GameState.h"
+#include "core/Sound.h"
+#include "platform/Pictures.h"
+#include "setup/DifficultyDlg.h"
+#include "setup/PlacementRules.h"
+
+class QLabel;
+class QPushButton;
+
+namespace brinefall {
+
+class TShipPlaceDlg : public QDialog {
+  Q_OBJECT
+
+ public:
+  // `mainWindow` is the dialog's parent; the dialog opens at its top-left corner.
+  TShipPlaceDlg(BattleState& state, Sound& sound, SystemBeep& beep, MessageBoxes& boxes, HelpViewer& help,
+                PictureLoader& pictures, TDifficultyDlg& difficultyDlg, QWidget* mainWindow = nullptr);
+
+  QLabel* PaletteImage(ShipKind kind) const { return paletteImages_[kind]; }
+  QPushButton* OKBtn() const { return okBtn_; }
+  QPushButton* CancelBtn() const { return cancelBtn_; }
+  QPushButton* HelpBtn() const { return helpBtn_; }
+  // The dialog's pixels beneath its controls, as the screen shows them.
+  const QImage& Canvas() const { return canvas_; }
+  bool Dragging() const { return dragging_; }
+  int DragDirection() const { return dragDirection_; }
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void done(int result) override;
+  // Escape and the close box cancel, as the Cancel button does.
+  void reject() override;
+
+ private:
+  void BuildControls();
+  void FormActivate();
+  void PaletteMouseDown(ShipKind kind, QPoint inImage);
+  void BeginDrag(int x, int y);
+  void MoveDragImage();
+  void PaintShip(int x, int y);
+  void SwitchShipDir();
+  void Turn(QPoint mouse);
+  void Drop(QPoint mouse);
+  void DrawGrid();
+  void RedrawShips();
+  void RedrawScreen();
+  void OKBtnClick();
+  void CancelBtnClick();
+  void HelpBtnClick();
+  QImage LoadDragPicture(ShipKind kind, int direction);
+  QRect PictureRect(QPoint topLeft) const;
+
+  BattleState& state_;
+  Sound& sound_;
+  MessageBoxes& boxes_;
+  HelpViewer& help_;
+  PictureLoader& pictures_;
+  TDifficultyDlg& difficultyDlg_;
+  FleetPlacement placement_;
+
+  std::array<QLabel*, kShipKinds> paletteImages_{};
+  QPushButton* okBtn_ = nullptr;
+  QPushButton* cancelBtn_ = nullptr;
+  QPushButton* helpBtn_ = nullptr;
+
+  QImage canvas_;
+  std::array<QImage, kShipKinds> dragPictures_;
+  QImage saveUnder_;
+  QImage workPicture_;
+  QRect dragRect_;
+  QPoint lastDragPos_;
+  ShipKind shipIndex_ = 0;
+  bool dragging_ = false;
+  int dragDirection_ = kHorizontal;
+};
+
+}  // namespace brinefall
