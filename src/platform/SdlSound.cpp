@@ -1,0 +1,205 @@
+#include "platform/SdlSound.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <QMetaObject>
+#include <stdexcept>
+#include <system_error>
+
+namespace brinefall {
+namespace {
+
+constexpr int kRate = 22050;
+constexpr int kOutputChannels = 2;
+constexpr int kBufferFrames = 1024;
+enum MixerChannel { kOneShot, kSea, kMiss, kHit, kSystem, kMixerChannels };
+
+bool OpenMixer() {
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
+  if (Mix_OpenAudio(kRate, AUDIO_S16SYS, kOutputChannels, kBufferFrames) == 0) return true;
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  return false;
+}
+
+bool MixerIsOpen() {
+  return Mix_QuerySpec(nullptr, nullptr, nullptr) != 0;
+}
+
+}  // namespace
+
+void SoundErrors::Report(const std::filesystem::path& file, const std::string& reason) {
+  if (!reported_.insert(file).second) return;
+  boxes_.Error("Cannot open the sound file " + file.string() + ": " + reason + ".");
+}
+
+SdlChannel::SdlChannel(int mixerChannel, std::filesystem::path dataDir, SoundErrors& errors)
+    : mixer_(mixerChannel), dataDir_(std::move(dataDir)), errors_(errors) {
+  int frequency = 0, channels = 0;
+  Uint16 format = 0;
+  if (Mix_QuerySpec(&frequency, &format, &channels))
+    bytesPerSecond_ = frequency * channels * int(SDL_AUDIO_BITSIZE(format) / 8);
+}
+
+SdlChannel::~SdlChannel() {
+  Close();
+}
+
+bool SdlChannel::Open(const std::string& path) {
+  Close();
+  fileName_ = path;
+  // Without a mixer the one report about the device has been made; each file need not repeat it.
+  if (!MixerIsOpen()) return false;
+  const std::filesystem::path file = dataDir_ / path;
+  std::error_code error;
+  // The mixer's own message for a missing file does not say so; check first.
+  if (!std::filesystem::is_regular_file(file, error)) {
+    errors_.Report(file, "the file does not exist");
+    return false;
+  }
+  chunk_ = Mix_LoadWAV(file.c_str());
+  if (!chunk_) {
+    errors_.Report(file, Mix_GetError());
+    return false;
+  }
+  state_ = State::AtStart;
+  mixedBytes_ = 0;
+  return true;
+}
+
+void SdlChannel::Play() {
+  switch (state_) {
+    case State::AtStart:
+    case State::AtEnd:
+      Start();
+      break;
+    case State::Paused:
+      Mix_Resume(mixer_);
+      state_ = State::Playing;
+      break;
+    case State::Closed:
+    case State::Playing:
+      break;
+  }
+}
+
+void SdlChannel::Stop() {
+  if (state_ != State::Playing) return;
+  Mix_Pause(mixer_);
+  state_ = State::Paused;
+}
+
+void SdlChannel::Rewind() {
+  if (state_ == State::Closed) return;
+  Halt();
+  mixedBytes_ = 0;
+  state_ = State::AtStart;
+}
+
+void SdlChannel::Close() {
+  if (state_ == State::Closed) return;
+  Halt();
+  Mix_FreeChunk(chunk_);
+  chunk_ = nullptr;
+  mixedBytes_ = 0;
+  state_ = State::Closed;
+}
+
+bool SdlChannel::IsPlaying() const {
+  return state_ == State::Playing;
+}
+
+int SdlChannel::PositionMs() const {
+  return bytesPerSecond_ ? int(mixedBytes_.load() * 1000 / bytesPerSecond_) : 0;
+}
+
+void SdlChannel::Start() {
+  Halt();
+  mixedBytes_ = 0;
+  if (++plays_ == 0) ++plays_;
+  activePlay_ = plays_;
+  // The effect counts what is mixed (the position) and its done callback is the mixer's "finished"
+  // notice for this channel, with this channel as its user data: no global lookup is needed. The mixer
+  // drops the effect when the sound ends or is halted, so it is registered anew for every play.
+  if (!Mix_RegisterEffect(mixer_, &SdlChannel::CountMixed, &SdlChannel::MixerDone, this) ||
+      Mix_PlayChannel(mixer_, chunk_, 0) < 0) {
+    activePlay_ = 0;
+    Mix_UnregisterAllEffects(mixer_);
+    return;
+  }
+  state_ = State::Playing;
+}
+
+void SdlChannel::Halt() {
+  // A halt is no end of play: with no active play, the done callback it causes reports nothing.
+  activePlay_ = 0;
+  // Resumed first so no pause lingers on the mixer channel for the next sound.
+  Mix_Resume(mixer_);
+  Mix_HaltChannel(mixer_);
+}
+
+void SdlChannel::TakeOverEnd(unsigned play) {
+  if (play != plays_ || (state_ != State::Playing && state_ != State::Paused)) return;
+  state_ = State::AtEnd;
+  emit Finished();
+}
+
+void SdlChannel::CountMixed(int, void*, int length, void* self) {
+  static_cast<SdlChannel*>(self)->mixedBytes_ += length;
+}
+
+void SdlChannel::MixerDone(int, void* self) {
+  auto* channel = static_cast<SdlChannel*>(self);
+  const unsigned play = channel->activePlay_.load();
+  if (play == 0) return;
+  // Runs on the audio thread (or inside a mixer call): the channel's state belongs to its own thread.
+  QMetaObject::invokeMethod(
+      channel, [channel, play] { channel->TakeOverEnd(play); }, Qt::QueuedConnection);
+}
+
+void SdlSystemSound::Play(const std::string& path) {
+  // The grid drawing restarts the same tick every 100 ms: keep it loaded and start it again.
+  if (channel_.IsOpen() && channel_.FileName() == path) {
+    channel_.Rewind();
+  } else if (!channel_.Open(path)) {
+    return;
+  }
+  channel_.Play();
+}
+
+void SdlSystemSound::Stop() {
+  channel_.Rewind();
+}
+
+MixerSession::MixerSession(MessageBoxes& boxes) {
+  if (MixerIsOpen()) throw std::logic_error("the sound mixer is already open in this process");
+  open_ = OpenMixer();
+  if (!open_) {
+    SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
+    open_ = OpenMixer();
+  }
+  if (!open_) {
+    boxes.Error(std::string("Cannot open the sound output: ") + SDL_GetError() + ".");
+    return;
+  }
+  if (const char* name = SDL_GetCurrentAudioDriver()) driver_ = name;
+  Mix_AllocateChannels(kMixerChannels);
+}
+
+MixerSession::~MixerSession() {
+  if (!open_) return;
+  Mix_CloseAudio();
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+SdlAudio::SdlAudio(std::filesystem::path dataDir, MessageBoxes& boxes)
+    : errors_(boxes),
+      mixer_(boxes),
+      oneShot_(kOneShot, dataDir, errors_),
+      sea_(kSea, dataDir, errors_),
+      miss_(kMiss, dataDir, errors_),
+      hit_(kHit, dataDir, errors_),
+      system_(kSystem, dataDir, errors_),
+      systemSound_(system_) {}
+
+}  // namespace brinefall

@@ -1,0 +1,134 @@
+#pragma once
+// The game's sound channels on SDL2_mixer. Each channel is one mixer channel holding one loaded wave
+// file; the system sound call is one more. Paths are relative to the data folder. A file that cannot be
+// opened is reported once per file in an error box, and the game goes on without it.
+
+#include <QObject>
+#include <atomic>
+#include <filesystem>
+#include <set>
+#include <string>
+
+#include "core/Desktop.h"
+#include "core/Sound.h"
+
+struct Mix_Chunk;
+
+namespace brinefall {
+
+// Tells the user once about each sound file that cannot be opened, so a missing file costs one box,
+// not one per shot.
+class SoundErrors {
+ public:
+  explicit SoundErrors(MessageBoxes& boxes) : boxes_(boxes) {}
+  void Report(const std::filesystem::path& file, const std::string& reason);
+
+ private:
+  MessageBoxes& boxes_;
+  std::set<std::filesystem::path> reported_;
+};
+
+// One mixer channel with at most one loaded wave. Play resumes where Stop paused it, or starts from the
+// beginning when the sound has ended or was rewound, and does nothing while it plays. The mixer reports
+// the end of a sound on its audio thread; the channel takes it over on the thread it lives on (the UI
+// thread) and then emits Finished.
+class SdlChannel : public QObject, public SoundChannel {
+  Q_OBJECT
+
+ public:
+  SdlChannel(int mixerChannel, std::filesystem::path dataDir, SoundErrors& errors);
+  ~SdlChannel() override;
+
+  bool Open(const std::string& path) override;
+  void Play() override;
+  void Stop() override;
+  void Rewind() override;
+  void Close() override;
+  std::string FileName() const override { return fileName_; }
+
+  bool IsOpen() const { return chunk_ != nullptr; }
+  // Sounding now: started or resumed and neither paused nor at its end.
+  bool IsPlaying() const;
+  // How far the current play has come, in milliseconds of sound; 0 when rewound or just opened.
+  int PositionMs() const;
+
+ signals:
+  // A play has reached the end of the sound (not emitted when it is cut off by Rewind, Open or Close).
+  void Finished();
+
+ private:
+  enum class State { Closed, AtStart, Playing, Paused, AtEnd };
+
+  void Start();
+  void Halt();
+  void TakeOverEnd(unsigned play);
+  static void CountMixed(int channel, void* stream, int length, void* self);
+  static void MixerDone(int channel, void* self);
+
+  const int mixer_;
+  const std::filesystem::path dataDir_;
+  SoundErrors& errors_;
+  std::string fileName_;
+  Mix_Chunk* chunk_ = nullptr;
+  State state_ = State::Closed;
+  unsigned plays_ = 0;
+  // Read on the audio thread: the play the mixer is sounding (0 for none) and how many bytes of it
+  // have been mixed.
+  std::atomic<unsigned> activePlay_{0};
+  std::atomic<long> mixedBytes_{0};
+  int bytesPerSecond_ = 0;
+};
+
+// The desktop's "play this file by name" call on its own mixer channel.
+class SdlSystemSound : public SystemSound {
+ public:
+  explicit SdlSystemSound(SdlChannel& channel) : channel_(channel) {}
+  void Play(const std::string& path) override;
+  void Stop() override;
+
+ private:
+  SdlChannel& channel_;
+};
+
+// The process's audio output, open for the object's life: the default device, or SDL's silent "dummy"
+// driver (which plays in real time) when there is none, so the game runs the same either way.
+class MixerSession {
+ public:
+  explicit MixerSession(MessageBoxes& boxes);
+  ~MixerSession();
+  MixerSession(const MixerSession&) = delete;
+  MixerSession& operator=(const MixerSession&) = delete;
+
+  bool IsOpen() const { return open_; }
+  // The driver that plays the sound, e.g. "pulseaudio" or "dummy"; empty when nothing could be opened.
+  std::string Driver() const { return driver_; }
+
+ private:
+  bool open_ = false;
+  std::string driver_;
+};
+
+// The four channels of the main window and the system sound, on one mixer session. One at a time per
+// process: the mixer belongs to the process.
+class SdlAudio {
+ public:
+  SdlAudio(std::filesystem::path dataDir, MessageBoxes& boxes);
+
+  std::string Driver() const { return mixer_.Driver(); }
+  SoundChannels Channels() { return {oneShot_, sea_, miss_, hit_, systemSound_}; }
+  SdlChannel& MediaPlayer1() { return oneShot_; }
+  SdlChannel& MediaPlayer2() { return sea_; }
+  SdlChannel& MediaPlayer3() { return miss_; }
+  SdlChannel& MediaPlayer6() { return hit_; }
+  SdlChannel& SystemChannel() { return system_; }
+  SdlSystemSound& System() { return systemSound_; }
+
+ private:
+  // Declared in this order so the channels free their sounds before the mixer closes.
+  SoundErrors errors_;
+  MixerSession mixer_;
+  SdlChannel oneShot_, sea_, miss_, hit_, system_;
+  SdlSystemSound systemSound_;
+};
+
+}  // namespace brinefall
