@@ -1,0 +1,479 @@
+#include "window/MainWindow.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPixmap>
+#include <QTimer>
+
+#include "core/BattleFlow.h"
+#include "window/Characters.h"
+
+namespace brinefall {
+namespace {
+
+constexpr int kClientWidth = 640;
+constexpr int kClientHeight = 440;
+// The window's background: the desktop's active-caption blue of the game's era, lightened for the black
+// score captions that stand on it.
+const QColor kBackground(120, 160, 215);
+
+QFont PixelFont(const QString& family, int pixels, bool bold = false, bool italic = false) {
+  QFont font(family);
+  font.setPixelSize(pixels);
+  font.setBold(bold);
+  font.setItalic(italic);
+  return font;
+}
+
+const char* const kCounterNames[8] = {"Sinks1", "Hits1", "Misses1", "Score1",
+                                      "Sinks2", "Hits2", "Misses2", "Score2"};
+
+}  // namespace
+
+// Shows the back buffer, except once the window is closing and its pictures are gone.
+class MainWindow::PlayAreaView : public QWidget {
+ public:
+  PlayAreaView(QWidget* parent, MainWindow& window) : QWidget(parent), window_(window) {
+    setAttribute(Qt::WA_OpaquePaintEvent);
+  }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    if (window_.closing_) return;
+    QPainter painter(this);
+    painter.drawImage(0, 0, window_.renderer_.BackBuffer());
+  }
+
+ private:
+  MainWindow& window_;
+};
+
+// The invisible control over the target grid that takes the human's shots.
+class MainWindow::TargetGrid : public QWidget {
+ public:
+  TargetGrid(QWidget* parent, MainWindow& window) : QWidget(parent), window_(window) {
+    setAttribute(Qt::WA_TransparentForMouseEvents, false);
+  }
+
+ protected:
+  void mousePressEvent(QMouseEvent* event) override {
+    if (window_.flow_) window_.flow_->Fire(event->position().toPoint().x(), event->position().toPoint().y());
+  }
+
+ private:
+  MainWindow& window_;
+};
+
+MainWindow::MainWindow(MainWindowServices services)
+    : s_(std::move(services)),
+      renderer_({s_.State, s_.Audio, s_.Time, s_.Random, s_.Loader,
+                 [this] {
+                   if (isVisible()) playArea_->repaint();
+                 },
+                 [this] { return client_->grab(QRect(0, 0, kPlayAreaWidth, kPlayAreaHeight)).toImage(); },
+                 [this](const std::string& text) {
+                   const QRect frame = frameGeometry();
+                   if (commands_.PositionedBox)
+                     commands_.PositionedBox(text, frame.left() + 190, frame.top() + 280);
+                 }}) {
+  setWindowTitle(QStringLiteral("Brinefall Sea"));
+  setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                 Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+  setFont(PixelFont(QStringLiteral("System"), 13));
+  BuildMenus();
+  BuildControls();
+  setFixedSize(kClientWidth, kClientHeight + menuBar()->sizeHint().height());
+}
+
+MainWindow::~MainWindow() = default;
+
+QLabel* MainWindow::MakeLabel(const QString& name, const QString& text, int x, int y, const QFont& font,
+                              QColor colour) {
+  auto* label = new QLabel(text, client_);
+  label->setObjectName(name);
+  label->setTextFormat(Qt::PlainText);
+  label->setFont(font);
+  QPalette palette = label->palette();
+  palette.setColor(QPalette::WindowText, colour);
+  label->setPalette(palette);
+  label->move(x, y);
+  label->adjustSize();
+  return label;
+}
+
+QToolButton* MainWindow::MakeButton(const QString& name, const QString& hint, const QString& picture, int x,
+                                    int y) {
+  auto* button = new QToolButton(client_);
+  button->setObjectName(name);
+  button->setToolTip(hint);
+  button->setIcon(QIcon(QPixmap(picture)));
+  button->setIconSize(QSize(27, 24));
+  button->setGeometry(x, y, 33, 30);
+  button->setAutoRaise(false);
+  return button;
+}
+
+void MainWindow::BuildControls() {
+  client_ = new QWidget(this);
+  client_->setFixedSize(kClientWidth, kClientHeight);
+  client_->setAutoFillBackground(true);
+  QPalette palette = client_->palette();
+  palette.setColor(QPalette::Window, kBackground);
+  client_->setPalette(palette);
+  setCentralWidget(client_);
+
+  playArea_ = new PlayAreaView(client_, *this);
+  playArea_->setGeometry(0, 0, kPlayAreaWidth, kPlayAreaHeight);
+
+  // Character frames: a clear rectangle around each character's place.
+  for (const auto& [name, x] : {std::pair{"ShapeGood", 7}, std::pair{"ShapeBad", 561}}) {
+    auto* shape = new QFrame(client_);
+    shape->setObjectName(QString::fromLatin1(name));
+    shape->setFrameStyle(QFrame::Box | QFrame::Plain);
+    shape->setLineWidth(1);
+    shape->setGeometry(x, 375, 67, 57);
+  }
+
+  const QFont nameFont = PixelFont(QStringLiteral("Arial"), 16, true, true);
+  const QFont countryFont = PixelFont(QStringLiteral("Arial"), 16, false, true);
+  for (QLabel* label : {MakeLabel("Player1Name", {}, 8, 16, nameFont, Qt::black),
+                        MakeLabel("Player2Name", {}, 498, 16, nameFont, Qt::black),
+                        MakeLabel("Player1Country", {}, 16, 128, countryFont, Qt::black),
+                        MakeLabel("Player2Country", {}, 488, 128, countryFont, Qt::black)}) {
+    label->hide();
+  }
+  for (int side = 0; side < 2; ++side) {
+    flags_[side] = new QLabel(client_);
+    flags_[side]->setObjectName(side == 0 ? "Player1Flag" : "Player2Flag");
+    flags_[side]->setGeometry(side == 0 ? 35 : 480, 48, 130, 65);
+    flags_[side]->hide();
+  }
+  const QFont gameOverFont = PixelFont(QStringLiteral("Arial"), 96, true, true);
+  QLabel* game = MakeLabel("GameLabel", QStringLiteral("GAME"), 176, 88, gameOverFont, Qt::red);
+  game->setGeometry(176, 88, 287, 110);
+  game->hide();
+  QLabel* over = MakeLabel("OverLabel", QStringLiteral("OVER"), 184, 184, gameOverFont, Qt::red);
+  over->setGeometry(184, 184, 272, 110);
+  over->hide();
+
+  gridImage_ = new TargetGrid(client_, *this);
+  gridImage_->setGeometry(195, 2, 250, 220);
+
+  const QFont captionFont = PixelFont(QStringLiteral("Arial"), 13, true);
+  const QFont valueFont = PixelFont(QStringLiteral("Arial"), 13, false, true);
+  const char* const captions[2][4] = {{"Sinks:", "Hits: ", "Misses:", "Score:              "},
+                                      {"Sinks:", "Hits: ", "Misses:", "Score:"}};
+  const char* const captionNames[2][4] = {{"Label1", "HitsLabel", "MissesLabel", "ScoreLabel"},
+                                          {"Label2", "HitsLable2", "MissesLabel2", "ScoreLabel2"}};
+  for (int side = 0; side < 2; ++side) {
+    for (int row = 0; row < 4; ++row) {
+      const int top = 372 + 16 * row;
+      MakeLabel(captionNames[side][row], captions[side][row], side == 0 ? 88 : 467, top, captionFont,
+                Qt::black);
+      MakeLabel(kCounterNames[4 * side + row], QStringLiteral("0"), side == 0 ? 163 : 542, top, valueFont,
+                row == 0 ? Qt::blue : Qt::black);
+    }
+  }
+
+  QToolButton* newButton = MakeButton("NewBtn", "New Game", ":/art/NewBtn.png", 184, 375);
+  QToolButton* profileButton = MakeButton("ProfileBtn", "Player Profile", ":/art/ProfileBtn.png", 217, 375);
+  QToolButton* helpButton = MakeButton("HelpBtn", "Help", ":/art/HelpBtn.png", 184, 405);
+  QToolButton* exitButton = MakeButton("ExitBtn", "Exit", ":/art/ExitBtn.png", 217, 405);
+  profileButton->setEnabled(false);
+  connect(newButton, &QToolButton::clicked, this, [this] {
+    if (flow_) flow_->New1Click();
+  });
+  connect(profileButton, &QToolButton::clicked, this, [this] { profileItem_->trigger(); });
+  connect(helpButton, &QToolButton::clicked, this, [this] {
+    if (commands_.ShowHelp) commands_.ShowHelp();
+  });
+  connect(exitButton, &QToolButton::clicked, this, [this] {
+    if (flow_) flow_->ExitBtnClick();
+  });
+
+  messages_ = new QPlainTextEdit(client_);
+  messages_->setObjectName("Messages");
+  messages_->setGeometry(256, 373, 192, 61);
+  messages_->setReadOnly(true);
+  messages_->setFont(PixelFont(QStringLiteral("Times New Roman"), 12));
+  messages_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  messages_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  messages_->setLineWrapMode(QPlainTextEdit::NoWrap);
+  messages_->viewport()->setCursor(Qt::ArrowCursor);
+  messages_->setFocusPolicy(Qt::ClickFocus);
+  messages_->installEventFilter(this);
+  messages_->document()->setDocumentMargin(1);
+  messages_->setPlainText(QStringLiteral("Brinefall Sea...\n     There Is No Substitute.\n\n\n"));
+
+  QPixmap fire(QStringLiteral(":/art/fire.png"));
+  fireCursor_ = fire.isNull() ? QCursor(Qt::CrossCursor) : QCursor(fire, fire.width() / 2, fire.height() / 2);
+}
+
+void MainWindow::BuildMenus() {
+  auto addItem = [this](QMenu* menu, const QString& name, const QString& caption, auto handler) {
+    QAction* action = menu->addAction(caption);
+    action->setObjectName(name);
+    connect(action, &QAction::triggered, this, handler);
+    return action;
+  };
+  auto withFlow = [this](void (BattleFlow::*command)()) {
+    return [this, command] {
+      if (flow_) (flow_->*command)();
+    };
+  };
+  auto run = [](const std::function<void()>& command) {
+    if (command) command();
+  };
+  QMenu* game = menuBar()->addMenu(QStringLiteral("&Game"));
+  addItem(game, "New1", "&New", withFlow(&BattleFlow::New1Click));
+  addItem(game, "NewPlayer", "New &Player...", withFlow(&BattleFlow::NewPlayerClick));
+  game->addSeparator();
+  addItem(game, "Exit1", "E&xit", withFlow(&BattleFlow::ExitBtnClick));
+
+  QMenu* options = menuBar()->addMenu(QStringLiteral("&Options"));
+  addItem(options, "Sound1", "&Sound...", [this] { Sound1Click(); });
+  animations_ = addItem(options, "Animations1", "&Animations", [] {});
+  animations_->setCheckable(true);
+  animations_->setChecked(true);
+
+  QMenu* view = menuBar()->addMenu(QStringLiteral("&View"));
+  profileItem_ = addItem(view, "PlayerProfile1", "&Player Profile", [this, run] {
+    s_.Audio.SoundStop();
+    s_.Audio.MediaPlayer2().Stop();
+    run(commands_.ShowProfile);
+  });
+  profileItem_->setEnabled(false);
+  addItem(view, "HighScores", "&High Scores", [this, run] {
+    s_.Audio.SoundStop();
+    s_.Audio.MediaPlayer2().Stop();
+    run(commands_.ShowHighScores);
+  });
+
+  QMenu* notes = menuBar()->addMenu(QStringLiteral("&Technical Notes"));
+  const std::pair<const char*, const char*> ships[] = {{"Carrier1", "&Carrier"},
+                                                       {"BattleShip1", "&BattleShip"},
+                                                       {"Cruiser1", "C&ruiser"},
+                                                       {"Submarine1", "&Submarine"},
+                                                       {"Destroyer1", "&Destroyer"}};
+  for (ShipKind kind = 0; kind < kShipKinds; ++kind) {
+    const char letter = LetterOfKind(kind);
+    addItem(notes, ships[kind].first, ships[kind].second, [this, letter] {
+      if (commands_.ShowTechNotes) commands_.ShowTechNotes(letter);
+    });
+  }
+
+  QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
+  helpContents_ = addItem(help, "Contents1", "&Contents", [this, run] {
+    s_.Audio.MediaPlayer2().Stop();
+    run(commands_.ShowHelp);
+  });
+  help->addSeparator();
+  addItem(help, "About1", "&About...", [this, run] {
+    s_.Audio.MediaPlayer2().Stop();
+    run(commands_.ShowAbout);
+  });
+  menus_ = {game, options, view, notes, help};
+}
+
+void MainWindow::Sound1Click() {
+  if (commands_.ShowSounds) commands_.ShowSounds();
+  s_.Audio.ReopenHitAndMiss();
+}
+
+void MainWindow::FormCreate() {
+  s_.Random.Randomize();
+  s_.Audio.SetNormalSounds();
+  SetShipLengths(s_.State.Ships);
+  renderer_.LoadPictures();
+  s_.Sides.HumanName.clear();
+  closing_ = false;
+  s_.State.GameStartRequested = false;
+  s_.Audio.SoundOn = true;
+  s_.Audio.OpenChannels();
+  SetFireCursor(false);
+}
+
+void MainWindow::MainShow() {
+  const QSize frame = frameGeometry().size();
+  Q_UNUSED(frame);
+}
+
+void MainWindow::showEvent(QShowEvent* event) {
+  QMainWindow::showEvent(event);
+  MainShow();
+  // The loop starts from the outermost event loop, once, after the window has been shown.
+  if (!loopRunning_ && !loopScheduled_) {
+    loopScheduled_ = true;
+    QTimer::singleShot(0, this, [this] { MainActive(); });
+  }
+}
+
+void MainWindow::MainActive() {
+  if (loopRunning_) return;
+  loopRunning_ = true;
+  closing_ = false;
+  renderer_.ShowBackdrop();
+  if (characters_) {
+    characters_->HideAll();
+    characters_->HideAll2();
+    characters_->ShowAll();
+    characters_->ShowAll2();
+  }
+  if (flow_) flow_->StartMainLoop();
+  while (!closing_) {
+    s_.WaitForEvents(10);
+    MainLoopPass();
+  }
+  loopRunning_ = false;
+  QCoreApplication::quit();
+}
+
+void MainWindow::MainLoopPass() {
+  if (closing_ || !flow_) return;
+  flow_->BattleSteps();
+  if (closing_ || !characters_) return;
+  if (s_.State.FireAllowed && !characters_->IdleAnimRunning()) characters_->RandomAnim();
+  characters_->CheckAnim();
+  if (closing_) return;
+  if (characters_->IdleAnimRunning()) characters_->CheckRandAnim();
+}
+
+void MainWindow::FormDeactivate() {
+  s_.Audio.SoundStop();
+  s_.Audio.MediaPlayer2().Stop();
+}
+
+void MainWindow::changeEvent(QEvent* event) {
+  QMainWindow::changeEvent(event);
+  if (event->type() == QEvent::ActivationChange && !isActiveWindow()) FormDeactivate();
+}
+
+void MainWindow::ExitButtonClose() {
+  if (closing_) return;
+  closing_ = true;
+  renderer_.ReleasePictures();
+  if (s_.Terminate) s_.Terminate();
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+  ExitButtonClose();
+  event->accept();
+  if (!loopRunning_) QCoreApplication::quit();
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+  // The message box never keeps the focus: it passes it on to the Help button.
+  if (watched == messages_ && event->type() == QEvent::FocusIn) {
+    QTimer::singleShot(0, this, [this] { Button("HelpBtn")->setFocus(); });
+  }
+  return QMainWindow::eventFilter(watched, event);
+}
+
+QWidget* MainWindow::GridImage() const { return gridImage_; }
+
+QLabel* MainWindow::Label(const QString& name) const {
+  return client_->findChild<QLabel*>(name);
+}
+QToolButton* MainWindow::Button(const QString& name) const {
+  return client_->findChild<QToolButton*>(name);
+}
+QAction* MainWindow::Action(const QString& name) const {
+  return findChild<QAction*>(name);
+}
+
+std::string MainWindow::MessageLine(int line) const {
+  const QStringList lines = messages_->toPlainText().split('\n');
+  return line < lines.size() ? lines[line].toStdString() : std::string();
+}
+
+void MainWindow::SetMessageLine(int line, const std::string& text) {
+  QStringList lines = messages_->toPlainText().split('\n');
+  while (lines.size() < 5) lines.append(QString());
+  lines[line] = QString::fromStdString(text);
+  messages_->setPlainText(lines.join('\n'));
+}
+
+void MainWindow::Erase() {
+  messages_->setPlainText(QStringLiteral("\n\n\n\n"));
+}
+
+void MainWindow::ShowCounters(const ScoreCounters& counters) {
+  const int values[8] = {counters.Sinks1, counters.Hits1, counters.Misses1, counters.Score1,
+                         counters.Sinks2, counters.Hits2, counters.Misses2, counters.Score2};
+  for (int i = 0; i < 8; ++i) {
+    QLabel* label = Label(kCounterNames[i]);
+    label->setText(QString::number(values[i]));
+    label->adjustSize();
+  }
+}
+
+void MainWindow::SetFireCursor(bool fire) {
+  gridImage_->setCursor(fire ? fireCursor_ : QCursor(Qt::ArrowCursor));
+}
+
+void MainWindow::SetBusyCursor(bool busy) {
+  if (busy) {
+    client_->setCursor(Qt::WaitCursor);
+  } else {
+    client_->unsetCursor();
+  }
+}
+
+void MainWindow::SetHelpEnabled(bool enabled) {
+  Button("HelpBtn")->setEnabled(enabled);
+  menus_[4]->menuAction()->setEnabled(enabled);
+}
+
+void MainWindow::EnableProfile() {
+  Button("ProfileBtn")->setEnabled(true);
+  profileItem_->setEnabled(true);
+}
+
+void MainWindow::SetCommandsEnabled(bool enabled) {
+  for (QMenu* menu : menus_) menu->menuAction()->setEnabled(enabled);
+  for (const char* name : {"NewBtn", "ProfileBtn", "HelpBtn", "ExitBtn"}) Button(name)->setEnabled(enabled);
+}
+
+void MainWindow::Centre(QLabel* label, int centreX, int top) {
+  label->adjustSize();
+  label->move(centreX - label->width() / 2, top);
+  label->show();
+  label->raise();
+}
+
+void MainWindow::ShowPlayers(const Players& players) {
+  Label("Player1Name")->setText(QString::fromStdString(players.HumanName));
+  Centre(Label("Player1Name"), 97, 16);
+  Label("Player2Name")->setText(QString::fromStdString(players.OpponentName));
+  Centre(Label("Player2Name"), 543, 16);
+  const int flagIndexes[2] = {players.HumanFlag, players.OpponentFlag};
+  for (int side = 0; side < 2; ++side) {
+    const QPixmap flag(QStringLiteral(":/art/flag%1.png").arg(flagIndexes[side]));
+    flags_[side]->setPixmap(flag);
+    flags_[side]->setVisible(!flag.isNull());
+  }
+  Label("Player1Country")->setText(QString::fromStdString(players.HumanCountry));
+  Centre(Label("Player1Country"), 97, 128);
+  Label("Player2Country")->setText(QString::fromStdString(players.OpponentCountry));
+  Centre(Label("Player2Country"), 543, 128);
+}
+
+void MainWindow::SetGameLabelVisible(bool visible) {
+  Label("GameLabel")->setVisible(visible);
+  if (visible) Label("GameLabel")->raise();
+}
+
+void MainWindow::SetOverLabelVisible(bool visible) {
+  Label("OverLabel")->setVisible(visible);
+  if (visible) Label("OverLabel")->raise();
+}
+
+bool MainWindow::AnimationsOn() {
+  return animations_->isChecked();
+}
+
+}  // namespace brinefall

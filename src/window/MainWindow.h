@@ -1,0 +1,138 @@
+#pragma once
+// The game's only top-level window and the home of its main loop: the play area with the target grid,
+// the two characters, the score labels, the message lines, the four buttons and the menus. It carries
+// out what the course of a game asks of the window's controls, and binds every command to its handler.
+
+#include <QLabel>
+#include <QMainWindow>
+#include <QPlainTextEdit>
+#include <QToolButton>
+#include <array>
+#include <functional>
+#include <memory>
+
+#include "core/GameState.h"
+#include "core/Presentation.h"
+#include "core/Sound.h"
+#include "window/PlayAreaRenderer.h"
+
+class QAction;
+class QMenu;
+
+namespace brinefall {
+
+class BattleFlow;
+class Characters;
+
+// What the menus and buttons open; main wires them to the dialogs.
+struct MainCommands {
+  std::function<void()> ShowHelp;  // help at topic 1
+  std::function<void()> ShowAbout;
+  std::function<void()> ShowHighScores;
+  std::function<void()> ShowProfile;
+  std::function<void(char)> ShowTechNotes;  // the ship's letter
+  std::function<void()> ShowSounds;         // the Sounds dialog, modal
+  // An information box with its top-left corner at a screen position.
+  std::function<void(const std::string&, int, int)> PositionedBox;
+};
+
+struct MainWindowServices {
+  BattleState& State;
+  Players& Sides;
+  Sound& Audio;
+  Clock& Time;
+  RandomSource& Random;
+  PictureLoader& Loader;
+  // Handles pending events, then sleeps until the next event or at most the given milliseconds.
+  std::function<void(int)> WaitForEvents;
+  // Makes every running wait return: the program is closing.
+  std::function<void()> Terminate;
+};
+
+class MainWindow : public QMainWindow, public MainControls {
+ public:
+  explicit MainWindow(MainWindowServices services);
+  ~MainWindow() override;
+
+  // The client area under the menu bar (640 x 440); the characters live on it.
+  QWidget* ClientArea() const { return client_; }
+  PlayAreaRenderer& Area() { return renderer_; }
+  void AttachFlow(BattleFlow& flow) { flow_ = &flow; }
+  void AttachCharacters(Characters& characters) { characters_ = &characters; }
+  void SetCommands(MainCommands commands) { commands_ = std::move(commands); }
+
+  // Creation: sound table, ship lengths, pictures, placement tables, channels, in the game's order.
+  void FormCreate();
+  // The main loop; runs until the window closes. A second call while it runs returns at once.
+  void MainActive();
+  // One pass of the main loop after the events: the battle steps, then the animation checks.
+  void MainLoopPass();
+  bool LoopRunning() const { return loopRunning_; }
+  // The window or the application lost the focus: the game falls silent.
+  void FormDeactivate();
+
+  // MainControls
+  void SetMessageLine(int line, const std::string& text) override;
+  void Erase() override;
+  void ShowCounters(const ScoreCounters& counters) override;
+  void SetFireCursor(bool fire) override;
+  void SetBusyCursor(bool busy) override;
+  void SetHelpEnabled(bool enabled) override;
+  void EnableProfile() override;
+  void SetCommandsEnabled(bool enabled) override;
+  void ShowPlayers(const Players& players) override;
+  void SetGameLabelVisible(bool visible) override;
+  void SetOverLabelVisible(bool visible) override;
+  bool AnimationsOn() override;
+  bool Closing() override { return closing_; }
+  void CloseWindow() override { close(); }
+
+  // For tests and the help of other windows: the controls by their names.
+  QWidget* GridImage() const;
+  QPlainTextEdit* Messages() const { return messages_; }
+  QLabel* Label(const QString& name) const;
+  QToolButton* Button(const QString& name) const;
+  QAction* Action(const QString& name) const;
+  std::string MessageLine(int line) const;
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+  void changeEvent(QEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  class PlayAreaView;
+  class TargetGrid;
+
+  void BuildControls();
+  void BuildMenus();
+  QLabel* MakeLabel(const QString& name, const QString& text, int x, int y, const QFont& font, QColor colour);
+  QToolButton* MakeButton(const QString& name, const QString& hint, const QString& picture, int x, int y);
+  void Centre(QLabel* label, int centreX, int top);
+  void MainShow();
+  void ExitButtonClose();
+  void Sound1Click();
+
+  MainWindowServices s_;
+  PlayAreaRenderer renderer_;
+  BattleFlow* flow_ = nullptr;
+  Characters* characters_ = nullptr;
+  MainCommands commands_;
+
+  QWidget* client_ = nullptr;
+  PlayAreaView* playArea_ = nullptr;
+  TargetGrid* gridImage_ = nullptr;
+  QPlainTextEdit* messages_ = nullptr;
+  std::array<QLabel*, 2> flags_{};
+  QCursor fireCursor_;
+  bool closing_ = false;
+  bool loopRunning_ = false;
+  bool loopScheduled_ = false;
+  std::array<QMenu*, 5> menus_{};
+  QAction* animations_ = nullptr;
+  QAction* profileItem_ = nullptr;
+  QAction* helpContents_ = nullptr;
+};
+
+}  // namespace brinefall

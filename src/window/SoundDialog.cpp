@@ -1,0 +1,92 @@
+#include "window/SoundDialog.h"
+
+#include <QButtonGroup>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+
+namespace brinefall {
+namespace {
+
+QGroupBox* MakeGroup(QWidget* parent, const QString& caption, const QRect& place) {
+  auto* group = new QGroupBox(caption, parent);
+  group->setGeometry(place);
+  return group;
+}
+
+QRadioButton* MakeRadio(QGroupBox* group, const QString& caption, int top) {
+  auto* button = new QRadioButton(caption, group);
+  button->setGeometry(10, top, group->width() - 20, 20);
+  return button;
+}
+
+}  // namespace
+
+TSoundDlg::TSoundDlg(Sound& sound, QWidget* parent) : QDialog(parent), sound_(sound) {
+  setWindowTitle(QStringLiteral("Sounds"));
+  setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                 Qt::WindowCloseButtonHint);
+  setFixedSize(307, 216);
+
+  auto* title = new QLabel(QStringLiteral("Sound Features"), this);
+  QFont titleFont(QStringLiteral("Arrus Blk BT"));
+  titleFont.setPixelSize(19);
+  titleFont.setBold(true);
+  titleFont.setItalic(true);
+  title->setFont(titleFont);
+  title->move(104, 24);
+  title->adjustSize();
+
+  auto* picture = new QLabel(this);
+  picture->setObjectName("Image1");
+  picture->setGeometry(48, 16, 41, 41);
+  picture->setPixmap(QPixmap(QStringLiteral(":/art/SoundDlgImage.png")));
+
+  QGroupBox* options = MakeGroup(this, QStringLiteral("Options"), QRect(19, 64, 126, 105));
+  soundOn_ = MakeRadio(options, QStringLiteral("Sound On"), 30);
+  soundOff_ = MakeRadio(options, QStringLiteral("Sound Off"), 60);
+  soundOn_->setChecked(true);
+  QGroupBox* style = MakeGroup(this, QStringLiteral("Style"), QRect(168, 64, 121, 105));
+  crazy_ = MakeRadio(style, QStringLiteral("Crazy"), 30);
+  standard_ = MakeRadio(style, QStringLiteral("Standard"), 60);
+  standard_->setChecked(true);
+  connect(soundOn_, &QRadioButton::clicked, this, [this] { RadioGroup1Click(); });
+  connect(soundOff_, &QRadioButton::clicked, this, [this] { RadioGroup1Click(); });
+  connect(crazy_, &QRadioButton::clicked, this, [this] { RadioGroup2Click(); });
+  connect(standard_, &QRadioButton::clicked, this, [this] { RadioGroup2Click(); });
+
+  ok_ = new QPushButton(QStringLiteral("OK"), this);
+  ok_->setGeometry(112, 184, 89, 25);
+  ok_->setDefault(true);
+  connect(ok_, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+void TSoundDlg::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+    const QRect area = screen->geometry();
+    move(area.center() - QPoint(frameGeometry().width() / 2, frameGeometry().height() / 2));
+  }
+}
+
+void TSoundDlg::RadioGroup1Click() {
+  if (soundOff_->isChecked()) {
+    sound_.SoundOn = false;
+    sound_.MediaPlayer2().Stop();
+  } else {
+    sound_.SoundOn = true;
+  }
+}
+
+void TSoundDlg::RadioGroup2Click() {
+  if (crazy_->isChecked()) {
+    sound_.SetCrazySounds();
+  } else {
+    sound_.SetNormalSounds();
+  }
+}
+
+}  // namespace brinefall
