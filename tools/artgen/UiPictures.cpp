@@ -1,0 +1,344 @@
+#include "UiPictures.h"
+
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPainterPath>
+#include <QRadialGradient>
+#include <QSvgRenderer>
+
+#include <cmath>
+#include <numbers>
+
+#include "Canvas.h"
+
+namespace brinefall::artgen {
+namespace {
+
+const QColor kInk(28, 30, 40);
+const QColor kNavy(24, 44, 96);
+const QColor kGold(240, 190, 50);
+
+QPainterPath Hull(double x, double y, double w, double h) {
+  QPainterPath hull;
+  hull.moveTo(x, y);
+  hull.lineTo(x + w, y);
+  hull.lineTo(x + w * 0.86, y + h);
+  hull.lineTo(x + w * 0.1, y + h);
+  hull.closeSubpath();
+  return hull;
+}
+
+}  // namespace
+
+QImage NewGameButton() {
+  QImage image = NewLayer(24, 24);
+  QPainter painter(&image);
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.setPen(Qt::NoPen);
+  painter.setBrush(QColor(70, 140, 200));
+  painter.drawRoundedRect(QRectF(1, 17, 22, 6), 3, 3);
+  painter.setPen(QPen(kInk, 1));
+  painter.setBrush(QColor(200, 206, 214));
+  painter.drawRect(QRectF(8.5, 9.5, 6, 4));
+  painter.setBrush(QColor(80, 88, 100));
+  painter.drawPath(Hull(2.5, 13.5, 19, 5));
+  painter.setPen(QPen(QColor(200, 40, 30), 1.2));
+  painter.drawLine(QPointF(11.5, 9.5), QPointF(11.5, 4));
+  painter.setPen(Qt::NoPen);
+  painter.setBrush(QColor(230, 50, 40));
+  QPolygonF pennant;
+  pennant << QPointF(12, 3.5) << QPointF(18, 5.5) << QPointF(12, 7.5);
+  painter.drawPolygon(pennant);
+  painter.setBrush(QColor(255, 220, 60));
+  painter.setPen(QPen(QColor(170, 120, 10), 0.8));
+  QPolygonF star;
+  for (int i = 0; i < 10; ++i) {
+    const double a = -std::numbers::pi / 2 + i * std::numbers::pi / 5;
+    const double r = i % 2 ? 2.0 : 4.6;
+    star << QPointF(5 + r * std::cos(a), 5.5 + r * std::sin(a));
+  }
+  painter.drawPolygon(star);
+  return image;
+}
+
+QImage ProfileButton() {
+  QImage image = NewLayer(24, 24);
+  QPainter painter(&image);
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.setPen(QPen(kInk, 1));
+  painter.setBrush(QColor(40, 70, 140));
+  QPainterPath body;
+  body.moveTo(3, 23);
+  body.cubicTo(3, 16, 7, 14.5, 12, 14.5);
+  body.cubicTo(17, 14.5, 21, 16, 21, 23);
+  body.closeSubpath();
+  painter.drawPath(body);
+  painter.setBrush(QColor(250, 214, 176));
+  painter.drawEllipse(QPointF(12, 10.5), 4.5, 4.8);
+  painter.setBrush(Qt::white);
+  painter.drawRoundedRect(QRectF(5.5, 3.5, 13, 4.5), 2, 2);
+  painter.setBrush(kInk);
+  painter.drawRect(QRectF(6.5, 7.5, 11, 1.5));
+  painter.setPen(Qt::NoPen);
+  painter.setBrush(kGold);
+  painter.drawEllipse(QPointF(12, 5.6), 1.7, 1.5);
+  painter.drawRect(QRectF(10.5, 17, 3, 2));
+  return image;
+}
+
+QImage HelpButton() {
+  QImage image = NewLayer(24, 24);
+  QPainter painter(&image);
+  painter.setRenderHint(QPainter::Antialiasing);
+  const QPointF centre(12, 12);
+  painter.setPen(QPen(kInk, 1));
+  painter.setBrush(Qt::white);
+  QPainterPath ring;
+  ring.addEllipse(centre, 11, 11);
+  ring.addEllipse(centre, 5.5, 5.5);
+  ring.setFillRule(Qt::OddEvenFill);
+  painter.drawPath(ring);
+  painter.setPen(Qt::NoPen);
+  painter.setBrush(QColor(222, 44, 36));
+  for (int i = 0; i < 4; ++i) {
+    QPainterPath quarter;
+    quarter.moveTo(centre);
+    quarter.arcTo(QRectF(1.5, 1.5, 21, 21), 20 + i * 90, 50);
+    quarter.closeSubpath();
+    painter.drawPath(quarter.subtracted(QPainterPath([&] {
+      QPainterPath hole;
+      hole.addEllipse(centre, 6, 6);
+      return hole;
+    }())));
+  }
+  QFont font("Liberation Sans");
+  font.setPixelSize(11);
+  font.setBold(true);
+  painter.setFont(font);
+  painter.setPen(kNavy);
+  painter.drawText(QRectF(6, 6, 12, 12), Qt::AlignCenter, "?");
+  return image;
+}
+
+QImage ExitButton() {
+  QImage image = NewLayer(24, 24);
+  QPainter painter(&image);
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.setPen(QPen(kInk, 1));
+  painter.setBrush(QColor(120, 80, 44));
+  painter.drawRect(QRectF(3.5, 2.5, 12, 19));
+  painter.setBrush(QColor(30, 24, 20));
+  painter.drawRect(QRectF(5.5, 4.5, 8, 17));
+  painter.setBrush(QColor(186, 130, 70));
+  QPolygonF door;
+  door << QPointF(5.5, 4.5) << QPointF(10.5, 6.5) << QPointF(10.5, 23) << QPointF(5.5, 21.5);
+  painter.drawPolygon(door);
+  painter.setPen(QPen(QColor(20, 120, 40), 2.4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+  painter.drawLine(QPointF(13, 12), QPointF(21.5, 12));
+  painter.drawLine(QPointF(18.5, 8.5), QPointF(21.5, 12));
+  painter.drawLine(QPointF(18.5, 15.5), QPointF(21.5, 12));
+  return image;
+}
+
+QImage RemoveButton() {
+  QImage image = NewLayer(16, 16);
+  QPainter painter(&image);
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.setPen(QPen(kInk, 0.8));
+  painter.setBrush(QColor(40, 70, 140));
+  QPainterPath body;
+  body.moveTo(1, 15.5);
+  body.cubicTo(1, 10, 3.5, 9.5, 6.5, 9.5);
+  body.cubicTo(9.5, 9.5, 12, 10, 12, 15.5);
+  body.closeSubpath();
+  painter.drawPath(body);
+  painter.setBrush(QColor(250, 214, 176));
+  painter.drawEllipse(QPointF(6.5, 5.5), 3.2, 3.4);
+  painter.setPen(QPen(QColor(120, 10, 10), 3.4, Qt::SolidLine, Qt::RoundCap));
+  painter.drawLine(QPointF(10, 6), QPointF(14.5, 10.5));
+  painter.drawLine(QPointF(14.5, 6), QPointF(10, 10.5));
+  painter.setPen(QPen(QColor(236, 40, 30), 2, Qt::SolidLine, Qt::RoundCap));
+  painter.drawLine(QPointF(10, 6), QPointF(14.5, 10.5));
+  painter.drawLine(QPointF(14.5, 6), QPointF(10, 10.5));
+  return image;
+}
+
+QImage EraseButton() {
+  QImage image = NewLayer(16, 16);
+  QPainter painter(&image);
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.setPen(QPen(kInk, 0.9));
+  painter.setBrush(QColor(244, 140, 160));
+  QPolygonF body;
+  body << QPointF(6, 3) << QPointF(15, 3) << QPointF(10, 12) << QPointF(1, 12);
+  painter.drawPolygon(body);
+  painter.setBrush(QColor(80, 130, 210));
+  QPolygonF sleeve;
+  sleeve << QPointF(9.5, 3) << QPointF(15, 3) << QPointF(10, 12) << QPointF(4.5, 12);
+  painter.drawPolygon(sleeve);
+  painter.setPen(QPen(QColor(150, 150, 150), 1));
+  painter.drawLine(QPointF(1, 14.5), QPointF(13, 14.5));
+  return image;
+}
+
+QImage ScoreBanner() {
+  QImage image(393, 72, QImage::Format_RGB32);
+  QPainter painter(&image);
+  painter.setRenderHint(QPainter::Antialiasing);
+  QLinearGradient sky(0, 0, 0, 72);
+  sky.setColorAt(0, QColor(20, 36, 88));
+  sky.setColorAt(1, QColor(44, 84, 150));
+  painter.fillRect(image.rect(), sky);
+  // Waves along the bottom of both halves.
+  painter.setPen(Qt::NoPen);
+  for (int band = 0; band < 2; ++band) {
+    QPainterPath waves;
+    const double y = 58 + band * 6;
+    waves.moveTo(0, 72);
+    waves.lineTo(0, y);
+    for (int x = 0; x < 393; x += 24) waves.quadTo(x + 12, y - 6 + band * 2, x + 24, y);
+    waves.lineTo(393, 72);
+    painter.setBrush(band == 0 ? QColor(60, 130, 196) : QColor(36, 96, 164));
+    painter.drawPath(waves);
+  }
+  // Left of the frame's divider (x 124 here): a gold cup with stars.
+  painter.setPen(QPen(QColor(120, 80, 10), 1.2));
+  QLinearGradient gold(40, 0, 84, 0);
+  gold.setColorAt(0, QColor(255, 236, 140));
+  gold.setColorAt(0.5, QColor(236, 180, 40));
+  gold.setColorAt(1, QColor(176, 120, 20));
+  painter.setBrush(gold);
+  QPainterPath cup;
+  cup.moveTo(42, 10);
+  cup.lineTo(82, 10);
+  cup.cubicTo(82, 32, 72, 40, 62, 40);
+  cup.cubicTo(52, 40, 42, 32, 42, 10);
+  painter.drawPath(cup);
+  painter.setBrush(Qt::NoBrush);
+  painter.setPen(QPen(QColor(236, 180, 40), 3));
+  painter.drawArc(QRectF(32, 13, 16, 16), 90 * 16, 180 * 16);
+  painter.drawArc(QRectF(76, 13, 16, 16), -90 * 16, 180 * 16);
+  painter.setPen(QPen(QColor(120, 80, 10), 1.2));
+  painter.setBrush(gold);
+  painter.drawRect(QRectF(58, 40, 8, 8));
+  painter.drawRoundedRect(QRectF(48, 48, 28, 7), 2, 2);
+  painter.setBrush(QColor(255, 250, 210));
+  painter.setPen(Qt::NoPen);
+  for (const QPointF& s : {QPointF(16, 16), QPointF(106, 22), QPointF(22, 44), QPointF(102, 48)}) {
+    QPolygonF star;
+    for (int i = 0; i < 8; ++i) {
+      const double a = i * std::numbers::pi / 4;
+      const double r = i % 2 ? 1.3 : 4;
+      star << s + QPointF(r * std::cos(a), r * std::sin(a));
+    }
+    painter.drawPolygon(star);
+  }
+  // Right: the title in bold italic gold with a dark shadow.
+  QFont font("Liberation Sans");
+  font.setPixelSize(38);
+  font.setBold(true);
+  font.setItalic(true);
+  painter.setFont(font);
+  const QRectF title(130, 4, 258, 54);
+  painter.setPen(QColor(10, 16, 40));
+  painter.drawText(title.translated(3, 3), Qt::AlignCenter, "High Scores");
+  painter.setPen(QColor(255, 210, 70));
+  painter.drawText(title, Qt::AlignCenter, "High Scores");
+  return image;
+}
+
+QImage SoundsPicture() {
+  QImage image = NewLayer(41, 41);
+  QPainter painter(&image);
+  painter.setRenderHint(QPainter::Antialiasing);
+  QLinearGradient brass(8, 0, 30, 0);
+  brass.setColorAt(0, QColor(255, 230, 140));
+  brass.setColorAt(0.45, QColor(226, 168, 46));
+  brass.setColorAt(1, QColor(150, 96, 18));
+  painter.setPen(QPen(QColor(96, 60, 10), 1.2));
+  painter.setBrush(brass);
+  QPainterPath bell;
+  bell.moveTo(15, 9);
+  bell.cubicTo(15, 6, 25, 6, 25, 9);
+  bell.cubicTo(26, 18, 27, 24, 32, 29);
+  bell.lineTo(8, 29);
+  bell.cubicTo(13, 24, 14, 18, 15, 9);
+  painter.drawPath(bell);
+  painter.drawRoundedRect(QRectF(6, 28, 28, 4), 2, 2);
+  painter.setBrush(QColor(120, 80, 20));
+  painter.drawEllipse(QPointF(20, 34), 2.6, 2.6);
+  painter.setBrush(Qt::NoBrush);
+  painter.setPen(QPen(QColor(96, 60, 10), 1.6));
+  painter.drawArc(QRectF(17, 2, 6, 6), 0, 180 * 16);
+  painter.setPen(QPen(QColor(40, 110, 200), 2, Qt::SolidLine, Qt::RoundCap));
+  for (int i = 0; i < 2; ++i) {
+    const double r = 6 + i * 4;
+    painter.drawArc(QRectF(4 - r, 18 - r, 2 * r, 2 * r), 130 * 16, 60 * 16);
+    painter.drawArc(QRectF(36 - r, 18 - r, 2 * r, 2 * r), -10 * 16, 60 * 16);
+  }
+  return image;
+}
+
+QImage FireCursor() {
+  QImage image = NewLayer(31, 31);
+  QPainter painter(&image);
+  painter.setRenderHint(QPainter::Antialiasing);
+  const QPointF c(15.5, 15.5);
+  for (int pass = 0; pass < 2; ++pass) {
+    const QPen pen(pass == 0 ? QColor(255, 255, 255) : QColor(214, 24, 24), pass == 0 ? 4 : 2, Qt::SolidLine,
+                   Qt::FlatCap);
+    painter.setPen(pen);
+    painter.setBrush(Qt::NoBrush);
+    painter.drawEllipse(c, 9, 9);
+    painter.drawLine(QPointF(15.5, 1), QPointF(15.5, 11));
+    painter.drawLine(QPointF(15.5, 20), QPointF(15.5, 30));
+    painter.drawLine(QPointF(1, 15.5), QPointF(11, 15.5));
+    painter.drawLine(QPointF(20, 15.5), QPointF(30, 15.5));
+  }
+  painter.setPen(Qt::NoPen);
+  painter.setBrush(QColor(214, 24, 24));
+  painter.drawEllipse(c, 1.3, 1.3);
+  return image;
+}
+
+QByteArray IconSvg() {
+  return R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="256" height="256" viewBox="0 0 256 256">
+  <defs>
+    <linearGradient id="sky" x1="0" y1="0" x2="0" y2="1">
+      <stop offset="0" stop-color="#c4b2e2"/><stop offset="0.55" stop-color="#f6c99c"/>
+      <stop offset="1" stop-color="#fde28e"/>
+    </linearGradient>
+    <linearGradient id="sea" x1="0" y1="0" x2="0" y2="1">
+      <stop offset="0" stop-color="#4e70a8"/><stop offset="1" stop-color="#1e4676"/>
+    </linearGradient>
+    <clipPath id="disc"><circle cx="128" cy="128" r="116"/></clipPath>
+  </defs>
+  <circle cx="128" cy="128" r="124" fill="#1b2a4a"/>
+  <g clip-path="url(#disc)">
+    <rect x="0" y="0" width="256" height="150" fill="url(#sky)"/>
+    <circle cx="188" cy="150" r="30" fill="#fff4be"/>
+    <rect x="0" y="148" width="256" height="108" fill="url(#sea)"/>
+    <path d="M20 200 q14 -8 28 0 t28 0 t28 0 t28 0 t28 0 t28 0 t28 0 t28 0" fill="none" stroke="#8fb6e2" stroke-width="5"/>
+    <path d="M96 112 h34 v-18 h14 v18 h10 v16 h-58 z" fill="#cfd5da" stroke="#1b1f24" stroke-width="4"/>
+    <path d="M122 94 v-30 M110 72 h24" stroke="#1b1f24" stroke-width="4" fill="none"/>
+    <path d="M40 128 h182 l-20 34 h-146 z" fill="#3f4852" stroke="#1b1f24" stroke-width="5" stroke-linejoin="round"/>
+    <path d="M50 152 h161" stroke="#b8362b" stroke-width="6"/>
+    <path d="M160 126 l24 -10" stroke="#1b1f24" stroke-width="6" stroke-linecap="round"/>
+    <path d="M60 126 l-22 -8" stroke="#1b1f24" stroke-width="6" stroke-linecap="round"/>
+    <path d="M190 70 l10 -22 l8 20 l20 -10 l-8 22 l20 8 l-22 6 l4 22 l-18 -14 l-14 16 l-2 -22 l-22 -2 z" fill="#ff8a26" stroke="#b3261e" stroke-width="4" stroke-linejoin="round"/>
+  </g>
+  <circle cx="128" cy="128" r="116" fill="none" stroke="#f0be32" stroke-width="8"/>
+</svg>
+)svg";
+}
+
+QImage IconPng(const QByteArray& svg, int size) {
+  QSvgRenderer renderer(svg);
+  QImage image = NewLayer(size, size);
+  QPainter painter(&image);
+  painter.setRenderHint(QPainter::Antialiasing);
+  renderer.render(&painter, QRectF(0, 0, size, size));
+  return image;
+}
+
+}  // namespace brinefall::artgen
