@@ -1,0 +1,136 @@
+// The technical notes' clips: each one an MJPEG AVI of 320 x 240 lasting a few seconds, with more frames
+// than the still frame shown when sound is off, and that still shows a picture, not an empty frame.
+// The scene behind them is checked for its cut-out and for rendering the same frame every time.
+#include <gtest/gtest.h>
+
+extern "C" {
+#include <libavcodec/avcodec.h>
+#include <libavformat/avformat.h>
+}
+
+#include <QColor>
+#include <QImage>
+#include <QPainter>
+#include <cmath>
+#include <string>
+
+#include "ClipScene.h"
+
+namespace brinefall::clipgen {
+namespace {
+
+struct ClipInfo {
+  bool opened = false;
+  std::string container;
+  AVCodecID codec = AV_CODEC_ID_NONE;
+  int width = 0, height = 0;
+  int frames = 0;
+  double seconds = 0;
+  double stillLumaSpread = 0;  // standard deviation of the still frame's luma, 0..255
+};
+
+// Reads every packet of the clip's video stream (one MJPEG picture each) and decodes frame `still`.
+ClipInfo Probe(const std::string& path, int still) {
+  ClipInfo info;
+  AVFormatContext* format = nullptr;
+  if (avformat_open_input(&format, path.c_str(), nullptr, nullptr) < 0) return info;
+  if (avformat_find_stream_info(format, nullptr) >= 0) {
+    const int stream = av_find_best_stream(format, AVMEDIA_TYPE_VIDEO, -1, -1, nullptr, 0);
+    if (stream >= 0) {
+      info.opened = true;
+      info.container = format->iformat->name;
+      const AVCodecParameters* parameters = format->streams[stream]->codecpar;
+      info.codec = parameters->codec_id;
+      info.width = parameters->width;
+      info.height = parameters->height;
+      const AVCodec* decoder = avcodec_find_decoder(parameters->codec_id);
+      AVCodecContext* context = avcodec_alloc_context3(decoder);
+      avcodec_parameters_to_context(context, parameters);
+      avcodec_open2(context, decoder, nullptr);
+      AVPacket* packet = av_packet_alloc();
+      AVFrame* frame = av_frame_alloc();
+      while (av_read_frame(format, packet) >= 0) {
+        if (packet->stream_index == stream) {
+          if (info.frames == still && avcodec_send_packet(context, packet) >= 0 &&
+              avcodec_receive_frame(context, frame) >= 0) {
+            double sum = 0, squares = 0;
+            for (int y = 0; y < frame->height; ++y)
+              for (int x = 0; x < frame->width; ++x) {
+                const double v = frame->data[0][y * frame->linesize[0] + x];
+                sum += v;
+                squares += v * v;
+              }
+            const double n = double(frame->width) * frame->height;
+            info.stillLumaSpread = std::sqrt(std::max(0.0, squares / n - (sum / n) * (sum / n)));
+          }
+          ++info.frames;
+        }
+        av_packet_unref(packet);
+      }
+      const AVRational rate = format->streams[stream]->avg_frame_rate;
+      if (rate.num > 0) info.seconds = info.frames * av_q2d(av_inv_q(rate));
+      av_frame_free(&frame);
+      av_packet_free(&packet);
+      avcodec_free_context(&context);
+    }
+  }
+  avformat_close_input(&format);
+  return info;
+}
+
+// Each clip is readable, the right format and size, a few seconds long, and longer than its still.
+TEST(Clips, EachClipIsAFewSecondsOfMjpegWithMoreFramesThanItsStill) {
+  struct Case {
+    const char* file;
+    int still;
+  };
+  for (const Case c : {Case{"carrier.avi", 60}, Case{"battle.avi", 60}, Case{"cruiser.avi", 32},
+                       Case{"sub.avi", 52}, Case{"dest.avi", 32}}) {
+    SCOPED_TRACE(c.file);
+    const ClipInfo info = Probe(std::string(BRINEFALL_CLIPS_DATA_DIR) + "/support/" + c.file, c.still);
+    ASSERT_TRUE(info.opened);
+    EXPECT_EQ(info.container, "avi");
+    EXPECT_EQ(info.codec, AV_CODEC_ID_MJPEG);
+    EXPECT_EQ(info.width, 320);
+    EXPECT_EQ(info.height, 240);
+    EXPECT_GT(info.frames, c.still);
+    EXPECT_GE(info.seconds, 3.0);
+    EXPECT_LE(info.seconds, 10.0);
+    EXPECT_GT(info.stillLumaSpread, 12.0);
+  }
+}
+
+QImage KeyedShip() {
+  QImage picture(120, 80, QImage::Format_RGB32);
+  picture.fill(Qt::magenta);
+  QPainter p(&picture);
+  p.fillRect(20, 30, 80, 15, QColor(110, 116, 124));
+  return picture;
+}
+
+// The key colour, taken from the bottom-left pixel, becomes transparent and the picture is cut to its
+// drawn pixels, so the waterline is the cut-out's bottom row.
+TEST(ClipScene, CutOutDropsTheKeyColourAndTheEmptyMargins) {
+  const QImage cut = CutOut(KeyedShip());
+  EXPECT_EQ(cut.size(), QSize(80, 15));
+  EXPECT_EQ(qAlpha(cut.pixel(0, 0)), 255);
+  QImage blank(10, 10, QImage::Format_RGB32);
+  blank.fill(Qt::magenta);
+  EXPECT_TRUE(CutOut(blank).isNull());
+}
+
+// A frame depends only on its number: the same frame twice is identical, the next one differs, and the
+// ship shows (the frame differs from the same sea without it).
+TEST(ClipScene, FramesAreRepeatableAndShowTheShip) {
+  const ClipScene scene(KeyedShip(), 200);
+  const QImage frame = scene.Frame(40);
+  EXPECT_EQ(frame.size(), QSize(kClipWidth, kClipHeight));
+  EXPECT_EQ(frame, scene.Frame(40));
+  EXPECT_NE(frame, scene.Frame(41));
+  QImage empty(120, 80, QImage::Format_RGB32);
+  empty.fill(Qt::magenta);
+  EXPECT_NE(frame, ClipScene(empty, 200).Frame(40));
+}
+
+}  // namespace
+}  // namespace brinefall::clipgen
