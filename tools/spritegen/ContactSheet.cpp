@@ -1,0 +1,43 @@
+#include "ContactSheet.h"
+
+#include <QPainter>
+#include <algorithm>
+
+#include "Character.h"
+#include "Palette.h"
+
+namespace brinefall::spritegen {
+namespace {
+constexpr int kZoom = 3;
+constexpr int kPerRow = 8;
+constexpr int kGap = 14;
+constexpr int kTitle = 22;
+const QColor kBehind{96, 140, 200};  // stands in for the window colour behind the characters
+}  // namespace
+
+QImage ContactSheet(const QString& title, const QImage& strip, int frames) {
+  const int cols = std::min(frames, kPerRow);
+  const int rows = (frames + kPerRow - 1) / kPerRow;
+  const int cellW = kFrameW * kZoom + kGap;
+  const int cellH = kFrameH * kZoom + kGap + 12;
+  QImage sheet(cols * cellW + kGap, rows * cellH + kTitle + kGap, QImage::Format_RGB32);
+  sheet.fill(QColor(236, 236, 232));
+  QPainter p(&sheet);
+  p.setPen(Qt::black);
+  p.drawText(QRect(kGap, 2, sheet.width(), kTitle), Qt::AlignVCenter, title);
+  for (int f = 0; f < frames; ++f) {
+    QImage frame = strip.copy(f * kFrameW, 0, kFrameW, kFrameH).convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < frame.height(); ++y) {
+      QRgb* line = reinterpret_cast<QRgb*>(frame.scanLine(y));
+      for (int x = 0; x < frame.width(); ++x)
+        if ((line[x] & 0xffffff) == (kKey.rgb() & 0xffffff)) line[x] = kBehind.rgb();
+    }
+    const int x = kGap + (f % kPerRow) * cellW;
+    const int y = kTitle + (f / kPerRow) * cellH;
+    p.drawText(QRect(x, y, 60, 12), Qt::AlignLeft, QString::number(f));
+    p.drawImage(QRect(x, y + 12, kFrameW * kZoom, kFrameH * kZoom), frame);
+  }
+  return sheet;
+}
+
+}  // namespace brinefall::spritegen

@@ -1,0 +1,88 @@
+// Checks the character pictures compiled into the program: each one is there, its frames are laid out
+// as the animation controls read them, and its colour-key transparency cannot misfire.
+#include <QImage>
+#include <QString>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct Expected {
+  const char* name;
+  int frames;
+};
+
+// The animation controls of the main window and the dialogs, with their frame counts; stills are 1.
+const Expected kPictures[] = {
+    {"GGFear", 10},      {"GGLook", 10},    {"GGUp", 9},       {"GGDrown", 15},      {"Fish4", 26},
+    {"GGExpl", 9},       {"GGTalk1", 6},    {"GGTalk2", 11},   {"GGRed", 6},         {"GGSmash", 24},
+    {"GGBlink", 3},      {"GGLook2", 10},   {"GGFall1", 9},    {"BGUp", 9},          {"BGDrown", 15},
+    {"BGExpl", 8},       {"BGCrack", 17},   {"BGVanish", 15},  {"BGLook", 10},       {"BGLook2", 10},
+    {"BGBlink", 3},      {"BGFall1", 8},    {"BGFear", 10},    {"BGRed", 6},         {"Player1Image", 1},
+    {"Player2Image", 1}, {"GGSmileImg", 1}, {"BGSmileImg", 1}, {"SmileAndWink", 16}, {"ProfileWink", 5},
+};
+
+constexpr int kFrameW = 65;
+constexpr int kFrameH = 55;
+constexpr QRgb kKey = 0xffff00ff;
+
+QImage Load(const char* name) {
+  return QImage(QString(":/sprites/%1.png").arg(name));
+}
+
+int KeyDistance(QRgb c) {
+  return std::abs(qRed(c) - qRed(kKey)) + std::abs(qGreen(c) - qGreen(kKey)) +
+         std::abs(qBlue(c) - qBlue(kKey));
+}
+
+// Every picture is compiled in, one 65 x 55 frame per animation frame, side by side.
+TEST(SpritesTest, EveryPictureHasItsFramesAtFullSize) {
+  for (const Expected& e : kPictures) {
+    SCOPED_TRACE(e.name);
+    const QImage img = Load(e.name);
+    ASSERT_FALSE(img.isNull());
+    EXPECT_EQ(img.width(), e.frames * kFrameW);
+    EXPECT_EQ(img.height(), kFrameH);
+  }
+}
+
+// The transparent colour comes from the bottom-left pixel, so it must be the key in every frame, and
+// no visible pixel may be the key or near it (a soft edge blended into magenta would show as a fringe).
+TEST(SpritesTest, KeyColourIsBottomLeftAndUnusedByVisiblePixels) {
+  for (const Expected& e : kPictures) {
+    SCOPED_TRACE(e.name);
+    const QImage img = Load(e.name).convertToFormat(QImage::Format_RGB32);
+    ASSERT_FALSE(img.isNull());
+    for (int f = 0; f < e.frames; ++f) {
+      SCOPED_TRACE(f);
+      EXPECT_EQ(img.pixel(f * kFrameW, kFrameH - 1), kKey);
+      int visible = 0;
+      for (int y = 0; y < kFrameH; ++y) {
+        for (int x = f * kFrameW; x < (f + 1) * kFrameW; ++x) {
+          const QRgb c = img.pixel(x, y);
+          if (c == kKey) continue;
+          ++visible;
+          ASSERT_GE(KeyDistance(c), 96) << "pixel " << x << "," << y << " is close to the key";
+        }
+      }
+      EXPECT_GT(visible, 20) << "frame shows (almost) nothing";
+    }
+  }
+}
+
+// The frames of an animation differ from one another, so a strip really moves; only the
+// dialog faces and blinks may repeat a frame to hold a pose.
+TEST(SpritesTest, AnimationsChangeFromFrameToFrame) {
+  for (const Expected& e : kPictures) {
+    if (e.frames < 2) continue;
+    SCOPED_TRACE(e.name);
+    const QImage img = Load(e.name);
+    int distinct = 1;
+    for (int f = 1; f < e.frames; ++f)
+      if (img.copy(f * kFrameW, 0, kFrameW, kFrameH) != img.copy((f - 1) * kFrameW, 0, kFrameW, kFrameH))
+        ++distinct;
+    EXPECT_GE(distinct, e.frames - 2);
+  }
+}
+
+}  // namespace
