@@ -1,0 +1,148 @@
+// The start-of-game dialog: its layout and exact captions, the level set on every click, Yes and No
+// setting who fires first, the close box changing nothing, and the choices carried from game to game.
+#include "setup/DifficultyDlg.h"
+
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include "support/Fakes.h"
+
+namespace brinefall {
+namespace {
+
+class DifficultyDlgTest : public ::testing::Test {
+ protected:
+  // Opens the dialog modally, as the placement dialog does, and lets `answer` act inside it.
+  int Ask(std::function<void()> answer) {
+    QTimer::singleShot(0, &dlg, [this, answer] {
+      shownWith = CheckedLevel();
+      answer();
+    });
+    return dlg.exec();
+  }
+  int CheckedLevel() const {
+    for (int level = 1; level <= 4; ++level) {
+      if (dlg.RadioButton(level)->isChecked()) return level;
+    }
+    return 0;
+  }
+
+  BattleState state;
+  testing::RecordingHelp help;
+  int difficultyLevel = 0;
+  TDifficultyDlg dlg{state, difficultyLevel, help};
+  int shownWith = 0;
+};
+
+// The caption, size, frame, the four levels with their exact captions, the question and the buttons.
+TEST_F(DifficultyDlgTest, LayoutAndCaptions) {
+  EXPECT_EQ(dlg.windowTitle(), "About to Start Game...");
+  EXPECT_EQ(dlg.size(), QSize(319, 205));
+  const auto* group = dlg.findChild<QGroupBox*>();
+  ASSERT_NE(group, nullptr);
+  EXPECT_EQ(group->title(), "Computer Difficulty Level");
+  EXPECT_EQ(group->geometry(), QRect(24, 16, 273, 97));
+  EXPECT_EQ(group->font().family(), "Arial");
+  EXPECT_EQ(group->font().pixelSize(), 16);
+  EXPECT_TRUE(group->font().bold() && group->font().italic());
+
+  const char* captions[4] = {
+      "   \"Blessed are the meek...\"   (Easy)",
+      "   \"No Fear...\"  (Intermediate)",
+      "   \"Know Fear...\"  (Difficult)",
+      "   \"Nowhere near fair...\"  (Most Difficult)",
+  };
+  for (int level = 1; level <= 4; ++level) {
+    const QRadioButton* button = dlg.RadioButton(level);
+    EXPECT_EQ(button->text(), captions[level - 1]);
+    EXPECT_EQ(button->geometry(), QRect(48, 40 + 16 * (level - 1), 241, 17));
+    EXPECT_EQ(button->parentWidget(), &dlg);
+    EXPECT_EQ(button->font().pixelSize(), 13);
+  }
+  const auto* question = dlg.findChild<QLabel*>();
+  ASSERT_NE(question, nullptr);
+  EXPECT_EQ(question->text(), "Would you like to go first?");
+  EXPECT_EQ(question->geometry(), QRect(72, 136, 179, 16));
+  EXPECT_TRUE(question->font().bold());
+  EXPECT_EQ(dlg.OKBtn()->geometry(), QRect(28, 168, 77, 27));
+  EXPECT_EQ(dlg.CancelBtn()->geometry(), QRect(124, 168, 77, 27));
+  EXPECT_EQ(dlg.HelpBtn()->geometry(), QRect(220, 168, 77, 27));
+  EXPECT_EQ(dlg.OKBtn()->text(), "&Yes");
+  EXPECT_EQ(dlg.CancelBtn()->text(), "&No");
+  EXPECT_EQ(dlg.HelpBtn()->text(), "&Help");
+}
+
+// The first opening shows "No Fear..." selected, the level is 2, Yes has the focus and means the human
+// fires first.
+TEST_F(DifficultyDlgTest, FirstOpeningIsLevelTwoAndYesMeansTheHumanFiresFirst) {
+  EXPECT_EQ(difficultyLevel, 2);
+  state.FirstPlayer = 2;
+  bool yesHasFocus = false;
+  Ask([&] {
+    yesHasFocus = dlg.focusWidget() == dlg.OKBtn();
+    dlg.OKBtn()->click();
+  });
+  EXPECT_EQ(shownWith, 2);
+  EXPECT_TRUE(yesHasFocus);
+  EXPECT_EQ(difficultyLevel, 2);
+  EXPECT_EQ(state.FirstPlayer, 1);
+}
+
+// A click sets the level at once; the choice and its button carry over to the next game.
+TEST_F(DifficultyDlgTest, TheChosenLevelCarriesOverToTheNextGame) {
+  int levelBeforeAnswer = 0;
+  Ask([&] {
+    QTest::mouseClick(dlg.RadioButton(4), Qt::LeftButton);
+    levelBeforeAnswer = difficultyLevel;
+    dlg.CancelBtn()->click();
+  });
+  EXPECT_EQ(levelBeforeAnswer, 4);
+  EXPECT_EQ(state.FirstPlayer, 2);
+
+  Ask([&] { dlg.OKBtn()->click(); });
+  EXPECT_EQ(shownWith, 4);
+  EXPECT_EQ(difficultyLevel, 4);
+  EXPECT_EQ(state.FirstPlayer, 1);
+
+  for (int level = 1; level <= 4; ++level) {
+    Ask([&] {
+      dlg.RadioButton(level)->click();
+      dlg.OKBtn()->click();
+    });
+    EXPECT_EQ(difficultyLevel, level);
+  }
+}
+
+// The close box changes neither value; Escape answers No like the No button.
+TEST_F(DifficultyDlgTest, TheCloseBoxChangesNothing) {
+  Ask([&] {
+    dlg.RadioButton(3)->click();
+    dlg.CancelBtn()->click();
+  });
+  Ask([&] { dlg.close(); });
+  EXPECT_EQ(difficultyLevel, 3);
+  EXPECT_EQ(state.FirstPlayer, 2);
+  EXPECT_EQ(shownWith, 3);
+
+  state.FirstPlayer = 1;
+  Ask([&] { QTest::keyClick(&dlg, Qt::Key_Escape); });
+  EXPECT_EQ(state.FirstPlayer, 2);
+}
+
+TEST_F(DifficultyDlgTest, HelpOpensTopicNine) {
+  Ask([&] {
+    dlg.HelpBtn()->click();
+    dlg.OKBtn()->click();
+  });
+  EXPECT_EQ(help.topics, std::vector<int>{9});
+}
+
+}  // namespace
+}  // namespace brinefall

@@ -1,0 +1,390 @@
+// The placement dialog driven with the mouse as a player drives it: its layout, opening afresh, picking up
+// from the palette, the composed move, turning, dropping with its refusals, picking up again, OK, Cancel
+// and Help.
+#include "setup/ShipPlaceDlg.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QTimer>
+#include <map>
+
+#include <gtest/gtest.h>
+
+#include "setup/TestPictures.h"
+#include "support/Fakes.h"
+
+namespace brinefall {
+namespace {
+
+using testing::DragColour;
+
+constexpr ShipKind kCarrier = 0, kBattleShip = 1, kCruiser = 2, kSubmarine = 3, kDestroyer = 4;
+const QRgb kFace = qRgb(192, 192, 192);
+const QRgb kMaroon = qRgb(128, 0, 0);
+
+class ShipPlaceDlgTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    SetShipLengths(state.Ships);
+    dlg.show();
+  }
+  void TearDown() override { dlg.hide(); }
+
+  void PickUp(ShipKind kind, QPoint inImage = {5, 5}) {
+    QTest::mousePress(dlg.PaletteImage(kind), Qt::LeftButton, {}, inImage);
+    QTest::mouseRelease(dlg.PaletteImage(kind), Qt::LeftButton, {}, inImage);
+  }
+  void MoveTo(QPoint at) { QTest::mouseMove(&dlg, at); }
+  void Click(QPoint at, Qt::MouseButton button = Qt::LeftButton) {
+    MoveTo(at);
+    QTest::mousePress(&dlg, button, {}, at);
+    QTest::mouseRelease(&dlg, button, {}, at);
+  }
+  // A click that snaps to the corner of (column, row): ten pixels into the cell.
+  static QPoint InCell(int column, int row) { return {200 + 40 * column + 10, 75 + 35 * row + 10}; }
+  void Place(ShipKind kind, int column, int row, bool vertical = false) {
+    PickUp(kind);
+    MoveTo({450, 250});
+    if (vertical) Click({450, 250}, Qt::RightButton);
+    Click(InCell(column, row));
+    ASSERT_FALSE(dlg.Dragging()) << "ship " << kind << " at " << column << ", " << row;
+  }
+  QRgb Pixel(int x, int y) const { return dlg.Canvas().pixel(x, y); }
+  std::string Row(int row) const {
+    std::string letters;
+    for (int c = 0; c < kBoardSize; ++c) letters += state.PlayerGrid.at(row, c).Ship;
+    return letters;
+  }
+
+  BattleState state;
+  testing::FakeSound sound;
+  testing::CountingBeep beep;
+  testing::FakeMessageBoxes boxes;
+  testing::RecordingHelp help;
+  testing::TestPictures files;
+  PictureLoader pictures{files.Folder(), boxes};
+  int difficultyLevel = 0;
+  TDifficultyDlg difficulty{state, difficultyLevel, help};
+  TShipPlaceDlg dlg{state, sound.sound, beep, boxes, help, pictures, difficulty};
+};
+
+// The dialog's controls stand where the layout puts them, with their texts and fonts.
+TEST_F(ShipPlaceDlgTest, LayoutTextsAndFonts) {
+  EXPECT_EQ(dlg.windowTitle(), "Ship Placement");
+  EXPECT_EQ(dlg.size(), QSize(632, 453));
+  struct Text {
+    QPoint at;
+    int pixelSize;
+    bool bold;
+  };
+  const std::map<QString, Text> texts = {
+      {"Carrier", {{8, 8}, 16, true}},
+      {"Battleship", {{8, 72}, 16, true}},
+      {"Cruiser", {{8, 136}, 16, true}},
+      {"Submarine", {{8, 200}, 16, true}},
+      {"Destroyer", {{8, 264}, 16, true}},
+      {"(5 slots)", {{66, 8}, 13, false}},
+      {"(4 slots)", {{90, 72}, 13, false}},
+      {"(3 slots)", {{74, 136}, 13, false}},
+      {"(2 slots)", {{90, 264}, 13, false}},
+      {"Click on ship and drop onto grid below.", {{264, 5}, 16, true}},
+      {"Right mouse button changes direction of ship.", {{240, 22}, 16, true}},
+      {"Click        when finished placing ships.", {{272, 40}, 16, true}},
+      {"OK", {{312, 40}, 16, true}},
+  };
+  int found = 0;
+  for (const QLabel* label : dlg.findChildren<QLabel*>()) {
+    if (label->text().isEmpty()) continue;
+    const auto text = texts.find(label->text());
+    ASSERT_NE(text, texts.end()) << label->text().toStdString();
+    ++found;
+    if (label->text() == "(3 slots)" && label->pos() == QPoint(98, 200)) continue;
+    EXPECT_EQ(label->pos(), text->second.at) << label->text().toStdString();
+    EXPECT_EQ(label->font().family(), "Arial");
+    EXPECT_EQ(label->font().pixelSize(), text->second.pixelSize);
+    EXPECT_EQ(label->font().bold(), text->second.bold);
+    EXPECT_TRUE(label->font().italic());
+    if (label->text() == "OK") {
+      EXPECT_EQ(label->palette().color(QPalette::WindowText), QColor(0, 0, 128));
+    }
+  }
+  EXPECT_EQ(found, 14);
+
+  const QRect palette[kShipKinds] = {
+      {8, 32, 150, 30}, {8, 96, 120, 30}, {8, 160, 90, 30}, {8, 224, 90, 30}, {8, 288, 60, 30}};
+  for (ShipKind kind = 0; kind < kShipKinds; ++kind)
+    EXPECT_EQ(dlg.PaletteImage(kind)->geometry(), palette[kind]);
+  EXPECT_EQ(dlg.OKBtn()->geometry(), QRect(48, 348, 77, 25));
+  EXPECT_EQ(dlg.CancelBtn()->geometry(), QRect(48, 380, 77, 25));
+  EXPECT_EQ(dlg.HelpBtn()->geometry(), QRect(48, 412, 77, 25));
+  EXPECT_EQ(dlg.OKBtn()->text(), "&OK");
+  EXPECT_EQ(dlg.CancelBtn()->text(), "&Cancel");
+  EXPECT_EQ(dlg.HelpBtn()->text(), "&Help");
+}
+
+// The grid's eleven lines each way are maroon, from (200, 75) to (600, 425), the corner pixel left out.
+TEST_F(ShipPlaceDlgTest, TheGridIsDrawnInMaroon) {
+  for (int k = 0; k <= 10; ++k) {
+    EXPECT_EQ(Pixel(200 + 40 * k, 80), kMaroon) << k;
+    EXPECT_EQ(Pixel(200 + 40 * k, 424), kMaroon) << k;
+    EXPECT_EQ(Pixel(205, 75 + 35 * k), kMaroon) << k;
+    EXPECT_EQ(Pixel(599, 75 + 35 * k), kMaroon) << k;
+  }
+  EXPECT_EQ(Pixel(600, 425), kFace);
+  EXPECT_EQ(Pixel(199, 80), kFace);
+  EXPECT_EQ(Pixel(220, 74), kFace);
+  EXPECT_EQ(Pixel(220, 90), kFace);
+}
+
+// Each opening forgets the last one: empty grid, nothing placed, no game asked for, the explosion
+// opened on the one-shot channel.
+TEST_F(ShipPlaceDlgTest, OpeningStartsAfresh) {
+  Place(kCarrier, 0, 0);
+  dlg.hide();
+  state.GameState = 5;
+  state.GameStartRequested = true;
+  state.Ships[kBattleShip] = {4, 4, kVertical, 3, 4, 2, true};
+  state.PlayerGrid.at(4, 4) = {'B', 'H'};
+  sound.MediaPlayer1.calls.clear();
+  dlg.show();
+  EXPECT_EQ(state.GameState, 0);
+  EXPECT_FALSE(state.GameStartRequested);
+  EXPECT_EQ(state.PlayerGrid.at(4, 4).Ship, ' ');
+  EXPECT_EQ(state.PlayerGrid.at(4, 4).Mark, ' ');
+  EXPECT_EQ(Row(0), "          ");
+  for (const ShipRecord& ship : state.Ships) {
+    EXPECT_FALSE(ship.Placed);
+    EXPECT_EQ(ship.DrawOrder, 0);
+    EXPECT_EQ(ship.Hits, 0);
+  }
+  EXPECT_EQ(sound.MediaPlayer1.calls, std::vector<std::string>{"open sounds/explosn.wav"});
+  EXPECT_EQ(Pixel(210, 85), kFace);
+}
+
+// The picked-up ship's top-left sits at the pointer, the pointer is hidden, and the picture follows the
+// mouse, restoring what lay under its old place.
+TEST_F(ShipPlaceDlgTest, APickedUpShipFollowsTheHiddenPointer) {
+  PickUp(kBattleShip, {10, 5});
+  EXPECT_TRUE(dlg.Dragging());
+  EXPECT_EQ(dlg.cursor().shape(), Qt::BlankCursor);
+  EXPECT_EQ(Pixel(18, 101), DragColour(kBattleShip, 2).rgb());
+  MoveTo({300, 150});
+  EXPECT_EQ(Pixel(300, 150), DragColour(kBattleShip, 2).rgb());
+  EXPECT_EQ(Pixel(459, 184), DragColour(kBattleShip, 2).rgb());
+  EXPECT_EQ(Pixel(460, 185), kFace);
+  MoveTo({310, 260});
+  EXPECT_EQ(Pixel(305, 155), kFace);
+  EXPECT_EQ(Pixel(280, 160), kMaroon);
+  EXPECT_EQ(Pixel(310, 260), DragColour(kBattleShip, 2).rgb());
+  EXPECT_EQ(Pixel(469, 294), DragColour(kBattleShip, 2).rgb());
+}
+
+// The right button turns the ship on the mouse; the turned picture replaces the old one at the pointer.
+TEST_F(ShipPlaceDlgTest, TheRightButtonTurnsTheShip) {
+  PickUp(kCruiser);
+  Click({300, 150}, Qt::RightButton);
+  EXPECT_TRUE(dlg.Dragging());
+  EXPECT_EQ(dlg.DragDirection(), kVertical);
+  EXPECT_EQ(Pixel(300, 150), DragColour(kCruiser, 1).rgb());
+  EXPECT_EQ(Pixel(339, 254), DragColour(kCruiser, 1).rgb());
+  EXPECT_EQ(Pixel(401, 160), kFace);
+  Click({300, 150}, Qt::RightButton);
+  EXPECT_EQ(dlg.DragDirection(), kHorizontal);
+  EXPECT_EQ(Pixel(401, 160), DragColour(kCruiser, 2).rgb());
+  EXPECT_EQ(Pixel(310, 200), kFace);
+}
+
+// A drop that fits snaps to the cell's corner, shows the pointer again and plays the explosion even with
+// the game's sound off.
+TEST_F(ShipPlaceDlgTest, ADropThatFitsSnapsAndPlaysTheExplosion) {
+  sound.sound.SoundOn = false;
+  PickUp(kCarrier);
+  Click({420, 110});
+  EXPECT_FALSE(dlg.Dragging());
+  EXPECT_EQ(dlg.cursor().shape(), Qt::ArrowCursor);
+  EXPECT_EQ(Row(1), "     CCCCC");
+  EXPECT_EQ(state.GameState, 1);
+  EXPECT_EQ(Pixel(400, 110), DragColour(kCarrier, 2).rgb());
+  EXPECT_EQ(Pixel(599, 144), DragColour(kCarrier, 2).rgb());
+  EXPECT_EQ(Pixel(421, 145), kMaroon);
+  const std::vector<std::string> last(sound.MediaPlayer1.calls.end() - 2, sound.MediaPlayer1.calls.end());
+  EXPECT_EQ(last, (std::vector<std::string>{"rewind", "play"}));
+}
+
+// The Carrier with its corner at column 6 would run past the edge: one beep, and it stays on the mouse.
+TEST_F(ShipPlaceDlgTest, TheCarrierAtColumnSixIsRefusedWithOneBeep) {
+  PickUp(kCarrier);
+  for (const int x : {421, 460}) {
+    beep.beeps = 0;
+    Click({x, 100});
+    EXPECT_EQ(beep.beeps, 1) << x;
+    EXPECT_TRUE(dlg.Dragging());
+    EXPECT_EQ(dlg.cursor().shape(), Qt::BlankCursor);
+    EXPECT_EQ(state.GameState, 0);
+    EXPECT_EQ(Row(1), "          ");
+  }
+  MoveTo({470, 300});
+  EXPECT_EQ(Pixel(430, 80), kFace) << "the refused drop leaves no picture behind";
+  Click({420, 100});
+  EXPECT_EQ(Row(1), "     CCCCC");
+}
+
+// Column 10 lies off the grid for every ship in both directions; clicks outside the accepted area are
+// ignored without a beep.
+TEST_F(ShipPlaceDlgTest, ColumnTenIsRefusedAndClicksOutsideAreIgnored) {
+  for (ShipKind kind = 0; kind < kShipKinds; ++kind) {
+    PickUp(kind);
+    for (const int x : {581, 600}) {
+      beep.beeps = 0;
+      Click({x, 100});
+      EXPECT_GT(beep.beeps, 0) << kind;
+      Click({x, 100}, Qt::RightButton);
+      beep.beeps = 0;
+      Click({x, 100});
+      EXPECT_GT(beep.beeps, 0) << kind;
+      Click({x, 100}, Qt::RightButton);
+      EXPECT_TRUE(dlg.Dragging());
+    }
+    beep.beeps = 0;
+    for (const QPoint outside : {QPoint{179, 100}, QPoint{601, 100}, QPoint{300, 39}, QPoint{300, 426}}) {
+      Click(outside);
+    }
+    EXPECT_EQ(beep.beeps, 0);
+    EXPECT_TRUE(dlg.Dragging());
+    Click(InCell(0, 2 * kind));
+    EXPECT_FALSE(dlg.Dragging());
+  }
+  EXPECT_EQ(state.GameState, 5);
+}
+
+// A click at y 408..425 lands in row 9: a horizontal ship lies there, a vertical one is refused with beeps.
+TEST_F(ShipPlaceDlgTest, RowNineTakesHorizontalButNotVerticalShips) {
+  PickUp(kCruiser);
+  Click({300, 300}, Qt::RightButton);
+  Click({300, 415});
+  EXPECT_EQ(beep.beeps, 2);
+  EXPECT_TRUE(dlg.Dragging());
+  Click({300, 300}, Qt::RightButton);
+  Click({300, 425});
+  EXPECT_FALSE(dlg.Dragging());
+  EXPECT_EQ(Row(9), "  RRR     ");
+  EXPECT_EQ(state.Ships[kCruiser].Row, 9);
+}
+
+// A ship dropped partly over another is refused; the one already there stays as it was.
+TEST_F(ShipPlaceDlgTest, OverlapIsRefused) {
+  Place(kSubmarine, 4, 2, true);
+  PickUp(kDestroyer);
+  Click(InCell(3, 3));
+  EXPECT_EQ(beep.beeps, 1);
+  EXPECT_TRUE(dlg.Dragging());
+  EXPECT_EQ(Row(3), "    S     ");
+  EXPECT_EQ(state.GameState, 1);
+  EXPECT_TRUE(state.Ships[kSubmarine].Placed);
+}
+
+// Picking a placed ship up takes it off the grid and the count at once; it comes back where it is dropped.
+TEST_F(ShipPlaceDlgTest, PickingUpAPlacedShipLowersTheCount) {
+  Place(kCarrier, 0, 0);
+  Place(kDestroyer, 0, 5);
+  PickUp(kCarrier);
+  EXPECT_EQ(state.GameState, 1);
+  EXPECT_EQ(Row(0), "          ");
+  EXPECT_FALSE(state.Ships[kCarrier].Placed);
+  MoveTo({450, 300});
+  EXPECT_EQ(Pixel(300, 90), kFace);
+  EXPECT_EQ(Pixel(210, 260), DragColour(kDestroyer, 2).rgb());
+  Click(InCell(2, 7));
+  EXPECT_EQ(state.GameState, 2);
+  EXPECT_EQ(Row(7), "  CCCCC   ");
+}
+
+// A ship placed vertically and picked up again from the palette is horizontal again.
+TEST_F(ShipPlaceDlgTest, AShipPickedUpAgainIsHorizontal) {
+  Place(kBattleShip, 6, 1, true);
+  EXPECT_EQ(state.Ships[kBattleShip].Direction, kVertical);
+  EXPECT_EQ(Pixel(445, 220), DragColour(kBattleShip, 1).rgb());
+  PickUp(kBattleShip);
+  EXPECT_EQ(dlg.DragDirection(), kHorizontal);
+  MoveTo({300, 300});
+  EXPECT_EQ(Pixel(459, 310), DragColour(kBattleShip, 2).rgb());
+  EXPECT_EQ(Pixel(445, 220), kFace);
+  Click(InCell(0, 0));
+  EXPECT_EQ(Row(0), "BBBB      ");
+  EXPECT_EQ(state.Ships[kBattleShip].Direction, kHorizontal);
+}
+
+// While a ship is on the mouse the palette ignores clicks.
+TEST_F(ShipPlaceDlgTest, ThePaletteIgnoresClicksWhileDragging) {
+  PickUp(kSubmarine);
+  PickUp(kCarrier);
+  Click(InCell(0, 0));
+  EXPECT_EQ(Row(0), "SSS       ");
+}
+
+// OK with four ships asks first: Cancel keeps the dialog and its ships, OK leaves without a game.
+TEST_F(ShipPlaceDlgTest, OkWithFourShipsWarnsFirst) {
+  Place(kCarrier, 0, 0);
+  Place(kBattleShip, 0, 2);
+  Place(kCruiser, 0, 4);
+  Place(kSubmarine, 0, 6);
+  boxes.answers = {false, true};
+  dlg.OKBtn()->click();
+  ASSERT_EQ(boxes.shown.size(), 1u);
+  EXPECT_EQ(boxes.shown[0],
+            "warning: Not all ships have been placed!  If you choose OK, all ships will have to be replaced "
+            "before playing.");
+  EXPECT_TRUE(dlg.isVisible());
+  EXPECT_EQ(state.GameState, 4);
+  EXPECT_EQ(Row(6), "SSS       ");
+  dlg.OKBtn()->click();
+  EXPECT_FALSE(dlg.isVisible());
+  EXPECT_EQ(state.GameState, 4);
+  EXPECT_EQ(boxes.shown.size(), 2u);
+}
+
+// OK with the fleet complete asks the start-of-game questions, then closes with the fleet kept.
+TEST_F(ShipPlaceDlgTest, OkWithFiveShipsAsksTheStartOfGameQuestions) {
+  for (ShipKind kind = 0; kind < kShipKinds; ++kind) Place(kind, 2, 2 * kind);
+  bool asked = false;
+  QTimer::singleShot(0, &difficulty, [&] {
+    asked = difficulty.isVisible();
+    difficulty.RadioButton(3)->click();
+    difficulty.CancelBtn()->click();
+  });
+  dlg.OKBtn()->click();
+  EXPECT_TRUE(asked);
+  EXPECT_TRUE(boxes.shown.empty());
+  EXPECT_FALSE(dlg.isVisible());
+  EXPECT_EQ(dlg.result(), QDialog::Accepted);
+  EXPECT_EQ(state.GameState, 5);
+  EXPECT_EQ(state.FirstPlayer, 2);
+  EXPECT_EQ(difficultyLevel, 3);
+}
+
+// Cancel, Escape and the close box all leave with no ship counted, so no game starts.
+TEST_F(ShipPlaceDlgTest, CancelLeavesWithoutAGame) {
+  for (ShipKind kind = 0; kind < kShipKinds; ++kind) Place(kind, 2, 2 * kind);
+  dlg.CancelBtn()->click();
+  EXPECT_FALSE(dlg.isVisible());
+  EXPECT_EQ(state.GameState, 0);
+
+  dlg.show();
+  for (ShipKind kind = 0; kind < kShipKinds; ++kind) Place(kind, 2, 2 * kind);
+  PickUp(kCarrier);
+  dlg.close();
+  EXPECT_EQ(state.GameState, 0);
+  EXPECT_EQ(dlg.cursor().shape(), Qt::ArrowCursor) << "closing mid-drag gives the pointer back";
+}
+
+TEST_F(ShipPlaceDlgTest, HelpOpensTopicEight) {
+  dlg.HelpBtn()->click();
+  EXPECT_EQ(help.topics, std::vector<int>{8});
+  EXPECT_TRUE(dlg.isVisible());
+}
+
+}  // namespace
+}  // namespace brinefall
