@@ -1,0 +1,424 @@
+#include "window/Characters.h"
+
+#include <QWidget>
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "support/Fakes.h"
+#include "support/ScriptedRandom.h"
+
+namespace brinefall {
+namespace {
+
+using testing::FakeClock;
+using testing::FakeSound;
+using testing::ScriptedRandom;
+
+// The course of the game as the characters see it: records every hand-over and applies it.
+struct RecordingTurns : TurnControl {
+  BattleState& state;
+  std::function<void()> onGameOver;
+  std::vector<std::string> calls;
+  explicit RecordingTurns(BattleState& s) : state(s) {}
+  void HumansTurn() override {
+    calls.push_back("human");
+    state.CurrentPlayer = 1;
+    state.FireAllowed = true;
+  }
+  void ComputersTurn() override {
+    calls.push_back("computer");
+    state.CurrentPlayer = 2;
+  }
+  void GameOverSequence(bool humanWon) override {
+    calls.push_back(humanWon ? "game over: won" : "game over: lost");
+    if (onGameOver) onGameOver();
+  }
+};
+
+// One main window's characters with recording fakes, at rest as the main loop's start leaves them.
+struct Rig {
+  explicit Rig(std::vector<ScriptedRandom::Draw> draws = {}, int currentPlayer = 1)
+      : random(std::move(draws)) {
+    state.CurrentPlayer = currentPlayer;
+    window.resize(640, 440);
+    characters.SetTurnControl(turns);
+    turns.onGameOver = [this] { characters.ResetExplosions(); };
+    characters.HideAll();
+    characters.HideAll2();
+    characters.ShowAll();
+    characters.ShowAll2();
+  }
+
+  const CharacterSprites& s() const { return characters.Sprites(); }
+  std::vector<TAnimated*> All() const {
+    std::vector<TAnimated*> all;
+    for (QObject* child : window.children()) all.push_back(static_cast<TAnimated*>(child));
+    return all;
+  }
+  int StackIndex(const TAnimated* control) const { return window.children().indexOf(control); }
+  // Main loop passes: every running animation steps to its end, then the reaction check, until nothing
+  // plays any more.
+  void Settle() {
+    for (int pass = 0; pass < 20; ++pass) {
+      bool ran = false;
+      for (TAnimated* control : All()) {
+        while (control->Play()) {
+          control->FrameStep();
+          ran = true;
+        }
+      }
+      characters.CheckAnim();
+      if (!ran) return;
+    }
+    ADD_FAILURE() << "the reactions never came to rest";
+  }
+  std::vector<std::string> OneShotFiles() const {
+    std::vector<std::string> files;
+    for (const std::string& call : audio.MediaPlayer1.calls) {
+      if (call.rfind("open ", 0) == 0) files.push_back(call.substr(5));
+    }
+    return files;
+  }
+  // The names of the visible controls, sorted.
+  std::vector<std::string> Visible() const {
+    std::vector<std::string> names;
+    for (TAnimated* control : All()) {
+      if (control->isVisibleTo(&window)) names.push_back(control->objectName().toStdString());
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+  }
+
+  QWidget window;
+  FakeClock clock;
+  FakeSound audio;
+  ScriptedRandom random;
+  BattleState state;
+  Characters characters{window, audio.sound, clock, random, state};
+  RecordingTurns turns{state};
+};
+
+const std::vector<std::string> kAtRest = {"BGBlink", "GGBlink", "Player1Image", "Player2Image"};
+
+// The 28 controls stand in their places with their frame counts and intervals, stopped on frame 0,
+// stacked in creation order with both portraits brought to the front.
+TEST(CharactersTest, ControlsAreCreatedAsTheWindowLaysThemOut) {
+  struct Row {
+    const char* name;
+    int left, frames, interval;
+  };
+  const Row rows[] = {
+      {"GGFear", 8, 10, 100},      {"GGLook", 8, 10, 100},   {"GGUp", 8, 9, 100},
+      {"GGDrown", 8, 15, 100},     {"Fish4", 8, 26, 100},    {"GGExpl", 8, 9, 1},
+      {"GGTalk1", 8, 6, 100},      {"GGTalk2", 8, 11, 1},    {"GGRed", 8, 6, 400},
+      {"GGSmash", 8, 24, 50},      {"GGBlink", 8, 3, 1},     {"GGLook2", 8, 10, 100},
+      {"GGSmileImg", 8, 1, 0},     {"GGFall1", 8, 9, 1},     {"BGUp", 562, 9, 100},
+      {"BGDrown", 562, 15, 100},   {"BGExpl", 562, 8, 1},    {"BGCrack", 562, 17, 50},
+      {"BGVanish", 562, 15, 50},   {"BGLook", 562, 10, 100}, {"BGLook2", 562, 10, 100},
+      {"BGSmileImg", 562, 1, 0},   {"BGBlink", 562, 3, 100}, {"BGFall1", 562, 8, 1},
+      {"BGFear", 562, 10, 100},    {"BGRed", 562, 6, 400},   {"Player1Image", 8, 1, 0},
+      {"Player2Image", 562, 1, 0},
+  };
+  QWidget window;
+  FakeClock clock;
+  FakeSound audio;
+  ScriptedRandom random;
+  BattleState state;
+  Characters created(window, audio.sound, clock, random, state);
+  const QObjectList stack = window.children();
+  ASSERT_EQ(stack.size(), static_cast<qsizetype>(std::size(rows)));
+  for (std::size_t i = 0; i < std::size(rows); ++i) {
+    const auto* control = static_cast<TAnimated*>(stack[i]);
+    SCOPED_TRACE(rows[i].name);
+    EXPECT_EQ(control->objectName().toStdString(), rows[i].name);
+    EXPECT_EQ(control->geometry(), QRect(rows[i].left, 376, 65, 55));
+    EXPECT_EQ(control->FrameCount(), rows[i].frames);
+    EXPECT_EQ(control->Interval(), rows[i].interval);
+    EXPECT_EQ(control->Frame(), 0);
+    EXPECT_FALSE(control->Play());
+    EXPECT_FALSE(control->Loop());
+    EXPECT_FALSE(control->Reverse());
+    EXPECT_EQ(control->TransparentColor(), -1);
+  }
+  EXPECT_FALSE(created.IdleAnimRunning());
+}
+
+// At rest each character shows exactly its portrait, with the blink behind it.
+TEST(CharactersTest, AtRestOnlyPortraitsAndBlinksShow) {
+  Rig rig;
+  EXPECT_EQ(rig.Visible(), kAtRest);
+  EXPECT_LT(rig.StackIndex(rig.s().GGBlink), rig.StackIndex(rig.s().Player1Image));
+  EXPECT_LT(rig.StackIndex(rig.s().BGBlink), rig.StackIndex(rig.s().Player2Image));
+}
+
+// Every reaction ends in exactly one hand-over to the side that was fired at, with its sounds and waits
+// in order; at rest again, further passes of the check change nothing.
+TEST(CharactersTest, EachReactionHandsTheTurnOverOnce) {
+  struct Reaction {
+    const char* name;
+    int firedAt;  // the side whose character reacts
+    std::function<void(Characters&)> start;
+    std::vector<std::string> files;
+    std::vector<std::string> waits;
+    // BG's fear goes behind everything instead of hiding.
+    bool fearStaysBehind = false;
+  };
+  const std::vector<Reaction> reactions = {
+      {"GGFall",
+       1,
+       [](Characters& c) { c.GGFallAnim(); },
+       {"sounds/ahh3.wav", "sounds/um3.wav"},
+       {"pump 800", "block 1200"}},
+      {"GGRed 1", 1, [](Characters& c) { c.GGRedAnim(1); }, {"sounds/man_stat.wav"}, {"pump 800"}},
+      {"GGRed 2", 1, [](Characters& c) { c.GGRedAnim(2); }, {"sounds/red.wav"}, {"pump 800"}},
+      {"GGFear", 1, [](Characters& c) { c.GGFearAnim(); }, {"sounds/scared.wav"}, {"pump 800"}},
+      {"GGGreat 1", 1, [](Characters& c) { c.GGGreatAnim(1); }, {"sounds/great.wav"}, {"pump 800"}},
+      {"GGGreat 2", 1, [](Characters& c) { c.GGGreatAnim(2); }, {"sounds/comeon.wav"}, {"pump 800"}},
+      {"GGGreat 3", 1, [](Characters& c) { c.GGGreatAnim(3); }, {"sounds/pay.wav"}, {"pump 800"}},
+      {"GGSmash", 1, [](Characters& c) { c.GGSmashAnim(); }, {"sounds/break.wav"}, {"pump 800", "block 500"}},
+      {"GGDrown", 1, [](Characters& c) { c.GGDrownAnim(); }, {"sounds/bubble2.wav"}, {"block 1500"}},
+      {"BGFall",
+       2,
+       [](Characters& c) { c.BGFallAnim(); },
+       {"sounds/ahh4.wav", "sounds/um.wav"},
+       {"pump 800", "block 1000"}},
+      {"BGRed", 2, [](Characters& c) { c.BGRedAnim(); }, {"sounds/red.wav"}, {"pump 800"}},
+      {"BGFear", 2, [](Characters& c) { c.BGFearAnim(); }, {"sounds/scared.wav"}, {"pump 800"}, true},
+      {"BGCrack",
+       2,
+       [](Characters& c) { c.BGCrackAnim(); },
+       {"sounds/break2.wav"},
+       {"pump 800", "block 500"}},
+      {"BGVanish",
+       2,
+       [](Characters& c) { c.BGVanishAnim(); },
+       {"sounds/vanish.wav"},
+       {"pump 800", "block 500"}},
+      {"BGDrown",
+       2,
+       [](Characters& c) { c.BGDrownAnim(); },
+       {"sounds/bubble.wav"},
+       {"pump 800", "block 1500"}},
+  };
+  for (const Reaction& reaction : reactions) {
+    SCOPED_TRACE(reaction.name);
+    // The shot came from the other side, whose turn it still is while the reaction runs.
+    Rig rig({}, 3 - reaction.firedAt);
+    rig.characters.SetSmileVisible(3 - reaction.firedAt, true);
+    reaction.start(rig.characters);
+    rig.Settle();
+    rig.characters.CheckAnim();
+    EXPECT_EQ(rig.turns.calls, std::vector<std::string>{reaction.firedAt == 1 ? "human" : "computer"});
+    EXPECT_EQ(rig.OneShotFiles(), reaction.files);
+    EXPECT_EQ(rig.clock.waits, reaction.waits);
+    std::vector<std::string> expected = kAtRest;
+    if (reaction.fearStaysBehind) {
+      expected.insert(expected.begin() + 1, "BGFear");
+      EXPECT_EQ(rig.StackIndex(rig.s().BGFear), 0);
+    }
+    EXPECT_EQ(rig.Visible(), expected);
+    for (TAnimated* control : rig.All())
+      EXPECT_EQ(control->Frame(), 0) << control->objectName().toStdString();
+  }
+}
+
+// The falls start the sea, and the getting-up that follows stops it again.
+TEST(CharactersTest, FallStartsTheSeaAndGettingUpStopsIt) {
+  Rig rig({}, 2);
+  rig.characters.GGFallAnim();
+  rig.audio.MediaPlayer2.calls.clear();
+  while (rig.s().GGFall1->Play()) rig.s().GGFall1->FrameStep();
+  rig.characters.CheckAnim();
+  EXPECT_EQ(rig.audio.MediaPlayer2.calls, (std::vector<std::string>{"play", "stop"}));
+  EXPECT_TRUE(rig.s().GGUp->Play());
+  EXPECT_TRUE(rig.turns.calls.empty());
+}
+
+// The fish swims on the side whose character drowned, and the turn goes to that side.
+TEST(CharactersTest, FishMovesToTheSideThatDrowned) {
+  Rig rig({}, 1);
+  rig.characters.BGDrownAnim();
+  while (rig.s().BGDrown->Play()) rig.s().BGDrown->FrameStep();
+  rig.characters.CheckAnim();
+  EXPECT_EQ(rig.s().Fish4->x(), 562);
+  EXPECT_TRUE(rig.s().Fish4->isVisibleTo(&rig.window));
+  EXPECT_TRUE(rig.s().Fish4->Play());
+  rig.Settle();
+  EXPECT_EQ(rig.turns.calls, (std::vector<std::string>{"computer"}));
+
+  rig.characters.GGDrownAnim();
+  rig.Settle();
+  EXPECT_EQ(rig.s().Fish4->x(), 8);
+  EXPECT_EQ(rig.turns.calls, (std::vector<std::string>{"computer", "human"}));
+}
+
+// A hand-over to the side that already has the turn does nothing: after GGGreatAnim gave the human the
+// turn and the human fired again, the end of the talk must not give a second shot.
+TEST(CharactersTest, LateHandOverGivesNoSecondShot) {
+  Rig rig({}, 2);
+  rig.characters.GGGreatAnim(1);
+  EXPECT_EQ(rig.turns.calls, (std::vector<std::string>{"human"}));
+  rig.state.FireAllowed = false;  // the human fires while the talk still runs
+  rig.Settle();
+  EXPECT_EQ(rig.turns.calls, (std::vector<std::string>{"human"}));
+  EXPECT_FALSE(rig.state.FireAllowed);
+}
+
+// The end of either explosion runs the end-of-game sequence once, saying who won; the explosions stay
+// on show until the next game's start hides both stacks.
+TEST(CharactersTest, ExplosionEndRunsGameOverOnce) {
+  Rig rig;
+  rig.characters.GGExplAnim();
+  rig.Settle();
+  rig.characters.BGExplAnim();
+  rig.Settle();
+  EXPECT_EQ(rig.turns.calls, (std::vector<std::string>{"game over: lost", "game over: won"}));
+  EXPECT_EQ(rig.OneShotFiles(), (std::vector<std::string>{"sounds/head_exp.wav", "sounds/taps2.wav",
+                                                          "sounds/head_exp.wav", "sounds/goodwin.wav"}));
+  EXPECT_EQ(rig.clock.waits, (std::vector<std::string>{"pump 1000", "pump 1000"}));
+  EXPECT_TRUE(rig.s().GGExpl->isVisibleTo(&rig.window));
+  EXPECT_TRUE(rig.s().BGExpl->isVisibleTo(&rig.window));
+  rig.characters.HideAll();
+  rig.characters.HideAll2();
+  EXPECT_FALSE(rig.s().GGExpl->isVisibleTo(&rig.window));
+  EXPECT_FALSE(rig.s().BGExpl->isVisibleTo(&rig.window));
+}
+
+// With sound off the explosions neither wait nor play.
+TEST(CharactersTest, SilentExplosionsDoNotWait) {
+  Rig rig;
+  rig.audio.sound.SoundOn = false;
+  rig.characters.GGExplAnim();
+  rig.characters.BGExplAnim();
+  EXPECT_TRUE(rig.clock.waits.empty());
+  EXPECT_TRUE(rig.OneShotFiles().empty());
+}
+
+// The scream shows frame 3 of the loser's fear without playing it, shakes it 70 times by a drawn
+// direction, and leaves it where it stood.
+TEST(CharactersTest, ScreamShakesAndLeavesTheControlInPlace) {
+  for (int side : {1, 2}) {
+    SCOPED_TRACE(side);
+    std::vector<ScriptedRandom::Draw> shakes;
+    for (int i = 0; i < 70; ++i) shakes.push_back({4, (i * 7) % 4});
+    Rig rig(shakes);
+    TAnimated& fear = side == 1 ? *rig.s().GGFear : *rig.s().BGFear;
+    const QPoint rest = fear.pos();
+    rig.characters.Scream(side);
+    EXPECT_EQ(rig.random.Remaining(), 0u);
+    EXPECT_EQ(fear.pos(), rest);
+    EXPECT_EQ(fear.Frame(), 3);
+    EXPECT_FALSE(fear.Play());
+    EXPECT_TRUE(fear.isVisibleTo(&rig.window));
+    EXPECT_FALSE((side == 1 ? rig.s().Player1Image : rig.s().Player2Image)->isVisibleTo(&rig.window));
+    EXPECT_EQ(rig.OneShotFiles(), (std::vector<std::string>{"sounds/scream.wav"}));
+    EXPECT_EQ(rig.clock.waits, (std::vector<std::string>{"events"}));
+  }
+}
+
+// The idle draw: two draws of 0..59999 choose a character and a blink or a look, and nothing above 199.
+TEST(CharactersTest, IdleDrawChoosesTheAnimation) {
+  struct Case {
+    int a, b;
+    const char* starts;  // the control that plays, or "" for none
+  };
+  const Case cases[] = {{0, 0, "GGBlink"},      {99, 37999, "GGBlink"},  {0, 38000, "GGLook"},
+                        {49, 59999, "GGLook"},  {50, 38000, "GGLook2"},  {100, 0, "BGBlink"},
+                        {100, 38000, "BGLook"}, {150, 38000, "BGLook2"}, {199, 59999, "BGLook2"},
+                        {200, 0, ""},           {59999, 0, ""}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.a) + " " + std::to_string(c.b));
+    Rig rig({{60000, c.a}, {60000, c.b}});
+    rig.characters.RandomAnim();
+    std::string playing;
+    for (TAnimated* control : rig.All()) {
+      if (control->Play()) playing += control->objectName().toStdString();
+    }
+    EXPECT_EQ(playing, c.starts);
+    EXPECT_EQ(rig.characters.IdleAnimRunning(), *c.starts != '\0');
+  }
+}
+
+// The idle draw runs at most once per 10 ms of the clock, however often the main loop calls it.
+TEST(CharactersTest, IdleDrawIsRateLimited) {
+  Rig rig({{60000, 500}, {60000, 0}, {60000, 500}, {60000, 0}, {60000, 500}, {60000, 0}});
+  for (int call = 0; call < 5; ++call) rig.characters.RandomAnim();
+  EXPECT_EQ(rig.random.Remaining(), 4u);
+  rig.clock.now += 9;
+  rig.characters.RandomAnim();
+  EXPECT_EQ(rig.random.Remaining(), 4u);
+  rig.clock.now += 1;
+  rig.characters.RandomAnim();
+  rig.characters.RandomAnim();
+  EXPECT_EQ(rig.random.Remaining(), 2u);
+  rig.clock.now += 25;
+  rig.characters.RandomAnim();
+  EXPECT_EQ(rig.random.Remaining(), 0u);
+}
+
+// An idle look that reaches frame 9 brings back the portrait and the blink; a blink that reaches frame
+// 2 goes behind the portrait; either clears IdleAnimRunning.
+TEST(CharactersTest, IdleAnimationsComeBackToRest) {
+  Rig rig;
+  rig.characters.GGLookAnim();
+  EXPECT_TRUE(rig.characters.IdleAnimRunning());
+  EXPECT_EQ(rig.Visible(), (std::vector<std::string>{"BGBlink", "GGLook", "Player2Image"}));
+  while (rig.s().GGLook->Play()) rig.s().GGLook->FrameStep();
+  rig.characters.CheckRandAnim();
+  EXPECT_FALSE(rig.characters.IdleAnimRunning());
+  EXPECT_EQ(rig.Visible(), kAtRest);
+
+  rig.characters.BGBlinkAnim();
+  EXPECT_GT(rig.StackIndex(rig.s().BGBlink), rig.StackIndex(rig.s().Player2Image));
+  while (rig.s().BGBlink->Play()) rig.s().BGBlink->FrameStep();
+  rig.characters.CheckRandAnim();
+  EXPECT_FALSE(rig.characters.IdleAnimRunning());
+  EXPECT_LT(rig.StackIndex(rig.s().BGBlink), rig.StackIndex(rig.s().Player2Image));
+  EXPECT_EQ(rig.s().BGBlink->Frame(), 0);
+
+  rig.characters.BGLook2Anim();
+  while (rig.s().BGLook2->Play()) rig.s().BGLook2->FrameStep();
+  rig.characters.CheckRandAnim();
+  EXPECT_EQ(rig.Visible(), kAtRest);
+  EXPECT_EQ(rig.s().BGLook2->Frame(), 0);
+}
+
+// A reaction stops the idle animations of the side about to react, chosen by CurrentPlayer, not by
+// which idle animation runs.
+TEST(CharactersTest, RandomAnimStopChoosesTheSideByCurrentPlayer) {
+  Rig rig;
+  rig.characters.GGLookAnim();
+  rig.s().GGLook->FrameStep();
+  rig.state.CurrentPlayer = 1;  // the human fired: BG is about to react
+  rig.characters.BGFearAnim();
+  EXPECT_FALSE(rig.characters.IdleAnimRunning());
+  EXPECT_TRUE(rig.s().GGLook->Play());
+  EXPECT_TRUE(rig.s().GGLook->isVisibleTo(&rig.window));
+
+  rig.characters.GGLookAnim();
+  rig.characters.SetSmileVisible(1, true);
+  rig.state.CurrentPlayer = 2;
+  rig.characters.RandomAnimStop();
+  EXPECT_FALSE(rig.s().GGLook->Play());
+  EXPECT_EQ(rig.s().GGLook->Frame(), 0);
+  EXPECT_FALSE(rig.s().GGLook->isVisibleTo(&rig.window));
+  EXPECT_FALSE(rig.s().GGSmileImg->isVisibleTo(&rig.window));
+  EXPECT_FALSE(rig.characters.IdleAnimRunning());
+}
+
+// A smile comes out in front of every other control and goes away again.
+TEST(CharactersTest, SmileShowsInFront) {
+  Rig rig;
+  rig.characters.SetSmileVisible(2, true);
+  EXPECT_TRUE(rig.s().BGSmileImg->isVisibleTo(&rig.window));
+  EXPECT_EQ(rig.StackIndex(rig.s().BGSmileImg), static_cast<int>(rig.window.children().size()) - 1);
+  rig.characters.SetSmileVisible(2, false);
+  EXPECT_FALSE(rig.s().BGSmileImg->isVisibleTo(&rig.window));
+}
+
+}  // namespace
+}  // namespace brinefall
