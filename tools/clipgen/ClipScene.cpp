@@ -95,6 +95,8 @@ QImage ClipScene::Frame(int index) const {
   const double zoom = 1.0 + 0.09 * (1 - std::cos(0.5 * t));
 
   QImage frame(kClipWidth, kClipHeight, QImage::Format_RGB32);
+  // Antialiased edges blend with what lies below them, so nothing may lie there but a set colour.
+  frame.fill(QColor(18, 40, 80));
   QPainter p(&frame);
   p.setRenderHint(QPainter::Antialiasing);
   p.setRenderHint(QPainter::SmoothPixmapTransform);
@@ -122,7 +124,7 @@ void ClipScene::PaintSky(QPainter& p, double cameraX) const {
   sky.setColorAt(0.45, QColor(214, 134, 150));
   sky.setColorAt(0.8, QColor(250, 178, 120));
   sky.setColorAt(1, QColor(255, 214, 140));
-  p.fillRect(QRectF(left, -200, width, kHorizon + 200), sky);
+  p.fillRect(QRectF(left, -200, width, kHorizon + 220), sky);
 
   // The low sun hardly moves against the far sky.
   const QPointF sun(cameraX * 0.92 + 70, kHorizon - 16);
