@@ -24,7 +24,7 @@ StripSpec CrackStrip() {
             p.save();
             p.setRenderHint(QPainter::Antialiasing);
             p.setTransform(HeadTransform(pose));
-            if (f >= 1) DrawCracks(p, std::min(1.0, (f - 1) / 8.0));
+            if (f >= 1) DrawCracks(p, std::min(1.0, (f - 1) / 8.0), 1.0 + 0.8 * std::max(0, f - 9) / 7.0);
             if (f == 1 || f == 2) DrawSparkle(p, QPointF(1, -12), f == 1 ? 3 : 2);
             p.restore();
             // Chips of porcelain fall from the jaw.

@@ -411,7 +411,33 @@ void DrawHead(QPainter& p, Who who, const Build& b, const Pose& s, const QColor&
     tuft.closeSubpath();
     p.drawPath(tuft);
   }
+  if (s.soot < 0.5) {
+    if (who == Who::GG) {
+      // Under the cap GG has hair, BG a bald, shiny crown: seen when the cap jumps or flies off.
+      QPainterPath hair;
+      hair.moveTo(-14, -3);
+      hair.lineTo(-14, -16);
+      hair.lineTo(14, -16);
+      hair.lineTo(14, -3);
+      hair.quadTo(11, -9, 7, -8);
+      hair.quadTo(4, -10.5, 1, -8);
+      hair.quadTo(-3, -11, -6, -8);
+      hair.quadTo(-10, -9.5, -14, -3);
+      p.drawPath(hair);
+    } else {
+      p.setBrush(QColor(255, 240, 220));
+      p.drawEllipse(QPointF(-4, -10), 4, 1.6);
+    }
+  }
   p.restore();
+  if (s.soot < 0.5 && who == Who::GG) {
+    p.setPen(QPen(kHairGG.darker(140), 1.2, Qt::SolidLine, Qt::RoundCap));
+    p.setBrush(Qt::NoBrush);
+    QPainterPath curl;
+    curl.moveTo(0, -13.8);
+    curl.quadTo(1, -18, 4, -17);
+    p.drawPath(curl);
+  }
 
   const double brow = b.restBrow + s.brow;
   if (who == Who::GG) {

@@ -11,7 +11,6 @@ inline const QColor kInk{28, 26, 40};  // outlines, and what soft outer edges fa
 
 inline const QColor kSkinGG{255, 214, 176};
 inline const QColor kSkinBG{240, 190, 150};
-inline const QColor kSkinShade{226, 160, 120};
 inline const QColor kCheek{250, 150, 140};
 inline const QColor kFlush{232, 52, 36};
 inline const QColor kSoot{70, 62, 60};
@@ -54,7 +53,7 @@ inline const QColor kStar{255, 228, 60};
 inline const QColor kFireCore{255, 250, 200};
 inline const QColor kFireMid{255, 190, 40};
 inline const QColor kFireOuter{236, 80, 24};
-inline const QColor kSmoke{120, 116, 120};
+inline const QColor kSmoke{158, 153, 158};
 inline const QColor kSteam{240, 240, 244};
 inline const QColor kSparkle{255, 255, 210};
 inline const QColor kCrack{40, 30, 30};

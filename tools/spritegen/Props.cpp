@@ -201,7 +201,7 @@ void DrawFireball(QPainter& p, QPointF c, double radius, double heat) {
 }
 
 void DrawSmoke(QPainter& p, QPointF c, double radius, double shade) {
-  const QColor fill = QColor::fromRgbF(0.62 - 0.25 * shade, 0.6 - 0.25 * shade, 0.62 - 0.25 * shade);
+  const QColor fill = kSmoke.darker(100 + int(60 * shade));
   p.setPen(QPen(fill.darker(140), 0.8));
   p.setBrush(fill);
   const QPointF lobes[] = {{0, 0}, {-0.6, 0.25}, {0.6, 0.2}, {-0.3, -0.4}, {0.35, -0.35}};
@@ -220,7 +220,7 @@ void DrawSparkle(QPainter& p, QPointF c, double size) {
   p.drawPath(s);
 }
 
-void DrawCracks(QPainter& p, double grow) {
+void DrawCracks(QPainter& p, double grow, double width) {
   // Each crack is a zigzag from the top of the face outwards; grow reveals them in turn.
   static const std::vector<std::vector<QPointF>> cracks = {
       {{1, -12}, {-1, -8}, {2, -5}, {0, -1}, {3, 2}, {1, 6}, {4, 10}, {2, 14}},
@@ -244,8 +244,8 @@ void DrawCracks(QPainter& p, double grow) {
     }
     p.setBrush(Qt::NoBrush);
     p.setPen(QPen(QColor(255, 246, 230), 0.7, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    p.drawPath(path.translated(0.7, 0.6));
-    p.setPen(QPen(kCrack, 1.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.drawPath(path.translated(0.5 + width * 0.3, 0.6));
+    p.setPen(QPen(kCrack, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     p.drawPath(path);
   }
 }

@@ -25,7 +25,7 @@ void DrawFireball(QPainter& p, QPointF c, double radius, double heat);
 void DrawSmoke(QPainter& p, QPointF c, double radius, double shade = 0.0);
 void DrawSparkle(QPainter& p, QPointF c, double size);
 // Cracks across a face in head coordinates; grow 0..1.
-void DrawCracks(QPainter& p, double grow);
+void DrawCracks(QPainter& p, double grow, double width = 1.0);
 void DrawSplash(QPainter& p, QPointF c, double width, double height);
 
 }  // namespace brinefall::spritegen

@@ -193,13 +193,8 @@ StripSpec FallStrip(const QString& name, Who who, int frames) {
             const double t = Phase(f, frames);
             const Pose pose = track.At(t);
             DrawCharacter(p, who, pose);
-            if (t > 0.8) {
-              p.save();
-              p.setTransform(HeadTransform(pose));
-              p.rotate(-pose.tilt);
-              DrawStars(p, QPointF(0, -4), 14, 5, t * 6, 3);
-              p.restore();
-            }
+            if (t > 0.8)
+              DrawStars(p, HeadTransform(pose).map(QPointF(0, 0)) + QPointF(0, -15), 13, 4, t * 6, 3);
           }};
 }
 
@@ -226,13 +221,9 @@ StripSpec UpStrip(const QString& name, Who who) {
   return {name, 9, [who, track](QPainter& p, int f) {
             const Pose pose = track.At(f);
             DrawCharacter(p, who, pose);
-            if (f <= 2) {
-              p.save();
-              p.setTransform(HeadTransform(pose));
-              p.rotate(-pose.tilt);
-              DrawStars(p, QPointF(0, -4), 14, 5, 6 + f * 0.8, 3 - f);
-              p.restore();
-            }
+            if (f <= 2)
+              DrawStars(p, HeadTransform(pose).map(QPointF(0, 0)) + QPointF(0, -15), 13, 4, 6 + f * 0.8,
+                        3 - f);
           }};
 }
 
