@@ -306,7 +306,7 @@ void MainWindow::showEvent(QShowEvent* event) {
   QMainWindow::showEvent(event);
   MainShow();
   // The loop starts from the outermost event loop, once, after the window has been shown.
-  if (!loopRunning_ && !loopScheduled_) {
+  if (startLoopOnShow_ && !loopRunning_ && !loopScheduled_) {
     loopScheduled_ = true;
     QTimer::singleShot(0, this, [this] { MainActive(); });
   }
@@ -373,7 +373,9 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
   return QMainWindow::eventFilter(watched, event);
 }
 
-QWidget* MainWindow::GridImage() const { return gridImage_; }
+QWidget* MainWindow::GridImage() const {
+  return gridImage_;
+}
 
 QLabel* MainWindow::Label(const QString& name) const {
   return client_->findChild<QLabel*>(name);

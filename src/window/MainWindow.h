@@ -60,6 +60,8 @@ class MainWindow : public QMainWindow, public MainControls {
   void AttachFlow(BattleFlow& flow) { flow_ = &flow; }
   void AttachCharacters(Characters& characters) { characters_ = &characters; }
   void SetCommands(MainCommands commands) { commands_ = std::move(commands); }
+  // Whether the first showing starts the main loop (tests drive the passes themselves).
+  void SetStartLoopOnShow(bool start) { startLoopOnShow_ = start; }
 
   // Creation: sound table, ship lengths, pictures, placement tables, channels, in the game's order.
   void FormCreate();
@@ -129,6 +131,7 @@ class MainWindow : public QMainWindow, public MainControls {
   bool closing_ = false;
   bool loopRunning_ = false;
   bool loopScheduled_ = false;
+  bool startLoopOnShow_ = true;
   std::array<QMenu*, 5> menus_{};
   QAction* animations_ = nullptr;
   QAction* profileItem_ = nullptr;
