@@ -55,11 +55,12 @@ speak() {
   fx "$out.raw.wav" "$out" silence 1 0.001 -45d "$@"
 }
 
-# The player's young officer: a bright, eager, friendly voice.
+# The player's young officer: a bright, eager, friendly voice (the synthesiser's whistling top formant
+# filtered off).
 officer() {
   local out=$1 text=$2
   shift 2
-  speak "$out" en-us+m3 64 170 "$text" pitch 120 equalizer 2500 1q 3 "$@"
+  speak "$out" en-us+m3 64 170 "$text" pitch 120 equalizer 2500 1q 3 lowpass 6500 "$@"
 }
 
 # The computer's admiral: slow, deep and rough, a growl with a bit of grit.
@@ -80,7 +81,7 @@ anyone() {
 squeaky() {
   local out=$1 text=$2
   shift 2
-  speak "$out" en-us+m3 75 175 "$text" pitch 650 tempo 1.12 "$@"
+  speak "$out" en-us+m3 75 175 "$text" pitch 650 tempo 1.12 lowpass 8000 "$@"
 }
 
 # The crazy set's giant, dopey voice: pitched far down and wobbling.

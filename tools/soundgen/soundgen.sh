@@ -104,7 +104,7 @@ make_um3() {
 }
 
 make_um() {
-  admiral out.wav "Hmph. Harrumph." tempo 1.3
+  admiral out.wav "Hmm. Harrumph." tempo 1.2
   finish out.wav sounds/um.wav $LOUD
 }
 
@@ -186,7 +186,7 @@ make_bye() {
 }
 
 make_scream() {
-  anyone v.wav 95 120 "Aaaaaaaaaah!" pitch 500 bend 0.3,-900,0.6 tremolo 6 30
+  anyone v.wav 95 110 "Ahhhhhh!" tempo 0.55 pitch 500 bend 0.3,-900,0.5 tremolo 6 30
   fx v.wav out.wav trim 0 1.3
   finish out.wav sounds/scream.wav $LOUD
 }
@@ -280,14 +280,14 @@ make_crazy_doh() {
 
 make_crazy_swack() {
   tone s.wav 0.08 whitenoise : bandpass 1800 0.7q fade l 0 0.08 0.079 gain -2
-  dopey v.wav "Ow wow wow!"
+  dopey v.wav "Yow wow wow!"
   join out.wav s.wav v.wav
   fx out.wav cut.wav trim 0 1.05
   finish cut.wav sounds/crazy/swack.wav $LOUD
 }
 
 make_crazy_uh() {
-  dopey v.wav "Uhhh... where am I?" tempo 1.15
+  dopey v.wav "Uh... where am I?" tempo 1.15
   blips t.wav sine 0.07 2600-3900 0.05 2900-4200 0.12 2600-3900 0.05 2900-4200 0.1
   mix out.wav v.wav t.wav
   finish out.wav sounds/crazy/uh.wav $LOUD
