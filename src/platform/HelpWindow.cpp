@@ -1,0 +1,105 @@
+#include "platform/HelpWindow.h"
+
+#include <QApplication>
+#include <QBoxLayout>
+#include <QDir>
+#include <QFileInfo>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTextBrowser>
+
+namespace brinefall {
+
+HelpWindow::HelpWindow(std::filesystem::path helpFile, MessageBoxes& boxes, QWidget* parent)
+    : QWidget(parent, Qt::Window), helpFile_(std::move(helpFile)), boxes_(boxes) {
+  setObjectName("HelpWindow");
+  setWindowTitle("Brinefall Sea Help");
+  resize(620, 500);
+
+  browser_ = new QTextBrowser(this);
+  // The browser would follow every link itself; the window decides which ones stay inside the help.
+  browser_->setOpenLinks(false);
+  browser_->setOpenExternalLinks(false);
+  connect(browser_, &QTextBrowser::anchorClicked, this, &HelpWindow::FollowLink);
+
+  auto* contents = new QPushButton("&Contents", this);
+  auto* back = new QPushButton("&Back", this);
+  auto* close = new QPushButton("&Close", this);
+  connect(contents, &QPushButton::clicked, this, [this] { FollowLink(HelpUrl("contents")); });
+  connect(back, &QPushButton::clicked, browser_, &QTextBrowser::backward);
+  connect(browser_, &QTextBrowser::backwardAvailable, back, &QPushButton::setEnabled);
+  back->setEnabled(false);
+  connect(close, &QPushButton::clicked, this, &QWidget::close);
+
+  auto* buttons = new QHBoxLayout;
+  buttons->addWidget(contents);
+  buttons->addWidget(back);
+  buttons->addStretch();
+  buttons->addWidget(close);
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(browser_);
+  layout->addLayout(buttons);
+}
+
+QString HelpWindow::AnchorOfTopic(int context) {
+  switch (context) {
+    case 1:
+      return "main";
+    case 7:
+      return "players";
+    case 8:
+      return "placement";
+    case 9:
+      return "start";
+    case 12:
+      return "scores";
+    default:
+      return "contents";
+  }
+}
+
+QUrl HelpWindow::HelpUrl(const QString& anchor) const {
+  QUrl url = QUrl::fromLocalFile(QString::fromStdString(helpFile_.string()));
+  url.setFragment(anchor);
+  return url;
+}
+
+void HelpWindow::ShowTopic(int context) {
+  std::error_code error;
+  if (!std::filesystem::is_regular_file(helpFile_, error)) {
+    if (!reported_) {
+      reported_ = true;
+      boxes_.Error("Cannot open the help file " + helpFile_.string() + ": the file does not exist.");
+    }
+    return;
+  }
+  // Asked from a modal dialog, the help must be modal too, or the dialog would block it.
+  const QWidget* modal = QApplication::activeModalWidget();
+  const Qt::WindowModality wanted = modal && modal != this ? Qt::ApplicationModal : Qt::NonModal;
+  if (windowModality() != wanted) {
+    hide();
+    setWindowModality(wanted);
+  }
+  show();
+  raise();
+  activateWindow();
+  FollowLink(HelpUrl(AnchorOfTopic(context)));
+}
+
+bool HelpWindow::InsideHelp(const QUrl& url) const {
+  if (!url.isLocalFile()) return false;
+  const QString folder = QFileInfo(QString::fromStdString(helpFile_.string())).absolutePath();
+  const QFileInfo target(url.toLocalFile());
+  return target.absolutePath() == folder && target.suffix().compare("html", Qt::CaseInsensitive) == 0 &&
+         target.isFile();
+}
+
+void HelpWindow::FollowLink(const QUrl& link) {
+  const QUrl target = browser_->source().isEmpty() ? link : browser_->source().resolved(link);
+  if (!InsideHelp(target)) return;
+  browser_->setSource(target);
+  // The browser keeps its place when the same page is shown again without an anchor.
+  if (target.fragment().isEmpty()) browser_->verticalScrollBar()->setValue(0);
+}
+
+}  // namespace brinefall

@@ -1,0 +1,88 @@
+#include "reference/AboutBox.h"
+
+#include <QFrame>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QShowEvent>
+
+namespace brinefall {
+namespace {
+
+QFont PixelFont(const QString& family, int pixels, bool bold, bool italic) {
+  QFont font(family);
+  font.setPixelSize(pixels);
+  font.setBold(bold);
+  font.setItalic(italic);
+  return font;
+}
+
+QLabel* AddLabel(QWidget* parent, const char* name, const QString& text, QPoint place, const QFont& font,
+                 const QColor& colour = Qt::black) {
+  auto* label = new QLabel(text, parent);
+  label->setObjectName(name);
+  label->setTextFormat(Qt::PlainText);
+  label->setFont(font);
+  QPalette colours = label->palette();
+  colours.setColor(QPalette::WindowText, colour);
+  label->setPalette(colours);
+  label->move(place);
+  label->adjustSize();
+  return label;
+}
+
+}  // namespace
+
+TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent) {
+  setObjectName("AboutBox");
+  setWindowTitle("About");
+  setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                 Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+  setFont(PixelFont("System", 13, false, false));
+  setFixedSize(298, 288);
+
+  // A lowered outer bevel around a raised inner one.
+  auto* outer = new QFrame(this);
+  outer->setObjectName("Panel1");
+  outer->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+  outer->setGeometry(8, 8, 281, 241);
+  auto* panel = new QFrame(outer);
+  panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
+  panel->setGeometry(1, 1, 279, 239);
+
+  // The labels stand in the panel's coordinates; the inner bevel sits one pixel in.
+  auto at = [](int x, int y) { return QPoint(x - 1, y - 1); };
+  const QFont sansBold = PixelFont("MS Sans Serif", 11, true, false);
+  const QFont credits = PixelFont("Arial", 13, false, false);
+  AddLabel(panel, "ProductName", "Brinefall Sea", at(32, 16), PixelFont("Arial", 27, true, true), Qt::red);
+  AddLabel(panel, "Version", "V 2.1", at(224, 30), sansBold);
+  AddLabel(panel, "Label4", "There Is No Substitute.", at(80, 48), PixelFont("Arial", 11, true, true));
+  AddLabel(panel, "Copyright", QString::fromUtf8("Copyright \u00a9 2026 the Brinefall Sea developers"),
+           at(16, 80), sansBold);
+  AddLabel(panel, "Label6", "Written in C++ with Qt 6", at(96, 112), credits);
+  AddLabel(panel, "Label1", "Clips decoded by FFmpeg", at(88, 128), credits);
+  AddLabel(panel, "Comments", "Sound by SDL2_mixer, eSpeak NG, SoX", at(48, 144), credits);
+  QLabel* names = AddLabel(panel, "Label3", "Designed, drawn and voiced by the Brinefall Sea developers",
+                           at(24, 192), PixelFont("Arial", 13, true, true), Qt::blue);
+  names->setWordWrap(true);
+  names->setGeometry(QRect(at(24, 192), QSize(239, 32)));
+
+  auto* ok = new QPushButton("OK", this);
+  ok->setObjectName("BitBtn1");
+  ok->setGeometry(104, 256, 89, 25);
+  ok->setDefault(true);
+  connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+void TAboutBox::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  if (event->spontaneous()) return;
+  const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+  if (!screen) return;
+  QRect place = frameGeometry();
+  place.moveCenter(screen->geometry().center());
+  move(place.topLeft());
+}
+
+}  // namespace brinefall
