@@ -3,11 +3,14 @@
 #include <QWidget>
 #include <algorithm>
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "core/BattleFlow.h"
+#include "core/StdRandom.h"
 #include "support/Fakes.h"
 #include "support/ScriptedRandom.h"
 
@@ -418,6 +421,169 @@ TEST(CharactersTest, SmileShowsInFront) {
   EXPECT_EQ(rig.StackIndex(rig.s().BGSmileImg), static_cast<int>(rig.window.children().size()) - 1);
   rig.characters.SetSmileVisible(2, false);
   EXPECT_FALSE(rig.s().BGSmileImg->isVisibleTo(&rig.window));
+}
+
+// The rest of the window, as far as a game needs it: nothing drawn, the switches and labels kept.
+struct QuietArea : PlayArea {
+  PictureSize SizeOf(Picture) override { return {24, 21}; }
+  void StampPicture(const Rect&, Picture) override {}
+  void UpdateScreen() override {}
+  void RenderShips() override {}
+  void RebuildScreen() override {}
+  void DrawHitsMisses() override {}
+  void MakeGrid(int, int) override {}
+  void ShowPlayerShips() override {}
+  void ReloadBackdrop() override {}
+  void CaptureBackdrop() override {}
+  void ShipExplode(ShipKind) override {}
+};
+
+struct QuietControls : MainControls {
+  bool animations = true, overLabel = false;
+  void SetMessageLine(int, const std::string&) override {}
+  void Erase() override {}
+  void ShowCounters(const ScoreCounters&) override {}
+  void SetFireCursor(bool) override {}
+  void SetBusyCursor(bool) override {}
+  void SetHelpEnabled(bool) override {}
+  void EnableProfile() override {}
+  void SetCommandsEnabled(bool) override {}
+  void ShowPlayers(const Players&) override {}
+  void SetGameLabelVisible(bool) override {}
+  void SetOverLabelVisible(bool visible) override { overLabel = visible; }
+  bool AnimationsOn() override { return animations; }
+  bool Closing() override { return false; }
+  void CloseWindow() override {}
+};
+
+// Ship placement "places" every ship horizontally in its own row and confirms.
+struct PlacingDialogs : GameDialogs {
+  BattleState& state;
+  explicit PlacingDialogs(BattleState& s) : state(s) {}
+  void ShowPlayerDialog() override {}
+  void ShowShipPlacement() override {
+    SetShipLengths(state.Ships);
+    state.PlayerGrid.Clear();
+    for (ShipKind kind = 0; kind < kShipKinds; ++kind) {
+      ShipRecord& ship = state.Ships[kind];
+      ship = {2 * kind, 0, kHorizontal, kind + 1, LengthOfKind(kind), 0, true};
+      for (int c = 0; c < ship.Length; ++c) state.PlayerGrid.at(ship.Row, c).Ship = LetterOfKind(kind);
+    }
+    state.GameState = 5;
+  }
+  void ShowCountryForm() override {}
+  void LoadGameShipPictures() override {}
+  void CheckOfficerInc(int) override {}
+  void CheckHighScore(int) override {}
+};
+
+// One source for the whole run, seeded, so the games repeat; reseeding from the clock is ignored.
+struct SeededRandom : RandomSource {
+  StdRandom random{20261218};
+  int Random(int n) override { return random.Random(n); }
+  void Randomize() override {}
+};
+
+// Whole games with the real characters under the course of the game, run pass by pass as the main loop
+// does, each running animation stepping one frame per pass; the human fires at the next free cell
+// whenever it may.
+struct GameRig {
+  QWidget window;
+  BattleState state;
+  Players sides{"Ann", "Norway", "Cadet", "Bosco", "Chile", 6, 2, false};
+  ComputerOpponent computer;
+  FakeSound audio;
+  SeededRandom random;
+  FakeClock clock;
+  testing::FakeMessageBoxes boxes;
+  testing::CountingBeep beep;
+  QuietArea area;
+  QuietControls controls;
+  PlacingDialogs dialogs{state};
+  MarkPlaces marks = BuildMarkPlaces();
+  Characters characters{window, audio.sound, clock, random, state};
+  BattleFlow flow{{state, sides, computer, audio.sound, random, clock, boxes, beep, area, controls,
+                   characters, dialogs, marks}};
+  std::set<int> ggReactions, bgReactions;
+  int humanShotsInARow = 0, mostHumanShotsInARow = 0;
+
+  GameRig() {
+    characters.SetTurnControl(flow);
+    flow.StartMainLoop();
+    characters.HideAll();
+    characters.HideAll2();
+    characters.ShowAll();
+    characters.ShowAll2();
+  }
+
+  void Pass() {
+    const int lastGG = state.LastGGReaction, lastBG = state.LastBGReaction;
+    const int announced = state.AnnouncedPlayer;
+    flow.BattleSteps();
+    if (state.AnnouncedPlayer == 2 && announced != 2) humanShotsInARow = 0;
+    if (state.FireAllowed && !characters.IdleAnimRunning()) characters.RandomAnim();
+    characters.CheckAnim();
+    if (characters.IdleAnimRunning()) characters.CheckRandAnim();
+    for (QObject* child : window.children()) {
+      auto* control = static_cast<TAnimated*>(child);
+      if (control->Play()) control->FrameStep();
+    }
+    clock.now += 10;
+    if (state.FireAllowed) FireAtNextCell();
+    if (state.LastGGReaction != lastGG) ggReactions.insert(state.LastGGReaction);
+    if (state.LastBGReaction != lastBG) bgReactions.insert(state.LastBGReaction);
+  }
+
+  void FireAtNextCell() {
+    for (int cell = 0; cell < 100; ++cell) {
+      if (state.ComputerGrid.at(cell / 10, cell % 10).Mark != ' ') continue;
+      flow.Fire(25 * (cell % 10) + 10, 22 * (cell / 10) + 10);
+      mostHumanShotsInARow = std::max(mostHumanShotsInARow, ++humanShotsInARow);
+      return;
+    }
+  }
+
+  // Plays one game from New to GAME OVER; false if it never gets there.
+  bool PlayOneGame() {
+    controls.overLabel = false;
+    humanShotsInARow = 0;
+    flow.New1Click();
+    for (int pass = 0; pass < 20000; ++pass) {
+      Pass();
+      if (controls.overLabel && state.GameState == 0) return true;
+    }
+    return false;
+  }
+};
+
+// Game after game with the animations on, every reaction of either character is drawn, the turns
+// alternate strictly, and each game reaches GAME OVER.
+TEST(CharactersGameTest, EveryReactionAppearsAndGamesEnd) {
+  GameRig rig;
+  std::set<bool> humanWon;
+  for (int game = 0; game < 12; ++game) {
+    SCOPED_TRACE("game " + std::to_string(game));
+    ASSERT_TRUE(rig.PlayOneGame());
+    EXPECT_EQ(rig.mostHumanShotsInARow, 1);
+    EXPECT_TRUE(rig.state.HumanSinks == 5 || rig.state.ComputerSinks == 5);
+    EXPECT_LE(std::abs(rig.state.Counters.Score1 - rig.state.Counters.Score2), 1);
+    humanWon.insert(rig.state.HumanSinks == 5);
+  }
+  EXPECT_EQ(humanWon.size(), 2u);
+  EXPECT_EQ(rig.ggReactions, (std::set<int>{0, 1, 2, 3, 4, 5, 6, 7, 8}));
+  EXPECT_EQ(rig.bgReactions, (std::set<int>{0, 1, 2, 3, 4, 5}));
+}
+
+// With the animations off the hits and sinkings pass the turn at once and games still end.
+TEST(CharactersGameTest, AnimationsOffGamesEnd) {
+  GameRig rig;
+  rig.controls.animations = false;
+  for (int game = 0; game < 2; ++game) {
+    ASSERT_TRUE(rig.PlayOneGame());
+    EXPECT_EQ(rig.mostHumanShotsInARow, 1);
+  }
+  EXPECT_TRUE(rig.ggReactions.empty());
+  EXPECT_TRUE(rig.bgReactions.empty());
 }
 
 }  // namespace
