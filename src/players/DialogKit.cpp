@@ -1,0 +1,69 @@
+#include "players/DialogKit.h"
+
+#include <QApplication>
+#include <QPixmap>
+
+namespace brinefall {
+
+QFont PixelFont(const QString& family, int pixelSize, bool bold, bool italic) {
+  QFont font(family);
+  font.setPixelSize(pixelSize);
+  font.setBold(bold);
+  font.setItalic(italic);
+  return font;
+}
+
+QLabel* PlainLabel(QWidget* parent, const QString& text, int left, int top, const QFont& font) {
+  auto* label = new QLabel(parent);
+  label->setTextFormat(Qt::PlainText);
+  label->setFont(font);
+  label->setText(text);
+  label->adjustSize();
+  label->move(left, top);
+  return label;
+}
+
+QFrame* Bevel(QWidget* parent, int left, int top, int width, int height) {
+  auto* frame = new QFrame(parent);
+  if (height <= 2)
+    frame->setFrameStyle(QFrame::HLine | QFrame::Sunken);
+  else if (width <= 2)
+    frame->setFrameStyle(QFrame::VLine | QFrame::Sunken);
+  else
+    frame->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+  frame->setGeometry(left, top, width, height);
+  return frame;
+}
+
+QPushButton* PictureButton(QWidget* parent, const QIcon& icon, const QString& text, const QRect& place) {
+  auto* button = new QPushButton(icon, text, parent);
+  button->setGeometry(place);
+  button->setAutoDefault(false);
+  return button;
+}
+
+QIcon StandardIcon(QStyle::StandardPixmap which) {
+  return QApplication::style()->standardIcon(which);
+}
+
+void CentreOnMainWindow(QWidget& dialog, const QWidget* mainWindow) {
+  if (!mainWindow) return;
+  const QRect main = mainWindow->frameGeometry();
+  const QSize own = dialog.frameGeometry().size();
+  dialog.move(main.left() + main.width() / 2 - own.width() / 2,
+              main.top() + main.height() / 2 - own.height() / 2);
+}
+
+void PutOnMainWindow(QWidget& dialog, const QWidget* mainWindow) {
+  if (mainWindow) dialog.move(mainWindow->frameGeometry().topLeft());
+}
+
+QPixmap ResourcePicture(const QString& resource, QSize size) {
+  QPixmap picture(resource);
+  if (!picture.isNull()) return picture;
+  QPixmap clear(size);
+  clear.fill(Qt::transparent);
+  return clear;
+}
+
+}  // namespace brinefall

@@ -1,0 +1,34 @@
+#pragma once
+// Small pieces the players' dialogs share: fonts by family and pixel size, plain-text labels, bevels,
+// the picture buttons, and the two ways a dialog places itself over the main window.
+
+#include <QFont>
+#include <QFrame>
+#include <QLabel>
+#include <QPushButton>
+#include <QString>
+#include <QStyle>
+
+namespace brinefall {
+
+QFont PixelFont(const QString& family, int pixelSize, bool bold = false, bool italic = false);
+
+// A label that shows its text as plain text (never markup) and is as wide as that text.
+QLabel* PlainLabel(QWidget* parent, const QString& text, int left, int top, const QFont& font);
+
+// A lowered frame; a height or width of 2 makes it a line.
+QFrame* Bevel(QWidget* parent, int left, int top, int width, int height);
+
+// A push button with a picture beside its caption, never the default button unless made so.
+QPushButton* PictureButton(QWidget* parent, const QIcon& icon, const QString& text, const QRect& place);
+QIcon StandardIcon(QStyle::StandardPixmap which);
+
+// Centres `dialog` on the main window by their outer sizes; without a main window it stays where it is.
+void CentreOnMainWindow(QWidget& dialog, const QWidget* mainWindow);
+// Puts `dialog`'s top-left corner on the main window's.
+void PutOnMainWindow(QWidget& dialog, const QWidget* mainWindow);
+
+// A picture from the program's resources, or a clear picture of `size` while the resource is missing.
+QPixmap ResourcePicture(const QString& resource, QSize size);
+
+}  // namespace brinefall

@@ -1,0 +1,135 @@
+#include "players/FlagForm.h"
+
+#include <QKeyEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QTimer>
+
+#include "players/DialogKit.h"
+#include "players/PlayerArt.h"
+#include "players/Roster.h"
+
+namespace brinefall {
+namespace {
+
+constexpr int kWidth = 640;
+constexpr int kHeight = 480;
+constexpr int kFlagPauseMs = 50;
+constexpr int kElSalvador = 5;
+constexpr const char* kCaptions[kCountryCount] = {"Australia", "Britain",     "Canada", "China",
+                                                  "Cuba",      "El Salvador", "France", "Germany",
+                                                  "Guatemala", "Iraq",        "Japan",  "USA"};
+constexpr const char* kButtonNames[kCountryCount] = {
+    "aussiebutton", "britbutton",   "canadabutton", "chinabutton", "cubabutton",  "elsalvbutton",
+    "francebutton", "germanbutton", "guatebutton",  "iraqbutton",  "japanbutton", "usabutton"};
+constexpr const char* kOpponentPrompt = "Choose your opponent's country.";
+
+QPoint FlagPlace(int i) {
+  return {14 + 160 * (i % 4), 40 + 144 * (i / 4)};
+}
+
+}  // namespace
+
+TFlagForm::TFlagForm(Players& players, MessageBoxes& boxes, Clock& clock, PictureLoader& pictures,
+                     std::filesystem::path workingFolder, std::function<void()> showShipPlacement,
+                     QWidget* mainWindow)
+    : QDialog(mainWindow,
+              Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      players_(players),
+      boxes_(boxes),
+      clock_(clock),
+      workingFolder_(std::move(workingFolder)),
+      showShipPlacement_(std::move(showShipPlacement)),
+      mainWindow_(mainWindow),
+      worldPicture_(pictures.Load("support/world1.bmp")) {
+  setWindowTitle(QStringLiteral("Countries"));
+  QPalette grey = palette();
+  grey.setColor(QPalette::Window, QColor(192, 192, 192));
+  setPalette(grey);
+  setAutoFillBackground(true);
+  const QFont buttonFont = PixelFont(QStringLiteral("MS Sans Serif"), 13);
+  for (int i = 0; i < kCountryCount; ++i) {
+    auto* button = new QPushButton(QString::fromLatin1(kCaptions[i]), this);
+    button->setObjectName(QString::fromLatin1(kButtonNames[i]));
+    button->setFont(buttonFont);
+    button->setAutoDefault(false);
+    button->setGeometry(45 + 160 * (i % 4), 112 + 144 * (i / 4), i == kElSalvador ? 78 : 73, 25);
+    button->hide();
+    connect(button, &QPushButton::clicked, this, [this, i] { ButtonChosen(i); });
+    buttons_[i] = button;
+  }
+}
+
+// FormShow: the window's outer size becomes 640 x 480; the flags and buttons come again with each showing.
+void TFlagForm::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  if (event->spontaneous()) return;
+  const QSize frame = frameGeometry().size() - geometry().size();
+  setFixedSize(kWidth - frame.width(), kHeight - frame.height());
+  flagsShown_ = false;
+  flagsDrawn_ = 0;
+  for (QPushButton* button : buttons_) button->hide();
+  // The opening sequence pauses while events go on; it runs once the window's own event loop does.
+  activationPending_ = true;
+  QTimer::singleShot(0, this, [this] {
+    if (!activationPending_) return;
+    activationPending_ = false;
+    FormActivate();
+  });
+}
+
+void TFlagForm::FormActivate() {
+  players_.OpponentCountry.clear();
+  PutOnMainWindow(*this, mainWindow_);
+  repaint();
+  clock_.HandlePendingEvents();
+  for (int i = 0; i < kCountryCount; ++i) {
+    if (!isVisible()) return;  // closed with its close box while the flags were coming
+    flagsDrawn_ = i + 1;
+    repaint();
+    clock_.WaitPumping(kFlagPauseMs);
+  }
+  if (!isVisible()) return;
+  flagsShown_ = true;
+  for (QPushButton* button : buttons_) button->show();
+  boxes_.Information(players_.ChoosingOpponent ? kOpponentPrompt : "Choose a country to defend.");
+}
+
+void TFlagForm::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  if (!worldPicture_.isNull()) painter.drawImage(0, 0, worldPicture_);
+  for (int i = 0; i < flagsDrawn_; ++i) painter.drawPixmap(FlagPlace(i), FlagPicture(i));
+}
+
+void TFlagForm::ButtonChosen(int country) {
+  const std::string chosen(CountryNames[country]);
+  if (!players_.ChoosingOpponent) {
+    players_.HumanCountry = chosen;
+    AppendPlayer(players_, boxes_, workingFolder_);
+    players_.ChoosingOpponent = true;
+    boxes_.Information(kOpponentPrompt);
+    players_.HumanFlag = country;
+    return;
+  }
+  if (SameCountry(chosen, players_, boxes_)) return;
+  players_.OpponentCountry = chosen;
+  players_.OpponentFlag = country;
+  GetBadGuyName(country, players_, boxes_, workingFolder_);
+  accept();
+}
+
+// The window closes only by a choice or its close box; Escape does nothing here.
+void TFlagForm::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Escape) return;
+  QDialog::keyPressEvent(event);
+}
+
+// FormClose, on every closing: with an opponent's country chosen, ship placement follows.
+void TFlagForm::done(int result) {
+  activationPending_ = false;
+  QDialog::done(result);
+  if (!players_.OpponentCountry.empty() && showShipPlacement_) showShipPlacement_();
+}
+
+}  // namespace brinefall

@@ -1,0 +1,125 @@
+#include "players/HighScoreForm.h"
+
+#include <QKeyEvent>
+#include <QShowEvent>
+
+#include "players/DialogKit.h"
+#include "players/HighScores.h"
+#include "players/PlayerArt.h"
+#include "players/ScoreColumn.h"
+
+namespace brinefall {
+namespace {
+
+constexpr int kHelpTopic = 12;
+constexpr QColor kRed{255, 0, 0};
+constexpr QColor kNavy{0, 0, 128};
+constexpr QColor kTeal{0, 128, 128};
+
+}  // namespace
+
+THighScoreForm::THighScoreForm(MessageBoxes& boxes, HelpViewer& help, Sound& sound,
+                               std::filesystem::path workingFolder, QWidget* mainWindow)
+    : QDialog(mainWindow,
+              Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      boxes_(boxes),
+      help_(help),
+      sound_(sound),
+      workingFolder_(std::move(workingFolder)),
+      mainWindow_(mainWindow) {
+  setWindowTitle(QStringLiteral("High Scores"));
+  setFixedSize(422, 354);
+  setFont(PixelFont(QStringLiteral("System"), 13));
+
+  Bevel(this, 14, 8, 396, 73);
+  auto* banner = new QLabel(this);
+  banner->setGeometry(16, 8, 393, 72);
+  banner->setPixmap(ResourcePicture(QString::fromLatin1(kBannerPicture), {393, 72}));
+  Bevel(this, 140, 8, 2, 73)->raise();
+  PlainLabel(this, QStringLiteral("Place   Score       Name                                       Country"),
+             16, 84, PixelFont(QStringLiteral("Arial"), 13, false, true));
+  Bevel(this, 24, 104, 377, 2);
+
+  const QFont places = PixelFont(QStringLiteral("Arial"), 16, true, true);
+  QStringList numbers;
+  for (int place = 1; place < kHighScorePlaces; ++place) numbers << QString::number(place);
+  (new ScoreColumn(this, {24, 110, 21, 9 * ScoreColumn::kRowHeight}, places,
+                   palette().color(QPalette::WindowText)))
+      ->SetLines(numbers);
+  (new ScoreColumn(this, {16, 272, 25, ScoreColumn::kRowHeight}, places,
+                   palette().color(QPalette::WindowText)))
+      ->SetLines({QStringLiteral("10")});
+  for (auto* child : findChildren<ScoreColumn*>()) child->setFocusPolicy(Qt::NoFocus);
+
+  const QFont columns = PixelFont(QStringLiteral("Arial"), 15, true, true);
+  memoScore_ = new ScoreColumn(this, {56, 110, 49, 181}, columns, kRed);
+  memoName_ = new ScoreColumn(this, {112, 110, 185, 181}, columns, kNavy);
+  memoCountry_ = new ScoreColumn(this, {304, 110, 97, 181}, columns, kTeal);
+
+  Bevel(this, 24, 304, 377, 41);
+  okBtn_ =
+      PictureButton(this, StandardIcon(QStyle::SP_DialogOkButton), QStringLiteral("&OK"), {64, 312, 89, 25});
+  eraseBtn_ = PictureButton(this, QIcon(ResourcePicture(QString::fromLatin1(kErasePicture), {16, 16})),
+                            QStringLiteral("&Scores"), {176, 312, 89, 25});
+  helpBtn_ = PictureButton(this, StandardIcon(QStyle::SP_DialogHelpButton), QStringLiteral("&Help"),
+                           {288, 312, 81, 25});
+  connect(okBtn_, &QPushButton::clicked, this, &QDialog::accept);
+  connect(eraseBtn_, &QPushButton::clicked, this, &THighScoreForm::EraseBtnClick);
+  connect(helpBtn_, &QPushButton::clicked, this, &THighScoreForm::BitBtn2Click);
+  // MemoScoreEnter, MemoNameEnter, MemoCountryEnter: the columns pass the focus to OK.
+  for (ScoreColumn* column : {memoScore_, memoName_, memoCountry_})
+    column->OnEnter = [this] { okBtn_->setFocus(); };
+}
+
+void THighScoreForm::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  if (!event->spontaneous()) FormActivate();
+}
+
+void THighScoreForm::FormActivate() {
+  CentreOnMainWindow(*this, mainWindow_);
+  const auto rows = ReadHighScoreRows(boxes_, workingFolder_);
+  sound_.System().Play("sounds/profile.wav");
+  ShowRows(rows.value_or(std::vector<Record>{}));
+  okBtn_->setFocus();
+}
+
+void THighScoreForm::ShowRows(const std::vector<Record>& rows) {
+  QStringList scores, names, countries;
+  for (const Record& row : rows) {
+    names << QString::fromStdString(row[0]);
+    countries << QString::fromStdString(row[1]);
+    scores << QString::fromStdString(row[2]);
+  }
+  memoScore_->SetLines(scores);
+  memoName_->SetLines(names);
+  memoCountry_->SetLines(countries);
+}
+
+void THighScoreForm::EraseBtnClick() {
+  sound_.System().Stop();
+  if (!boxes_.Confirm("Are you sure you want to permanently erase all high scores?")) return;
+  if (EraseHighScores(boxes_, workingFolder_)) ShowRows({});
+}
+
+void THighScoreForm::BitBtn2Click() {
+  sound_.MediaPlayer1().Stop();
+  help_.ShowTopic(kHelpTopic);
+}
+
+// The erase button is the window's cancel button: Escape presses it rather than closing the window.
+void THighScoreForm::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+    eraseBtn_->click();
+    return;
+  }
+  QDialog::keyPressEvent(event);
+}
+
+// FormClose: the profile sound ends with the window.
+void THighScoreForm::done(int result) {
+  sound_.System().Stop();
+  QDialog::done(result);
+}
+
+}  // namespace brinefall

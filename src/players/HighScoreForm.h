@@ -1,0 +1,57 @@
+#pragma once
+// The high score window ("High Scores"): the ten best wins from highscr.txt, read again at every
+// opening, with the place numbers and three coloured columns (score, name, country), and a button that
+// erases the table after a confirmation. The profile sound plays while it is open, whatever the sound
+// switch says.
+
+#include <QDialog>
+#include <filesystem>
+
+#include "core/Desktop.h"
+#include "core/Sound.h"
+
+class QPushButton;
+
+namespace brinefall {
+
+class ScoreColumn;
+
+class THighScoreForm : public QDialog {
+  Q_OBJECT
+
+ public:
+  THighScoreForm(MessageBoxes& boxes, HelpViewer& help, Sound& sound, std::filesystem::path workingFolder,
+                 QWidget* mainWindow);
+
+  ScoreColumn* MemoScore() const { return memoScore_; }
+  ScoreColumn* MemoName() const { return memoName_; }
+  ScoreColumn* MemoCountry() const { return memoCountry_; }
+  QPushButton* OkBtn() const { return okBtn_; }
+  QPushButton* EraseBtn() const { return eraseBtn_; }
+  QPushButton* HelpBtn() const { return helpBtn_; }
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void done(int result) override;
+
+ private:
+  void FormActivate();
+  void EraseBtnClick();
+  void BitBtn2Click();
+  void ShowRows(const std::vector<std::array<std::string, 3>>& rows);
+
+  MessageBoxes& boxes_;
+  HelpViewer& help_;
+  Sound& sound_;
+  std::filesystem::path workingFolder_;
+  QWidget* mainWindow_;
+  ScoreColumn* memoScore_ = nullptr;
+  ScoreColumn* memoName_ = nullptr;
+  ScoreColumn* memoCountry_ = nullptr;
+  QPushButton* okBtn_ = nullptr;
+  QPushButton* eraseBtn_ = nullptr;
+  QPushButton* helpBtn_ = nullptr;
+};
+
+}  // namespace brinefall

@@ -1,0 +1,36 @@
+#include "players/PlayerArt.h"
+
+#include <QImage>
+
+#include "players/Countries.h"
+#include "window/Animated.h"
+
+namespace brinefall {
+
+QPixmap FlagPicture(int index) {
+  if (index < 0 || index >= kCountryCount) return {};
+  QPixmap flag(QStringLiteral(":/art/flag%1.png").arg(index));
+  if (!flag.isNull()) return flag;
+  QPixmap clear(kFlagWidth, kFlagHeight);
+  clear.fill(Qt::transparent);
+  return clear;
+}
+
+TAnimated* MakeFace(QWidget* parent, FaceAnimation which, const QRect& place) {
+  const bool smile = which == FaceAnimation::SmileAndWink;
+  auto* face = new TAnimated(parent);
+  face->SetFrameCount(smile ? 16 : 5);
+  face->SetInterval(100);
+  face->SetLoop(false);
+  const QImage strip(smile ? QStringLiteral(":/sprites/SmileAndWink.png")
+                           : QStringLiteral(":/sprites/ProfileWink.png"));
+  if (!strip.isNull()) {
+    face->SetBitMap(strip);
+    face->SetTransparentColor(static_cast<std::int32_t>(strip.pixel(0, strip.height() - 1) & 0xFFFFFF));
+  }
+  face->setGeometry(place);
+  face->SetFrame(smile ? face->FrameCount() - 1 : 0);
+  return face;
+}
+
+}  // namespace brinefall

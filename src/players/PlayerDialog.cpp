@@ -1,0 +1,148 @@
+#include "players/PlayerDialog.h"
+
+#include <QListWidget>
+#include <QShowEvent>
+
+#include "players/Countries.h"
+#include "players/DialogKit.h"
+#include "players/PlayerArt.h"
+#include "players/PlayerRow.h"
+#include "players/Roster.h"
+#include "window/Animated.h"
+
+namespace brinefall {
+namespace {
+
+constexpr int kHelpTopic = 7;
+constexpr int kRowHeight = 14;
+
+}  // namespace
+
+TPlayerDialog::TPlayerDialog(Players& players, MessageBoxes& boxes, HelpViewer& help,
+                             std::filesystem::path workingFolder, std::function<bool()> askName,
+                             std::function<void()> showCountryForm, QWidget* mainWindow)
+    : QDialog(mainWindow, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+      players_(players),
+      boxes_(boxes),
+      help_(help),
+      workingFolder_(std::move(workingFolder)),
+      askName_(std::move(askName)),
+      showCountryForm_(std::move(showCountryForm)),
+      mainWindow_(mainWindow) {
+  setWindowTitle(QStringLiteral("Players"));
+  setFixedSize(537, 245);
+  setFont(PixelFont(QStringLiteral("MS Sans Serif"), 11));
+
+  PlainLabel(this, QStringLiteral("Select a Player:"), 200, 8,
+             PixelFont(QStringLiteral("Arial"), 21, true, true));
+  Bevel(this, 8, 40, 513, 161);
+  const QFont heading = PixelFont(QStringLiteral("MS Sans Serif"), 13, true);
+  PlainLabel(this, QStringLiteral("Name"), 112, 64, heading);
+  PlainLabel(this, QStringLiteral("Rank"), 262, 64, heading);
+  PlainLabel(this, QStringLiteral("Country"), 408, 64, heading);
+
+  nameListBox_ = new QListWidget(this);
+  nameListBox_->setGeometry(112, 80, 393, 113);
+  nameListBox_->setFont(PixelFont(QStringLiteral("Courier New"), 11, true));
+  nameListBox_->setUniformItemSizes(true);
+  connect(nameListBox_, &QListWidget::currentRowChanged, this, &TPlayerDialog::NameListBoxClick);
+  connect(nameListBox_, &QListWidget::itemDoubleClicked, this, &TPlayerDialog::NameListBoxDblClick);
+
+  Bevel(this, 26, 96, 67, 57);
+  smileAndWink_ = MakeFace(this, FaceAnimation::SmileAndWink, {27, 97, 65, 55});
+
+  okBtn_ =
+      PictureButton(this, StandardIcon(QStyle::SP_DialogOkButton), QStringLiteral("&OK"), {80, 212, 80, 25});
+  okBtn_->setDefault(true);
+  removePlayerBtn_ =
+      PictureButton(this, QIcon(ResourcePicture(QString::fromLatin1(kRemovePicture), {16, 16})),
+                    QStringLiteral("&Remove"), {184, 212, 80, 25});
+  removePlayerBtn_->setEnabled(false);
+  helpBtn_ = PictureButton(this, StandardIcon(QStyle::SP_DialogHelpButton), QStringLiteral("&Help"),
+                           {288, 212, 80, 25});
+  cancelBtn_ = PictureButton(this, StandardIcon(QStyle::SP_DialogCancelButton), QStringLiteral("&Cancel"),
+                             {392, 212, 80, 25});
+  connect(okBtn_, &QPushButton::clicked, this, &TPlayerDialog::OKBtnClick);
+  connect(removePlayerBtn_, &QPushButton::clicked, this, &TPlayerDialog::RemovePlayerBtnClick);
+  connect(helpBtn_, &QPushButton::clicked, this, &TPlayerDialog::HelpBtnClick);
+  connect(cancelBtn_, &QPushButton::clicked, this, &QDialog::reject);
+  CentreOnMainWindow(*this, mainWindow_);
+}
+
+void TPlayerDialog::StartSmileAndWink() {
+  smileAndWink_->SetFrame(0);
+  smileAndWink_->SetPlay(true);
+}
+
+void TPlayerDialog::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  if (event->spontaneous()) return;
+  CentreOnMainWindow(*this, mainWindow_);
+  FillPlayerList();
+  nameListBox_->setCurrentRow(0);
+  NameListBoxClick();
+  okBtn_->setFocus();
+}
+
+void TPlayerDialog::FillPlayerList() {
+  nameListBox_->clear();
+  QStringList rows{QStringLiteral("New Player")};
+  if (const auto roster = ReadPlayers(boxes_, workingFolder_))
+    for (const PlayerProfile& player : *roster) rows << QString::fromStdString(PlayerRow(player));
+  for (const QString& text : rows) {
+    auto* item = new QListWidgetItem(text, nameListBox_);
+    item->setSizeHint({0, kRowHeight});
+  }
+}
+
+void TPlayerDialog::NameListBoxClick() {
+  removePlayerBtn_->setEnabled(nameListBox_->currentRow() >= 1);
+}
+
+void TPlayerDialog::NameListBoxDblClick() {
+  Choose(false);
+}
+
+void TPlayerDialog::OKBtnClick() {
+  Choose(true);
+}
+
+void TPlayerDialog::Choose(bool byOKButton) {
+  const int row = nameListBox_->currentRow();
+  if (row <= 0) {
+    if (!askName_()) {
+      if (byOKButton) reject();
+      return;
+    }
+    accept();
+    showCountryForm_();
+    return;
+  }
+  if (!LoadPlayer(row, players_, boxes_, workingFolder_)) {
+    if (byOKButton) reject();
+    return;
+  }
+  accept();
+  players_.ChoosingOpponent = true;
+  players_.HumanFlag = CountryIndex(players_.HumanCountry);
+  if (players_.HumanFlag == kNoFlag) {
+    boxes_.Error("Player country is not recognized.  Please select a different player.");
+    return;
+  }
+  showCountryForm_();
+}
+
+void TPlayerDialog::RemovePlayerBtnClick() {
+  const int row = nameListBox_->currentRow();
+  if (row < 1 || !boxes_.Confirm("Are you sure you want to permanently remove this player?")) return;
+  RemovePlayer(row, boxes_, workingFolder_);
+  FillPlayerList();
+  nameListBox_->setCurrentRow(0);
+  removePlayerBtn_->setEnabled(false);
+}
+
+void TPlayerDialog::HelpBtnClick() {
+  help_.ShowTopic(kHelpTopic);
+}
+
+}  // namespace brinefall

@@ -1,0 +1,88 @@
+#include "players/PlayerProfileDlg.h"
+
+#include <QPainter>
+#include <QShowEvent>
+
+#include "players/DialogKit.h"
+#include "players/PlayerArt.h"
+#include "players/Roster.h"
+#include "window/Animated.h"
+
+namespace brinefall {
+namespace {
+
+constexpr int kWinkMs = 700;
+constexpr QPoint kFlagPlace{130, 80};
+
+}  // namespace
+
+TPlayerProfileDlg::TPlayerProfileDlg(const Players& players, Sound& sound, Clock& clock, QWidget* mainWindow)
+    : QDialog(mainWindow,
+              Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      players_(players),
+      sound_(sound),
+      clock_(clock),
+      mainWindow_(mainWindow) {
+  setWindowTitle(QStringLiteral("Player Profile"));
+  setFixedSize(298, 200);
+  setFont(PixelFont(QStringLiteral("MS Sans Serif"), 11));
+  Bevel(this, 8, 8, 281, 153);
+  name_ = PlainLabel(this, {}, 128, 24, PixelFont(QStringLiteral("Arial"), 16, true, true));
+  country_ = PlainLabel(this, {}, 152, 48, PixelFont(QStringLiteral("Arial"), 13, false, true));
+  rank_ = PlainLabel(this, {}, 32, 104, PixelFont(QStringLiteral("Arial"), 13, true));
+  Bevel(this, 32, 40, 66, 56);
+  profileWink_ = MakeFace(this, FaceAnimation::ProfileWink, {32, 41, 65, 55});
+  okBtn_ =
+      PictureButton(this, StandardIcon(QStyle::SP_DialogOkButton), QStringLiteral("&OK"), {116, 168, 77, 25});
+  okBtn_->setDefault(true);
+  connect(okBtn_, &QPushButton::clicked, this, &TPlayerProfileDlg::OKBtnClick);
+}
+
+void TPlayerProfileDlg::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  if (!event->spontaneous()) ProfileActivate();
+}
+
+void TPlayerProfileDlg::ProfileActivate() {
+  CentreOnMainWindow(*this, mainWindow_);
+  sound_.System().Play("sounds/profile.wav");
+  // The design's centring rule: half the outer width, shifted right past the face.
+  const int centre = frameGeometry().width() / 2 + 45;
+  CentreLabel(name_, players_.HumanName, centre);
+  CentreLabel(country_, players_.HumanCountry, centre);
+  CentreLabel(rank_, players_.HumanRank == RankNames[4] ? "Ltn. Commander" : players_.HumanRank,
+              profileWink_->x() + profileWink_->width() / 2);
+  okBtn_->setFocus();
+  update();
+}
+
+void TPlayerProfileDlg::CentreLabel(QLabel* label, const std::string& text, int centreX) {
+  label->setText(QString::fromStdString(text));
+  label->adjustSize();
+  label->move(centreX - label->width() / 2, label->y());
+}
+
+void TPlayerProfileDlg::paintEvent(QPaintEvent* event) {
+  QDialog::paintEvent(event);
+  const QPixmap flag = FlagPicture(players_.HumanFlag);
+  if (!flag.isNull()) QPainter(this).drawPixmap(QRect(kFlagPlace, QSize(kFlagWidth, kFlagHeight)), flag);
+}
+
+void TPlayerProfileDlg::OKBtnClick() {
+  Wink();
+  accept();
+}
+
+void TPlayerProfileDlg::Wink() {
+  profileWink_->SetFrame(0);
+  profileWink_->SetPlay(true);
+  clock_.WaitPumping(kWinkMs);
+}
+
+// FormClose, on every way out (OK, the close box, Escape): the profile sound ends with the dialog.
+void TPlayerProfileDlg::done(int result) {
+  sound_.System().Stop();
+  QDialog::done(result);
+}
+
+}  // namespace brinefall

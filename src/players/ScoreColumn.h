@@ -1,0 +1,33 @@
+#pragma once
+// One read-only column of the high score window: a line of text per place, 18 pixels apart so that
+// the rows line up with the place numbers, in one colour on the dialog's background. Texts come from
+// the file and are drawn as plain text. A column never keeps the focus: entering it hands the focus on.
+
+#include <QColor>
+#include <QStringList>
+#include <QWidget>
+#include <functional>
+
+namespace brinefall {
+
+class ScoreColumn : public QWidget {
+ public:
+  static constexpr int kRowHeight = 18;
+
+  ScoreColumn(QWidget* parent, const QRect& place, const QFont& font, QColor colour);
+
+  void SetLines(const QStringList& lines);
+  const QStringList& Lines() const { return lines_; }
+  // Called when the column receives the focus (the design's MemoScoreEnter and its kin).
+  std::function<void()> OnEnter;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
+
+ private:
+  QColor colour_;
+  QStringList lines_;
+};
+
+}  // namespace brinefall

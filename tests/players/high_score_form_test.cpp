@@ -1,0 +1,99 @@
+#include "players/HighScoreForm.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <QApplication>
+#include <QPushButton>
+#include <QTest>
+
+#include "players/HighScores.h"
+#include "players/RecordFiles.h"
+#include "players/ScoreColumn.h"
+#include "support/Fakes.h"
+
+namespace brinefall {
+namespace {
+
+using ::testing::ElementsAre;
+using testing::FakeMessageBoxes;
+using testing::FakeSound;
+using testing::Human;
+using testing::RecordingHelp;
+using testing::TempFolder;
+
+class HighScoreFormTest : public ::testing::Test {
+ protected:
+  HighScoreFormTest() { fake.sound.SoundOn = false; }
+  TempFolder work;
+  FakeMessageBoxes boxes;
+  RecordingHelp help;
+  FakeSound fake;
+  THighScoreForm form{boxes, help, fake.sound, work.path, nullptr};
+};
+
+// A won game that gets in says so and opens the window, which shows the new table and the profile sound.
+TEST_F(HighScoreFormTest, OpensAfterAWin) {
+  work.Write("highscr.txt", "Old\r\nCanada\r\n30\r\n");
+  const Players players = Human("New", "United States", "Cadet");
+  EXPECT_TRUE(CheckHighScore(25, players, boxes, work.path, [&] { form.show(); }));
+  EXPECT_TRUE(form.isVisible());
+  EXPECT_THAT(boxes.shown, ElementsAre("information: You made a new high score!"));
+  EXPECT_EQ(form.MemoScore()->Lines(), (QStringList{"25", "30"}));
+  EXPECT_EQ(form.MemoName()->Lines(), (QStringList{"New", "Old"}));
+  EXPECT_EQ(form.MemoCountry()->Lines(), (QStringList{"US", "Canada"}));
+  EXPECT_THAT(fake.System.calls, ElementsAre("play sounds/profile.wav"));
+  EXPECT_EQ(form.geometry().size(), QSize(422, 354));
+  form.close();
+  EXPECT_THAT(fake.System.calls, ElementsAre("play sounds/profile.wav", "stop"));
+}
+
+// Erase asks first: No keeps everything, Yes empties the file and the columns.
+TEST_F(HighScoreFormTest, EraseAfterConfirmation) {
+  work.Write("highscr.txt", "Old\r\nCanada\r\n30\r\n");
+  form.show();
+  boxes.answers = {false, true};
+  form.EraseBtn()->click();
+  EXPECT_EQ(work.Read("highscr.txt"), "Old\r\nCanada\r\n30\r\n");
+  EXPECT_EQ(form.MemoName()->Lines(), QStringList{"Old"});
+  QTest::keyClick(&form, Qt::Key_Escape);
+  EXPECT_TRUE(form.isVisible());
+  EXPECT_EQ(work.Read("highscr.txt"), "");
+  EXPECT_TRUE(form.MemoScore()->Lines().isEmpty());
+  EXPECT_TRUE(form.MemoName()->Lines().isEmpty());
+  EXPECT_TRUE(form.MemoCountry()->Lines().isEmpty());
+  EXPECT_THAT(boxes.shown,
+              ElementsAre("confirm: Are you sure you want to permanently erase all high scores?",
+                          "confirm: Are you sure you want to permanently erase all high scores?"));
+  EXPECT_THAT(fake.System.calls, ElementsAre("play sounds/profile.wav", "stop", "stop"));
+}
+
+// A missing file is announced and created at opening; the columns never keep the focus; Help stops the
+// one-shot channel first.
+TEST_F(HighScoreFormTest, MissingFileFocusAndHelp) {
+  form.show();
+  EXPECT_THAT(boxes.shown, ElementsAre("information: The high score file does not exist. About to create."));
+  EXPECT_EQ(work.Read("highscr.txt"), "");
+  form.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+  form.EraseBtn()->setFocus();
+  form.MemoName()->setFocus();
+  EXPECT_EQ(form.focusWidget(), form.OkBtn());
+  form.HelpBtn()->click();
+  EXPECT_THAT(fake.MediaPlayer1.calls, ElementsAre("stop"));
+  EXPECT_THAT(help.topics, ElementsAre(12));
+}
+
+// The window shows what the file holds, a Score line as read and at most ten rows.
+TEST_F(HighScoreFormTest, ShowsTheFileAsItIs) {
+  std::string text;
+  for (int i = 1; i <= 12; ++i)
+    text += "P" + std::to_string(i) + "\r\nCuba\r\n" + (i == 2 ? "lots" : "3") + "\r\n";
+  work.Write("highscr.txt", text);
+  form.show();
+  EXPECT_EQ(form.MemoScore()->Lines().size(), 10);
+  EXPECT_EQ(form.MemoScore()->Lines()[1], "lots");
+  EXPECT_EQ(form.MemoName()->Lines()[9], "P10");
+}
+
+}  // namespace
+}  // namespace brinefall

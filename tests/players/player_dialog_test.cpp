@@ -1,0 +1,212 @@
+#include "players/PlayerDialog.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+
+#include "players/NameDlg.h"
+#include "players/RecordFiles.h"
+#include "support/Fakes.h"
+#include "window/Animated.h"
+
+namespace brinefall {
+namespace {
+
+using ::testing::ElementsAre;
+using testing::FakeMessageBoxes;
+using testing::RecordingHelp;
+using testing::TempFolder;
+
+const std::string kTwo =
+    "First Mate\r\nCanada\r\nCadet\r\nBlue Leader\r\nUnited States\r\nLieutenant Commander\r\n";
+
+class PlayerDialogTest : public ::testing::Test {
+ protected:
+  PlayerDialogTest() {
+    folder.Write("Players.txt", kTwo);
+    dialog.StartSmileAndWink();
+    dialog.show();
+  }
+  QStringList Rows() const {
+    QStringList rows;
+    for (int i = 0; i < dialog.NameListBox()->count(); ++i) rows << dialog.NameListBox()->item(i)->text();
+    return rows;
+  }
+  void DoubleClickRow(int row) {
+    QListWidget* list = dialog.NameListBox();
+    list->setCurrentRow(row);
+    emit list->itemDoubleClicked(list->item(row));
+  }
+
+  TempFolder folder;
+  FakeMessageBoxes boxes;
+  RecordingHelp help;
+  Players players;
+  bool nameAnswer = false;
+  int namesAsked = 0;
+  int countryForms = 0;
+  bool visibleWhenCountryFormOpened = true;
+  TPlayerDialog dialog{players,
+                       boxes,
+                       help,
+                       folder.path,
+                       [this] {
+                         ++namesAsked;
+                         if (nameAnswer) players.HumanName = "Typed";
+                         return nameAnswer;
+                       },
+                       [this] {
+                         ++countryForms;
+                         visibleWhenCountryFormOpened = dialog.isVisible();
+                       },
+                       nullptr};
+};
+
+// The list shows "New Player" and one row per record, name and rank padded to 21 characters.
+TEST_F(PlayerDialogTest, ListsTheRosterInFixedColumns) {
+  EXPECT_EQ(Rows(), (QStringList{"New Player", "First Mate           Cadet                Canada",
+                                 "Blue Leader          Lieutenant Commander US"}));
+  EXPECT_EQ(dialog.NameListBox()->currentRow(), 0);
+  EXPECT_FALSE(dialog.RemovePlayerBtn()->isEnabled());
+  EXPECT_EQ(dialog.focusWidget(), dialog.OKBtn());
+  EXPECT_EQ(dialog.geometry().size(), QSize(537, 245));
+  EXPECT_EQ(dialog.NameListBox()->geometry(), QRect(112, 80, 393, 113));
+  EXPECT_EQ(dialog.NameListBox()->font().family(), "Courier New");
+  EXPECT_EQ(dialog.SmileAndWink()->Frame(), 0);
+  EXPECT_TRUE(dialog.SmileAndWink()->Play());
+  EXPECT_EQ(dialog.SmileAndWink()->FrameCount(), 16);
+  dialog.NameListBox()->setCurrentRow(2);
+  EXPECT_TRUE(dialog.RemovePlayerBtn()->isEnabled());
+  dialog.NameListBox()->setCurrentRow(0);
+  EXPECT_FALSE(dialog.RemovePlayerBtn()->isEnabled());
+  dialog.HelpBtn()->click();
+  EXPECT_THAT(help.topics, ElementsAre(7));
+}
+
+// Choosing a player row loads that record, closes the dialog and asks for the opponent's country.
+TEST_F(PlayerDialogTest, ChoosingAPlayerLoadsTheRecord) {
+  dialog.NameListBox()->setCurrentRow(2);
+  dialog.OKBtn()->click();
+  EXPECT_EQ(players.HumanName, "Blue Leader");
+  EXPECT_EQ(players.HumanCountry, "United States");
+  EXPECT_EQ(players.HumanRank, "Lieutenant Commander");
+  EXPECT_EQ(players.HumanFlag, 11);
+  EXPECT_TRUE(players.ChoosingOpponent);
+  EXPECT_EQ(countryForms, 1);
+  EXPECT_FALSE(visibleWhenCountryFormOpened);
+  EXPECT_FALSE(dialog.isVisible());
+}
+
+// Removing the first player, then choosing the new first row, loads what was the second record.
+TEST_F(PlayerDialogTest, RemovalThenChoice) {
+  dialog.NameListBox()->setCurrentRow(1);
+  boxes.answers = {false};
+  dialog.RemovePlayerBtn()->click();
+  EXPECT_EQ(folder.Read("Players.txt"), kTwo);
+  boxes.answers = {true};
+  dialog.NameListBox()->setCurrentRow(1);
+  dialog.RemovePlayerBtn()->click();
+  EXPECT_THAT(boxes.shown, ElementsAre("confirm: Are you sure you want to permanently remove this player?",
+                                       "confirm: Are you sure you want to permanently remove this player?"));
+  EXPECT_EQ(Rows(), (QStringList{"New Player", "Blue Leader          Lieutenant Commander US"}));
+  EXPECT_EQ(dialog.NameListBox()->currentRow(), 0);
+  EXPECT_FALSE(dialog.RemovePlayerBtn()->isEnabled());
+  DoubleClickRow(1);
+  EXPECT_EQ(players.HumanName, "Blue Leader");
+  EXPECT_EQ(countryForms, 1);
+  EXPECT_FALSE(dialog.isVisible());
+}
+
+// "New Player" with a cancelled name: OK closes the dialog, a double click leaves it open; a name
+// given closes it and opens the country window.
+TEST_F(PlayerDialogTest, NewPlayerByOKAndByDoubleClick) {
+  DoubleClickRow(0);
+  EXPECT_EQ(namesAsked, 1);
+  EXPECT_TRUE(dialog.isVisible());
+  dialog.OKBtn()->click();
+  EXPECT_EQ(namesAsked, 2);
+  EXPECT_FALSE(dialog.isVisible());
+  EXPECT_EQ(countryForms, 0);
+  dialog.show();
+  nameAnswer = true;
+  DoubleClickRow(0);
+  EXPECT_FALSE(dialog.isVisible());
+  EXPECT_EQ(countryForms, 1);
+  EXPECT_EQ(players.HumanName, "Typed");
+  EXPECT_EQ(folder.Read("Players.txt"), kTwo);
+}
+
+// A player whose country is not one of the twelve stays chosen without a flag; no country window.
+TEST_F(PlayerDialogTest, UnknownCountryIsReported) {
+  folder.Write("Players.txt", "Drifter\r\nAtlantis\r\nEnsign\r\n");
+  dialog.hide();
+  dialog.show();
+  dialog.NameListBox()->setCurrentRow(1);
+  dialog.OKBtn()->click();
+  EXPECT_THAT(boxes.shown,
+              ElementsAre("error: Player country is not recognized.  Please select a different player."));
+  EXPECT_EQ(players.HumanName, "Drifter");
+  EXPECT_EQ(players.HumanFlag, kNoFlag);
+  EXPECT_EQ(countryForms, 0);
+  EXPECT_FALSE(dialog.isVisible());
+}
+
+// A missing roster is announced and created; the list holds only "New Player".
+TEST_F(PlayerDialogTest, MissingRoster) {
+  std::filesystem::remove(folder.path / "Players.txt");
+  dialog.hide();
+  dialog.show();
+  EXPECT_EQ(Rows(), QStringList{"New Player"});
+  EXPECT_THAT(boxes.shown,
+              ElementsAre("information: The player profiles file does not exist. About to create."));
+  EXPECT_TRUE(folder.Has("Players.txt"));
+}
+
+class NameDlgTest : public ::testing::Test {
+ protected:
+  testing::CountingBeep beep;
+  Players players;
+  TNameDlg dialog{players, beep, nullptr};
+};
+
+// An empty name beeps and keeps the dialog open; a name is taken exactly as typed, Enter acting as OK.
+TEST_F(NameDlgTest, EmptyNameBeepsAndEnterActsAsOK) {
+  players.HumanName = "Before";
+  players.ChoosingOpponent = true;
+  dialog.show();
+  EXPECT_EQ(dialog.focusWidget(), dialog.NameEdit());
+  dialog.OKBtn()->click();
+  EXPECT_EQ(beep.beeps, 1);
+  EXPECT_TRUE(dialog.isVisible());
+  EXPECT_EQ(dialog.focusWidget(), dialog.NameEdit());
+  QTest::keyClicks(dialog.NameEdit(), "  Old Salt ");
+  QTest::keyClick(dialog.NameEdit(), Qt::Key_Return);
+  EXPECT_FALSE(dialog.isVisible());
+  EXPECT_EQ(dialog.result(), QDialog::Accepted);
+  EXPECT_EQ(players.HumanName, "  Old Salt ");
+  EXPECT_FALSE(players.ChoosingOpponent);
+}
+
+// At most 20 characters, no control characters, empty again on each opening; Cancel keeps the old name.
+TEST_F(NameDlgTest, LimitsAndCancel) {
+  players.HumanName = "Before";
+  dialog.show();
+  QTest::keyClicks(dialog.NameEdit(), "abcdefghijklmnopqrstuvwxyz");
+  EXPECT_EQ(dialog.NameEdit()->text(), "abcdefghijklmnopqrst");
+  dialog.NameEdit()->clear();
+  dialog.NameEdit()->insert("Two\nLines");
+  dialog.NameEdit()->insert("Tab\there");
+  EXPECT_EQ(dialog.NameEdit()->text(), "");
+  dialog.NameEdit()->insert("Zoë");
+  dialog.CancelBtn()->click();
+  EXPECT_EQ(dialog.result(), QDialog::Rejected);
+  EXPECT_EQ(players.HumanName, "Before");
+  dialog.show();
+  EXPECT_EQ(dialog.NameEdit()->text(), "");
+}
+
+}  // namespace
+}  // namespace brinefall

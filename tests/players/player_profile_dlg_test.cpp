@@ -1,0 +1,85 @@
+#include "players/PlayerProfileDlg.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+
+#include "players/RecordFiles.h"
+#include "support/Fakes.h"
+#include "window/Animated.h"
+
+namespace brinefall {
+namespace {
+
+using ::testing::ElementsAre;
+using testing::FakeClock;
+using testing::FakeSound;
+using testing::Human;
+
+class ProfileDlgTest : public ::testing::Test {
+ protected:
+  ProfileDlgTest() { fake.sound.SoundOn = false; }
+  FakeSound fake;
+  // Each pumping wait lets the face take one step, as its 100 ms timer would in that time.
+  FakeClock clock{[this] {
+    QApplication::processEvents();
+    for (int step = 0; step < 7 && dialog.ProfileWink()->Play(); ++step) dialog.ProfileWink()->FrameStep();
+  }};
+  Players players = Human("Blue Leader", "United States", "Lieutenant Commander");
+  TPlayerProfileDlg dialog{players, fake.sound, clock, nullptr};
+};
+
+// Opening plays the profile sound even with sound off and centres the labels by the dialog's rules,
+// the rank under the face, "Lieutenant Commander" shortened.
+TEST_F(ProfileDlgTest, OpeningShowsTheProfile) {
+  players.HumanFlag = 11;
+  dialog.show();
+  EXPECT_THAT(fake.System.calls, ElementsAre("play sounds/profile.wav"));
+  EXPECT_EQ(dialog.NameLabel()->text(), "Blue Leader");
+  EXPECT_EQ(dialog.CountryLabel()->text(), "United States");
+  EXPECT_EQ(dialog.RankLabel()->text(), "Ltn. Commander");
+  const int width = dialog.frameGeometry().width();
+  for (QLabel* label : {dialog.NameLabel(), dialog.CountryLabel()})
+    EXPECT_EQ(label->x(), width / 2 - label->width() / 2 + 45);
+  EXPECT_EQ(dialog.RankLabel()->x(), 32 + 65 / 2 - dialog.RankLabel()->width() / 2);
+  EXPECT_EQ(dialog.NameLabel()->y(), 24);
+  EXPECT_EQ(dialog.RankLabel()->y(), 104);
+  EXPECT_EQ(dialog.ProfileWink()->Frame(), 0);
+  EXPECT_EQ(dialog.focusWidget(), dialog.OKBtn());
+  EXPECT_EQ(dialog.NameLabel()->textFormat(), Qt::PlainText);
+}
+
+// A short rank is centred under the face like any other; flag 255 draws nothing and costs nothing.
+TEST_F(ProfileDlgTest, ShortRankAndNoFlag) {
+  players.HumanRank = "Cadet";
+  players.HumanFlag = kNoFlag;
+  dialog.show();
+  EXPECT_EQ(dialog.RankLabel()->text(), "Cadet");
+  EXPECT_EQ(dialog.RankLabel()->x() + dialog.RankLabel()->width() / 2, 32 + 65 / 2);
+  EXPECT_EQ(dialog.grab().size(), QSize(298, 200));
+}
+
+// OK winks through all five frames, waiting 700 ms while events go on, then closes; the sound stops.
+TEST_F(ProfileDlgTest, OKWinksBeforeClosing) {
+  std::vector<int> frames;
+  dialog.ProfileWink()->OnChangeFrame = [&](TAnimated& face) { frames.push_back(face.Frame()); };
+  dialog.show();
+  dialog.OKBtn()->click();
+  EXPECT_THAT(frames, ElementsAre(1, 2, 3, 4));
+  EXPECT_THAT(clock.waits, ElementsAre("pump 700"));
+  EXPECT_FALSE(dialog.isVisible());
+  EXPECT_THAT(fake.System.calls, ElementsAre("play sounds/profile.wav", "stop"));
+}
+
+// The close box ends the profile sound too, without a wink.
+TEST_F(ProfileDlgTest, CloseStopsTheSound) {
+  dialog.show();
+  dialog.close();
+  EXPECT_THAT(fake.System.calls, ElementsAre("play sounds/profile.wav", "stop"));
+  EXPECT_TRUE(clock.waits.empty());
+}
+
+}  // namespace
+}  // namespace brinefall
