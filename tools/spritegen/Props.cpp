@@ -3,6 +3,7 @@
 #include <QLinearGradient>
 #include <QPainterPath>
 #include <QRadialGradient>
+#include <QTransform>
 #include <algorithm>
 #include <cmath>
 #include <numbers>
@@ -248,6 +249,62 @@ void DrawCracks(QPainter& p, double grow, double width) {
     p.setPen(QPen(kCrack, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     p.drawPath(path);
   }
+}
+
+void DrawLookoutHand(QPainter& p, const QTransform& head, double raise) {
+  const QPointF elbow(kFrameW + 2, kFrameH + 6);
+  const QPointF brow = head.map(QPointF(7, -8));
+  const QPointF hand = elbow + (brow - elbow) * raise;
+  QPen sleeveInk(kInk, 9, Qt::SolidLine, Qt::RoundCap);
+  p.setPen(sleeveInk);
+  p.drawLine(elbow, hand + QPointF(4, 4));
+  p.setPen(QPen(kJacketGG, 7, Qt::SolidLine, Qt::RoundCap));
+  p.drawLine(elbow, hand + QPointF(4, 4));
+  p.save();
+  p.translate(hand);
+  p.rotate(-12);
+  p.setPen(Ink(0.9));
+  p.setBrush(kSkinGG);
+  p.drawRoundedRect(QRectF(-8, -2.8, 14, 5.6), 2.6, 2.6);
+  p.setPen(QPen(kSkinGG.darker(130), 0.7));
+  for (double x : {-4.0, -0.5, 3.0}) p.drawLine(QPointF(x - 3, -1.4), QPointF(x - 3, 1.4));
+  p.setPen(Ink(0.9));
+  p.setBrush(kShirt);
+  p.drawRoundedRect(QRectF(5, -3.4, 3.5, 6.8), 1.2, 1.2);
+  p.restore();
+}
+
+void DrawSpyglass(QPainter& p, const QTransform& head, double raise, double sweep) {
+  const QPointF eye = head.map(QPointF(-5, 0.5));
+  const QPointF from(-6, kFrameH + 8);
+  const QPointF at = from + (eye - from) * raise;
+  QTransform glass;
+  glass.translate(at.x(), at.y());
+  glass.rotate(180 + 12 + sweep);  // points out to the viewer's left
+  const QPointF glove = glass.map(QPointF(11, 1.5));
+  const QPointF elbow(-4, kFrameH + 6);
+  p.setPen(QPen(kInk, 9, Qt::SolidLine, Qt::RoundCap));
+  p.drawLine(elbow, glove);
+  p.setPen(QPen(kJacketBG.lighter(130), 7, Qt::SolidLine, Qt::RoundCap));
+  p.drawLine(elbow, glove);
+  p.save();
+  p.setTransform(glass, true);
+  const QColor brass(214, 160, 52), brassLight(250, 214, 120);
+  const double sections[][3] = {{0, 7, 2.6}, {7, 15, 3.2}, {15, 24, 3.8}};
+  for (const auto& s : sections) {
+    QLinearGradient g(0, -s[2], 0, s[2]);
+    g.setColorAt(0, brassLight);
+    g.setColorAt(0.5, brass);
+    g.setColorAt(1, brass.darker(150));
+    p.setPen(Ink(0.8));
+    p.setBrush(g);
+    p.drawRect(QRectF(s[0], -s[2], s[1] - s[0], 2 * s[2]));
+  }
+  p.setBrush(QColor(150, 200, 240));
+  p.drawEllipse(QPointF(24, 0), 1.4, 3.8);
+  p.setBrush(kShirt);  // white glove holding it
+  p.drawEllipse(QPointF(11, 1.5), 3.2, 4.2);
+  p.restore();
 }
 
 void DrawSplash(QPainter& p, QPointF c, double width, double height) {

@@ -5,6 +5,7 @@
 
 #include <QPainter>
 #include <QPointF>
+#include <QTransform>
 
 namespace brinefall::spritegen {
 
@@ -26,6 +27,10 @@ void DrawSmoke(QPainter& p, QPointF c, double radius, double shade = 0.0);
 void DrawSparkle(QPainter& p, QPointF c, double size);
 // Cracks across a face in head coordinates; grow 0..1.
 void DrawCracks(QPainter& p, double grow, double width = 1.0);
+// A hand shading the eyes, raised from below the frame (0) to the brow (1).
+void DrawLookoutHand(QPainter& p, const QTransform& head, double raise);
+// A brass spyglass held to BG's eye, raised from below (0) to the eye (1), swung by sweep degrees.
+void DrawSpyglass(QPainter& p, const QTransform& head, double raise, double sweep);
 void DrawSplash(QPainter& p, QPointF c, double width, double height);
 
 }  // namespace brinefall::spritegen

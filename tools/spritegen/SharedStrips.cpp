@@ -133,16 +133,29 @@ StripSpec LookStrip(const QString& name, Who who) {
 }
 
 StripSpec Look2Strip(const QString& name, Who who) {
-  return FromTrack(
-      name, who, 10,
-      Track({
-          {0, {}},
-          {2, {.headY = -1, .headTilt = 5, .lookX = 0.7, .lookY = -1, .brow = 0.8}},
-          {4, {.headY = -1, .headTilt = -5, .lookX = -0.7, .lookY = -1, .brow = 0.8}},
-          {5, {.headY = -1, .headTilt = -5, .lookX = -0.7, .lookY = -1, .brow = 0.8}},
-          {7, {.headTilt = 2, .eyeL = 0.55, .eyeR = 0.55, .lookX = 0.8, .brow = -0.6, .smile = -0.3}},
-          {9, {}},
-      }));
+  // GG shades his eyes like a lookout; BG sweeps the horizon with his spyglass. Both raise the prop,
+  // scan one way and the other, and lower it again.
+  const Track track({
+      {0, {}},
+      {2, {.headY = -1, .lookX = -0.3, .brow = 0.4}},
+      {4, {.headX = -1.5, .headY = -1, .headTilt = -5, .lookX = -1, .brow = 0.5}},
+      {6, {.headX = 1.5, .headY = -1, .headTilt = 5, .lookX = 1, .brow = 0.5}},
+      {7, {.headX = 1, .headY = -1, .headTilt = 3, .lookX = 0.6, .brow = 0.4}},
+      {9, {}},
+  });
+  static const double raise[] = {0, 0.5, 1, 1, 1, 1, 1, 1, 0.5, 0};
+  static const double sweep[] = {0, 0, 0, -8, -14, 0, 14, 8, 0, 0};
+  return {name, 10, [who, track](QPainter& p, int f) {
+            Pose pose = track.At(f);
+            if (who == Who::BG && raise[f] >= 1) pose.eyeL = 0.2;  // squints into the eyepiece
+            DrawCharacter(p, who, pose);
+            if (raise[f] <= 0) return;
+            const QTransform head = HeadTransform(pose);
+            if (who == Who::GG)
+              DrawLookoutHand(p, head, raise[f]);
+            else
+              DrawSpyglass(p, head, raise[f], sweep[f]);
+          }};
 }
 
 StripSpec BlinkStrip(const QString& name, Who who) {
