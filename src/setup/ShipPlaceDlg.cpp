@@ -12,8 +12,6 @@ namespace {
 
 constexpr QColor kMaroon{128, 0, 0};
 constexpr QColor kNavy{0, 0, 128};
-// The face of the dialog, which the drag pictures share around their ships.
-constexpr QColor kFaceColour{192, 192, 192};
 
 constexpr int kPaletteLeft = 8;
 constexpr int kPaletteTop[kShipKinds] = {32, 96, 160, 224, 288};
@@ -27,7 +25,7 @@ QFont Font(const char* family, int pixelSize, bool bold, bool italic) {
 }
 
 QString PaletteResource(ShipKind kind) {
-  return QStringLiteral(":/art/palette/%1.png").arg(QChar::fromLatin1(LetterOfKind(kind)));
+  return QStringLiteral(":/art/palette_%1.png").arg(QChar::fromLatin1(LetterOfKind(kind)));
 }
 
 }  // namespace
@@ -49,7 +47,7 @@ TShipPlaceDlg::TShipPlaceDlg(BattleState& state, Sound& sound, SystemBeep& beep,
   setFont(Font("MS Sans Serif", 11, false, false));
   setMouseTracking(true);
   BuildControls();
-  canvas_.fill(kFaceColour);
+  canvas_.fill(palette().color(QPalette::Window));
 }
 
 void TShipPlaceDlg::BuildControls() {
@@ -256,7 +254,7 @@ void TShipPlaceDlg::RedrawShips() {
 
 // FormPaint, repainted at once: what the dialog's face shows without the ship on the mouse.
 void TShipPlaceDlg::RedrawScreen() {
-  canvas_.fill(kFaceColour);
+  canvas_.fill(palette().color(QPalette::Window));
   DrawGrid();
   if (state_.GameState > 0) RedrawShips();
   repaint();

@@ -22,7 +22,6 @@ namespace {
 using testing::DragColour;
 
 constexpr ShipKind kCarrier = 0, kBattleShip = 1, kCruiser = 2, kSubmarine = 3, kDestroyer = 4;
-const QRgb kFace = qRgb(192, 192, 192);
 const QRgb kMaroon = qRgb(128, 0, 0);
 
 class ShipPlaceDlgTest : public ::testing::Test {
@@ -53,6 +52,7 @@ class ShipPlaceDlgTest : public ::testing::Test {
     ASSERT_FALSE(dlg.Dragging()) << "ship " << kind << " at " << column << ", " << row;
   }
   QRgb Pixel(int x, int y) const { return dlg.Canvas().pixel(x, y); }
+  QRgb Face() const { return dlg.palette().color(QPalette::Window).rgb(); }
   std::string Row(int row) const {
     std::string letters;
     for (int c = 0; c < kBoardSize; ++c) letters += state.PlayerGrid.at(row, c).Ship;
@@ -133,10 +133,10 @@ TEST_F(ShipPlaceDlgTest, TheGridIsDrawnInMaroon) {
     EXPECT_EQ(Pixel(205, 75 + 35 * k), kMaroon) << k;
     EXPECT_EQ(Pixel(599, 75 + 35 * k), kMaroon) << k;
   }
-  EXPECT_EQ(Pixel(600, 425), kFace);
-  EXPECT_EQ(Pixel(199, 80), kFace);
-  EXPECT_EQ(Pixel(220, 74), kFace);
-  EXPECT_EQ(Pixel(220, 90), kFace);
+  EXPECT_EQ(Pixel(600, 425), Face());
+  EXPECT_EQ(Pixel(199, 80), Face());
+  EXPECT_EQ(Pixel(220, 74), Face());
+  EXPECT_EQ(Pixel(220, 90), Face());
 }
 
 // Each opening forgets the last one: empty grid, nothing placed, no game asked for, the explosion
@@ -161,7 +161,7 @@ TEST_F(ShipPlaceDlgTest, OpeningStartsAfresh) {
     EXPECT_EQ(ship.Hits, 0);
   }
   EXPECT_EQ(sound.MediaPlayer1.calls, std::vector<std::string>{"open sounds/explosn.wav"});
-  EXPECT_EQ(Pixel(210, 85), kFace);
+  EXPECT_EQ(Pixel(210, 85), Face());
 }
 
 // The picked-up ship's top-left sits at the pointer, the pointer is hidden, and the picture follows the
@@ -174,9 +174,9 @@ TEST_F(ShipPlaceDlgTest, APickedUpShipFollowsTheHiddenPointer) {
   MoveTo({300, 150});
   EXPECT_EQ(Pixel(300, 150), DragColour(kBattleShip, 2).rgb());
   EXPECT_EQ(Pixel(459, 184), DragColour(kBattleShip, 2).rgb());
-  EXPECT_EQ(Pixel(460, 185), kFace);
+  EXPECT_EQ(Pixel(460, 185), Face());
   MoveTo({310, 260});
-  EXPECT_EQ(Pixel(305, 155), kFace);
+  EXPECT_EQ(Pixel(305, 155), Face());
   EXPECT_EQ(Pixel(280, 160), kMaroon);
   EXPECT_EQ(Pixel(310, 260), DragColour(kBattleShip, 2).rgb());
   EXPECT_EQ(Pixel(469, 294), DragColour(kBattleShip, 2).rgb());
@@ -190,11 +190,11 @@ TEST_F(ShipPlaceDlgTest, TheRightButtonTurnsTheShip) {
   EXPECT_EQ(dlg.DragDirection(), kVertical);
   EXPECT_EQ(Pixel(300, 150), DragColour(kCruiser, 1).rgb());
   EXPECT_EQ(Pixel(339, 254), DragColour(kCruiser, 1).rgb());
-  EXPECT_EQ(Pixel(401, 160), kFace);
+  EXPECT_EQ(Pixel(401, 160), Face());
   Click({300, 150}, Qt::RightButton);
   EXPECT_EQ(dlg.DragDirection(), kHorizontal);
   EXPECT_EQ(Pixel(401, 160), DragColour(kCruiser, 2).rgb());
-  EXPECT_EQ(Pixel(310, 200), kFace);
+  EXPECT_EQ(Pixel(310, 200), Face());
 }
 
 // A drop that fits snaps to the cell's corner, shows the pointer again and plays the explosion even with
@@ -227,7 +227,7 @@ TEST_F(ShipPlaceDlgTest, TheCarrierAtColumnSixIsRefusedWithOneBeep) {
     EXPECT_EQ(Row(1), "          ");
   }
   MoveTo({470, 300});
-  EXPECT_EQ(Pixel(430, 80), kFace) << "the refused drop leaves no picture behind";
+  EXPECT_EQ(Pixel(430, 80), Face()) << "the refused drop leaves no picture behind";
   Click({420, 100});
   EXPECT_EQ(Row(1), "     CCCCC");
 }
@@ -295,7 +295,7 @@ TEST_F(ShipPlaceDlgTest, PickingUpAPlacedShipLowersTheCount) {
   EXPECT_EQ(Row(0), "          ");
   EXPECT_FALSE(state.Ships[kCarrier].Placed);
   MoveTo({450, 300});
-  EXPECT_EQ(Pixel(300, 90), kFace);
+  EXPECT_EQ(Pixel(300, 90), Face());
   EXPECT_EQ(Pixel(210, 260), DragColour(kDestroyer, 2).rgb());
   Click(InCell(2, 7));
   EXPECT_EQ(state.GameState, 2);
@@ -311,7 +311,7 @@ TEST_F(ShipPlaceDlgTest, AShipPickedUpAgainIsHorizontal) {
   EXPECT_EQ(dlg.DragDirection(), kHorizontal);
   MoveTo({300, 300});
   EXPECT_EQ(Pixel(459, 310), DragColour(kBattleShip, 2).rgb());
-  EXPECT_EQ(Pixel(445, 220), kFace);
+  EXPECT_EQ(Pixel(445, 220), Face());
   Click(InCell(0, 0));
   EXPECT_EQ(Row(0), "BBBB      ");
   EXPECT_EQ(state.Ships[kBattleShip].Direction, kHorizontal);
