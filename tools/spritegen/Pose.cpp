@@ -47,7 +47,8 @@ Pose Track::At(double frame) const {
   for (std::size_t i = 1; i < keys_.size(); ++i) {
     const Key& a = keys_[i - 1];
     const Key& b = keys_[i];
-    if (frame <= b.frame) return Lerp(a.pose, b.pose, Ease((frame - a.frame) / (b.frame - a.frame)));
+    if (frame == b.frame) return b.pose;
+    if (frame < b.frame) return Lerp(a.pose, b.pose, Ease((frame - a.frame) / (b.frame - a.frame)));
   }
   return keys_.back().pose;
 }

@@ -13,6 +13,9 @@ StripSpec FromTrack(const QString& name, Who who, int frames, Track track) {
   return {name, frames, [who, track](QPainter& p, int f) { DrawCharacter(p, who, track.At(f)); }};
 }
 
+// How far the sweat has run per frame of fright; the scream pose is the fear strip's frame 3.
+constexpr double kScreamSweat = 0.2;
+
 // A drop that runs down from the temple while the fright lasts.
 void SweatDrops(QPainter& p, const Pose& pose, double run) {
   p.save();
@@ -111,12 +114,12 @@ StripSpec FearStrip(const QString& name, Who who) {
         .smile = -0.8,
         .mouth = 0.1}},
       {8, {.eyeL = 0.45, .eyeR = 0.45, .brow = 0.7, .smile = -0.3}},
-      {9, {.brow = 0.2}},
+      {9, {}},
   });
   return {name, 10, [who, track](QPainter& p, int f) {
             const Pose pose = track.At(f);
             DrawCharacter(p, who, pose);
-            if (f >= 2 && f <= 7) SweatDrops(p, pose, (f - 2) / 5.0);
+            if (f >= 2 && f <= 7) SweatDrops(p, pose, (f - 2) * kScreamSweat);
           }};
 }
 
@@ -333,7 +336,9 @@ StripSpec ExplodeStrip(const QString& name, Who who, int frames) {
             const double t = Phase(f, frames);
             const QPointF centre(kFrameW / 2.0, 28);
             if (t < 0.05) {
+              // The scream that the explosion follows, as the fear strip's frame 3 shows it.
               DrawCharacter(p, who, ScreamPose());
+              SweatDrops(p, ScreamPose(), kScreamSweat);
               return;
             }
             Pose after = soot;

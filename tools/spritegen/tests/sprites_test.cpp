@@ -2,6 +2,7 @@
 // as the animation controls read them, and its colour-key transparency cannot misfire.
 #include <QImage>
 #include <QString>
+#include <string>
 
 #include <gtest/gtest.h>
 
@@ -82,6 +83,43 @@ TEST(SpritesTest, AnimationsChangeFromFrameToFrame) {
       if (img.copy(f * kFrameW, 0, kFrameW, kFrameH) != img.copy((f - 1) * kFrameW, 0, kFrameW, kFrameH))
         ++distinct;
     EXPECT_GE(distinct, e.frames - 2);
+  }
+}
+
+QImage Frame(const char* name, int frame) {
+  return Load(name).copy(frame * kFrameW, 0, kFrameW, kFrameH);
+}
+
+// Where the game switches from one picture to another, both show the same image, so the switch is
+// seamless: idle and reaction strips start and end on the portrait, a fall ends where getting up
+// begins, and an explosion starts from the scream pose (frame 3 of the fear strip).
+TEST(SpritesTest, StripsJoinWhereTheGameSwitchesPictures) {
+  struct Seam {
+    const char* from;
+    int fromFrame;
+    const char* to;
+    int toFrame;
+  };
+  const Seam seams[] = {
+      {"Player1Image", 0, "GGLook", 0},  {"GGLook", 9, "Player1Image", 0},
+      {"Player1Image", 0, "GGLook2", 0}, {"GGLook2", 9, "Player1Image", 0},
+      {"Player1Image", 0, "GGBlink", 0}, {"Player1Image", 0, "GGFear", 0},
+      {"GGFear", 9, "Player1Image", 0},  {"Player1Image", 0, "GGFall1", 0},
+      {"GGFall1", 8, "GGUp", 0},         {"GGUp", 8, "Player1Image", 0},
+      {"Player1Image", 0, "GGRed", 0},   {"Player1Image", 0, "GGDrown", 0},
+      {"Player1Image", 0, "GGSmash", 0}, {"GGSmash", 23, "Player1Image", 0},
+      {"GGTalk1", 5, "Player1Image", 0}, {"GGTalk2", 10, "Player1Image", 0},
+      {"Player2Image", 0, "BGLook", 0},  {"BGLook", 9, "Player2Image", 0},
+      {"Player2Image", 0, "BGLook2", 0}, {"BGLook2", 9, "Player2Image", 0},
+      {"Player2Image", 0, "BGBlink", 0}, {"Player2Image", 0, "BGFear", 0},
+      {"BGFear", 9, "Player2Image", 0},  {"Player2Image", 0, "BGFall1", 0},
+      {"BGFall1", 7, "BGUp", 0},         {"BGUp", 8, "Player2Image", 0},
+      {"Player2Image", 0, "BGRed", 0},   {"Player2Image", 0, "BGDrown", 0},
+      {"Player2Image", 0, "BGCrack", 0}, {"Player2Image", 0, "BGVanish", 0},
+  };
+  for (const Seam& s : seams) {
+    SCOPED_TRACE(std::string(s.from) + " " + std::to_string(s.fromFrame) + " -> " + s.to);
+    EXPECT_EQ(Frame(s.from, s.fromFrame), Frame(s.to, s.toFrame));
   }
 }
 
