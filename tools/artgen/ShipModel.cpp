@@ -12,9 +12,12 @@
 namespace brinefall::artgen {
 namespace {
 
+// Heights are drawn a little taller than true to scale, so that the superstructure reads at a glance.
+constexpr double kHeight = 1.0;
+
 const QColor kHull(63, 72, 82);
 const QColor kDeck(151, 160, 168);
-const QColor kFlightDeck(88, 95, 104);
+const QColor kFlightDeck(104, 112, 122);
 const QColor kSuper(207, 213, 218);
 const QColor kTurret(134, 143, 152);
 const QColor kWindow(31, 42, 54);
@@ -104,22 +107,22 @@ Prism Solid(Outline outline, double z0, double z1, QColor top, QColor side) {
 
 void AddHull(ShipModel& model, Outline outline, double freeboard, QColor deck) {
   Prism hull = Solid(std::move(outline), 0, freeboard, deck, kHull);
-  hull.band = kBootTop;
-  hull.bandHeight = freeboard * 0.22;
+  hull.bands.push_back({0, freeboard * 0.2, kBootTop});
   hull.line = kWaterline;
+  hull.layer = 0;
   model.parts.push_back(std::move(hull));
 }
 
 // A turret with `barrels` guns pointing along `sign`, standing on z.
 void AddTurret(ShipModel& model, double x, double z, double size, int barrels, double sign) {
-  Prism house = Solid(GunHouse(x, 0, size, sign), z, z + size * 0.55, Shade(kTurret, 1.12), kTurret);
+  Prism house = Solid(GunHouse(x, 0, size, sign), z, z + size * 0.55, Shade(kTurret, 1.15), kTurret);
   model.parts.push_back(house);
   for (int b = 0; b < barrels; ++b) {
     const double y = (b - (barrels - 1) / 2.0) * size * 0.42;
     const double x0 = x + sign * size * 0.7;
     const double x1 = x + sign * size * 2.5;
-    Prism barrel = Solid(Box(std::min(x0, x1), std::max(x0, x1), y - 0.018, y + 0.018), z + size * 0.2,
-                         z + size * 0.32, Shade(kTurret, 0.9), Shade(kTurret, 0.75));
+    Prism barrel = Solid(Box(std::min(x0, x1), std::max(x0, x1), y - 0.02, y + 0.02), z + size * 0.2,
+                         z + size * 0.34, Shade(kTurret, 0.95), Shade(kTurret, 0.75));
     barrel.bias = 0.03;
     model.parts.push_back(barrel);
   }
@@ -127,28 +130,25 @@ void AddTurret(ShipModel& model, double x, double z, double size, int barrels, d
 
 void AddFunnel(ShipModel& model, double x, double z0, double z1, double rx, double ry) {
   Prism funnel = Solid(Round(x, 0, rx, ry), z0, z1, kFunnelCap, Shade(kSuper, 0.86));
+  funnel.bands.push_back({z1 - (z1 - z0) * 0.18, z1, kFunnelCap});
   model.parts.push_back(funnel);
 }
 
 void AddMast(ShipModel& model, double x, double z0, double z1, double y = 0) {
-  Prism mast = Solid(Box(x - 0.02, x + 0.02, y - 0.02, y + 0.02), z0, z1, kSuper, Shade(kSuper, 0.7));
+  Prism mast = Solid(Box(x - 0.016, x + 0.016, y - 0.016, y + 0.016), z0, z1, kSuper, Shade(kSuper, 0.8));
   mast.bias = 0.02;
   model.parts.push_back(mast);
   Prism yard =
-      Solid(Box(x - 0.02, x + 0.02, y - 0.11, y + 0.11), z1 - 0.07, z1 - 0.05, kSuper, Shade(kSuper, 0.7));
+      Solid(Box(x - 0.015, x + 0.015, y - 0.08, y + 0.08), z1 - 0.07, z1 - 0.05, kSuper, Shade(kSuper, 0.8));
   yard.bias = 0.03;
   model.parts.push_back(yard);
 }
 
-// A block of superstructure with a dark band of bridge windows along its top.
-Prism Bridge(Outline outline, double z0, double z1) {
+// A block of superstructure; with `windows` a dark row of bridge windows runs round its top.
+Prism Block(Outline outline, double z0, double z1, bool windows) {
   Prism block = Solid(std::move(outline), z0, z1, Shade(kSuper, 1.05), kSuper);
+  if (windows) block.bands.push_back({z1 - (z1 - z0) * 0.45, z1 - (z1 - z0) * 0.15, kWindow});
   return block;
-}
-
-Prism Windows(double x0, double x1, double halfWidth, double z0, double z1) {
-  Prism band = Solid(Box(x0, x1, -halfWidth, halfWidth), z0, z1, kSuper, kWindow);
-  return band;
 }
 
 Outline Plane(double x, double y, double size) {
@@ -179,85 +179,82 @@ void AddDecal(Prism& prism, Outline shape, QColor colour) {
 ShipModel Carrier() {
   ShipModel m;
   m.length = 5;
-  AddHull(m, Hull(0.12, 4.92, 0.22, 1.3, 0.85), 0.1, kHull);
-  Outline deck = {{0.05, -0.28}, {3.9, -0.28}, {4.5, -0.22}, {4.95, -0.1},
+  const double d = 0.14;
+  AddHull(m, Hull(0.12, 4.92, 0.22, 1.3, 0.85), d, kHull);
+  Outline deck = {{0.05, -0.29}, {3.9, -0.29}, {4.5, -0.23}, {4.95, -0.1},
                   {4.95, 0.1},   {4.5, 0.2},   {3.6, 0.3},   {0.05, 0.3}};
-  Prism flight = Solid(deck, 0.1, 0.16, kFlightDeck, Shade(kFlightDeck, 0.8));
+  Prism flight = Solid(deck, d, d + 0.06, kFlightDeck, Shade(kFlightDeck, 0.75));
   for (int i = 0; i < 9; ++i) {
     const double x = 0.35 + i * 0.5;
-    AddDecal(flight, Box(x, x + 0.24, -0.012, 0.012), kMarking);
+    AddDecal(flight, Box(x, x + 0.26, -0.025, 0.025), kMarking);
   }
-  AddDecal(flight, Box(0.1, 4.6, -0.255, -0.24), kYellow);
-  AddDecal(flight, Box(0.1, 3.5, 0.265, 0.28), kYellow);
-  AddDecal(flight, Plane(0.75, -0.08, 0.16), kPlane);
-  AddDecal(flight, Plane(1.25, 0.1, 0.16), kPlane);
-  AddDecal(flight, Plane(3.95, -0.05, 0.16), kPlane);
+  AddDecal(flight, Box(0.1, 4.6, -0.27, -0.24), kYellow);
+  AddDecal(flight, Box(0.1, 3.5, 0.25, 0.28), kYellow);
+  AddDecal(flight, Plane(0.7, -0.1, 0.22), kPlane);
+  AddDecal(flight, Plane(1.3, 0.1, 0.22), kPlane);
+  AddDecal(flight, Plane(4.0, -0.06, 0.22), kPlane);
+  flight.layer = 1;
   m.parts.push_back(flight);
-  m.parts.push_back(Bridge(Box(2.85, 3.55, 0.17, 0.29), 0.16, 0.42));
-  Prism windows = Windows(3.2, 3.56, 0.0, 0.36, 0.41);
-  windows.outline = Box(3.2, 3.56, 0.165, 0.295);
-  windows.bias = 0.01;
-  m.parts.push_back(windows);
-  Prism stack = Solid(Box(2.95, 3.15, 0.19, 0.27), 0.42, 0.52, kFunnelCap, Shade(kSuper, 0.85));
+  const double top = d + 0.06;
+  m.parts.push_back(Block(Box(2.85, 3.55, 0.16, 0.3), top, top + 0.34, true));
+  Prism stack = Solid(Box(2.95, 3.2, 0.19, 0.27), top + 0.34, top + 0.44, kFunnelCap, Shade(kSuper, 0.85));
   m.parts.push_back(stack);
-  AddMast(m, 3.35, 0.42, 0.72, 0.23);
+  AddMast(m, 3.38, top + 0.34, top + 0.68, 0.23);
   return m;
 }
 
 ShipModel BattleShip() {
   ShipModel m;
   m.length = 4;
-  AddHull(m, Hull(0.1, 3.94, 0.24, 1.2, 0.8), 0.11, kDeck);
-  AddTurret(m, 3.0, 0.11, 0.15, 3, 1);
-  Prism barbette = Solid(Round(2.5, 0, 0.13, 0.13), 0.11, 0.17, kDeck, Shade(kDeck, 0.8));
+  const double d = 0.14;
+  AddHull(m, Hull(0.1, 3.94, 0.24, 1.2, 0.8), d, kDeck);
+  AddTurret(m, 3.0, d, 0.16, 3, 1);
+  Prism barbette = Solid(Round(2.48, 0, 0.14, 0.14), d, d + 0.07, kDeck, Shade(kDeck, 0.8));
   m.parts.push_back(barbette);
-  AddTurret(m, 2.5, 0.17, 0.15, 3, 1);
-  AddTurret(m, 0.75, 0.11, 0.15, 3, -1);
-  m.parts.push_back(Bridge(Box(1.25, 2.2, -0.17, 0.17), 0.11, 0.23));
-  m.parts.push_back(Bridge(Box(1.75, 2.12, -0.11, 0.11), 0.23, 0.4));
-  Prism windows = Windows(1.95, 2.13, 0.115, 0.34, 0.39);
-  windows.bias = 0.01;
-  m.parts.push_back(windows);
-  m.parts.push_back(Bridge(Box(1.8, 2.05, -0.07, 0.07), 0.4, 0.47));
-  AddFunnel(m, 1.45, 0.23, 0.42, 0.1, 0.08);
-  AddMast(m, 1.95, 0.47, 0.72);
-  AddMast(m, 1.15, 0.23, 0.5);
+  AddTurret(m, 2.48, d + 0.07, 0.16, 3, 1);
+  AddTurret(m, 0.75, d, 0.16, 3, -1);
+  m.parts.push_back(Block(Box(1.25, 2.2, -0.17, 0.17), d, d + 0.13, false));
+  m.parts.push_back(Block(Box(1.72, 2.12, -0.12, 0.12), d + 0.13, d + 0.33, true));
+  m.parts.push_back(Block(Box(1.8, 2.05, -0.07, 0.07), d + 0.33, d + 0.42, false));
+  AddFunnel(m, 1.45, d + 0.13, d + 0.36, 0.11, 0.09);
+  AddMast(m, 1.95, d + 0.42, d + 0.7);
+  AddMast(m, 1.1, d + 0.13, d + 0.45);
   return m;
 }
 
 ShipModel Cruiser() {
   ShipModel m;
   m.length = 3;
-  AddHull(m, Hull(0.1, 2.94, 0.2, 0.95, 0.8), 0.1, kDeck);
-  AddTurret(m, 2.25, 0.1, 0.12, 2, 1);
-  AddTurret(m, 0.55, 0.1, 0.12, 2, -1);
-  m.parts.push_back(Bridge(Box(1.0, 1.85, -0.14, 0.14), 0.1, 0.22));
-  m.parts.push_back(Bridge(Box(1.55, 1.84, -0.1, 0.1), 0.22, 0.34));
-  Prism windows = Windows(1.7, 1.85, 0.105, 0.28, 0.33);
-  windows.bias = 0.01;
-  m.parts.push_back(windows);
-  AddFunnel(m, 1.12, 0.22, 0.38, 0.08, 0.065);
-  AddFunnel(m, 1.38, 0.22, 0.38, 0.08, 0.065);
-  AddMast(m, 1.7, 0.34, 0.6);
+  const double d = 0.13;
+  AddHull(m, Hull(0.1, 2.94, 0.2, 0.95, 0.8), d, kDeck);
+  AddTurret(m, 2.25, d, 0.13, 2, 1);
+  AddTurret(m, 0.55, d, 0.13, 2, -1);
+  m.parts.push_back(Block(Box(1.0, 1.85, -0.14, 0.14), d, d + 0.12, false));
+  m.parts.push_back(Block(Box(1.52, 1.84, -0.1, 0.1), d + 0.12, d + 0.27, true));
+  AddFunnel(m, 1.12, d + 0.12, d + 0.32, 0.085, 0.07);
+  AddFunnel(m, 1.36, d + 0.12, d + 0.32, 0.085, 0.07);
+  AddMast(m, 1.68, d + 0.27, d + 0.55);
   return m;
 }
 
 ShipModel Submarine() {
   ShipModel m;
   m.length = 3;
-  const QColor dark(52, 60, 70);
-  Prism hull = Solid(Cigar(0.12, 2.92, 0.15), 0, 0.06, Shade(dark, 1.15), dark);
+  const QColor dark(56, 64, 76);
+  Prism hull = Solid(Cigar(0.12, 2.92, 0.16), 0, 0.07, Shade(dark, 1.2), dark);
   hull.line = kWaterline;
-  AddDecal(hull, Box(0.5, 2.6, -0.01, 0.01), Shade(dark, 1.5));
+  AddDecal(hull, Box(0.5, 2.6, -0.015, 0.015), Shade(dark, 1.6));
+  hull.layer = 0;
   m.parts.push_back(hull);
-  Prism rudder = Solid(Box(0.12, 0.3, -0.015, 0.015), 0.0, 0.14, dark, Shade(dark, 0.85));
+  Prism rudder = Solid(Box(0.12, 0.32, -0.018, 0.018), 0.0, 0.17, dark, Shade(dark, 0.85));
   m.parts.push_back(rudder);
-  Prism sail = Solid(Round(1.95, 0, 0.2, 0.055, 16), 0.06, 0.28, Shade(dark, 1.25), Shade(dark, 1.05));
+  Prism sail = Solid(Round(1.95, 0, 0.22, 0.06, 16), 0.07, 0.34, Shade(dark, 1.3), Shade(dark, 1.1));
+  sail.bands.push_back({0.3, 0.34, Shade(dark, 0.7)});
   m.parts.push_back(sail);
-  Prism planes = Solid(Box(1.98, 2.06, -0.17, 0.17), 0.2, 0.22, Shade(dark, 1.3), Shade(dark, 1.0));
+  Prism planes = Solid(Box(1.98, 2.07, -0.18, 0.18), 0.25, 0.27, Shade(dark, 1.35), Shade(dark, 1.0));
   planes.bias = 0.02;
   m.parts.push_back(planes);
-  Prism periscope = Solid(Box(1.9, 1.93, -0.012, 0.012), 0.28, 0.4, Shade(dark, 1.4), Shade(dark, 1.1));
+  Prism periscope = Solid(Box(1.88, 1.91, -0.014, 0.014), 0.34, 0.5, Shade(dark, 1.5), Shade(dark, 1.2));
   periscope.bias = 0.03;
   m.parts.push_back(periscope);
   return m;
@@ -266,16 +263,14 @@ ShipModel Submarine() {
 ShipModel Destroyer() {
   ShipModel m;
   m.length = 2;
-  AddHull(m, Hull(0.08, 1.96, 0.16, 0.8, 0.75), 0.09, kDeck);
-  AddTurret(m, 1.5, 0.09, 0.09, 1, 1);
-  AddTurret(m, 0.3, 0.09, 0.08, 1, -1);
-  m.parts.push_back(Bridge(Box(0.62, 1.28, -0.11, 0.11), 0.09, 0.2));
-  m.parts.push_back(Bridge(Box(1.06, 1.3, -0.09, 0.09), 0.2, 0.29));
-  Prism windows = Windows(1.2, 1.31, 0.095, 0.24, 0.28);
-  windows.bias = 0.01;
-  m.parts.push_back(windows);
-  AddFunnel(m, 0.8, 0.2, 0.34, 0.07, 0.055);
-  AddMast(m, 1.12, 0.29, 0.52);
+  const double d = 0.12;
+  AddHull(m, Hull(0.08, 1.96, 0.16, 0.8, 0.75), d, kDeck);
+  AddTurret(m, 1.5, d, 0.1, 1, 1);
+  AddTurret(m, 0.3, d, 0.09, 1, -1);
+  m.parts.push_back(Block(Box(0.62, 1.28, -0.11, 0.11), d, d + 0.12, false));
+  m.parts.push_back(Block(Box(1.04, 1.3, -0.09, 0.09), d + 0.12, d + 0.24, true));
+  AddFunnel(m, 0.8, d + 0.12, d + 0.28, 0.075, 0.06);
+  AddMast(m, 1.1, d + 0.24, d + 0.38);
   return m;
 }
 
@@ -328,13 +323,16 @@ void DrawPrism(QPainter& painter, const Prism& prism, const Projection& projecti
     const double len = std::hypot(screen.x(), screen.y());
     const double facing = len > 0 ? (screen.x() * -0.8 + screen.y() * -0.6) / len : 0;
     const QColor colour = Shade(prism.side, 0.85 + 0.2 * facing);
-    painter.setPen(QPen(Shade(colour, 0.45), outlineWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    // Boxes get a dark contour on every wall; round and curved solids only on their silhouette, or the
+    // seams between their many small walls would show as stripes.
+    const QColor edge = n <= 10 ? Shade(colour, 0.45) : colour;
+    painter.setPen(QPen(edge, n <= 10 ? outlineWidth : 0.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     painter.setBrush(colour);
     painter.drawPolygon(wall);
-    if (prism.band.isValid()) {
+    for (const Prism::Band& band : prism.bands) {
       painter.setPen(Qt::NoPen);
-      painter.setBrush(Shade(prism.band, 0.85 + 0.2 * facing));
-      painter.drawPolygon(quad(prism.z0, prism.z0 + prism.bandHeight));
+      painter.setBrush(Shade(band.colour, 0.85 + 0.2 * facing));
+      painter.drawPolygon(quad(band.z0, band.z1));
     }
     if (prism.line.isValid()) {
       painter.setPen(QPen(prism.line, std::max(0.8, outlineWidth), Qt::SolidLine, Qt::RoundCap));
@@ -368,6 +366,12 @@ ShipModel BuildShip(int kind) {
   }
 }
 
+double HalfBeam(const ShipModel& model) {
+  double widest = 0;
+  for (const QPointF& p : model.parts.front().outline) widest = std::max(widest, std::abs(p.y()));
+  return widest;
+}
+
 void DrawShip(QPainter& painter, const ShipModel& model, const Projection& projection, double outlineWidth) {
   std::vector<const Prism*> order;
   for (const Prism& part : model.parts) order.push_back(&part);
@@ -375,8 +379,10 @@ void DrawShip(QPainter& painter, const ShipModel& model, const Projection& proje
     const QPointF c = Centroid(part->outline);
     return projection.Depth({c.x(), c.y(), (part->z0 + part->z1) / 2}) - part->bias;
   };
-  std::stable_sort(order.begin(), order.end(),
-                   [&](const Prism* a, const Prism* b) { return depth(a) > depth(b); });
+  std::stable_sort(order.begin(), order.end(), [&](const Prism* a, const Prism* b) {
+    if (a->layer != b->layer) return a->layer < b->layer;
+    return depth(a) > depth(b);
+  });
   painter.setRenderHint(QPainter::Antialiasing);
   for (const Prism* part : order) DrawPrism(painter, *part, projection, outlineWidth);
 }
@@ -391,14 +397,15 @@ QPointF RecedingProjection::Map(Vec3 p) const {
   const double width = nearWidth_ + (farWidth_ - nearWidth_) * t;
   double across = p.y * width;
   // Left columns put the picture's edge close to the hull: squeeze the port side instead of cutting it.
-  const double room = std::max(centre.x() - 1.0, 0.5);
+  const double room = std::max(centre.x() - 2.0, 0.5);
   if (across < 0 && -across > 0.6 * room) across = -room * std::tanh(-across / room);
-  return {centre.x() + across, centre.y() - p.z * width * 0.72};
+  return {centre.x() + across, centre.y() - p.z * width * kHeight};
 }
 
 BroadsideProjection::BroadsideProjection(double length, double hullLeft, double hullRight, double waterline,
-                                         double rowDepth, double centre)
-    : length_(length),
+                                         double rowDepth, double centre, double nearSide)
+    : nearSide_(nearSide),
+      length_(length),
       left_(hullLeft),
       right_(hullRight),
       waterline_(waterline),
@@ -407,9 +414,10 @@ BroadsideProjection::BroadsideProjection(double length, double hullLeft, double 
 
 QPointF BroadsideProjection::Map(Vec3 p) const {
   const double perCell = (right_ - left_) / length_;
-  const double back = 0.3 - p.y;  // cells behind the row's near edge
+  const double back = nearSide_ - p.y;  // cells behind the row's near edge
   const double u = left_ + p.x * perCell;
-  return {centre_ + (u - centre_) * (1 - 0.07 * back), waterline_ - back * rowDepth_ - p.z * perCell * 0.72};
+  return {centre_ + (u - centre_) * (1 - 0.07 * back),
+          waterline_ - back * rowDepth_ - p.z * perCell * kHeight};
 }
 
 PlanProjection::PlanProjection(QPointF stern, bool vertical, double cellAlong, double cellAcross)

@@ -29,9 +29,13 @@ struct Prism {
   std::vector<QPointF> outline;
   double z0 = 0, z1 = 0;
   QColor top, side;
-  QColor band;  // optional stripe at the bottom of the walls (the boot-top), invalid for none
-  double bandHeight = 0;
-  QColor line;      // optional thin line along the walls' bottom (the waterline highlight)
+  struct Band {
+    double z0, z1;
+    QColor colour;
+  };
+  std::vector<Band> bands;  // stripes painted along the walls: the boot-top, rows of windows
+  QColor line;              // optional thin line along the walls' bottom (the waterline highlight)
+  int layer = 2;    // drawn in layer order: 0 the hull, 1 a deck laid on it, 2 everything standing on deck
   double bias = 0;  // added to the depth, to put small parts in front of the part they sit on
   std::vector<std::vector<QPointF>> decals;  // flat shapes painted on the top face
   std::vector<QColor> decalColours;
@@ -44,6 +48,9 @@ struct ShipModel {
 
 // Kind index 0..4: Carrier, BattleShip, Cruiser, Submarine, Destroyer.
 ShipModel BuildShip(int kind);
+
+// The hull's half beam: how far its widest point lies from the centre line, in cells.
+double HalfBeam(const ShipModel& model);
 
 // Draws the model; `outlineWidth` is the pen width of the dark contour in picture pixels.
 void DrawShip(QPainter& painter, const ShipModel& model, const Projection& projection, double outlineWidth);
@@ -65,15 +72,16 @@ class RecedingProjection : public Projection {
 
 // The ship lying across a home-board row, seen from the near side: the stern at hullLeft, the bow at
 // hullRight, the starboard waterline on `waterline`, the far side `rowDepth` pixels per cell higher and a
-// little narrower.
+// little narrower. `nearSide` is the hull's half beam, which puts the starboard waterline on `waterline`.
 class BroadsideProjection : public Projection {
  public:
   BroadsideProjection(double length, double hullLeft, double hullRight, double waterline, double rowDepth,
-                      double centre);
+                      double centre, double nearSide);
   QPointF Map(Vec3 p) const override;
   double Depth(Vec3 p) const override { return -p.y - 0.05 * p.z; }
 
  private:
+  double nearSide_;  // the hull's starboard edge, in cells from the centre line
   double length_, left_, right_, waterline_, rowDepth_, centre_;
 };
 

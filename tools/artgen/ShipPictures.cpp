@@ -133,9 +133,10 @@ QImage HomeBroadside(int kind) {
   const BroadsideSize& size = kBroadside[kind];
   QImage layer = NewLayer(size.width, size.height);
   QPainter painter(&layer);
-  BroadsideProjection projection(kShipLengths[kind], size.hullLeft, size.hullRight, size.waterline, 20,
-                                 size.width / 2.0);
-  DrawShip(painter, BuildShip(kind), projection, 1.1);
+  const ShipModel ship = BuildShip(kind);
+  BroadsideProjection projection(kShipLengths[kind], size.hullLeft, size.hullRight, size.waterline - 0.5, 20,
+                                 size.width / 2.0, HalfBeam(ship));
+  DrawShip(painter, ship, projection, 1.1);
   painter.end();
   return Keyed(layer, kEdge);
 }

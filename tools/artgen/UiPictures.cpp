@@ -271,10 +271,12 @@ QImage SoundsPicture() {
   painter.setPen(QPen(QColor(96, 60, 10), 1.6));
   painter.drawArc(QRectF(17, 2, 6, 6), 0, 180 * 16);
   painter.setPen(QPen(QColor(40, 110, 200), 2, Qt::SolidLine, Qt::RoundCap));
+  // Rings of sound on both sides of the bell.
   for (int i = 0; i < 2; ++i) {
-    const double r = 6 + i * 4;
-    painter.drawArc(QRectF(4 - r, 18 - r, 2 * r, 2 * r), 130 * 16, 60 * 16);
-    painter.drawArc(QRectF(36 - r, 18 - r, 2 * r, 2 * r), -10 * 16, 60 * 16);
+    const double r = 15 + i * 4;
+    const QRectF ring(20 - r, 20 - r, 2 * r, 2 * r);
+    painter.drawArc(ring, 155 * 16, 40 * 16);
+    painter.drawArc(ring, -15 * 16, 40 * 16);
   }
   return image;
 }

@@ -94,8 +94,8 @@ QImage WorldMap(const QString& mapFolder) {
   painter.setPen(QPen(QColor(132, 146, 110), 0.8));
   painter.setBrush(QColor(222, 224, 190));
   painter.drawPath(ReadShapes(mapFolder + "/land.txt"));
-  painter.setPen(QPen(QColor(170, 96, 40), 0.8));
-  painter.setBrush(QColor(242, 186, 110));
+  painter.setPen(QPen(QColor(196, 132, 76), 0.8));
+  painter.setBrush(QColor(242, 206, 150));
   for (const char* code : kCountryCodes) painter.drawPath(ReadShapes(mapFolder + "/" + code + ".txt"));
   return map;
 }

@@ -51,11 +51,11 @@ ArtSet Draw(const Folders& folders) {
   }
   art.world = WorldMap(folders.map);
   for (int i = 0; i < kCountries; ++i) art.flags[i] = Flag(i, folders.flags);
-  art.interface = {{"button_new", NewGameButton()},     {"button_profile", ProfileButton()},
-                   {"button_help", HelpButton()},       {"button_exit", ExitButton()},
-                   {"button_remove", RemoveButton()},   {"button_erase", EraseButton()},
-                   {"sounds", SoundsPicture()},         {"cursor_fire", FireCursor()},
-                   {"banner_highscores", ScoreBanner()}};
+  art.interface = {{"NewBtn", NewGameButton()},        {"ProfileBtn", ProfileButton()},
+                   {"HelpBtn", HelpButton()},          {"ExitBtn", ExitButton()},
+                   {"buttons/remove", RemoveButton()}, {"buttons/erase", EraseButton()},
+                   {"SoundDlgImage", SoundsPicture()}, {"fire", FireCursor()},
+                   {"highscores", ScoreBanner()}};
   return art;
 }
 
@@ -85,7 +85,7 @@ void WriteAll(const ArtSet& art, const Folders& folders) {
     }
     SaveBmp(art.drag[kind][0], support + letter + "pl.bmp");
     SaveBmp(art.drag[kind][1], support + letter + "plv.bmp");
-    SavePng(art.palette[kind], folders.resources + "/palette_" + letter + ".png");
+    SavePng(art.palette[kind], folders.resources + "/palette/" + letter + ".png");
   }
   for (int i = 0; i < kCountries; ++i)
     SavePng(art.flags[i], folders.resources + QString("/flag%1.png").arg(i));
@@ -97,6 +97,7 @@ void WriteAll(const ArtSet& art, const Folders& folders) {
   for (int size : kIconSizes) {
     const QImage icon = IconPng(svg, size);
     SavePng(icon, folders.resources + QString("/icon_%1.png").arg(size));
+    if (size == 256) SavePng(icon, folders.resources + "/icon.png");
     SavePng(icon, folders.icons + QString("/hicolor/%1x%1/apps/brinefall-sea.png").arg(size));
   }
   QDir().mkpath(folders.icons + "/hicolor/scalable/apps");
