@@ -4,9 +4,17 @@
 
 #include <QImage>
 #include <QString>
+#include <vector>
 
 namespace brinefall::spritegen {
 
 QImage ContactSheet(const QString& title, const QImage& strip, int frames);
+
+// Every strip at its real size, one per row under its name: how the cast looks in the game.
+struct NamedStrip {
+  QString name;
+  QImage strip;
+};
+QImage Overview(const std::vector<NamedStrip>& strips);
 
 }  // namespace brinefall::spritegen

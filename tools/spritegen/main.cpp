@@ -21,6 +21,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "cannot create %s or %s\n", argv[1], argv[2]);
     return 1;
   }
+  std::vector<brinefall::spritegen::NamedStrip> all;
   for (const auto& spec : brinefall::spritegen::CharacterStrips()) {
     const QImage strip = brinefall::spritegen::RenderStrip(spec);
     const QString file = spriteDir + "/" + spec.name + ".png";
@@ -34,6 +35,12 @@ int main(int argc, char** argv) {
       std::fprintf(stderr, "cannot write %s\n", qPrintable(sheetFile));
       return 1;
     }
+    all.push_back({spec.name, strip});
+  }
+  const QString overviewFile = sheetDir + "/overview.png";
+  if (!brinefall::spritegen::Overview(all).save(overviewFile, "PNG")) {
+    std::fprintf(stderr, "cannot write %s\n", qPrintable(overviewFile));
+    return 1;
   }
   return 0;
 }
