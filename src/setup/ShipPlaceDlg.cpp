@@ -25,7 +25,7 @@ QFont Font(const char* family, int pixelSize, bool bold, bool italic) {
 }
 
 QString PaletteResource(ShipKind kind) {
-  return QStringLiteral(":/art/palette_%1.png").arg(QChar::fromLatin1(LetterOfKind(kind)));
+  return QStringLiteral(":/art/palette/%1.png").arg(QChar::fromLatin1(LetterOfKind(kind)));
 }
 
 }  // namespace
