@@ -11,6 +11,7 @@
 #include <QThread>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -89,6 +90,21 @@ TEST_F(SdlSoundTest, RunsOnTheDummyDriverWithoutADevice) {
   EXPECT_EQ(audio_->Driver(), "dummy");
   EXPECT_TRUE(audio_->MediaPlayer1().Open("sounds/short.wav"));
   EXPECT_TRUE(boxes_.errors.empty());
+}
+
+// A sound output that cannot be opened falls back to the dummy driver, without an error box.
+TEST_F(SdlSoundTest, FallsBackToTheDummyDriverWhenTheOutputFails) {
+  audio_.reset();
+  setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+  audio_.emplace(data_, boxes_);
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  EXPECT_EQ(audio_->Driver(), "dummy");
+  EXPECT_TRUE(boxes_.errors.empty());
+  SdlChannel& channel = audio_->MediaPlayer1();
+  Watch(channel);
+  ASSERT_TRUE(channel.Open("sounds/short.wav"));
+  channel.Play();
+  ASSERT_TRUE(WaitFor([&] { return finished_ == 1; }));
 }
 
 // A file that cannot be opened is reported once, naming the file and the reason; the channel stays
