@@ -1,8 +1,9 @@
 #include "reference/AboutBox.h"
 
-#include <QFrame>
+#include <qdrawutil.h>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QPainter>
 #include <QPushButton>
 #include <QScreen>
 #include <QShowEvent>
@@ -32,6 +33,19 @@ QLabel* AddLabel(QWidget* parent, const char* name, const QString& text, QPoint 
   return label;
 }
 
+// A panel framed by a lowered outer bevel around a raised inner one, one pixel each.
+class BevelledPanel : public QWidget {
+ public:
+  using QWidget::QWidget;
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter painter(this);
+    qDrawShadePanel(&painter, rect(), palette(), true, 1);
+    qDrawShadePanel(&painter, rect().adjusted(1, 1, -1, -1), palette(), false, 1);
+  }
+};
+
 }  // namespace
 
 TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent) {
@@ -42,31 +56,24 @@ TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent) {
   setFont(PixelFont("System", 13, false, false));
   setFixedSize(298, 288);
 
-  // A lowered outer bevel around a raised inner one.
-  auto* outer = new QFrame(this);
-  outer->setObjectName("Panel1");
-  outer->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-  outer->setGeometry(8, 8, 281, 241);
-  auto* panel = new QFrame(outer);
-  panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
-  panel->setGeometry(1, 1, 279, 239);
-
-  // The labels stand in the panel's coordinates; the inner bevel sits one pixel in.
-  auto at = [](int x, int y) { return QPoint(x - 1, y - 1); };
+  auto* panel = new BevelledPanel(this);
+  panel->setObjectName("Panel1");
+  panel->setGeometry(8, 8, 281, 241);
   const QFont sansBold = PixelFont("MS Sans Serif", 11, true, false);
   const QFont credits = PixelFont("Arial", 13, false, false);
-  AddLabel(panel, "ProductName", "Brinefall Sea", at(32, 16), PixelFont("Arial", 27, true, true), Qt::red);
-  AddLabel(panel, "Version", "V 2.1", at(224, 30), sansBold);
-  AddLabel(panel, "Label4", "There Is No Substitute.", at(80, 48), PixelFont("Arial", 11, true, true));
-  AddLabel(panel, "Copyright", QString::fromUtf8("Copyright \u00a9 2026 the Brinefall Sea developers"),
-           at(16, 80), sansBold);
-  AddLabel(panel, "Label6", "Written in C++ with Qt 6", at(96, 112), credits);
-  AddLabel(panel, "Label1", "Clips decoded by FFmpeg", at(88, 128), credits);
-  AddLabel(panel, "Comments", "Sound by SDL2_mixer, eSpeak NG, SoX", at(48, 144), credits);
+  AddLabel(panel, "ProductName", "Brinefall Sea", QPoint(32, 16), PixelFont("Arial", 27, true, true),
+           Qt::red);
+  AddLabel(panel, "Version", "V 2.1", QPoint(224, 30), sansBold);
+  AddLabel(panel, "Label4", "There Is No Substitute.", QPoint(80, 48), PixelFont("Arial", 11, true, true));
+  AddLabel(panel, "Copyright", QString::fromUtf8("\u00a9 2026 The Brinefall Sea developers"), QPoint(16, 80),
+           sansBold);
+  AddLabel(panel, "Label6", "Written in C++ with Qt 6", QPoint(96, 112), credits);
+  AddLabel(panel, "Label1", "Clips made with FFmpeg", QPoint(88, 128), credits);
+  AddLabel(panel, "Comments", "Sound: SDL2_mixer, SoX, eSpeak NG", QPoint(48, 144), credits);
   QLabel* names = AddLabel(panel, "Label3", "Designed, drawn and voiced by the Brinefall Sea developers",
-                           at(24, 192), PixelFont("Arial", 13, true, true), Qt::blue);
+                           QPoint(24, 192), PixelFont("Arial", 13, true, true), Qt::blue);
   names->setWordWrap(true);
-  names->setGeometry(QRect(at(24, 192), QSize(239, 32)));
+  names->setGeometry(QRect(QPoint(24, 192), QSize(239, 32)));
 
   auto* ok = new QPushButton("OK", this);
   ok->setObjectName("BitBtn1");
