@@ -1,6 +1,11 @@
 #include "core/Hunting.h"
 
+#include <algorithm>
+#include <array>
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 
 namespace brinefall {
 namespace {
@@ -41,6 +46,47 @@ void DrawBlankCell(ComputerOpponent& computer, const Zone& zone, RandomSource& r
 
 constexpr Zone kWholeBoard = {1, 1, 10, 10};
 
+// The run of open cells through each position of a row, for every pattern of open cells (bit i set:
+// cell i is open), 0-based: its length (0 at a closed position) and its first position. Rows of 16 so
+// that one load fills a vector of lanes.
+struct RunTable {
+  std::array<std::array<std::uint8_t, 16>, 1 << kBoardSize> length{};
+  std::array<std::array<std::uint8_t, 16>, 1 << kBoardSize> first{};
+};
+
+constexpr RunTable MakeRunTable() {
+  RunTable table;
+  for (int mask = 0; mask < (1 << kBoardSize); ++mask) {
+    for (int start = 0; start < kBoardSize; ++start) {
+      if ((mask >> start & 1) == 0) continue;
+      int end = start;
+      while (end + 1 < kBoardSize && (mask >> (end + 1) & 1) != 0) ++end;
+      for (int i = start; i <= end; ++i) {
+        table.length[mask][i] = static_cast<std::uint8_t>(end - start + 1);
+        table.first[mask][i] = static_cast<std::uint8_t>(start);
+      }
+      start = end;
+    }
+  }
+  return table;
+}
+
+constexpr RunTable kRuns = MakeRunTable();
+
+// One row of the board, cell c in lane c (lanes 10..15 stay 0), so a whole row is worked at once.
+using Lanes = std::uint8_t __attribute__((vector_size(16)));
+
+// Bit c set when lane c is 1.
+unsigned LaneBits(Lanes ones) {
+  std::uint64_t low = 0;
+  std::uint64_t high = 0;
+  std::memcpy(&low, &ones, 8);
+  std::memcpy(&high, reinterpret_cast<const char*>(&ones) + 8, 8);
+  // Gathers the low bit of each byte into one bit per byte.
+  constexpr std::uint64_t kGather = 0x0102040810204080ULL;
+  return static_cast<unsigned>((low * kGather) >> 56 | ((high * kGather) >> 56) << 8);
+}
+
 }  // namespace
 
 void RandomHunt(ComputerOpponent& computer, RandomSource& random) {
@@ -67,49 +113,50 @@ void ZoneHunt(ComputerOpponent& computer, RandomSource& random) {
 }
 
 TargetCell WidestGapShot(ShotMap map) {
-  // For each open cell: the length and first cell of its run of open cells along the row (h, b) and
-  // along the column (v, a), all 1-based.
-  int h[11][11] = {};
-  int v[11][11] = {};
-  int b[11][11] = {};
-  int a[11][11] = {};
-  for (int line = 1; line <= 10; ++line) {
-    for (int start = 1; start <= 10;) {
-      if (!map.Blank(line, start)) {
-        ++start;
-        continue;
-      }
-      int end = start;
-      while (map.Blank(line, end + 1)) ++end;
-      for (int c = start; c <= end; ++c) {
-        h[line][c] = end - start + 1;
-        b[line][c] = start;
-      }
-      start = end + 1;
-    }
-    for (int start = 1; start <= 10;) {
-      if (!map.Blank(start, line)) {
-        ++start;
-        continue;
-      }
-      int end = start;
-      while (map.Blank(end + 1, line)) ++end;
-      for (int r = start; r <= end; ++r) {
-        v[r][line] = end - start + 1;
-        a[r][line] = start;
-      }
-      start = end + 1;
-    }
+  // Per row, as lanes: which cells are open, h (from the table, by the row's pattern), the open cells
+  // straight above each cell and itself (up), and v, the length of its run along the column.
+  unsigned rowMask[kBoardSize];
+  Lanes full[kBoardSize];  // 0xFF on open cells
+  Lanes h[kBoardSize];
+  Lanes up[kBoardSize];
+  Lanes v[kBoardSize];
+  Lanes above{};
+  for (int r = 0; r < kBoardSize; ++r) {
+    Lanes marks{};
+    std::memcpy(&marks, map.marks[r].data(), kBoardSize);
+    const Lanes open = reinterpret_cast<Lanes>(marks == ' ') & 1;
+    full[r] = -open;
+    rowMask[r] = LaneBits(open);
+    std::memcpy(&h[r], kRuns.length[rowMask[r]].data(), 16);
+    above = (above + 1) & full[r];
+    up[r] = above;
   }
+  Lanes below{};
+  Lanes widestLanes{};
+  Lanes sum[kBoardSize];
+  for (int r = kBoardSize - 1; r >= 0; --r) {
+    below = (below + 1) & full[r];
+    v[r] = (up[r] + below - 1) & full[r];
+    sum[r] = h[r] + v[r];
+    widestLanes = widestLanes > sum[r] ? widestLanes : sum[r];
+  }
+  int widest = 0;
+  for (int c = 0; c < kBoardSize; ++c) widest = std::max(widest, static_cast<int>(widestLanes[c]));
 
   TargetCell chosen;
+  if (widest == 0) return chosen;  // no open cell
   int best = 0;
   double bestDist = 0.0;
-  for (int row = 1; row <= 10; ++row) {
-    for (int column = 1; column <= 10; ++column) {
-      if (!map.Blank(row, column)) continue;
-      const int s = h[row][column] + v[row][column];
-      if (s < best) continue;
+  // A cell whose sum is below the widest one would be replaced later by the first cell with that sum
+  // anyway, so only those with the widest sum are visited, in order.
+  const Lanes widestEverywhere = Lanes{} + static_cast<std::uint8_t>(widest);
+  for (int r = 0; r < kBoardSize; ++r) {
+    for (unsigned bits = LaneBits(reinterpret_cast<Lanes>(sum[r] == widestEverywhere) & 1); bits != 0;
+         bits &= bits - 1) {
+      const int c = std::countr_zero(bits);
+      const int s = sum[r][c];
+      const int row = r + 1;
+      const int column = c + 1;
       if (s == 2) {
         // A lone open cell: the last one in visiting order wins.
         chosen = {row, column};
@@ -117,8 +164,10 @@ TargetCell WidestGapShot(ShotMap map) {
         bestDist = 0.0;
         continue;
       }
-      const double centreRow = a[row][column] + (v[row][column] - 1) / 2.0;
-      const double centreColumn = b[row][column] + (h[row][column] - 1) / 2.0;
+      const int firstRow = r - up[r][c] + 2;  // 1-based, like the cell
+      const int firstColumn = kRuns.first[rowMask[r]][c] + 1;
+      const double centreRow = firstRow + (v[r][c] - 1) / 2.0;
+      const double centreColumn = firstColumn + (h[r][c] - 1) / 2.0;
       const double dist = CellDistance(row, column, centreRow, centreColumn);
       if (s > best || dist < bestDist) {
         chosen = {row, column};

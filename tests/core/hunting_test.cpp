@@ -115,6 +115,56 @@ TEST(WidestGapShotTest, ChoosesTheMiddleOfTheWidestGap) {
   EXPECT_TRUE(WidestGapShot(closed).IsNone());
 }
 
+// The widest-gap rule step by step, exactly as stated: runs through every open cell, then one visit of
+// all cells in reading order keeping the best so far.
+TargetCell WidestGapByTheRule(const ShotMap& map) {
+  TargetCell chosen;
+  int best = 0;
+  double bestDist = 0.0;
+  for (int row = 1; row <= 10; ++row) {
+    for (int column = 1; column <= 10; ++column) {
+      if (!map.Blank(row, column)) continue;
+      int b = column;
+      int e = column;
+      while (map.Blank(row, b - 1)) --b;
+      while (map.Blank(row, e + 1)) ++e;
+      int a = row;
+      int z = row;
+      while (map.Blank(a - 1, column)) --a;
+      while (map.Blank(z + 1, column)) ++z;
+      const int h = e - b + 1;
+      const int v = z - a + 1;
+      const int s = h + v;
+      if (s < best) continue;
+      if (s == 2) {
+        chosen = {row, column};
+        best = 2;
+        bestDist = 0.0;
+        continue;
+      }
+      const double dist = CellDistance(row, column, a + (v - 1) / 2.0, b + (h - 1) / 2.0);
+      if (s > best || (s == best && dist < bestDist)) {
+        chosen = {row, column};
+        best = s;
+        bestDist = dist;
+      }
+    }
+  }
+  return chosen;
+}
+
+// The fast search gives the rule's cell on maps of every density, down to a single open cell.
+TEST(WidestGapShotTest, AgreesWithTheRuleOnRandomMaps) {
+  StdRandom random(99);
+  for (int trial = 0; trial < 20000; ++trial) {
+    ShotMap map;
+    const int shots = random.Random(101);
+    for (int i = 0; i < shots; ++i)
+      map.at(1 + random.Random(10), 1 + random.Random(10)) = random.Random(2) ? 'M' : 'H';
+    ASSERT_EQ(WidestGapShot(map), WidestGapByTheRule(map)) << "trial " << trial;
+  }
+}
+
 // A zone is exhausted when none of its cells is blank; an empty rectangle is exhausted.
 TEST(ZoneExhaustedTest, TrueOnlyWithoutBlankCells) {
   ShotMap map;
