@@ -15,7 +15,7 @@ const QRgb kKey = qRgb(255, 0, 255);
 
 QString Support(const std::string& name) {
   const char* dir = std::getenv("BRINEFALL_DATA_DIR");
-  return QString::fromUtf8(dir ? dir : ".") + "/support/" + QString::fromStdString(name);
+  return QString::fromUtf8(dir ? dir : BRINEFALL_BUILD_DATA_DIR) + "/support/" + QString::fromStdString(name);
 }
 
 struct Picture {
