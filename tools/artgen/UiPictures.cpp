@@ -307,27 +307,28 @@ QByteArray IconSvg() {
   return R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="256" height="256" viewBox="0 0 256 256">
   <defs>
     <linearGradient id="sky" x1="0" y1="0" x2="0" y2="1">
-      <stop offset="0" stop-color="#c4b2e2"/><stop offset="0.55" stop-color="#f6c99c"/>
-      <stop offset="1" stop-color="#fde28e"/>
+      <stop offset="0" stop-color="#c4b2e2"/><stop offset="0.45" stop-color="#f6c99c"/>
+      <stop offset="0.6" stop-color="#fde28e"/><stop offset="1" stop-color="#fde28e"/>
     </linearGradient>
     <linearGradient id="sea" x1="0" y1="0" x2="0" y2="1">
       <stop offset="0" stop-color="#4e70a8"/><stop offset="1" stop-color="#1e4676"/>
     </linearGradient>
-    <clipPath id="disc"><circle cx="128" cy="128" r="116"/></clipPath>
   </defs>
   <circle cx="128" cy="128" r="124" fill="#1b2a4a"/>
-  <g clip-path="url(#disc)">
-    <rect x="0" y="0" width="256" height="150" fill="url(#sky)"/>
-    <circle cx="188" cy="150" r="30" fill="#fff4be"/>
-    <rect x="0" y="148" width="256" height="108" fill="url(#sea)"/>
-    <path d="M20 200 q14 -8 28 0 t28 0 t28 0 t28 0 t28 0 t28 0 t28 0 t28 0" fill="none" stroke="#8fb6e2" stroke-width="5"/>
-    <path d="M96 112 h34 v-18 h14 v18 h10 v16 h-58 z" fill="#cfd5da" stroke="#1b1f24" stroke-width="4"/>
-    <path d="M122 94 v-30 M110 72 h24" stroke="#1b1f24" stroke-width="4" fill="none"/>
-    <path d="M40 128 h182 l-20 34 h-146 z" fill="#3f4852" stroke="#1b1f24" stroke-width="5" stroke-linejoin="round"/>
-    <path d="M50 152 h161" stroke="#b8362b" stroke-width="6"/>
-    <path d="M160 126 l24 -10" stroke="#1b1f24" stroke-width="6" stroke-linecap="round"/>
-    <path d="M60 126 l-22 -8" stroke="#1b1f24" stroke-width="6" stroke-linecap="round"/>
+  <circle cx="128" cy="128" r="116" fill="url(#sky)"/>
+  <circle cx="180" cy="150" r="28" fill="#fff4be"/>
+  <path d="M13.7 148 H242.3 A116 116 0 0 1 13.7 148 Z" fill="url(#sea)"/>
+  <path d="M48 204 q10 -7 20 0 t20 0 t20 0 t20 0 t20 0 t20 0 t20 0 t20 0" fill="none" stroke="#8fb6e2" stroke-width="5"/>
+  <path d="M92 114 h36 v-20 h16 v20 h10 v16 h-62 z" fill="#cfd5da" stroke="#1b1f24" stroke-width="4" stroke-linejoin="round"/>
+  <path d="M120 94 v-26" stroke="#1b1f24" stroke-width="4" fill="none"/>
+  <ellipse cx="120" cy="66" rx="9" ry="4" fill="#cfd5da" stroke="#1b1f24" stroke-width="3"/>
+  <path d="M36 130 h186 l-22 34 h-146 z" fill="#3f4852" stroke="#1b1f24" stroke-width="5" stroke-linejoin="round"/>
+  <path d="M48 154 h158" stroke="#b8362b" stroke-width="6"/>
+  <path d="M158 128 l26 -12" stroke="#1b1f24" stroke-width="6" stroke-linecap="round"/>
+  <path d="M62 128 l-24 -10" stroke="#1b1f24" stroke-width="6" stroke-linecap="round"/>
+  <g transform="translate(-24 12)">
     <path d="M190 70 l10 -22 l8 20 l20 -10 l-8 22 l20 8 l-22 6 l4 22 l-18 -14 l-14 16 l-2 -22 l-22 -2 z" fill="#ff8a26" stroke="#b3261e" stroke-width="4" stroke-linejoin="round"/>
+    <circle cx="200" cy="80" r="7" fill="#ffe27a"/>
   </g>
   <circle cx="128" cy="128" r="116" fill="none" stroke="#f0be32" stroke-width="8"/>
 </svg>
