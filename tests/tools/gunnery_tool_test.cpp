@@ -1,0 +1,182 @@
+// The gunnery tool as its users see it: options, files, the trace, the summary and the exit status.
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Outcome {
+  int status = -1;
+  std::string out;
+  std::string err;
+};
+
+std::string Slurp(const std::string& path) {
+  std::ifstream in(path);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+std::string TempPath(const std::string& name) {
+  return ::testing::TempDir() + "gunnery_" + name;
+}
+
+std::string WriteFile(const std::string& name, const std::string& content) {
+  const std::string path = TempPath(name);
+  std::ofstream(path) << content;
+  return path;
+}
+
+// Runs the tool with the arguments (each single-quoted for the shell; none holds a quote).
+Outcome RunGunnery(const std::vector<std::string>& arguments) {
+  std::string command = std::string("'") + BRINEFALL_GUNNERY + "'";
+  for (const std::string& argument : arguments) command += " '" + argument + "'";
+  const std::string out = TempPath("stdout");
+  const std::string err = TempPath("stderr");
+  const int raw = std::system((command + " >'" + out + "' 2>'" + err + "'").c_str());
+  return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, Slurp(out), Slurp(err)};
+}
+
+std::vector<std::string> Lines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
+const char* const kFleet = "C 0 0 2\nB 2 0 2\nR 4 0 2\nS 6 0 2\nD 8 0 2\n";
+
+// Five attempts that each place the next computer ship at once, rows 0, 1, 2, 3 and 4, each from
+// column 0 (the Carrier's numbers are long, and taken modulo the bound like any other).
+const char* const kComputerPlacement =
+    "123456789012345678901234567890 123456789012345678901234567890 12\n"
+    "0 1 1\n202 2 1\n0 3 11\n0 4 1\n";
+
+// --help prints the usage and succeeds.
+TEST(GunneryToolTest, HelpPrintsTheUsage) {
+  const Outcome run = RunGunnery({"--help"});
+  EXPECT_EQ(run.status, 0);
+  EXPECT_NE(run.out.find("usage: brinefall-gunnery [--level N] [--games K] [--seed S] [--draws FILE] "
+                         "[--fleet FILE] [--trace]"),
+            std::string::npos);
+}
+
+// A bad option fails with status 2 and a one-line message, before anything is printed.
+TEST(GunneryToolTest, BadOptionsFailWithOneLine) {
+  const std::vector<std::vector<std::string>> cases = {
+      {"--frobnicate"},
+      {"--level", "0"},
+      {"--level", "5"},
+      {"--level", "two"},
+      {"--games", "0"},
+      {"--games", "-3"},
+      {"--seed"},
+      {"--seed", "1x"},
+      {"--draws", TempPath("no-such-file")},
+      {"--fleet", TempPath("no-such-file")},
+      {"--draws", ::testing::TempDir()},
+  };
+  for (const auto& arguments : cases) {
+    SCOPED_TRACE(arguments.front() + (arguments.size() > 1 ? " " + arguments[1] : ""));
+    const Outcome run = RunGunnery(arguments);
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(Lines(run.err).size(), 1u) << run.err;
+  }
+}
+
+// A fleet file that is not exactly five good ships fails with status 2 and names the line at fault.
+TEST(GunneryToolTest, BadFleetFilesNameTheLine) {
+  const struct {
+    const char* content;
+    const char* line;
+  } cases[] = {
+      {"C 0 0 2\nB 2 0 2\nR 4 0 2\nS 6 0 2\n", ":5:"},                    // Destroyer missing
+      {"C 0 0 2\nB 2 0 2\nB 4 0 2\nS 6 0 2\nD 8 0 2\n", ":3:"},           // BattleShip twice
+      {"C 0 6 2\nB 2 0 2\nR 4 0 2\nS 6 0 2\nD 8 0 2\n", ":1:"},           // Carrier off the right edge
+      {"C 0 0 2\nB 2 0 2\nR 4 0 2\nS 6 0 2\nD 9 5 1\n", ":5:"},           // Destroyer off the bottom
+      {"C 0 0 2\nB 0 4 1\nR 4 0 2\nS 6 0 2\nD 8 0 2\n", ":2:"},           // BattleShip across the Carrier
+      {"C 0 0 2\nB 2 0 2\nR 4 x 2\nS 6 0 2\nD 8 0 2\n", ":3:"},           // bad token
+      {"C 0 0 2\nB 2 0 2\nR 4 0 3\nS 6 0 2\nD 8 0 2\n", ":3:"},           // bad direction
+      {"C 0 0 2\nB 2 0 2\nX 4 0 2\nS 6 0 2\nD 8 0 2\n", ":3:"},           // unknown letter
+      {"C 0 0 2\nB 2 0 2\nR 4 0 2 9\nS 6 0 2\nD 8 0 2\n", ":3:"},         // extra token
+      {"C 0 0 2\nB 2 0 2\nR 4 0 2\nS 6 0 2\nD 8 0 2\nD 9 0 2\n", ":6:"},  // a sixth line
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.content);
+    const Outcome run =
+        RunGunnery({"--fleet", WriteFile("bad-fleet", c.content), "--games", "1", "--seed", "1"});
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(Lines(run.err).size(), 1u);
+    EXPECT_NE(run.err.find(c.line), std::string::npos) << run.err;
+  }
+}
+
+// When the draws run out, what was known is already printed, the message counts the draws answered,
+// and the status is 2. Without --fleet the human fleet takes the first draws, exactly as the
+// computer's placement does (d even: horizontal; odd: vertical), with its top-left cell as anchor.
+TEST(GunneryToolTest, DrawsExhaustedAfterWhatWasPrinted) {
+  const std::string human = "1 2 0\n0 9 4\n3 4 8\n5 7 9\n100 0 9\n";
+  const Outcome run =
+      RunGunnery({"--draws", WriteFile("draws", human + kComputerPlacement), "--trace", "--level", "3"});
+  EXPECT_EQ(run.status, 2);
+  EXPECT_EQ(run.err, "draws exhausted after 30 draws\n");
+  const std::vector<std::string> expected = {
+      "game 1",        "ship C 0 0 1",  "ship B 9 3 2",  "ship R 3 8 1",  "ship S 6 9 1",  "ship D 0 8 2",
+      "enemy C 0 0 2", "enemy B 1 0 2", "enemy R 2 0 2", "enemy S 3 0 2", "enemy D 4 0 2",
+  };
+  EXPECT_EQ(Lines(run.out), expected);
+}
+
+// A whole traced game from known draws: level 1 fires where the draws say, each shot printed with
+// its result, the game ends at the 17th hit, and the end and summary lines count shots and draws.
+TEST(GunneryToolTest, TracesAWholeGame) {
+  std::string draws = kComputerPlacement;
+  for (int cell = 0; cell < 100; ++cell)
+    draws += std::to_string(cell / 10) + " " + std::to_string(cell % 10) + "\n";
+  const Outcome run = RunGunnery({"--level", "1", "--games", "1", "--fleet", WriteFile("fleet", kFleet),
+                                  "--draws", WriteFile("game-draws", draws), "--trace"});
+  EXPECT_EQ(run.status, 0) << run.err;
+  const std::vector<std::string> lines = Lines(run.out);
+  ASSERT_EQ(lines.size(), 1u + 5 + 5 + 82 + 2);
+  EXPECT_EQ(lines[1], "ship C 0 0 2");
+  EXPECT_EQ(lines[11], "shot 0 0 H");
+  EXPECT_EQ(lines[15], "shot 0 4 S");
+  EXPECT_EQ(lines[16], "shot 0 5 M");
+  EXPECT_EQ(lines[92], "shot 8 1 S");
+  EXPECT_EQ(lines[93], "end 82 179");
+  EXPECT_TRUE(std::regex_match(
+      lines[94], std::regex("summary level=1 games=1 mean=82\\.00 min=82 max=82 games_per_second=[0-9]+")))
+      << lines[94];
+}
+
+// A seed makes a run repeatable; the summary always comes last in its fixed form.
+TEST(GunneryToolTest, SeededRunsRepeat) {
+  const Outcome first = RunGunnery({"--level", "4", "--games", "20", "--seed", "77", "--trace"});
+  const Outcome second = RunGunnery({"--level", "4", "--games", "20", "--seed", "77", "--trace"});
+  EXPECT_EQ(first.status, 0);
+  std::vector<std::string> a = Lines(first.out);
+  std::vector<std::string> b = Lines(second.out);
+  ASSERT_FALSE(a.empty());
+  EXPECT_TRUE(std::regex_match(
+      a.back(),
+      std::regex(
+          "summary level=4 games=20 mean=[0-9]+\\.[0-9]{2} min=[0-9]+ max=[0-9]+ games_per_second=[0-9]+")))
+      << a.back();
+  a.pop_back();
+  b.pop_back();
+  EXPECT_EQ(a, b);
+  const Outcome quiet = RunGunnery({"--games", "3", "--seed", "5"});
+  EXPECT_EQ(Lines(quiet.out).size(), 1u);
+}
+
+}  // namespace
