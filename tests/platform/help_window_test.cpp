@@ -18,9 +18,13 @@
 namespace brinefall {
 namespace {
 
+// The copy the build puts beside the game, in the data folder (bin/ beside the tests' folder).
 std::filesystem::path HelpFile() {
-  const char* source = std::getenv("BRINEFALL_SOURCE_DIR");
-  return std::filesystem::path(source ? source : ".") / "assets" / "help" / "brinefall.html";
+  const char* data = std::getenv("BRINEFALL_DATA_DIR");
+  const std::filesystem::path folder =
+      data ? std::filesystem::path(data)
+           : std::filesystem::path(QCoreApplication::applicationDirPath().toStdString()) / ".." / "bin";
+  return folder / "help" / "brinefall.html";
 }
 
 class HelpWindowTest : public ::testing::Test {
