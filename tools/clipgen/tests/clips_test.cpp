@@ -9,8 +9,11 @@ extern "C" {
 }
 
 #include <QColor>
+#include <QFile>
 #include <QImage>
 #include <QPainter>
+#include <QProcess>
+#include <QTemporaryDir>
 #include <cmath>
 #include <string>
 
@@ -98,6 +101,27 @@ TEST(Clips, EachClipIsAFewSecondsOfMjpegWithMoreFramesThanItsStill) {
     EXPECT_LE(info.seconds, 10.0);
     EXPECT_GT(info.stillLumaSpread, 12.0);
   }
+}
+
+QByteArray Contents(const QString& path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Rendering a clip again writes the very same file, so every build ships the same clips.
+TEST(Clips, RenderingAgainWritesTheSameBytes) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const QString support = QString(BRINEFALL_CLIPS_DATA_DIR) + "/support/";
+  const QString again = dir.filePath("dest.avi");
+  QProcess render;
+  render.start(BRINEFALL_CLIPGEN, {"--ffmpeg", BRINEFALL_FFMPEG_PROGRAM, "--frames", BRINEFALL_CLIP_FRAMES,
+                                   "--ship-width", BRINEFALL_DEST_SHIP_WIDTH, support + "Dh.bmp", again});
+  ASSERT_TRUE(render.waitForFinished(60000));
+  ASSERT_EQ(render.exitCode(), 0) << render.readAllStandardError().toStdString();
+  const QByteArray built = Contents(support + "dest.avi");
+  EXPECT_FALSE(built.isEmpty());
+  EXPECT_TRUE(Contents(again) == built);
 }
 
 QImage KeyedShip() {

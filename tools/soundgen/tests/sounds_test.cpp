@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -177,6 +178,26 @@ TEST(GeneratedSounds, LengthsFitTheWaitsAroundThem) {
   for (auto greeting :
        {"sounds/havefun.wav", "sounds/letsee.wav", "sounds/herego.wav", "sounds/crazy/letsee.wav"})
     EXPECT_LE(Find(list, greeting).longest, 2.0) << greeting;
+}
+
+std::string Contents(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// Making the sounds again writes the very same files (the noise is seeded), so every build ships the
+// same sounds.
+TEST(GeneratedSounds, MakingThemAgainWritesTheSameBytes) {
+  std::string dir = (fs::temp_directory_path() / "brinefall-sounds-XXXXXX").string();
+  ASSERT_NE(mkdtemp(dir.data()), nullptr);
+  const std::string command = std::string("'") + BRINEFALL_SOUNDGEN + "' '" + dir + "'";
+  ASSERT_EQ(std::system(command.c_str()), 0);
+  for (const auto& entry : SoundList()) {
+    const std::string built = Contents(DataDir() / entry.path);
+    EXPECT_FALSE(built.empty()) << entry.path;
+    EXPECT_TRUE(Contents(fs::path(dir) / entry.path) == built) << entry.path;
+  }
+  fs::remove_all(dir);
 }
 
 class NullChannel : public brinefall::SoundChannel {
