@@ -48,8 +48,8 @@ constexpr SpriteSetup kSetups[] = {
     {"BGRed", &CharacterSprites::BGRed, kBGLeft, 6, 400, 0, true},
 };
 
-// The strips are resources of the program. A missing one leaves the control without a strip, which
-// paints its whole 65 x 55 place white.
+// The strips are resources of the program. A missing one leaves the control without a strip (and
+// without a transparent colour), which paints its whole 65 x 55 place white.
 QImage LoadStrip(const char* name) {
   return QImage(QStringLiteral(":/sprites/%1.png").arg(name));
 }
@@ -68,7 +68,12 @@ Characters::Characters(QWidget& parent, Sound& sound, Clock& clock, RandomSource
     auto* control = new TAnimated(&parent);
     control->setObjectName(setup.name);
     control->setGeometry(setup.left, kCharacterTop, kCharacterWidth, kCharacterHeight);
-    if (const QImage strip = LoadStrip(setup.name); !strip.isNull()) control->SetBitMap(strip);
+    if (const QImage strip = LoadStrip(setup.name); !strip.isNull()) {
+      control->SetBitMap(strip);
+      // The game's strips are drawn on a key colour, which the bottom-left pixel always holds: the
+      // window's own background shows there, as in the player dialogs' faces.
+      control->SetTransparentColor(static_cast<std::int32_t>(strip.pixel(0, strip.height() - 1) & 0xFFFFFFu));
+    }
     control->SetFrameCount(setup.frames);
     control->SetInterval(setup.interval);
     control->SetLoop(false);

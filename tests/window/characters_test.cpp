@@ -145,7 +145,6 @@ TEST(CharactersTest, ControlsAreCreatedAsTheWindowLaysThemOut) {
     EXPECT_FALSE(control->Play());
     EXPECT_FALSE(control->Loop());
     EXPECT_FALSE(control->Reverse());
-    EXPECT_EQ(control->TransparentColor(), -1);
   }
   EXPECT_FALSE(created.IdleAnimRunning());
 }
