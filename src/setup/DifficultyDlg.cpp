@@ -8,6 +8,7 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QStyle>
+#include <algorithm>
 
 namespace brinefall {
 namespace {
@@ -43,8 +44,10 @@ TDifficultyDlg::TDifficultyDlg(BattleState& state, int& difficultyLevel, HelpVie
   // The buttons are children of the dialog laid over the frame, as one exclusive group.
   for (int level = 1; level <= 4; ++level) {
     auto* button = new QRadioButton(QString::fromLatin1(kLevelCaptions[level - 1]), this);
-    button->setGeometry(48, 40 + 16 * (level - 1), 241, 17);
     button->setFont(Font("MS Sans Serif", 13, false, false));
+    // 241 pixels held the longest caption in the original face; the stand-in face runs wider, and a
+    // clipped "(Most Difficult" would be worse than a button reaching a little further right.
+    button->setGeometry(48, 40 + 16 * (level - 1), std::max(241, button->sizeHint().width()), 17);
     // Set at once, by mouse or arrow key, before Yes or No is pressed.
     connect(button, &QRadioButton::toggled, this, [this, level](bool checked) {
       if (checked) difficultyLevel_ = level;

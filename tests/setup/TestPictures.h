@@ -25,7 +25,7 @@ class TestPictures {
       const std::string letter(1, LetterOfKind(kind));
       Write(letter + "pl.bmp", 40 * length, 35, DragColour(kind, 2));
       Write(letter + "plv.bmp", 40, 35 * length, DragColour(kind, 1));
-      Write(letter + "h.bmp", 120, 100, QColor(200, 10 * kind, 0), true);
+      Write(letter + "h.bmp", 300, 280, QColor(200, 10 * kind, 0), true);
       for (int column = 0; column < kBoardSize; ++column) {
         Write(letter + std::to_string(column) + "v.bmp", 64, 64, QColor(10 * kind, 20 * column, 200), true);
       }

@@ -62,7 +62,10 @@ TEST_F(DifficultyDlgTest, LayoutAndCaptions) {
   for (int level = 1; level <= 4; ++level) {
     const QRadioButton* button = dlg.RadioButton(level);
     EXPECT_EQ(button->text(), captions[level - 1]);
-    EXPECT_EQ(button->geometry(), QRect(48, 40 + 16 * (level - 1), 241, 17));
+    EXPECT_EQ(button->pos(), QPoint(48, 40 + 16 * (level - 1)));
+    EXPECT_EQ(button->height(), 17);
+    EXPECT_GE(button->width(), 241);
+    EXPECT_GE(button->width(), button->sizeHint().width()) << "the caption is never cut off";
     EXPECT_EQ(button->parentWidget(), &dlg);
     EXPECT_EQ(button->font().pixelSize(), 13);
   }

@@ -37,7 +37,7 @@ TEST(LoadGameShipPictures, LoadsEachShipsHomeBoardPictureTransparent) {
   EXPECT_EQ(shipPictures[1].size(), QSize(64, 64));
   EXPECT_EQ(shipPictures[1].pixel(5, 5), qRgb(10, 60, 200));
   EXPECT_EQ(shipPictures[3].pixel(5, 5), qRgb(30, 180, 200));
-  EXPECT_EQ(shipPictures[0].size(), QSize(120, 100));
+  EXPECT_EQ(shipPictures[0].size(), QSize(300, 280));
   EXPECT_EQ(shipPictures[4].pixel(5, 5), qRgb(200, 40, 0));
   for (const QImage& picture : shipPictures) {
     EXPECT_TRUE(picture.hasAlphaChannel());

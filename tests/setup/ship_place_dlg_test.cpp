@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include "setup/PlacementMouse.h"
 #include "setup/TestPictures.h"
 #include "support/Fakes.h"
 
@@ -32,24 +33,12 @@ class ShipPlaceDlgTest : public ::testing::Test {
   }
   void TearDown() override { dlg.hide(); }
 
-  void PickUp(ShipKind kind, QPoint inImage = {5, 5}) {
-    QTest::mousePress(dlg.PaletteImage(kind), Qt::LeftButton, {}, inImage);
-    QTest::mouseRelease(dlg.PaletteImage(kind), Qt::LeftButton, {}, inImage);
-  }
-  void MoveTo(QPoint at) { QTest::mouseMove(&dlg, at); }
-  void Click(QPoint at, Qt::MouseButton button = Qt::LeftButton) {
-    MoveTo(at);
-    QTest::mousePress(&dlg, button, {}, at);
-    QTest::mouseRelease(&dlg, button, {}, at);
-  }
-  // A click that snaps to the corner of (column, row): ten pixels into the cell.
-  static QPoint InCell(int column, int row) { return {200 + 40 * column + 10, 75 + 35 * row + 10}; }
+  void PickUp(ShipKind kind, QPoint inImage = {5, 5}) { mouse.PickUp(kind, inImage); }
+  void MoveTo(QPoint at) { mouse.MoveTo(at); }
+  void Click(QPoint at, Qt::MouseButton button = Qt::LeftButton) { mouse.Click(at, button); }
+  static QPoint InCell(int column, int row) { return testing::PlacementMouse::InCell(column, row); }
   void Place(ShipKind kind, int column, int row, bool vertical = false) {
-    PickUp(kind);
-    MoveTo({450, 250});
-    if (vertical) Click({450, 250}, Qt::RightButton);
-    Click(InCell(column, row));
-    ASSERT_FALSE(dlg.Dragging()) << "ship " << kind << " at " << column << ", " << row;
+    mouse.Place(kind, column, row, vertical);
   }
   QRgb Pixel(int x, int y) const { return dlg.Canvas().pixel(x, y); }
   QRgb Face() const { return dlg.palette().color(QPalette::Window).rgb(); }
@@ -69,6 +58,7 @@ class ShipPlaceDlgTest : public ::testing::Test {
   int difficultyLevel = 0;
   TDifficultyDlg difficulty{state, difficultyLevel, help};
   TShipPlaceDlg dlg{state, sound.sound, beep, boxes, help, pictures, difficulty};
+  testing::PlacementMouse mouse{dlg};
 };
 
 // The dialog's controls stand where the layout puts them, with their texts and fonts.
