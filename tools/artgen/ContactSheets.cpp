@@ -153,8 +153,6 @@ QImage GameScene(const ArtSet& art, const ShipPlaces& places, const MarkPlaces& 
                         {2, 5, 0, kHorizontal},
                         {3, 8, 5, kVertical},
                         {4, 9, 8, kHorizontal}};
-  const bool hitCells[10][10] = {};
-  (void)hitCells;
   for (int r = 0; r < 10; ++r) {
     for (int c = 0; c < 10; ++c) {
       if ((r * 7 + c * 3) % 11 == 0) StampShrunk(buffer, marks.Miss[r][c], art.miss2);

@@ -77,19 +77,19 @@ QImage TargetMiss() {
   QImage layer = NewLayer(24, 21);
   QPainter painter(&layer);
   painter.setRenderHint(QPainter::Antialiasing);
-  const QPointF centre(12, 11);
-  painter.setPen(QPen(QColor(40, 96, 170), 3.4));
+  const QPointF centre(12, 10.5);
+  // A disc of stirred water, so the splash reads on the pale sky as well as on the sea.
+  painter.setPen(QPen(QColor(60, 116, 180), 1.0));
+  painter.setBrush(QColor(156, 200, 238));
+  painter.drawEllipse(centre, 10.6, 9.0);
+  painter.setPen(QPen(QColor(240, 248, 255), 2.0));
   painter.setBrush(Qt::NoBrush);
-  painter.drawEllipse(centre, 8.2, 6.6);
-  painter.setPen(QPen(QColor(236, 246, 255), 2.0));
-  painter.drawEllipse(centre, 8.2, 6.6);
+  painter.drawEllipse(centre, 7.2, 5.8);
   painter.setPen(Qt::NoPen);
-  painter.setBrush(QColor(150, 200, 240));
-  painter.drawEllipse(centre, 3.6, 2.8);
-  painter.setBrush(QColor(236, 246, 255));
-  for (const QPointF& drop :
-       {QPointF(3, 3.5), QPointF(20.5, 3), QPointF(12, 1.8), QPointF(21.5, 17.5), QPointF(2.5, 17.8)}) {
-    painter.drawEllipse(drop, 1.5, 1.5);
+  painter.setBrush(QColor(240, 248, 255));
+  painter.drawEllipse(centre, 2.8, 2.3);
+  for (const QPointF& drop : {QPointF(5, 4), QPointF(19, 4), QPointF(19.5, 17), QPointF(4.5, 17)}) {
+    painter.drawEllipse(drop, 1.2, 1.2);
   }
   painter.end();
   return Keyed(layer, QColor(60, 110, 170));
