@@ -7,6 +7,10 @@
 #include <cstdint>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace brinefall {
 namespace {
 
@@ -78,6 +82,10 @@ using Lanes = std::uint8_t __attribute__((vector_size(16)));
 
 // Bit c set when lane c is 1.
 unsigned LaneBits(Lanes ones) {
+#if defined(__SSE2__)
+  // One instruction: the top bit of every lane, which is set once the 1s are turned into 0xFF.
+  return static_cast<unsigned>(_mm_movemask_epi8(reinterpret_cast<__m128i>(Lanes{} - ones)));
+#else
   std::uint64_t low = 0;
   std::uint64_t high = 0;
   std::memcpy(&low, &ones, 8);
@@ -85,6 +93,7 @@ unsigned LaneBits(Lanes ones) {
   // Gathers the low bit of each byte into one bit per byte.
   constexpr std::uint64_t kGather = 0x0102040810204080ULL;
   return static_cast<unsigned>((low * kGather) >> 56 | ((high * kGather) >> 56) << 8);
+#endif
 }
 
 }  // namespace
