@@ -106,7 +106,8 @@ void TFlagForm::ButtonChosen(int country) {
   const std::string chosen(CountryNames[country]);
   if (!players_.ChoosingOpponent) {
     players_.HumanCountry = chosen;
-    AppendPlayer(players_, boxes_, workingFolder_);
+    // A record that could not be saved ends the choice here: the window stays for another try.
+    if (!AppendPlayer(players_, boxes_, workingFolder_)) return;
     players_.ChoosingOpponent = true;
     boxes_.Information(kOpponentPrompt);
     players_.HumanFlag = country;

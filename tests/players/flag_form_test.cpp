@@ -147,6 +147,20 @@ TEST_F(FlagFormTest, CloseBoxAfterTheOwnCountry) {
   EXPECT_EQ(placements, 1);
 }
 
+// A roster that cannot take the new record is reported and the own country stays to be chosen.
+TEST_F(FlagFormTest, UnsavedRecordKeepsTheFirstChoiceOpen) {
+  std::filesystem::remove(work.path / "Players.txt");
+  players.HumanName = "Sam";
+  TFlagForm window(
+      players, boxes, clock, pictures, work.path, [this] { ++placements; }, nullptr);
+  Open(window);
+  window.CountryButton(2)->click();
+  EXPECT_THAT(boxes.shown, ElementsAre(kDefend, HasSubstr("error: Could not read Players.txt: ")));
+  EXPECT_FALSE(players.ChoosingOpponent);
+  EXPECT_TRUE(window.isVisible());
+  EXPECT_FALSE(work.Has("Players.txt"));
+}
+
 // A missing map is reported when the window is made; the window still works on grey.
 TEST_F(FlagFormTest, MissingMap) {
   std::filesystem::remove(data.path / "support" / "world1.bmp");
