@@ -246,7 +246,7 @@ ShipModel Submarine() {
   AddDecal(hull, Box(0.5, 2.6, -0.015, 0.015), Shade(dark, 1.6));
   hull.layer = 0;
   m.parts.push_back(hull);
-  Prism rudder = Solid(Box(0.12, 0.32, -0.018, 0.018), 0.0, 0.17, dark, Shade(dark, 0.85));
+  Prism rudder = Solid(Box(0.14, 0.26, -0.014, 0.014), 0.0, 0.11, Shade(dark, 1.2), Shade(dark, 1.1));
   m.parts.push_back(rudder);
   Prism sail = Solid(Round(1.95, 0, 0.22, 0.06, 16), 0.07, 0.34, Shade(dark, 1.3), Shade(dark, 1.1));
   sail.bands.push_back({0.3, 0.34, Shade(dark, 0.7)});
