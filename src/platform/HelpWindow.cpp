@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QBoxLayout>
-#include <QDir>
 #include <QFileInfo>
 #include <QPushButton>
 #include <QScrollBar>

@@ -5,7 +5,6 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QShowEvent>
-#include <algorithm>
 
 #include "platform/ClipPlayer.h"
 #include "reference/PieGauge.h"
@@ -15,6 +14,7 @@ namespace {
 
 constexpr QSize kOuterSize(640, 480);
 constexpr QRect kFlagPlace(488, 112, 130, 65);
+constexpr int kFlags = 12;  // one per country, :/art/flag0.png .. flag11.png
 constexpr std::uint32_t kFlashMs = 100;
 // NoteDelay waits in slices this short, so that OK ends it at once without spinning.
 constexpr std::uint32_t kDelaySliceMs = 10;
@@ -121,7 +121,7 @@ void TTechNoteDlg::FormActivate() {
     SetLineColour(Labels[line], Qt::black);
   }
   const int flag = services_.players.HumanFlag;
-  flag_ = flag >= 0 && flag < 12 ? QImage(QString(":/art/flag%1.png").arg(flag)) : QImage();
+  flag_ = flag >= 0 && flag < kFlags ? QImage(QString(":/art/flag%1.png").arg(flag)) : QImage();
 
   const bool opened = Movie->Open(services_.dataFolder / note.Clip);
   Damage->SetProgress(0);
