@@ -1,6 +1,7 @@
 # brinefall_add_test(NAME name SOURCES ... LIBS ... [QT])
-# Builds one GoogleTest program and registers its cases with CTest. QT tests get a QApplication
-# (offscreen, silent audio) from tests/support/QtTestMain.cpp.
+# Builds one GoogleTest program and registers its cases with CTest. Every test program sets its own
+# environment (offscreen, silent audio, BRINEFALL_DATA_DIR, BRINEFALL_SOURCE_DIR: tests/support); QT
+# tests also get a QApplication.
 function(brinefall_add_test)
   cmake_parse_arguments(T "QT" "NAME" "SOURCES;LIBS" ${ARGN})
   add_executable(${T_NAME} ${T_SOURCES})
@@ -9,11 +10,9 @@ function(brinefall_add_test)
   if(T_QT)
     target_link_libraries(${T_NAME} PRIVATE ${T_LIBS} brinefall_qt_test_main GTest::gtest GTest::gmock)
   else()
-    target_link_libraries(${T_NAME} PRIVATE ${T_LIBS} GTest::gtest_main GTest::gmock)
+    target_link_libraries(${T_NAME} PRIVATE ${T_LIBS} brinefall_test_main GTest::gtest GTest::gmock)
   endif()
   gtest_discover_tests(${T_NAME}
     DISCOVERY_MODE PRE_TEST
-    WORKING_DIRECTORY ${CMAKE_BINARY_DIR}/tests
-    PROPERTIES ENVIRONMENT
-      "QT_QPA_PLATFORM=offscreen;SDL_AUDIODRIVER=dummy;BRINEFALL_DATA_DIR=${BRINEFALL_DATA_DIR};BRINEFALL_SOURCE_DIR=${CMAKE_SOURCE_DIR}")
+    WORKING_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
 endfunction()

@@ -1,0 +1,88 @@
+#pragma once
+// The whole program in one object: the game's shared state and every window, created in the game's
+// order and wired together. main gives it the real desktop services; end-to-end tests give it fakes
+// and a temporary working folder, and drive the very same windows.
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "core/BattleFlow.h"
+#include "core/Desktop.h"
+#include "core/GameState.h"
+#include "core/Random.h"
+#include "core/Sound.h"
+#include "core/Targeting.h"
+#include "platform/HelpWindow.h"
+#include "platform/Pictures.h"
+#include "players/FlagForm.h"
+#include "players/HighScoreForm.h"
+#include "players/NameDlg.h"
+#include "players/PlayerDialog.h"
+#include "players/PlayerProfileDlg.h"
+#include "reference/AboutBox.h"
+#include "reference/TechNoteDlg.h"
+#include "setup/DifficultyDlg.h"
+#include "setup/ShipPlaceDlg.h"
+#include "window/Characters.h"
+#include "window/DialogChain.h"
+#include "window/MainWindow.h"
+#include "window/SoundDialog.h"
+
+namespace brinefall {
+
+struct GameEnvironment {
+  std::filesystem::path DataFolder;  // support/, sounds/, help/
+  std::filesystem::path WorkFolder;  // Players.txt, badguys.txt, highscr.txt
+  Clock& Time;
+  RandomSource& Random;
+  MessageBoxes& Boxes;
+  SystemBeep& Beeper;
+  SoundChannels Channels;
+  // Handles pending events, then sleeps until the next event or at most the given milliseconds.
+  std::function<void(int)> WaitForEvents;
+  // Makes every running wait return: the program is closing.
+  std::function<void()> Terminate;
+  // An information box with its top-left corner at a screen position.
+  std::function<void(const std::string&, int, int)> PositionedBox;
+};
+
+class Game {
+  // First, since every member below is built from it.
+  GameEnvironment env_;
+
+ public:
+  explicit Game(GameEnvironment environment);
+
+  // Runs the main window's creation and shows it; its first showing starts the main loop.
+  void Start();
+
+  GameEnvironment& Environment() { return env_; }
+  BattleState State;
+  Players Sides;
+  ComputerOpponent Computer;
+  Sound Audio;
+  PictureLoader Loader;
+  MainWindow Window;
+  Characters Figures;
+  HelpWindow Help;
+  THighScoreForm HighScoreForm;
+  TPlayerProfileDlg ProfileDlg;
+  TTechNoteDlg TechNoteDlg;
+  TFlagForm FlagForm;
+  TNameDlg NameDlg;
+  TPlayerDialog PlayerDialog;
+  TAboutBox AboutBox;
+  TSoundDlg SoundDlg;
+  TDifficultyDlg DifficultyDlg;
+  TShipPlaceDlg ShipPlaceDlg;
+  DialogChain Chain;
+  BattleFlow Flow;
+
+ private:
+  void WireChain();
+  void WireCommands();
+};
+
+}  // namespace brinefall

@@ -1,0 +1,10 @@
+// Test entry point for tests without widgets.
+#include <gtest/gtest.h>
+
+#include "support/TestEnvironment.h"
+
+int main(int argc, char** argv) {
+  brinefall::testing::SetTestEnvironment();
+  ::testing::InitGoogleTest(&argc, argv);
+  return RUN_ALL_TESTS();
+}
