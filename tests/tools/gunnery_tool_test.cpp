@@ -25,8 +25,10 @@ std::string Slurp(const std::string& path) {
   return text.str();
 }
 
+// Named after the running test, so that tests run in parallel never share a file.
 std::string TempPath(const std::string& name) {
-  return ::testing::TempDir() + "gunnery_" + name;
+  return ::testing::TempDir() + "gunnery_" + ::testing::UnitTest::GetInstance()->current_test_info()->name() +
+         "_" + name;
 }
 
 std::string WriteFile(const std::string& name, const std::string& content) {
