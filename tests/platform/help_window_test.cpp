@@ -18,13 +18,9 @@
 namespace brinefall {
 namespace {
 
-// The copy the build puts beside the game, in the data folder (bin/ beside the tests' folder).
+// The copy the build puts beside the game, in its data folder.
 std::filesystem::path HelpFile() {
-  const char* data = std::getenv("BRINEFALL_DATA_DIR");
-  const std::filesystem::path folder =
-      data ? std::filesystem::path(data)
-           : std::filesystem::path(QCoreApplication::applicationDirPath().toStdString()) / ".." / "bin";
-  return folder / "help" / "brinefall.html";
+  return std::filesystem::path(std::getenv("BRINEFALL_DATA_DIR")) / "help" / "brinefall.html";
 }
 
 class HelpWindowTest : public ::testing::Test {
