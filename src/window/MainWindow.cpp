@@ -87,6 +87,10 @@ MainWindow::MainWindow(MainWindowServices services)
   BuildMenus();
   BuildControls();
   setFixedSize(kClientWidth, kClientHeight + menuBar()->sizeHint().height());
+  // Switching to another application silences the game as well as leaving the window does.
+  connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
+    if (state != Qt::ApplicationActive) FormDeactivate();
+  });
 }
 
 MainWindow::~MainWindow() = default;
