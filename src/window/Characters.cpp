@@ -12,40 +12,39 @@ struct SpriteSetup {
   int left;
   int frames;  // 1 for a still picture
   int interval;
-  int firstFrame;
   bool visible;
 };
 
 // Lowest in the stack first; later controls cover earlier ones where both are visible.
 constexpr SpriteSetup kSetups[] = {
-    {"GGFear", &CharacterSprites::GGFear, kGGLeft, 10, 100, 0, false},
-    {"GGLook", &CharacterSprites::GGLook, kGGLeft, 10, 100, 0, false},
-    {"GGUp", &CharacterSprites::GGUp, kGGLeft, 9, 100, 0, false},
-    {"GGDrown", &CharacterSprites::GGDrown, kGGLeft, 15, 100, 0, false},
-    {"Fish4", &CharacterSprites::Fish4, kGGLeft, 26, 100, 0, false},
-    {"GGExpl", &CharacterSprites::GGExpl, kGGLeft, 9, 1, 0, false},
-    {"GGTalk1", &CharacterSprites::GGTalk1, kGGLeft, 6, 100, 5, false},
-    {"GGTalk2", &CharacterSprites::GGTalk2, kGGLeft, 11, 1, 0, false},
-    {"GGRed", &CharacterSprites::GGRed, kGGLeft, 6, 400, 0, false},
-    {"GGSmash", &CharacterSprites::GGSmash, kGGLeft, 24, 50, 0, false},
-    {"GGBlink", &CharacterSprites::GGBlink, kGGLeft, 3, 1, 0, true},
-    {"GGLook2", &CharacterSprites::GGLook2, kGGLeft, 10, 100, 9, true},
-    {"Player1Image", &CharacterSprites::Player1Image, kGGLeft, 1, 0, 0, true},
-    {"GGSmileImg", &CharacterSprites::GGSmileImg, kGGLeft, 1, 0, 0, false},
-    {"GGFall1", &CharacterSprites::GGFall1, kGGLeft, 9, 1, 0, false},
-    {"BGUp", &CharacterSprites::BGUp, kBGLeft, 9, 100, 0, true},
-    {"BGDrown", &CharacterSprites::BGDrown, kBGLeft, 15, 100, 0, true},
-    {"BGExpl", &CharacterSprites::BGExpl, kBGLeft, 8, 1, 0, false},
-    {"BGCrack", &CharacterSprites::BGCrack, kBGLeft, 17, 50, 0, false},
-    {"BGVanish", &CharacterSprites::BGVanish, kBGLeft, 15, 50, 0, false},
-    {"BGLook", &CharacterSprites::BGLook, kBGLeft, 10, 100, 0, true},
-    {"BGLook2", &CharacterSprites::BGLook2, kBGLeft, 10, 100, 9, true},
-    {"Player2Image", &CharacterSprites::Player2Image, kBGLeft, 1, 0, 0, true},
-    {"BGSmileImg", &CharacterSprites::BGSmileImg, kBGLeft, 1, 0, 0, false},
-    {"BGBlink", &CharacterSprites::BGBlink, kBGLeft, 3, 100, 0, true},
-    {"BGFall1", &CharacterSprites::BGFall1, kBGLeft, 8, 1, 0, true},
-    {"BGFear", &CharacterSprites::BGFear, kBGLeft, 10, 100, 0, true},
-    {"BGRed", &CharacterSprites::BGRed, kBGLeft, 6, 400, 0, true},
+    {"GGFear", &CharacterSprites::GGFear, kGGLeft, 10, 100, false},
+    {"GGLook", &CharacterSprites::GGLook, kGGLeft, 10, 100, false},
+    {"GGUp", &CharacterSprites::GGUp, kGGLeft, 9, 100, false},
+    {"GGDrown", &CharacterSprites::GGDrown, kGGLeft, 15, 100, false},
+    {"Fish4", &CharacterSprites::Fish4, kGGLeft, 26, 100, false},
+    {"GGExpl", &CharacterSprites::GGExpl, kGGLeft, 9, 1, false},
+    {"GGTalk1", &CharacterSprites::GGTalk1, kGGLeft, 6, 100, false},
+    {"GGTalk2", &CharacterSprites::GGTalk2, kGGLeft, 11, 1, false},
+    {"GGRed", &CharacterSprites::GGRed, kGGLeft, 6, 400, false},
+    {"GGSmash", &CharacterSprites::GGSmash, kGGLeft, 24, 50, false},
+    {"GGBlink", &CharacterSprites::GGBlink, kGGLeft, 3, 1, true},
+    {"GGLook2", &CharacterSprites::GGLook2, kGGLeft, 10, 100, true},
+    {"Player1Image", &CharacterSprites::Player1Image, kGGLeft, 1, 0, true},
+    {"GGSmileImg", &CharacterSprites::GGSmileImg, kGGLeft, 1, 0, false},
+    {"GGFall1", &CharacterSprites::GGFall1, kGGLeft, 9, 1, false},
+    {"BGUp", &CharacterSprites::BGUp, kBGLeft, 9, 100, true},
+    {"BGDrown", &CharacterSprites::BGDrown, kBGLeft, 15, 100, true},
+    {"BGExpl", &CharacterSprites::BGExpl, kBGLeft, 8, 1, false},
+    {"BGCrack", &CharacterSprites::BGCrack, kBGLeft, 17, 50, false},
+    {"BGVanish", &CharacterSprites::BGVanish, kBGLeft, 15, 50, false},
+    {"BGLook", &CharacterSprites::BGLook, kBGLeft, 10, 100, true},
+    {"BGLook2", &CharacterSprites::BGLook2, kBGLeft, 10, 100, true},
+    {"Player2Image", &CharacterSprites::Player2Image, kBGLeft, 1, 0, true},
+    {"BGSmileImg", &CharacterSprites::BGSmileImg, kBGLeft, 1, 0, false},
+    {"BGBlink", &CharacterSprites::BGBlink, kBGLeft, 3, 100, true},
+    {"BGFall1", &CharacterSprites::BGFall1, kBGLeft, 8, 1, true},
+    {"BGFear", &CharacterSprites::BGFear, kBGLeft, 10, 100, true},
+    {"BGRed", &CharacterSprites::BGRed, kBGLeft, 6, 400, true},
 };
 
 // The strips are resources of the program. A missing one leaves the control without a strip (and
@@ -77,12 +76,10 @@ Characters::Characters(QWidget& parent, Sound& sound, Clock& clock, RandomSource
     control->SetFrameCount(setup.frames);
     control->SetInterval(setup.interval);
     control->SetLoop(false);
-    control->SetFrame(setup.firstFrame);
     control->setVisible(setup.visible);
     sprites_.*setup.control = control;
   }
-  // The window's creation puts every animation on its first frame and the portraits in front.
-  for (const SpriteSetup& setup : kSetups) (sprites_.*setup.control)->SetFrame(0);
+  // Every animation starts on frame 0; the window's creation brings the portraits to the front.
   sprites_.Player1Image->raise();
   sprites_.Player2Image->raise();
 }
