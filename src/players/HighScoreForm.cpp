@@ -63,6 +63,7 @@ THighScoreForm::THighScoreForm(MessageBoxes& boxes, HelpViewer& help, Sound& sou
                             QStringLiteral("&Scores"), {176, 312, 89, 25});
   helpBtn_ = PictureButton(this, StandardIcon(QStyle::SP_DialogHelpButton), QStringLiteral("&Help"),
                            {288, 312, 81, 25});
+  okBtn_->setDefault(true);
   connect(okBtn_, &QPushButton::clicked, this, &QDialog::accept);
   connect(eraseBtn_, &QPushButton::clicked, this, &THighScoreForm::EraseBtnClick);
   connect(helpBtn_, &QPushButton::clicked, this, &THighScoreForm::BitBtn2Click);

@@ -65,6 +65,8 @@ TEST_F(HighScoreFormTest, EraseAfterConfirmation) {
               ElementsAre("confirm: Are you sure you want to permanently erase all high scores?",
                           "confirm: Are you sure you want to permanently erase all high scores?"));
   EXPECT_THAT(fake.System.calls, ElementsAre("play sounds/profile.wav", "stop", "stop"));
+  QTest::keyClick(&form, Qt::Key_Return);
+  EXPECT_FALSE(form.isVisible());
 }
 
 // A missing file is announced and created at opening; the columns never keep the focus; Help stops the
