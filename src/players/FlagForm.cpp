@@ -65,8 +65,7 @@ TFlagForm::TFlagForm(Players& players, MessageBoxes& boxes, Clock& clock, Pictur
 void TFlagForm::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
   if (event->spontaneous()) return;
-  const QSize frame = frameGeometry().size() - geometry().size();
-  setFixedSize(kWidth - frame.width(), kHeight - frame.height());
+  FitOuterSize();
   flagsShown_ = false;
   flagsDrawn_ = 0;
   for (QPushButton* button : buttons_) button->hide();
@@ -79,8 +78,16 @@ void TFlagForm::showEvent(QShowEvent* event) {
   });
 }
 
+// The outer size is the one given; the frame is known only once the window manager has framed the
+// window, so this runs again when the opening sequence starts.
+void TFlagForm::FitOuterSize() {
+  const QSize frame = frameGeometry().size() - geometry().size();
+  setFixedSize(kWidth - frame.width(), kHeight - frame.height());
+}
+
 void TFlagForm::FormActivate() {
   players_.OpponentCountry.clear();
+  FitOuterSize();
   PutOnMainWindow(*this, mainWindow_);
   repaint();
   clock_.HandlePendingEvents();

@@ -45,6 +45,7 @@ class TFlagForm : public QDialog {
   void done(int result) override;
 
  private:
+  void FitOuterSize();
   void FormActivate();
 
   Players& players_;
