@@ -44,8 +44,8 @@ struct Players {
   std::string HumanRank;
   std::string OpponentName;
   std::string OpponentCountry;
-  int HumanFlag = kNoFlag;
-  int OpponentFlag = kNoFlag;
+  int HumanFlag = 0;
+  int OpponentFlag = 0;
   bool ChoosingOpponent = false;
 };
 

@@ -16,6 +16,8 @@ constexpr int kBufferFrames = 1024;
 enum MixerChannel { kOneShot, kSea, kMiss, kHit, kSystem, kMixerChannels };
 
 bool OpenMixer() {
+  // SDL would otherwise take over SIGINT and SIGTERM, and the game could no longer be ended by them.
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
   if (Mix_OpenAudio(kRate, AUDIO_S16SYS, kOutputChannels, kBufferFrames) == 0) return true;
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
