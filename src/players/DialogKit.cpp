@@ -1,7 +1,6 @@
 #include "players/DialogKit.h"
 
 #include <QApplication>
-#include <QPixmap>
 
 namespace brinefall {
 
@@ -56,14 +55,6 @@ void CentreOnMainWindow(QWidget& dialog, const QWidget* mainWindow) {
 
 void PutOnMainWindow(QWidget& dialog, const QWidget* mainWindow) {
   if (mainWindow) dialog.move(mainWindow->frameGeometry().topLeft());
-}
-
-QPixmap ResourcePicture(const QString& resource, QSize size) {
-  QPixmap picture(resource);
-  if (!picture.isNull()) return picture;
-  QPixmap clear(size);
-  clear.fill(Qt::transparent);
-  return clear;
 }
 
 }  // namespace brinefall

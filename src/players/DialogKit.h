@@ -28,7 +28,4 @@ void CentreOnMainWindow(QWidget& dialog, const QWidget* mainWindow);
 // Puts `dialog`'s top-left corner on the main window's.
 void PutOnMainWindow(QWidget& dialog, const QWidget* mainWindow);
 
-// A picture from the program's resources, or a clear picture of `size` while the resource is missing.
-QPixmap ResourcePicture(const QString& resource, QSize size);
-
 }  // namespace brinefall

@@ -40,16 +40,17 @@ THighScoreForm::THighScoreForm(MessageBoxes& boxes, HelpViewer& help, Sound& sou
              16, 84, PixelFont(QStringLiteral("Arial"), 13, false, true));
   Bevel(this, 24, 104, 377, 2);
 
-  const QFont places = PixelFont(QStringLiteral("Arial"), 16, true, true);
-  QStringList numbers;
-  for (int place = 1; place < kHighScorePlaces; ++place) numbers << QString::number(place);
-  (new ScoreColumn(this, {24, 110, 21, 9 * ScoreColumn::kRowHeight}, places,
-                   palette().color(QPalette::WindowText)))
-      ->SetLines(numbers);
-  (new ScoreColumn(this, {16, 272, 25, ScoreColumn::kRowHeight}, places,
-                   palette().color(QPalette::WindowText)))
-      ->SetLines({QStringLiteral("10")});
-  for (auto* child : findChildren<ScoreColumn*>()) child->setFocusPolicy(Qt::NoFocus);
+  // The place numbers: 1 to 9 in one column (Label2), 10 further left below them (Label3).
+  const auto placeNumbers = [this](const QRect& place, const QStringList& numbers) {
+    auto* column = new ScoreColumn(this, place, PixelFont(QStringLiteral("Arial"), 16, true, true),
+                                   palette().color(QPalette::WindowText));
+    column->setFocusPolicy(Qt::NoFocus);
+    column->SetLines(numbers);
+  };
+  QStringList oneToNine;
+  for (int place = 1; place < kHighScorePlaces; ++place) oneToNine << QString::number(place);
+  placeNumbers({24, 110, 21, 9 * ScoreColumn::kRowHeight}, oneToNine);
+  placeNumbers({16, 272, 25, ScoreColumn::kRowHeight}, {QStringLiteral("10")});
 
   const QFont columns = PixelFont(QStringLiteral("Arial"), 15, true, true);
   memoScore_ = new ScoreColumn(this, {56, 110, 49, 181}, columns, kRed);

@@ -9,6 +9,7 @@
 
 #include "core/Desktop.h"
 #include "core/Sound.h"
+#include "players/RecordFile.h"
 
 class QPushButton;
 
@@ -39,7 +40,7 @@ class THighScoreForm : public QDialog {
   void FormActivate();
   void EraseBtnClick();
   void BitBtn2Click();
-  void ShowRows(const std::vector<std::array<std::string, 3>>& rows);
+  void ShowRows(const std::vector<Record>& rows);
 
   MessageBoxes& boxes_;
   HelpViewer& help_;

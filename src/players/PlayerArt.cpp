@@ -1,19 +1,24 @@
 #include "players/PlayerArt.h"
 
 #include <QImage>
+#include <cstdint>
 
 #include "players/Countries.h"
 #include "window/Animated.h"
 
 namespace brinefall {
 
-QPixmap FlagPicture(int index) {
-  if (index < 0 || index >= kCountryCount) return {};
-  QPixmap flag(QStringLiteral(":/art/flag%1.png").arg(index));
-  if (!flag.isNull()) return flag;
-  QPixmap clear(kFlagWidth, kFlagHeight);
+QPixmap ResourcePicture(const QString& resource, QSize size) {
+  QPixmap picture(resource);
+  if (!picture.isNull()) return picture;
+  QPixmap clear(size);
   clear.fill(Qt::transparent);
   return clear;
+}
+
+QPixmap FlagPicture(int index) {
+  if (index < 0 || index >= kCountryCount) return {};
+  return ResourcePicture(QStringLiteral(":/art/flag%1.png").arg(index), {kFlagWidth, kFlagHeight});
 }
 
 TAnimated* MakeFace(QWidget* parent, FaceAnimation which, const QRect& place) {

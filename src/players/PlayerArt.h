@@ -17,6 +17,9 @@ inline constexpr const char* kRemovePicture = ":/art/buttons/remove.png";
 inline constexpr const char* kErasePicture = ":/art/buttons/erase.png";
 inline constexpr const char* kBannerPicture = ":/art/highscores.png";
 
+// A picture from the program's resources, or a clear picture of `size` while the resource is missing.
+QPixmap ResourcePicture(const QString& resource, QSize size);
+
 // Flag `index` 0..11; nothing (a null picture) for any other index, kNoFlag included.
 QPixmap FlagPicture(int index);
 
