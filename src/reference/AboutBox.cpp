@@ -1,5 +1,7 @@
 #include "reference/AboutBox.h"
 
+#include "platform/Fonts.h"
+
 #include <qdrawutil.h>
 #include <QGuiApplication>
 #include <QLabel>
@@ -10,14 +12,6 @@
 
 namespace brinefall {
 namespace {
-
-QFont PixelFont(const QString& family, int pixels, bool bold, bool italic) {
-  QFont font(family);
-  font.setPixelSize(pixels);
-  font.setBold(bold);
-  font.setItalic(italic);
-  return font;
-}
 
 QLabel* AddLabel(QWidget* parent, const char* name, const QString& text, QPoint place, const QFont& font,
                  const QColor& colour = Qt::black) {

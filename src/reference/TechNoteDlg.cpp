@@ -1,5 +1,7 @@
 #include "reference/TechNoteDlg.h"
 
+#include "platform/Fonts.h"
+
 #include <QFrame>
 #include <QLabel>
 #include <QPainter>
@@ -18,14 +20,6 @@ constexpr int kFlags = 12;  // one per country, :/art/flag0.png .. flag11.png
 constexpr std::uint32_t kFlashMs = 100;
 // NoteDelay waits in slices this short, so that OK ends it at once without spinning.
 constexpr std::uint32_t kDelaySliceMs = 10;
-
-QFont PixelFont(const QString& family, int pixels, bool bold, bool italic) {
-  QFont font(family);
-  font.setPixelSize(pixels);
-  font.setBold(bold);
-  font.setItalic(italic);
-  return font;
-}
 
 void AddBevel(QWidget* parent, const QRect& place) {
   auto* bevel = new QFrame(parent);

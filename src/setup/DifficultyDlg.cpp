@@ -1,5 +1,7 @@
 #include "setup/DifficultyDlg.h"
 
+#include "platform/Fonts.h"
+
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -12,14 +14,6 @@
 
 namespace brinefall {
 namespace {
-
-QFont Font(const char* family, int pixelSize, bool bold, bool italic) {
-  QFont font(QString::fromLatin1(family));
-  font.setPixelSize(pixelSize);
-  font.setBold(bold);
-  font.setItalic(italic);
-  return font;
-}
 
 // Each caption: three spaces, the motto in double quotation marks, a gap, the level in parentheses.
 constexpr const char* kLevelCaptions[4] = {
@@ -35,16 +29,16 @@ TDifficultyDlg::TDifficultyDlg(BattleState& state, int& difficultyLevel, HelpVie
     : QDialog(parent), state_(state), difficultyLevel_(difficultyLevel), help_(help) {
   setWindowTitle(QStringLiteral("About to Start Game..."));
   setFixedSize(319, 205);
-  setFont(Font("MS Sans Serif", 11, false, false));
+  setFont(PixelFont(QStringLiteral("MS Sans Serif"), 11, false, false));
 
   auto* group = new QGroupBox(QStringLiteral("Computer Difficulty Level"), this);
   group->setGeometry(24, 16, 273, 97);
-  group->setFont(Font("Arial", 16, true, true));
+  group->setFont(PixelFont(QStringLiteral("Arial"), 16, true, true));
 
   // The buttons are children of the dialog laid over the frame, as one exclusive group.
   for (int level = 1; level <= 4; ++level) {
     auto* button = new QRadioButton(QString::fromLatin1(kLevelCaptions[level - 1]), this);
-    button->setFont(Font("MS Sans Serif", 13, false, false));
+    button->setFont(PixelFont(QStringLiteral("MS Sans Serif"), 13, false, false));
     // 241 pixels held the longest caption in the original face; the stand-in face runs wider, and a
     // clipped "(Most Difficult" would be worse than a button reaching a little further right.
     button->setGeometry(48, 40 + 16 * (level - 1), std::max(241, button->sizeHint().width()), 17);
@@ -59,7 +53,7 @@ TDifficultyDlg::TDifficultyDlg(BattleState& state, int& difficultyLevel, HelpVie
   auto* question = new QLabel(QStringLiteral("Would you like to go first?"), this);
   question->setTextFormat(Qt::PlainText);
   question->setGeometry(72, 136, 179, 16);
-  question->setFont(Font("MS Sans Serif", 13, true, false));
+  question->setFont(PixelFont(QStringLiteral("MS Sans Serif"), 13, true, false));
 
   const auto button = [this](const QString& text, QStyle::StandardPixmap icon, int left) {
     auto* b = new QPushButton(style()->standardIcon(icon), text, this);

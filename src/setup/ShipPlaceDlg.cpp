@@ -1,5 +1,7 @@
 #include "setup/ShipPlaceDlg.h"
 
+#include "platform/Fonts.h"
+
 #include <QFrame>
 #include <QLabel>
 #include <QMouseEvent>
@@ -15,14 +17,6 @@ constexpr QColor kNavy{0, 0, 128};
 
 constexpr int kPaletteLeft = 8;
 constexpr int kPaletteTop[kShipKinds] = {32, 96, 160, 224, 288};
-
-QFont Font(const char* family, int pixelSize, bool bold, bool italic) {
-  QFont font(QString::fromLatin1(family));
-  font.setPixelSize(pixelSize);
-  font.setBold(bold);
-  font.setItalic(italic);
-  return font;
-}
 
 QString PaletteResource(ShipKind kind) {
   return QStringLiteral(":/art/palette/%1.png").arg(QChar::fromLatin1(LetterOfKind(kind)));
@@ -44,7 +38,7 @@ TShipPlaceDlg::TShipPlaceDlg(BattleState& state, Sound& sound, SystemBeep& beep,
       canvas_(632, 453, QImage::Format_RGB32) {
   setWindowTitle(QStringLiteral("Ship Placement"));
   setFixedSize(632, 453);
-  setFont(Font("MS Sans Serif", 11, false, false));
+  setFont(PixelFont(QStringLiteral("MS Sans Serif"), 11, false, false));
   setMouseTracking(true);
   BuildControls();
   canvas_.fill(palette().color(QPalette::Window));
@@ -59,8 +53,8 @@ void TShipPlaceDlg::BuildControls() {
     l->move(left, top);
     return l;
   };
-  const QFont nameFont = Font("Arial", 16, true, true);
-  const QFont slotsFont = Font("Arial", 13, false, true);
+  const QFont nameFont = PixelFont(QStringLiteral("Arial"), 16, true, true);
+  const QFont slotsFont = PixelFont(QStringLiteral("Arial"), 13, false, true);
   constexpr const char* kNames[kShipKinds] = {"Carrier", "Battleship", "Cruiser", "Submarine", "Destroyer"};
   constexpr const char* kSlots[kShipKinds] = {"(5 slots)", "(4 slots)", "(3 slots)", "(3 slots)",
                                               "(2 slots)"};

@@ -1,5 +1,7 @@
 #include "window/MainWindow.h"
 
+#include "platform/Fonts.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
@@ -20,14 +22,6 @@ constexpr int kClientHeight = 440;
 // The window's background: the desktop's active-caption blue of the game's era, lightened for the black
 // score captions that stand on it.
 const QColor kBackground(120, 160, 215);
-
-QFont PixelFont(const QString& family, int pixels, bool bold = false, bool italic = false) {
-  QFont font(family);
-  font.setPixelSize(pixels);
-  font.setBold(bold);
-  font.setItalic(italic);
-  return font;
-}
 
 const char* const kCounterNames[8] = {"Sinks1", "Hits1", "Misses1", "Score1",
                                       "Sinks2", "Hits2", "Misses2", "Score2"};

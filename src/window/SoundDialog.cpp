@@ -1,5 +1,7 @@
 #include "window/SoundDialog.h"
 
+#include "platform/Fonts.h"
+
 #include <QButtonGroup>
 #include <QGroupBox>
 #include <QGuiApplication>
@@ -32,11 +34,7 @@ TSoundDlg::TSoundDlg(Sound& sound, QWidget* parent) : QDialog(parent), sound_(so
   setFixedSize(307, 216);
 
   auto* title = new QLabel(QStringLiteral("Sound Features"), this);
-  QFont titleFont(QStringLiteral("Arrus Blk BT"));
-  titleFont.setPixelSize(19);
-  titleFont.setBold(true);
-  titleFont.setItalic(true);
-  title->setFont(titleFont);
+  title->setFont(PixelFont(QStringLiteral("Arrus Blk BT"), 19, true, true));
   title->move(104, 24);
   title->adjustSize();
 
