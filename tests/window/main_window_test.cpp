@@ -143,6 +143,19 @@ TEST_F(MainWindowFixture, MessagesPassTheFocusOn) {
   EXPECT_FALSE(window.Messages()->hasFocus());
 }
 
+// The hit and miss channels follow the chosen set only once the Sounds dialog has closed.
+TEST_F(MainWindowFixture, SoundsDialogReopensHitAndMissAfterwards) {
+  MainCommands commands;
+  commands.ShowSounds = [this] {
+    sound.sound.SetCrazySounds();
+    EXPECT_EQ(sound.MediaPlayer6.file, "sounds/hit.wav");
+  };
+  window.SetCommands(commands);
+  window.Action("Sound1")->trigger();
+  EXPECT_EQ(sound.MediaPlayer6.file, "sounds/crazy/hit1.wav");
+  EXPECT_EQ(sound.MediaPlayer3.file, "sounds/whoosh.wav");
+}
+
 // Leaving the window silences the game: the one-shot, hit and miss channels and the sea stop.
 TEST_F(MainWindowFixture, DeactivationSilences) {
   sound.MediaPlayer2.calls.clear();
