@@ -1,0 +1,158 @@
+#!/usr/bin/env bash
+# Installs the build into a temporary DESTDIR and checks the tree the way a desktop and a player meet it:
+# every file in its place, the desktop entry and metainfo valid, and the launcher starting the game in the
+# player's data folder with the installed data found (no error box).
+# Usage: install_test.sh <build dir> <install prefix> <application id>
+set -euo pipefail
+build=$1
+prefix=$2
+app_id=$3
+
+work=$(mktemp -d)
+game=
+xvfb=
+cleanup() {
+  if [[ -n "$game" ]]; then kill -KILL "$game" 2>/dev/null || true; fi
+  if [[ -n "$xvfb" ]]; then kill "$xvfb" 2>/dev/null || true; fi
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+failures=0
+fail() {
+  echo "FAIL: $*" >&2
+  failures=$((failures + 1))
+}
+
+DESTDIR=$work/root cmake --install "$build" >"$work/install.log" || {
+  cat "$work/install.log" >&2
+  exit 1
+}
+root=$work/root$prefix
+share=$root/share
+
+# The tree: program, launcher, data, desktop entry, metainfo, icons, man page.
+[[ -x $root/bin/brinefall-sea ]] || fail "launcher bin/brinefall-sea missing or not executable"
+head -n 1 "$root/bin/brinefall-sea" | grep -qx '#!/bin/sh' || fail "the launcher is not a POSIX shell script"
+[[ -x $root/libexec/brinefall-sea ]] || fail "program libexec/brinefall-sea missing or not executable"
+for data in support sounds help; do
+  diff -r "$build/bin/$data" "$share/brinefall-sea/$data" >/dev/null || fail "share/brinefall-sea/$data differs from the build"
+done
+for file in support/sunset4.bmp support/world1.bmp support/battle.avi sounds/crazy help/brinefall.html; do
+  [[ -e $share/brinefall-sea/$file ]] || fail "share/brinefall-sea/$file missing"
+done
+desktop=$share/applications/$app_id.desktop
+metainfo=$share/metainfo/$app_id.metainfo.xml
+[[ -f $desktop ]] || fail "desktop entry $app_id.desktop missing"
+[[ -f $metainfo ]] || fail "metainfo $app_id.metainfo.xml missing"
+icon=$(sed -n 's/^Icon=//p' "$desktop")
+for size in 16 32 48 64 128 256; do
+  png=$share/icons/hicolor/${size}x${size}/apps/$icon.png
+  if [[ ! -f $png ]]; then
+    fail "icon ${size}x${size} missing"
+  else
+    # A PNG's header holds the width and height as 32-bit big-endian numbers from byte 16.
+    read -r -a header < <(od -An -tu1 -j12 -N12 "$png")
+    width=$(((header[4] << 24) | (header[5] << 16) | (header[6] << 8) | header[7]))
+    height=$(((header[8] << 24) | (header[9] << 16) | (header[10] << 8) | header[11]))
+    [[ ${header[*]:0:4} == "73 72 68 82" && $width == "$size" && $height == "$size" ]] ||
+      fail "icon ${size}x${size} is not a PNG of that size (${width}x${height})"
+  fi
+done
+grep -q '<svg' "$share/icons/hicolor/scalable/apps/$icon.svg" 2>/dev/null || fail "scalable icon missing"
+[[ -f $share/man/man6/brinefall-sea.6 ]] || fail "man page missing"
+grep -q "<launchable type=\"desktop-id\">$app_id.desktop</launchable>" "$metainfo" ||
+  fail "metainfo does not launch $app_id.desktop"
+exec_name=$(sed -n 's/^Exec=\([^ ]*\).*/\1/p' "$desktop")
+[[ -x $root/bin/$exec_name ]] || fail "Exec=$exec_name is not the installed launcher"
+
+# The validators of the desktop tools, when installed.
+if command -v desktop-file-validate >/dev/null; then
+  desktop-file-validate "$desktop" || fail "desktop-file-validate"
+else
+  echo "desktop-file-validate not installed: skipped"
+fi
+if command -v appstreamcli >/dev/null; then
+  appstreamcli validate --no-net "$metainfo" || fail "appstreamcli validate"
+else
+  echo "appstreamcli not installed: skipped"
+fi
+if command -v man >/dev/null; then
+  warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$share/man/man6/brinefall-sea.6" 2>&1 >/dev/null || true)
+  [[ -z $warnings ]] || fail "man page warnings: $warnings"
+fi
+
+# The launcher: a relative XDG_DATA_HOME is ignored, an absolute one is used; the folder is created and
+# becomes the game's working directory. On a virtual display the main window must come up alone: a
+# second window would be an error box about data that was not found.
+display_args=(env QT_QPA_PLATFORM=offscreen)
+if command -v Xvfb >/dev/null && command -v xdotool >/dev/null; then
+  # Xvfb picks a free display and writes its number, so parallel tests do not collide.
+  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+  xvfb=$!
+  for _ in $(seq 100); do
+    [[ -s $work/display ]] && break
+    sleep 0.1
+  done
+  display_number=$(<"$work/display")
+  [[ -n $display_number ]] || { cat "$work/xvfb.log" >&2; exit 1; }
+  display_args=(env -u QT_QPA_PLATFORM DISPLAY=":$display_number")
+fi
+
+start_game() {
+  mkdir -p "$work/home"
+  (cd / && exec "${display_args[@]}" HOME="$work/home" SDL_AUDIODRIVER=dummy "$@" "$root/bin/brinefall-sea") \
+    >"$work/game.log" 2>&1 &
+  game=$!
+}
+stop_game() {
+  kill -KILL "$game" 2>/dev/null || true
+  wait "$game" 2>/dev/null || true
+  game=
+}
+visible_windows() {
+  { xdotool search --onlyvisible --pid "$game" --name '.' 2>/dev/null || true; } | while read -r w; do
+    xdotool getwindowname "$w"
+  done
+}
+# Waits until the game runs in the given folder (the launcher has exec'd it) and, on a display, until
+# its main window is mapped.
+check_game_in() {
+  local folder=$1
+  for _ in $(seq 100); do
+    [[ $(readlink "/proc/$game/cwd" 2>/dev/null) == "$folder" ]] && break
+    sleep 0.1
+  done
+  [[ $(readlink "/proc/$game/cwd" 2>/dev/null) == "$folder" ]] || {
+    fail "the game does not run in $folder"
+    cat "$work/game.log" >&2
+    return
+  }
+  [[ $(readlink "/proc/$game/exe") == "$root/libexec/brinefall-sea" ]] || fail "the launcher did not start the installed program"
+  [[ -n $xvfb ]] || return 0
+  export DISPLAY=":$display_number"
+  local windows=
+  for _ in $(seq 100); do
+    windows=$(visible_windows)
+    grep -qx 'Brinefall Sea' <<<"$windows" && break
+    sleep 0.1
+  done
+  grep -qx 'Brinefall Sea' <<<"$windows" || fail "the main window did not appear"
+  sleep 1
+  windows=$(visible_windows)
+  [[ $windows == 'Brinefall Sea' ]] || fail "windows besides the main window: $windows"
+}
+
+start_game XDG_DATA_HOME=relative/data
+check_game_in "$work/home/.local/share/brinefall-sea"
+stop_game
+
+start_game XDG_DATA_HOME="$work/data home"
+check_game_in "$work/data home/brinefall-sea"
+stop_game
+
+if ((failures > 0)); then
+  echo "$failures failure(s)" >&2
+  exit 1
+fi
+echo "installed tree, validators and launcher: all good"
