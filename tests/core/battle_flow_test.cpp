@@ -8,6 +8,7 @@
 
 #include "core/StdRandom.h"
 #include "support/Fakes.h"
+#include "support/Fleets.h"
 #include "support/ScriptedRandom.h"
 
 namespace brinefall {
@@ -122,17 +123,6 @@ struct SeededRandom : RandomSource {
   void Randomize() override {}
 };
 
-// The human's fleet: every ship horizontal in its own row, anchors as the game keeps them.
-void PlaceHumanFleet(BattleState& state) {
-  SetShipLengths(state.Ships);
-  state.PlayerGrid.Clear();
-  for (ShipKind kind = 0; kind < kShipKinds; ++kind) {
-    ShipRecord& ship = state.Ships[kind];
-    ship = {2 * kind, 0, kHorizontal, kind + 1, LengthOfKind(kind), 0, true};
-    for (int c = 0; c < ship.Length; ++c) state.PlayerGrid.at(ship.Row, c).Ship = LetterOfKind(kind);
-  }
-}
-
 template <typename Random>
 struct FlowFixture {
   BattleState state;
@@ -153,7 +143,7 @@ struct FlowFixture {
 
   explicit FlowFixture(Random r = {}) : random(std::move(r)) {
     dialogs.state = &state;
-    PlaceHumanFleet(state);
+    testing::PlaceFleetInRows(state);
   }
 
   // Runs main-loop passes until the human may fire or the game is over.

@@ -12,6 +12,7 @@
 #include "core/BattleFlow.h"
 #include "core/StdRandom.h"
 #include "support/Fakes.h"
+#include "support/Fleets.h"
 #include "support/ScriptedRandom.h"
 
 namespace brinefall {
@@ -461,13 +462,7 @@ struct PlacingDialogs : GameDialogs {
   explicit PlacingDialogs(BattleState& s) : state(s) {}
   void ShowPlayerDialog() override {}
   void ShowShipPlacement() override {
-    SetShipLengths(state.Ships);
-    state.PlayerGrid.Clear();
-    for (ShipKind kind = 0; kind < kShipKinds; ++kind) {
-      ShipRecord& ship = state.Ships[kind];
-      ship = {2 * kind, 0, kHorizontal, kind + 1, LengthOfKind(kind), 0, true};
-      for (int c = 0; c < ship.Length; ++c) state.PlayerGrid.at(ship.Row, c).Ship = LetterOfKind(kind);
-    }
+    testing::PlaceFleetInRows(state);
     state.GameState = 5;
   }
   void ShowCountryForm() override {}
