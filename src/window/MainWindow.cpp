@@ -206,9 +206,6 @@ void MainWindow::BuildControls() {
   messages_->installEventFilter(this);
   messages_->document()->setDocumentMargin(1);
   messages_->setPlainText(QStringLiteral("Brinefall Sea...\n     There Is No Substitute.\n\n\n"));
-
-  QPixmap fire(QStringLiteral(":/art/fire.png"));
-  fireCursor_ = fire.isNull() ? QCursor(Qt::CrossCursor) : QCursor(fire, fire.width() / 2, fire.height() / 2);
 }
 
 void MainWindow::BuildMenus() {
@@ -296,8 +293,10 @@ void MainWindow::FormCreate() {
 }
 
 void MainWindow::MainShow() {
-  const QSize frame = frameGeometry().size();
-  Q_UNUSED(frame);
+  // The fire cursor: the game's own crosshair with its hot spot in the centre.
+  const QPixmap fire(QStringLiteral(":/art/fire.png"));
+  fireCursor_ = fire.isNull() ? QCursor(Qt::CrossCursor) : QCursor(fire, fire.width() / 2, fire.height() / 2);
+  if (s_.State.FireAllowed) gridImage_->setCursor(fireCursor_);
 }
 
 void MainWindow::showEvent(QShowEvent* event) {
