@@ -1,0 +1,306 @@
+// Whole games through the real windows, as a player meets them: New, the Players dialog, the name, the
+// two countries, ship placement and the start-of-game dialog, the battle to a win or a loss, and GAME
+// OVER with its records; then the commands that leave a game in the middle.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <QAction>
+#include <QLabel>
+#include <QToolButton>
+#include <algorithm>
+#include <tuple>
+
+#include "e2e/GameDriver.h"
+
+namespace brinefall {
+namespace {
+
+using ::testing::Contains;
+using ::testing::ElementsAre;
+using testing::GameDriver;
+using ::testing::IsEmpty;
+using ::testing::Not;
+
+enum Counter { Sinks1, Hits1, Misses1, Score1, Sinks2, Hits2, Misses2, Score2 };
+
+std::string TwelveNames() {
+  std::string text;
+  for (int i = 1; i <= 12; ++i) text += "Commander " + std::to_string(i) + "\r\n";
+  return text;
+}
+
+int Plays(const testing::RecordingChannel& channel) {
+  return static_cast<int>(std::count(channel.calls.begin(), channel.calls.end(), "play"));
+}
+
+std::string Label(GameDriver& d, const char* name) {
+  return d.G().Window.Label(name)->text().toStdString();
+}
+
+// The start of every turn of the human's, as the window shows it.
+void ExpectHumansTurn(GameDriver& d, const std::string& name) {
+  EXPECT_EQ(d.G().Window.MessageLine(0), "It's " + name + "'s turn.");
+  EXPECT_EQ(d.G().Window.MessageLine(1), "");
+  EXPECT_EQ(d.G().Window.MessageLine(2), "Select your target.");
+  EXPECT_TRUE(d.G().State.FireAllowed);
+  EXPECT_TRUE(d.FireCursorShown());
+}
+
+// GAME OVER as it stays on screen: the labels up, the fire cursor gone, every command back.
+void ExpectGameOver(GameDriver& d) {
+  EXPECT_TRUE(d.GameOverShown());
+  EXPECT_TRUE(d.CommandsEnabled());
+  EXPECT_TRUE(d.G().Window.Button("ProfileBtn")->isEnabled());
+  EXPECT_FALSE(d.G().State.FireAllowed);
+  EXPECT_FALSE(d.FireCursorShown());
+  EXPECT_EQ(d.G().State.GameState, 0);
+  EXPECT_EQ(d.G().Window.ClientArea()->cursor().shape(), Qt::ArrowCursor);
+}
+
+struct Setting {
+  int level;
+  bool sound;
+  bool animations;
+};
+
+class WholeGameTest : public ::testing::TestWithParam<std::tuple<int, bool, bool>> {};
+
+// A new user's first two games at every level, with sound and animations on and off: the chain from
+// New, a win with promotion and a high score, then New going straight to placement, and a loss with the
+// reveal of the opponent's ships when sound is on.
+TEST_P(WholeGameTest, NewUserWinsThenLosesTheSecondGame) {
+  const auto [level, sound, animations] = GetParam();
+  // The computer fires first at the even levels.
+  const bool humanFirst = level % 2 == 1;
+  GameDriver d(100 + level * 4 + sound * 2 + animations);
+  d.WriteWorkFile("badguys.txt", TwelveNames());
+  d.Start();
+  Game& g = d.G();
+  EXPECT_EQ(g.Window.MessageLine(0), "Brinefall Sea...");
+  EXPECT_FALSE(g.Window.Button("ProfileBtn")->isEnabled());
+  EXPECT_FALSE(d.FireCursorShown());
+  d.SetSound(sound);
+  d.SetAnimations(animations);
+  ASSERT_EQ(g.Audio.SoundOn, sound);
+  ASSERT_EQ(g.Window.AnimationsOn(), animations);
+  d.plan.Level = level;
+  d.plan.HumanFirst = humanFirst;
+
+  d.dialogs.clear();
+  d.ClickNew();
+  EXPECT_THAT(d.dialogs, ElementsAre("Players", "Name", "Countries", "Placement", "Start"));
+  EXPECT_EQ(d.WorkFile("Players.txt"), "Sam\r\nJapan\r\nCadet\r\n");
+  EXPECT_TRUE(g.State.GameStartRequested);
+  EXPECT_EQ(g.Computer.DifficultyLevel, level);
+  EXPECT_EQ(g.State.FirstPlayer, humanFirst ? 1 : 2);
+
+  ASSERT_TRUE(d.WaitForFirstTurn());
+  ExpectHumansTurn(d, "Sam");
+  EXPECT_EQ(Label(d, "Player1Name"), "Sam");
+  EXPECT_EQ(Label(d, "Player2Name"), "Commander 5");
+  EXPECT_EQ(Label(d, "Player1Country"), "Japan");
+  EXPECT_EQ(Label(d, "Player2Country"), "Cuba");
+  EXPECT_TRUE(g.Window.Button("ProfileBtn")->isEnabled());
+  EXPECT_FALSE(g.Window.Label("GameLabel")->isVisible());
+  EXPECT_EQ(d.Counters()[Score2], humanFirst ? 0 : 1);
+  EXPECT_EQ(d.Counters()[Score1], 0);
+
+  ASSERT_TRUE(d.PlayToWin(3));
+  ExpectGameOver(d);
+  EXPECT_EQ(g.Window.MessageLine(2), "Congratulations!  You win!!!");
+  std::vector<int> c = d.Counters();
+  EXPECT_EQ(c[Sinks1], 5);
+  EXPECT_EQ(c[Hits1], 17);
+  EXPECT_EQ(c[Misses1], 3);
+  EXPECT_EQ(c[Score1], 20);
+  EXPECT_EQ(c[Score2], humanFirst ? 19 : 20);
+  EXPECT_EQ(c[Hits2] + c[Misses2], c[Score2]);
+  EXPECT_LT(c[Sinks2], 5);
+  EXPECT_THAT(d.boxes.shown,
+              Contains("information: Congratulations!  You have been promoted to Petty Officer."));
+  EXPECT_THAT(d.boxes.shown, Contains("information: You made a new high score!"));
+  EXPECT_THAT(d.dialogs, Contains("High Scores"));
+  EXPECT_EQ(d.WorkFile("Players.txt"), "Sam\r\nJapan\r\nPetty Officer\r\n");
+  EXPECT_EQ(d.WorkFile("highscr.txt"), "Sam\r\nJapan\r\n20\r\n");
+  EXPECT_THAT(d.positionedBoxes, IsEmpty());
+  if (sound) {
+    EXPECT_GT(Plays(d.mediaPlayer2), 0) << "the sea";
+    EXPECT_GT(Plays(d.mediaPlayer6), 0) << "the hits";
+    EXPECT_GT(Plays(d.mediaPlayer3), 0) << "the misses";
+  } else {
+    EXPECT_EQ(Plays(d.mediaPlayer2) + Plays(d.mediaPlayer3) + Plays(d.mediaPlayer6), 0);
+  }
+
+  // The next game: the same player and opponent, straight to placement; the other side fires first
+  // (a computer that fires first surely wins when the human never fires the last ship cell).
+  d.plan.HumanFirst = !humanFirst;
+  d.dialogs.clear();
+  d.ClickNew();
+  EXPECT_THAT(d.dialogs, ElementsAre("Placement", "Start"));
+  ASSERT_TRUE(d.WaitForFirstTurn());
+  EXPECT_FALSE(d.GameOverShown());
+  EXPECT_EQ(Label(d, "Player2Name"), "Commander 5");
+  EXPECT_EQ(d.Counters()[Score1], 0);
+  const std::size_t boxesBefore = d.boxes.shown.size();
+
+  ASSERT_TRUE(d.PlayToLose());
+  ExpectGameOver(d);
+  EXPECT_EQ(g.Window.MessageLine(2), "You die a pitiful death.");
+  c = d.Counters();
+  EXPECT_EQ(c[Sinks2], 5);
+  EXPECT_EQ(c[Hits2], 17);
+  EXPECT_EQ(c[Score2], c[Score1] + (humanFirst ? 1 : 0));
+  EXPECT_LT(c[Sinks1], 5);
+  EXPECT_EQ(c[Hits1] + c[Misses1], c[Score1]);
+  if (sound) {
+    EXPECT_THAT(d.positionedBoxes, ElementsAre("Your opponent's ships are in green."));
+  } else {
+    EXPECT_THAT(d.positionedBoxes, IsEmpty());
+  }
+  // A loss promotes no one and enters no score.
+  EXPECT_THAT(std::vector<std::string>(d.boxes.shown.begin() + boxesBefore, d.boxes.shown.end()), IsEmpty());
+  EXPECT_EQ(d.WorkFile("Players.txt"), "Sam\r\nJapan\r\nPetty Officer\r\n");
+  EXPECT_EQ(d.WorkFile("highscr.txt"), "Sam\r\nJapan\r\n20\r\n");
+  EXPECT_EQ(d.beep.beeps, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryLevelSoundAndAnimations, WholeGameTest,
+                         ::testing::Combine(::testing::Values(1, 2, 3, 4), ::testing::Bool(),
+                                            ::testing::Bool()),
+                         [](const auto& info) {
+                           return "Level" + std::to_string(std::get<0>(info.param)) +
+                                  (std::get<1>(info.param) ? "SoundOn" : "SoundOff") +
+                                  (std::get<2>(info.param) ? "AnimationsOn" : "AnimationsOff");
+                         });
+
+// A player from the roster of an earlier run picks only the opponent's country; a missing badguys.txt
+// gives the default opponent and the file.
+TEST(ReturningPlayerTest, ChoosesTheOpponentOnlyAndGoesToPlacement) {
+  GameDriver d(7);
+  d.WriteWorkFile("Players.txt", "Old Salt\r\nCanada\r\nEnsign\r\nAnn\r\nFrance\r\nCadet\r\n");
+  d.Start();
+  d.plan.PlayerRow = 2;
+  d.plan.OpponentCountry = 7;
+  d.ClickNew();
+  EXPECT_THAT(d.dialogs, ElementsAre("Players", "Countries", "Placement", "Start"));
+  EXPECT_THAT(d.boxes.shown, Contains("information: Choose your opponent's country."));
+  EXPECT_THAT(d.boxes.shown, Not(Contains("information: Choose a country to defend.")));
+  ASSERT_TRUE(d.WaitForFirstTurn());
+  ExpectHumansTurn(d, "Ann");
+  EXPECT_EQ(Label(d, "Player1Country"), "France");
+  EXPECT_EQ(Label(d, "Player2Name"), "Captain Bosco Sank");
+  EXPECT_EQ(Label(d, "Player2Country"), "Germany");
+  EXPECT_EQ(d.WorkFile("badguys.txt"), "Captain Bosco Sank\r\n");
+  EXPECT_EQ(d.WorkFile("Players.txt"), "Old Salt\r\nCanada\r\nEnsign\r\nAnn\r\nFrance\r\nCadet\r\n");
+
+  // A win in 40 shots or more promotes no one but still enters the table.
+  ASSERT_TRUE(d.PlayToWin(23));
+  EXPECT_EQ(d.Counters()[Score1], 40);
+  EXPECT_THAT(d.boxes.shown, Not(Contains(::testing::HasSubstr("promoted"))));
+  EXPECT_EQ(d.WorkFile("Players.txt"), "Old Salt\r\nCanada\r\nEnsign\r\nAnn\r\nFrance\r\nCadet\r\n");
+  EXPECT_EQ(d.WorkFile("highscr.txt"), "Ann\r\nFrance\r\n40\r\n");
+}
+
+struct MidGameTest : ::testing::Test {
+  GameDriver d{11};
+  MidGameTest() {
+    d.WriteWorkFile("badguys.txt", TwelveNames());
+    d.Start();
+    d.ClickNew();
+    EXPECT_TRUE(d.WaitForFirstTurn());
+  }
+  int Confirms(const std::string& question) {
+    return static_cast<int>(std::count(d.boxes.shown.begin(), d.boxes.shown.end(), "confirm: " + question));
+  }
+};
+
+// The shot rule as the player meets it: a cell already fired at beeps and changes nothing; a click
+// while it is not the human's turn does nothing.
+TEST_F(MidGameTest, ShotsOnlyOnFreshCellsAndOnlyInTheHumansTurn) {
+  ASSERT_TRUE(d.FireAt(0, 0));
+  ASSERT_TRUE(d.WaitForFirstTurn());
+  const std::vector<int> before = d.Counters();
+  d.ClickCell(0, 0);
+  EXPECT_EQ(d.beep.beeps, 1);
+  EXPECT_EQ(d.Counters(), before);
+  EXPECT_TRUE(d.G().State.FireAllowed);
+  EXPECT_TRUE(d.FireCursorShown());
+
+  d.ClickCell(5, 5);
+  EXPECT_FALSE(d.G().State.FireAllowed);
+  EXPECT_FALSE(d.FireCursorShown());
+  d.ClickCell(6, 6);  // the computer's turn is still to come
+  EXPECT_EQ(d.G().State.ComputerGrid.at(6, 6).Mark, ' ');
+  EXPECT_EQ(d.Counters()[Score1], before[Score1] + 1);
+}
+
+// New Player in a game: No keeps the game; Yes asks once, then the Players dialog opens and the chosen
+// player's next game starts from zero.
+TEST_F(MidGameTest, NewPlayerAsksOnceThenOpensThePlayers) {
+  ASSERT_TRUE(d.FireAt(3, 3));
+  ASSERT_TRUE(d.WaitForFirstTurn());
+  const std::vector<int> before = d.Counters();
+  const char* question = "Are you sure you want to start a new game?";
+  d.boxes.answers = {false};
+  d.dialogs.clear();
+  d.TriggerMenu("NewPlayer");
+  EXPECT_EQ(Confirms(question), 1);
+  EXPECT_THAT(d.dialogs, IsEmpty());
+  d.Pass();
+  EXPECT_EQ(d.G().State.GameState, 5);
+  EXPECT_EQ(d.Counters(), before);
+  ExpectHumansTurn(d, "Sam");
+
+  d.boxes.answers = {true};
+  d.plan.PlayerRow = 1;  // Sam, now in the roster
+  d.plan.OpponentCountry = 0;
+  d.TriggerMenu("NewPlayer");
+  EXPECT_EQ(Confirms(question), 2);
+  EXPECT_THAT(d.dialogs, ElementsAre("Players", "Countries", "Placement", "Start"));
+  ASSERT_TRUE(d.WaitForFirstTurn());
+  ExpectHumansTurn(d, "Sam");
+  EXPECT_EQ(Label(d, "Player2Country"), "Australia");
+  EXPECT_EQ(Label(d, "Player2Name"), "Commander 1");
+  EXPECT_EQ(d.Counters(), std::vector<int>(8, 0));
+  EXPECT_EQ(d.WorkFile("Players.txt"), "Sam\r\nJapan\r\nCadet\r\n");
+}
+
+// Exit in a game asks; No plays on, Yes closes the window.
+TEST_F(MidGameTest, ExitAsksDuringAGame) {
+  const char* question = "Are you sure you want to quit?";
+  d.boxes.answers = {false};
+  d.ClickButton("ExitBtn");
+  EXPECT_EQ(Confirms(question), 1);
+  EXPECT_TRUE(d.G().Window.isVisible());
+  EXPECT_FALSE(d.G().Window.Closing());
+  ASSERT_TRUE(d.FireAt(9, 9));
+  ASSERT_TRUE(d.WaitForFirstTurn());
+
+  d.boxes.answers = {true};
+  d.TriggerMenu("Exit1");
+  EXPECT_EQ(Confirms(question), 2);
+  EXPECT_FALSE(d.G().Window.isVisible());
+  EXPECT_TRUE(d.G().Window.Closing());
+  d.Pass();  // a pass after closing does nothing
+  EXPECT_EQ(d.G().State.GameState, 5);
+}
+
+// Exit with no game closes at once, and so does Exit after GAME OVER.
+TEST(ExitTest, OutsideAGameClosesAtOnce) {
+  GameDriver d(3);
+  d.Start();
+  d.ClickButton("ExitBtn");
+  EXPECT_FALSE(d.G().Window.isVisible());
+  EXPECT_THAT(d.boxes.shown, IsEmpty());
+
+  GameDriver after(4);
+  after.Start();
+  after.ClickNew();
+  ASSERT_TRUE(after.PlayToWin());
+  const std::size_t shown = after.boxes.shown.size();
+  after.ClickButton("ExitBtn");
+  EXPECT_FALSE(after.G().Window.isVisible());
+  EXPECT_EQ(after.boxes.shown.size(), shown);
+}
+
+}  // namespace
+}  // namespace brinefall
