@@ -22,8 +22,9 @@ namespace brinefall {
 inline constexpr std::size_t kMaxLineBytes = 1000;
 inline constexpr std::size_t kMaxFileBytes = 16 * 1024 * 1024;
 
-// True for valid UTF-8 without control characters (C0, DEL, C1, and the Unicode line and paragraph
-// separators): such text cannot split a one-field-per-line record.
+// True for valid UTF-8 without control characters (C0, DEL, C1, the Unicode line and paragraph
+// separators, and U+FEFF, which reading drops as a byte order mark at the start of a file): such text
+// cannot split a one-field-per-line record, and it reads back exactly as it was written.
 bool IsPlainText(std::string_view text);
 
 // Three consecutive lines of a file: a roster record or a high score entry.
