@@ -1,0 +1,140 @@
+// A player who kills the game at any moment of a roster or score rewrite finds Players.txt and
+// highscr.txt whole: each holds either the content before the rewrite that was under way or the
+// content after it, and reads without a box.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/mman.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <chrono>
+#include <filesystem>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "players/HighScores.h"
+#include "players/RecordFiles.h"
+#include "players/Roster.h"
+#include "support/Fakes.h"
+
+namespace brinefall {
+namespace {
+
+using testing::FakeMessageBoxes;
+using testing::Human;
+using testing::TempFolder;
+
+constexpr int kKills = 1000;
+constexpr int kRosterSize = 24;
+
+// What the rewriting child has started: rewrite k takes its file from state k - 1 to state k.
+struct Progress {
+  std::atomic<int> rosterRewrite{0};
+  std::atomic<int> scoreRewrite{0};
+};
+
+std::string Line(const std::string& text) {
+  return text + "\r\n";
+}
+
+// The roster alternates between kRosterSize players (even states) and one more (odd states).
+std::string RosterState(int k) {
+  std::string text;
+  for (int i = 0; i < kRosterSize; ++i)
+    text += Line("Sailor " + std::to_string(i)) + Line("Britain") + Line("Lieutenant Commander");
+  if (k % 2 == 1) text += Line("Deckhand") + Line("Canada") + Line("Cadet");
+  return text;
+}
+
+// The table is emptied at state 0 of every eleven; then each win, one shot better than the last,
+// goes first, until ten entries are in.
+constexpr int kCycle = kHighScorePlaces + 1;
+int ScoreOf(int entry) {
+  return 60 - entry;
+}
+std::string ScoreState(int k) {
+  std::string text;
+  for (int entry = k % kCycle; entry >= 1; --entry)
+    text += Line("Deckhand") + Line("US") + Line(std::to_string(ScoreOf(entry)));
+  return text;
+}
+
+// The child: rewrites both files for ever, announcing each rewrite before it starts. Never returns.
+[[noreturn]] void RewriteForever(const std::filesystem::path& folder, Progress& progress, int ready) {
+  FakeMessageBoxes boxes;
+  Players players = Human("Deckhand", "United States", "Cadet");
+  Players roster = Human("Deckhand", "Canada", "Cadet");
+  const char go = 1;
+  if (write(ready, &go, 1) != 1) _exit(3);
+  for (int k = 1;; ++k) {
+    progress.rosterRewrite.store(k);
+    const bool rosterDone =
+        k % 2 == 1 ? AppendPlayer(roster, boxes, folder) : RemovePlayer(kRosterSize + 1, boxes, folder);
+    progress.scoreRewrite.store(k);
+    const bool scoreDone = k % kCycle == 0 ? EraseHighScores(boxes, folder)
+                                           : CheckHighScore(ScoreOf(k % kCycle), players, boxes, folder, {});
+    if (!rosterDone || (!scoreDone && k % kCycle != 0)) _exit(2);
+  }
+}
+
+// Kills the rewriting child a thousand times at random moments; after each kill both files must hold
+// the state before or after the rewrite that had started, and read cleanly.
+TEST(CrashSafetyTest, KilledRewritesLeaveTheOldOrTheNewFile) {
+  TempFolder folder;
+  auto* progress = static_cast<Progress*>(
+      mmap(nullptr, sizeof(Progress), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0));
+  ASSERT_NE(progress, MAP_FAILED);
+  std::mt19937 draws(20261218);
+  std::uniform_int_distribution<int> delayUs(0, 4000);
+  int midRewrite = 0, killedAfterNewContent = 0;
+  const auto start = std::chrono::steady_clock::now();
+
+  for (int round = 0; round < kKills; ++round) {
+    folder.Write("Players.txt", RosterState(0));
+    folder.Write("highscr.txt", ScoreState(0));
+    new (progress) Progress;
+    int pipeEnds[2];
+    ASSERT_EQ(pipe(pipeEnds), 0);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      close(pipeEnds[0]);
+      RewriteForever(folder.path, *progress, pipeEnds[1]);
+    }
+    close(pipeEnds[1]);
+    char go = 0;
+    ASSERT_EQ(read(pipeEnds[0], &go, 1), 1) << "the rewriting child did not start";
+    close(pipeEnds[0]);
+    usleep(static_cast<useconds_t>(delayUs(draws)));
+    kill(child, SIGKILL);
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status)) << "the rewriting child stopped by itself: a rewrite failed";
+
+    const int roster = progress->rosterRewrite.load();
+    const int scores = progress->scoreRewrite.load();
+    SCOPED_TRACE("kill " + std::to_string(round) + " during roster rewrite " + std::to_string(roster) +
+                 ", score rewrite " + std::to_string(scores));
+    const std::string rosterText = folder.Read("Players.txt");
+    const std::string scoreText = folder.Read("highscr.txt");
+    ASSERT_TRUE(rosterText == RosterState(roster - 1) || rosterText == RosterState(roster)) << rosterText;
+    ASSERT_TRUE(scoreText == ScoreState(scores - 1) || scoreText == ScoreState(scores)) << scoreText;
+    FakeMessageBoxes boxes;
+    ASSERT_TRUE(ReadPlayers(boxes, folder.path).has_value());
+    ASSERT_TRUE(ReadHighScoreRows(boxes, folder.path).has_value());
+    ASSERT_TRUE(boxes.shown.empty()) << boxes.shown.front();
+    if (folder.Has("temp.txt")) ++midRewrite;
+    if (roster > 1 || scores > 1) ++killedAfterNewContent;
+  }
+  munmap(progress, sizeof(Progress));
+  const auto seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  // The figures show the kills landed inside rewrites, not only between them.
+  std::printf("%d kills in %.1f s: %d left a half-written temp.txt, %d came after a finished rewrite\n",
+              kKills, seconds, midRewrite, killedAfterNewContent);
+  EXPECT_GT(midRewrite, kKills / 20);
+}
+
+}  // namespace
+}  // namespace brinefall
