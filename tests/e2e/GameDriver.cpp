@@ -177,6 +177,10 @@ bool GameDriver::PlayToWin(int missesFirst) {
 }
 
 bool GameDriver::PlayToLose() {
+  return PlayUntilLost() && WaitForGameOver();
+}
+
+bool GameDriver::PlayUntilLost() {
   if (!WaitForFirstTurn()) return false;
   std::vector<std::pair<int, int>> cells;
   for (int row = 0; row < 10; ++row)
@@ -195,7 +199,7 @@ bool GameDriver::PlayToLose() {
     ADD_FAILURE() << "the computer had not won when the human had fired at every cell but one";
     return false;
   }
-  return WaitForGameOver();
+  return true;
 }
 
 bool GameDriver::WaitForGameOver() {

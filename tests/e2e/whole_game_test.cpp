@@ -284,6 +284,33 @@ TEST_F(MidGameTest, ExitAsksDuringAGame) {
   EXPECT_EQ(d.G().State.GameState, 5);
 }
 
+// Once the computer has sunk the last ship no shot of the human's counts: the fire cursor never comes
+// back between the computer's winning shot and the next game, not even for one pass of the main loop.
+TEST(FinaleTest, NoShotAfterTheComputerHasWon) {
+  // With this seed a reaction that hands the turn over at once (GGGreatAnim) still plays when the
+  // computer sinks the last ship; its end gives the human the turn after the game has ended.
+  GameDriver d(3);
+  d.Start();
+  d.plan.Level = 4;
+  d.ClickNew();
+  ASSERT_TRUE(d.PlayUntilLost());
+  Game& g = d.G();
+  const int score = d.Counters()[Score1];
+  int passesWithFire = 0;
+  for (int pass = 0; pass < 200 && !(d.GameOverShown() && d.CommandsEnabled() && pass > 60); ++pass) {
+    d.Pass();
+    if (!g.State.FireAllowed) continue;
+    ++passesWithFire;
+    // A click now, as it would come in the main loop's next wait for events.
+    for (int row = 0; row < 10; ++row)
+      for (int column = 0; column < 10; ++column)
+        if (g.State.ComputerGrid.at(row, column).Mark == ' ' && g.State.FireAllowed) d.ClickCell(row, column);
+  }
+  EXPECT_EQ(passesWithFire, 0);
+  EXPECT_EQ(d.Counters()[Score1], score);
+  EXPECT_EQ(g.Window.MessageLine(2), "You die a pitiful death.");
+}
+
 // Exit with no game closes at once, and so does Exit after GAME OVER.
 TEST(ExitTest, OutsideAGameClosesAtOnce) {
   GameDriver d(3);
