@@ -398,8 +398,9 @@ void BattleFlow::WinGame(int winner) {
 }
 
 void BattleFlow::HumansTurn() {
-  SetFire(true);
   s_.State.CurrentPlayer = 1;
+  // A reaction may end after the game did; a finished game gives nobody a shot.
+  if (s_.State.GameState == 5) SetFire(true);
 }
 
 void BattleFlow::ComputersTurn() {

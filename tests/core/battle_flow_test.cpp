@@ -353,6 +353,19 @@ TEST(BattleFlow, LostGameRevealsTheOpponentsShips) {
                            [](const std::string& c) { return c.rfind("high score", 0) == 0; }));
 }
 
+// A reaction that ends after the computer's winning shot gives the human no shot at a finished game.
+TEST(BattleFlow, NoFireCursorAfterTheGameHasEnded) {
+  FlowFixture<ScriptedRandom> f;
+  f.state.GameState = 5;
+  f.flow.WinGame(2);
+  f.flow.HumansTurn();
+  EXPECT_FALSE(f.state.FireAllowed);
+  EXPECT_FALSE(f.controls.fireCursor);
+  f.state.GameState = 5;
+  f.flow.HumansTurn();
+  EXPECT_TRUE(f.state.FireAllowed);
+}
+
 // With sound off the end of a game neither waits nor reveals, and GAME OVER comes at once.
 TEST(BattleFlow, SoundOffSkipsTheGameOverWaits) {
   for (const bool humanWon : {true, false}) {
