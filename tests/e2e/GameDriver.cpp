@@ -15,6 +15,7 @@
 #include <cstdlib>
 #include <fstream>
 
+#include "players/Countries.h"
 #include "setup/PlacementMouse.h"
 #include "window/Animated.h"
 
@@ -26,6 +27,9 @@ constexpr ShipKind kCarrier = 0, kBattleShip = 1, kCruiser = 2, kSubmarine = 3, 
 constexpr int kMonkeyEventsPerDialog = 40;
 // More than the longest animation has frames.
 constexpr int kSettlingPasses = 40;
+// Polls of an open dialog with no answer given; the slowest opening (the country window's flags) needs
+// far fewer.
+constexpr int kPollsBeforeStuck = 200000;
 
 const char* const kCounterNames[8] = {"Sinks1", "Hits1", "Misses1", "Score1",
                                       "Sinks2", "Hits2", "Misses2", "Score2"};
@@ -243,6 +247,8 @@ void GameDriver::CloseDialogs() {
 }
 
 bool GameDriver::OwnDialog(QWidget* dialog) {
+  // The help window turns modal when a dialog's Help button opens it over that dialog.
+  if (dialog == &G().Help) return true;
   for (QWidget* w = dialog; w; w = w->parentWidget())
     if (w == &G().Window) return true;
   return false;
@@ -257,22 +263,23 @@ void GameDriver::Poll() {
   QWidget* dialog = QApplication::activeModalWidget();
   // A dialog is logged once per showing: while it stays open, the dialogs it opens come and go.
   std::erase_if(shownDialogs_, [](const QPointer<QWidget>& shown) { return !shown || !shown->isVisible(); });
-  if (!dialog || !game_ || !OwnDialog(dialog)) return;
+  if (!dialog || !game_) return;
   if (std::find(shownDialogs_.begin(), shownDialogs_.end(), dialog) == shownDialogs_.end()) {
     shownDialogs_.push_back(dialog);
     eventsInDialog_ = 0;
-    Game& g = G();
-    const std::pair<QWidget*, const char*> names[] = {
-        {&g.PlayerDialog, "Players"},   {&g.NameDlg, "Name"},        {&g.FlagForm, "Countries"},
-        {&g.ShipPlaceDlg, "Placement"}, {&g.DifficultyDlg, "Start"}, {&g.HighScoreForm, "High Scores"},
-        {&g.SoundDlg, "Sounds"},        {&g.ProfileDlg, "Profile"},  {&g.AboutBox, "About"},
-        {&g.TechNoteDlg, "Notes"}};
-    std::string name = dialog->windowTitle().toStdString();
-    for (const auto& [widget, title] : names)
-      if (widget == dialog) name = title;
-    dialogs.push_back(name);
+    pollsUnanswered_ = 0;
+    dialogs.push_back(DialogName(dialog));
   }
-  if (answerPending_ || answering_ == Answering::None || !Ready(dialog)) return;
+  if (answering_ == Answering::None) return;
+  // A dialog that the player cannot answer (never ready, or not the game's) holds the game forever.
+  if (++pollsUnanswered_ > kPollsBeforeStuck) {
+    ADD_FAILURE() << "the dialog \"" << DialogName(dialog) << "\" (" << dialog->metaObject()->className()
+                  << ") could not be answered";
+    pollsUnanswered_ = 0;
+    dialog->close();
+    return;
+  }
+  if (answerPending_ || !OwnDialog(dialog) || !Ready(dialog)) return;
   // An answer under way pumps events itself (the test mouse does): the dialog it answers waits for it.
   if (std::find(beingAnswered_.begin(), beingAnswered_.end(), dialog) != beingAnswered_.end()) return;
   // The answer runs from a timer of its own: it may open the next dialog, whose event loop this polling
@@ -281,10 +288,29 @@ void GameDriver::Poll() {
   QTimer::singleShot(0, &poll_, [this, target = QPointer<QWidget>(dialog)] {
     answerPending_ = false;
     if (!target || QApplication::activeModalWidget() != target) return;
+    pollsUnanswered_ = 0;
     beingAnswered_.push_back(target);
     Answer(target);
     beingAnswered_.erase(std::find(beingAnswered_.begin(), beingAnswered_.end(), target.data()));
   });
+}
+
+std::string GameDriver::DialogName(QWidget* dialog) {
+  Game& g = G();
+  const std::pair<QWidget*, const char*> names[] = {{&g.PlayerDialog, "Players"},
+                                                    {&g.NameDlg, "Name"},
+                                                    {&g.FlagForm, "Countries"},
+                                                    {&g.ShipPlaceDlg, "Placement"},
+                                                    {&g.DifficultyDlg, "Start"},
+                                                    {&g.HighScoreForm, "High Scores"},
+                                                    {&g.SoundDlg, "Sounds"},
+                                                    {&g.ProfileDlg, "Profile"},
+                                                    {&g.AboutBox, "About"},
+                                                    {&g.TechNoteDlg, "Notes"},
+                                                    {&g.Help, "Help"}};
+  for (const auto& [widget, title] : names)
+    if (widget == dialog) return title;
+  return dialog->windowTitle().toStdString();
 }
 
 void GameDriver::Answer(QWidget* dialog) {
@@ -316,7 +342,10 @@ void GameDriver::AnswerByPlan(QWidget* dialog) {
     QTest::keyClicks(g.NameDlg.NameEdit(), QString::fromStdString(plan.NewName));
     QTest::mouseClick(g.NameDlg.OKBtn(), Qt::LeftButton);
   } else if (dialog == &g.FlagForm) {
-    const int country = g.Sides.ChoosingOpponent ? plan.OpponentCountry : plan.OwnCountry;
+    int country = g.Sides.ChoosingOpponent ? plan.OpponentCountry : plan.OwnCountry;
+    // The opponent never fights for the player's own country.
+    if (g.Sides.ChoosingOpponent && CountryNames[country] == g.Sides.HumanCountry)
+      country = (country + 1) % kCountryCount;
     QTest::mouseClick(g.FlagForm.CountryButton(country), Qt::LeftButton);
   } else if (dialog == &g.ShipPlaceDlg) {
     PlaceFleet();
@@ -344,9 +373,13 @@ void GameDriver::AnswerAtRandom(QWidget* dialog) {
   RandomInput(*dialog, monkeyRandom, dialog->rect());
 }
 
-void GameDriver::RandomInput(QWidget& target, StdRandom& random, const QRect& area) {
+void GameDriver::RandomInput(QWidget& target, StdRandom& random, const QRect& area, const QRect& avoid) {
   auto point = [&] {
-    return QPoint(area.left() + random.Random(area.width()), area.top() + random.Random(area.height()));
+    QPoint at;
+    do {
+      at = QPoint(area.left() + random.Random(area.width()), area.top() + random.Random(area.height()));
+    } while (avoid.contains(at));
+    return at;
   };
   static const Qt::Key keys[] = {Qt::Key_Return, Qt::Key_Enter,     Qt::Key_Escape, Qt::Key_Space,
                                  Qt::Key_Tab,    Qt::Key_Left,      Qt::Key_Right,  Qt::Key_Up,

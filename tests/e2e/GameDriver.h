@@ -102,8 +102,9 @@ class GameDriver {
   // The dialogs are answered by the plan, by the monkey, or not at all (a test answers them itself).
   enum class Answering { Plan, Monkey, None };
   void SetAnswering(Answering answering) { answering_ = answering; }
-  // One random input event into `target` (a click, a right click, a drag or a key), drawn from `random`.
-  static void RandomInput(QWidget& target, StdRandom& random, const QRect& area);
+  // One random input event into `target` (a click, a right click, a drag, a move or a key) at a point of
+  // `area` outside `avoid`, drawn from `random`.
+  static void RandomInput(QWidget& target, StdRandom& random, const QRect& area, const QRect& avoid = {});
   int MonkeyDialogEvents() const { return monkeyEvents_; }
   // Closes every open dialog, innermost first, as its close box does.
   static void CloseDialogs();
@@ -128,6 +129,7 @@ class GameDriver {
   bool Ready(QWidget* dialog);
   // Whether the dialog belongs to this game's main window (tests may hold two games at once).
   bool OwnDialog(QWidget* dialog);
+  std::string DialogName(QWidget* dialog);
 
   QTemporaryDir work_;
   std::unique_ptr<Game> game_;
@@ -137,6 +139,7 @@ class GameDriver {
   Answering answering_ = Answering::Plan;
   std::vector<QPointer<QWidget>> shownDialogs_;
   int eventsInDialog_ = 0;
+  int pollsUnanswered_ = 0;
   int monkeyEvents_ = 0;
 };
 
