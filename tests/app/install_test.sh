@@ -111,7 +111,7 @@ stop_game() {
   game=
 }
 visible_windows() {
-  { xdotool search --onlyvisible --pid "$game" --name '.' 2>/dev/null || true; } | while read -r w; do
+  { xdotool search --all --onlyvisible --pid "$game" --name '.' 2>/dev/null || true; } | while read -r w; do
     xdotool getwindowname "$w"
   done
 }
