@@ -167,6 +167,10 @@ bool GameDriver::WaitForFirstTurn() {
 }
 
 bool GameDriver::PlayToWin(int missesFirst) {
+  return PlayUntilWon(missesFirst) && WaitForGameOver();
+}
+
+bool GameDriver::PlayUntilWon(int missesFirst) {
   if (!WaitForFirstTurn()) return false;
   std::vector<std::pair<int, int>> water, ships;
   for (int row = 0; row < 10; ++row)
@@ -177,7 +181,7 @@ bool GameDriver::PlayToWin(int missesFirst) {
   for (const auto& [row, column] : water) {
     if (!FireAt(row, column)) break;
   }
-  return WaitForGameOver();
+  return G().State.GameState == 0;
 }
 
 bool GameDriver::PlayToLose() {

@@ -87,7 +87,8 @@ class GameDriver {
   // enabled again and the finale's animations have settled.
   bool PlayToWin(int missesFirst = 0);
   bool PlayToLose();
-  // The losing game up to the computer's last shot, before the finale.
+  // The game up to the last shot, before the finale.
+  bool PlayUntilWon(int missesFirst = 0);
   bool PlayUntilLost();
   bool WaitForGameOver();
   // The game has started and the first turn has been given.

@@ -56,11 +56,20 @@ void ExpectGameOver(GameDriver& d) {
   EXPECT_EQ(d.G().Window.ClientArea()->cursor().shape(), Qt::ArrowCursor);
 }
 
-struct Setting {
-  int level;
-  bool sound;
-  bool animations;
-};
+// The finale between the last shot and GAME OVER: the hourglass, every command out of reach.
+void ExpectFinale(GameDriver& d) {
+  EXPECT_EQ(d.G().State.GameState, 0);
+  EXPECT_FALSE(d.CommandsEnabled());
+  EXPECT_FALSE(d.G().Window.Button("ProfileBtn")->isEnabled());
+  EXPECT_FALSE(d.G().Window.Action("New1")->associatedObjects().isEmpty());
+  EXPECT_EQ(d.G().Window.ClientArea()->cursor().shape(), Qt::WaitCursor);
+  EXPECT_FALSE(d.FireCursorShown());
+  // New from the disabled button or menu does nothing.
+  d.dialogs.clear();
+  d.ClickNew();
+  d.TriggerMenu("New1");
+  EXPECT_THAT(d.dialogs, IsEmpty());
+}
 
 class WholeGameTest : public ::testing::TestWithParam<std::tuple<int, bool, bool>> {};
 
@@ -104,7 +113,11 @@ TEST_P(WholeGameTest, NewUserWinsThenLosesTheSecondGame) {
   EXPECT_EQ(d.Counters()[Score2], humanFirst ? 0 : 1);
   EXPECT_EQ(d.Counters()[Score1], 0);
 
-  ASSERT_TRUE(d.PlayToWin(3));
+  ASSERT_TRUE(d.PlayUntilWon(3));
+  ExpectFinale(d);
+  ASSERT_FALSE(d.mediaPlayer2.calls.empty());
+  EXPECT_EQ(d.mediaPlayer2.calls.back(), "stop") << "the sea falls silent";
+  ASSERT_TRUE(d.WaitForGameOver());
   ExpectGameOver(d);
   EXPECT_EQ(g.Window.MessageLine(2), "Congratulations!  You win!!!");
   std::vector<int> c = d.Counters();
@@ -142,7 +155,9 @@ TEST_P(WholeGameTest, NewUserWinsThenLosesTheSecondGame) {
   EXPECT_EQ(d.Counters()[Score1], 0);
   const std::size_t boxesBefore = d.boxes.shown.size();
 
-  ASSERT_TRUE(d.PlayToLose());
+  ASSERT_TRUE(d.PlayUntilLost());
+  ExpectFinale(d);
+  ASSERT_TRUE(d.WaitForGameOver());
   ExpectGameOver(d);
   EXPECT_EQ(g.Window.MessageLine(2), "You die a pitiful death.");
   c = d.Counters();
@@ -261,6 +276,33 @@ TEST_F(MidGameTest, NewPlayerAsksOnceThenOpensThePlayers) {
   EXPECT_EQ(Label(d, "Player2Country"), "Australia");
   EXPECT_EQ(Label(d, "Player2Name"), "Commander 1");
   EXPECT_EQ(d.Counters(), std::vector<int>(8, 0));
+  EXPECT_EQ(d.WorkFile("Players.txt"), "Sam\r\nJapan\r\nCadet\r\n");
+}
+
+// New in a game asks; No plays on, Yes abandons the game and goes straight to placement against the
+// same opponent, and the new game starts from zero.
+TEST_F(MidGameTest, NewAsksThenKeepsThePlayerAndOpponent) {
+  const char* question = "Are you sure you want to start a new game?";
+  ASSERT_TRUE(d.FireAt(4, 4));
+  ASSERT_TRUE(d.WaitForFirstTurn());
+  const std::vector<int> before = d.Counters();
+  d.boxes.answers = {false};
+  d.dialogs.clear();
+  d.ClickNew();
+  EXPECT_EQ(Confirms(question), 1);
+  EXPECT_THAT(d.dialogs, IsEmpty());
+  d.Pass();
+  EXPECT_EQ(d.Counters(), before);
+  ExpectHumansTurn(d, "Sam");
+  EXPECT_GT(Plays(d.mediaPlayer2), 0);
+
+  d.boxes.answers = {true};
+  d.TriggerMenu("New1");
+  EXPECT_EQ(Confirms(question), 2);
+  EXPECT_THAT(d.dialogs, ElementsAre("Placement", "Start"));
+  ASSERT_TRUE(d.WaitForFirstTurn());
+  EXPECT_EQ(d.Counters(), std::vector<int>(8, 0));
+  EXPECT_EQ(Label(d, "Player2Name"), "Commander 5");
   EXPECT_EQ(d.WorkFile("Players.txt"), "Sam\r\nJapan\r\nCadet\r\n");
 }
 
