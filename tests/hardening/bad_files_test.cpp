@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <ostream>
 #include <string>
@@ -85,12 +86,21 @@ Players SessionPlayer() {
   return players;
 }
 
+// What a failed operation must not change. A huge file is told by its inode, size and time of change
+// (every rewrite makes a new file), the others by their bytes.
 struct FileState {
   bool exists = false;
   fs::file_type type = fs::file_type::none;
   fs::perms perms = fs::perms::none;
   std::string bytes;
-  bool operator==(const FileState&) const = default;
+  ino_t inode = 0;
+  off_t size = 0;
+  struct timespec changed {};
+  bool operator==(const FileState& other) const {
+    return exists == other.exists && type == other.type && perms == other.perms && bytes == other.bytes &&
+           inode == other.inode && size == other.size && changed.tv_sec == other.changed.tv_sec &&
+           changed.tv_nsec == other.changed.tv_nsec;
+  }
 };
 
 FileState StateOf(const TempFolder& folder, const std::string& name) {
@@ -100,7 +110,13 @@ FileState StateOf(const TempFolder& folder, const std::string& name) {
   state.exists = status.type() != fs::file_type::not_found;
   state.type = status.type();
   state.perms = status.permissions();
-  if (status.type() == fs::file_type::regular) state.bytes = folder.Read(name);
+  struct stat info {};
+  if (lstat((folder.path / name).c_str(), &info) == 0) {
+    state.inode = info.st_ino;
+    state.size = info.st_size;
+    state.changed = info.st_ctim;
+  }
+  if (status.type() == fs::file_type::regular && state.size <= (1 << 21)) state.bytes = folder.Read(name);
   return state;
 }
 
@@ -149,8 +165,9 @@ const std::vector<Damage>& Damages() {
        "line 1 is longer than 1000 bytes"},
       {"FiftyMegabytes",
        [](const TempFolder& f, const std::string& n) {
-         static const std::string huge = Repeat("Old Salt\r\nJapan\r\n31\r\n", 50u << 20);
-         f.Write(n, huge);
+         const std::string block = Repeat("Old Salt\r\nJapan\r\n31\r\n", 1 << 20);
+         std::ofstream out(f.path / n, std::ios::binary);
+         while (out.tellp() < std::streamoff{50} << 20) out.write(block.data(), block.size());
        },
        "larger than 16777216 bytes"},
       {"Folder", [](const TempFolder& f, const std::string& n) { fs::create_directory(f.path / n); },
