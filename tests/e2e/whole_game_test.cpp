@@ -248,6 +248,31 @@ TEST_F(MidGameTest, ShotsOnlyOnFreshCellsAndOnlyInTheHumansTurn) {
   EXPECT_EQ(d.Counters()[Score1], before[Score1] + 1);
 }
 
+// With animations on, the computer's character reacts to the human's hit and the turn passes when the
+// reaction ends; with animations off it passes as soon as the shot is handled.
+TEST_F(MidGameTest, ReactionsPaceTheTurnsOnlyWithAnimations) {
+  Game& g = d.G();
+  std::vector<std::pair<int, int>> carrier;
+  for (int row = 0; row < 10; ++row)
+    for (int column = 0; column < 10; ++column)
+      if (g.State.ComputerGrid.at(row, column).Ship == 'C') carrier.push_back({row, column});
+  ASSERT_EQ(carrier.size(), 5u);
+
+  ASSERT_TRUE(d.FireAt(carrier[0].first, carrier[0].second));
+  EXPECT_EQ(g.Window.MessageLine(0), "It's a hit!");
+  EXPECT_EQ(g.State.CurrentPlayer, 1) << "the reaction is still running";
+  EXPECT_TRUE(g.Figures.Sprites().GGSmileImg->isVisible());
+  int passes = 0;
+  ASSERT_TRUE(d.RunUntil([&] { return ++passes, g.State.CurrentPlayer == 2; }));
+  EXPECT_GT(passes, 3);
+
+  d.SetAnimations(false);
+  ASSERT_TRUE(d.FireAt(carrier[1].first, carrier[1].second));
+  EXPECT_EQ(g.Window.MessageLine(0), "It's a hit!");
+  EXPECT_EQ(g.State.CurrentPlayer, 2);
+  EXPECT_EQ(d.Counters()[Hits1], 2);
+}
+
 // New Player in a game: No keeps the game; Yes asks once, then the Players dialog opens and the chosen
 // player's next game starts from zero.
 TEST_F(MidGameTest, NewPlayerAsksOnceThenOpensThePlayers) {
