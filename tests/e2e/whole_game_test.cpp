@@ -134,7 +134,11 @@ TEST_P(WholeGameTest, NewUserWinsThenLosesTheSecondGame) {
   EXPECT_THAT(d.dialogs, Contains("High Scores"));
   EXPECT_EQ(d.WorkFile("Players.txt"), "Sam\r\nJapan\r\nPetty Officer\r\n");
   EXPECT_EQ(d.WorkFile("highscr.txt"), "Sam\r\nJapan\r\n20\r\n");
+  EXPECT_EQ(d.WorkFile("badguys.txt"), TwelveNames());
   EXPECT_THAT(d.positionedBoxes, IsEmpty());
+  // With sound, GAME OVER waits for the victory's sounds; without, it comes at once.
+  EXPECT_EQ(std::count(d.clock.waits.begin(), d.clock.waits.end(), "pump 6000"), sound ? 1 : 0);
+  EXPECT_EQ(std::count(d.clock.waits.begin(), d.clock.waits.end(), "pump 600"), sound ? 1 : 0);
   if (sound) {
     EXPECT_GT(Plays(d.mediaPlayer2), 0) << "the sea";
     EXPECT_GT(Plays(d.mediaPlayer6), 0) << "the hits";
