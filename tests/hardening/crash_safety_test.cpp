@@ -131,9 +131,41 @@ TEST(CrashSafetyTest, KilledRewritesLeaveTheOldOrTheNewFile) {
   munmap(progress, sizeof(Progress));
   const auto seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   // The figures show the kills landed inside rewrites, not only between them.
-  std::printf("%d kills in %.1f s: %d left a half-written temp.txt, %d came after a finished rewrite\n",
+  std::printf("%d kills in %.1f s: %d inside a rewrite (temp.txt left), %d after a finished rewrite\n",
               kKills, seconds, midRewrite, killedAfterNewContent);
   EXPECT_GT(midRewrite, kKills / 20);
+}
+
+// Two copies of the game running in one folder (a double click too many) rewrite the roster at the
+// same time. Records may be added or removed by either, but no reader may ever see the roster without
+// the records both copies keep, let alone a short or empty file.
+TEST(CrashSafetyTest, DISABLED_TwoRunningCopiesNeverLeaveAShortRoster) {
+  TempFolder folder;
+  const std::string kept = RosterState(0);
+  folder.Write("Players.txt", kept);
+  pid_t copies[2];
+  for (int copy = 0; copy < 2; ++copy) {
+    copies[copy] = fork();
+    ASSERT_GE(copies[copy], 0);
+    if (copies[copy] == 0) {
+      FakeMessageBoxes boxes;
+      Players players = Human("Copy " + std::to_string(copy), "Cuba", "Cadet");
+      for (int round = 0; round < 200; ++round) {
+        AppendPlayer(players, boxes, folder.path);
+        RemovePlayer(kRosterSize + 1, boxes, folder.path);
+      }
+      _exit(0);
+    }
+  }
+  int reads = 0, shortReads = 0;
+  for (int running = 2; running > 0;) {
+    const std::string text = folder.Read("Players.txt");
+    ++reads;
+    if (text.compare(0, kept.size(), kept) != 0) ++shortReads;
+    int status = 0;
+    while (running > 0 && waitpid(-1, &status, WNOHANG) > 0) --running;
+  }
+  EXPECT_EQ(shortReads, 0) << "of " << reads << " reads";
 }
 
 }  // namespace
