@@ -1,5 +1,7 @@
 #include "platform/ClipPlayer.h"
 
+#include "platform/FileProblems.h"
+
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
@@ -63,9 +65,8 @@ void ClipPlayer::Report(const std::filesystem::path& path, const std::string& wh
 
 bool ClipPlayer::Open(const std::filesystem::path& path) {
   Close();
-  std::error_code error;
-  if (!std::filesystem::is_regular_file(path, error)) {
-    Report(path, "the file does not exist.");
+  if (const auto problem = WhyUnreadable(path)) {
+    Report(path, *problem + ".");
     return false;
   }
   int result = avformat_open_input(&format_, path.c_str(), nullptr, nullptr);

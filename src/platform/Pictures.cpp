@@ -1,5 +1,7 @@
 #include "platform/Pictures.h"
 
+#include "platform/FileProblems.h"
+
 #include <QImageReader>
 
 namespace brinefall {
@@ -22,7 +24,9 @@ QImage PictureLoader::Load(const std::string& relative) {
   QImageReader reader(path);
   QImage picture = reader.read();
   if (picture.isNull() && reported_.insert(relative).second) {
-    boxes_.Error("Cannot load the picture " + relative + ": " + reader.errorString().toStdString());
+    const auto problem = WhyUnreadable(dataFolder_ / relative);
+    boxes_.Error("Cannot load the picture " + relative + ": " +
+                 (problem ? *problem : reader.errorString().toStdString()) + ".");
   }
   return picture;
 }

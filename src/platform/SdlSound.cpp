@@ -1,5 +1,7 @@
 #include "platform/SdlSound.h"
 
+#include "platform/FileProblems.h"
+
 #include <SDL.h>
 #include <SDL_mixer.h>
 
@@ -53,10 +55,9 @@ bool SdlChannel::Open(const std::string& path) {
   // Without a mixer the one report about the device has been made; each file need not repeat it.
   if (!MixerIsOpen()) return false;
   const std::filesystem::path file = dataDir_ / path;
-  std::error_code error;
-  // The mixer's own message for a missing file does not say so; check first.
-  if (!std::filesystem::is_regular_file(file, error)) {
-    errors_.Report(file, "the file does not exist");
+  // The mixer's own message for a missing file or a folder does not say so; check first.
+  if (const auto problem = WhyUnreadable(file)) {
+    errors_.Report(file, *problem);
     return false;
   }
   chunk_ = Mix_LoadWAV(file.c_str());

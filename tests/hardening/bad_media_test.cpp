@@ -147,7 +147,7 @@ TEST_P(BadMediaTest, ReportedOnceAndTheGameGoesOn) {
 
 // The box says plainly what is wrong: a folder is a folder, an unreadable file is not missing, and no
 // library's inner message stands in for the reason.
-TEST_P(BadMediaTest, DISABLED_SaysWhatIsWrong) {
+TEST_P(BadMediaTest, SaysWhatIsWrong) {
   const auto& [kind, damage] = GetParam();
   if (!damage.reason) GTEST_SKIP() << "no single plain reason";
   if (!OpenDamaged()) GTEST_SKIP() << "cannot act as another user";
