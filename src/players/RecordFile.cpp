@@ -87,12 +87,19 @@ std::string WriteAll(int fd, std::string_view data) {
 // the target is untouched and the temporary file is gone.
 std::string ReplaceFile(const std::filesystem::path& target, const std::filesystem::path& temp,
                         std::string_view data) {
+  // A file the player may not write to is not replaced behind the player's back, and the new file
+  // keeps the mode of the old one.
+  struct stat old {};
+  const bool replacing = ::stat(target.c_str(), &old) == 0;
+  if (replacing && ::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0) return Reason(errno);
   // A fresh file, never one reached through a link someone left in its place.
   ::unlink(temp.c_str());
   Descriptor file(
       ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY, 0644));
   if (file.get() < 0) return "cannot create " + temp.filename().string() + ": " + Reason(errno);
-  std::string error = WriteAll(file.get(), data);
+  std::string error;
+  if (replacing && ::fchmod(file.get(), old.st_mode & 07777) != 0) error = Reason(errno);
+  if (error.empty()) error = WriteAll(file.get(), data);
   if (error.empty() && ::fsync(file.get()) != 0) error = Reason(errno);
   if (const int closeError = file.Close(); error.empty() && closeError != 0) error = Reason(closeError);
   if (error.empty() && ::rename(temp.c_str(), target.c_str()) != 0) error = Reason(errno);

@@ -240,13 +240,14 @@ class ReadOnlyPlaceTest : public ::testing::TestWithParam<Operation> {
   // Runs the operation as a player who may not write where `readOnly` is, and checks the outcome.
   void RunAgainst(const fs::path& readOnly) {
     const Operation& operation = GetParam();
-    const FileState before = StateOf(folder, operation.file);
     const auto mode = fs::status(readOnly).permissions();
     if (fs::is_directory(readOnly)) {
       testing::OpenToOthers(readOnly, false);
     } else {
       fs::permissions(readOnly, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
     }
+    // Taken once the place is read-only, so that changing its mode is not taken for a change.
+    const FileState before = StateOf(folder, operation.file);
     FakeMessageBoxes boxes;
     Players players = SessionPlayer();
     bool ok = false;
@@ -256,6 +257,7 @@ class ReadOnlyPlaceTest : public ::testing::TestWithParam<Operation> {
       active = other.Active();
       if (active) ok = operation.run(players, boxes, folder.path);
     }
+    const FileState after = StateOf(folder, operation.file);
     fs::permissions(readOnly, mode);
     if (!active) GTEST_SKIP() << "cannot act as another user";
     if (!operation.writes) {
@@ -268,7 +270,7 @@ class ReadOnlyPlaceTest : public ::testing::TestWithParam<Operation> {
     ASSERT_EQ(boxes.shown.size(), 1u) << ::testing::PrintToString(boxes.shown);
     EXPECT_THAT(boxes.shown[0], StartsWith("error: Could not write " + std::string(operation.file) + ": "));
     EXPECT_THAT(boxes.shown[0], HasSubstr("Permission denied"));
-    EXPECT_TRUE(StateOf(folder, operation.file) == before);
+    EXPECT_TRUE(after == before);
     EXPECT_FALSE(folder.Has("temp.txt"));
   }
   TempFolder folder;
@@ -282,7 +284,7 @@ TEST_P(ReadOnlyPlaceTest, ReadOnlyWorkingFolder) {
 
 // A file the player made read-only is never replaced behind the player's back: the rewrite fails with
 // a box naming the file, and the file keeps its content and its mode.
-TEST_P(ReadOnlyPlaceTest, DISABLED_ReadOnlyFile) {
+TEST_P(ReadOnlyPlaceTest, ReadOnlyFile) {
   RunAgainst(folder.path / GetParam().file);
 }
 
@@ -290,7 +292,7 @@ INSTANTIATE_TEST_SUITE_P(EveryFile, ReadOnlyPlaceTest, ::testing::ValuesIn(Opera
                          [](const auto& info) { return std::string(info.param.name); });
 
 // A rewrite keeps the mode the player gave the file: a roster only its owner may read stays so.
-TEST(FileModeTest, DISABLED_RewriteKeepsTheFileMode) {
+TEST(FileModeTest, RewriteKeepsTheFileMode) {
   TempFolder folder;
   folder.Write("Players.txt", kRoster);
   fs::permissions(folder.path / "Players.txt", fs::perms::owner_read | fs::perms::owner_write);
