@@ -1,5 +1,6 @@
 #include "platform/ClipPlayer.h"
 
+#include "platform/FfmpegLibrary.h"
 #include "platform/FileProblems.h"
 
 #include <QPainter>
@@ -7,21 +8,15 @@
 #include <cmath>
 #include <system_error>
 
-extern "C" {
-#include <libavcodec/avcodec.h>
-#include <libavformat/avformat.h>
-#include <libswscale/swscale.h>
-}
-
 namespace brinefall {
 namespace {
 
 constexpr int kFastestFrameMs = 10;  // the platform's timers tick no faster
 constexpr double kFallbackFramesPerSecond = 15.0;
 
-std::string ErrorText(int error) {
+std::string ErrorText(const FfmpegFunctions& ff, int error) {
   char text[AV_ERROR_MAX_STRING_SIZE] = {};
-  av_strerror(error, text, sizeof text);
+  ff.av_strerror(error, text, sizeof text);
   return text;
 }
 
@@ -69,25 +64,31 @@ bool ClipPlayer::Open(const std::filesystem::path& path) {
     Report(path, *problem + ".");
     return false;
   }
-  int result = avformat_open_input(&format_, path.c_str(), nullptr, nullptr);
-  if (result >= 0) result = avformat_find_stream_info(format_, nullptr);
+  std::string missing;
+  ff_ = Ffmpeg(missing);
+  if (!ff_) {
+    Report(path, "the video libraries cannot be loaded: " + missing + ".");
+    return false;
+  }
+  int result = ff_->avformat_open_input(&format_, path.c_str(), nullptr, nullptr);
+  if (result >= 0) result = ff_->avformat_find_stream_info(format_, nullptr);
   const AVCodec* decoder = nullptr;
-  if (result >= 0) result = av_find_best_stream(format_, AVMEDIA_TYPE_VIDEO, -1, -1, &decoder, 0);
+  if (result >= 0) result = ff_->av_find_best_stream(format_, AVMEDIA_TYPE_VIDEO, -1, -1, &decoder, 0);
   if (result >= 0) {
     stream_ = result;
-    codec_ = avcodec_alloc_context3(decoder);
-    result =
-        codec_ ? avcodec_parameters_to_context(codec_, format_->streams[stream_]->codecpar) : AVERROR(ENOMEM);
+    codec_ = ff_->avcodec_alloc_context3(decoder);
+    result = codec_ ? ff_->avcodec_parameters_to_context(codec_, format_->streams[stream_]->codecpar)
+                    : AVERROR(ENOMEM);
   }
-  if (result >= 0) result = avcodec_open2(codec_, decoder, nullptr);
+  if (result >= 0) result = ff_->avcodec_open2(codec_, decoder, nullptr);
   if (result >= 0) {
-    frame_ = av_frame_alloc();
-    packet_ = av_packet_alloc();
+    frame_ = ff_->av_frame_alloc();
+    packet_ = ff_->av_packet_alloc();
     if (!frame_ || !packet_) result = AVERROR(ENOMEM);
   }
   if (result < 0) {
     Release();
-    Report(path, ErrorText(result) + ".");
+    Report(path, ErrorText(*ff_, result) + ".");
     return false;
   }
   path_ = path;
@@ -126,14 +127,15 @@ void ClipPlayer::Close() {
 
 void ClipPlayer::Release() {
   timer_.stop();
-  sws_freeContext(converter_);
+  if (!ff_) return;
+  ff_->sws_freeContext(converter_);
   converter_ = nullptr;
   converterFormat_ = -1;
   converterSetups_ = 0;
-  av_packet_free(&packet_);
-  av_frame_free(&frame_);
-  avcodec_free_context(&codec_);
-  avformat_close_input(&format_);
+  ff_->av_packet_free(&packet_);
+  ff_->av_frame_free(&frame_);
+  ff_->avcodec_free_context(&codec_);
+  ff_->avformat_close_input(&format_);
   stream_ = -1;
   atEnd_ = false;
   path_.clear();
@@ -151,8 +153,8 @@ void ClipPlayer::Step(int frames) {
 bool ClipPlayer::Rewind() {
   const AVStream& stream = *format_->streams[stream_];
   const std::int64_t start = stream.start_time == AV_NOPTS_VALUE ? 0 : stream.start_time;
-  if (av_seek_frame(format_, stream_, start, AVSEEK_FLAG_BACKWARD) < 0) return false;
-  avcodec_flush_buffers(codec_);
+  if (ff_->av_seek_frame(format_, stream_, start, AVSEEK_FLAG_BACKWARD) < 0) return false;
+  ff_->avcodec_flush_buffers(codec_);
   atEnd_ = false;
   frameNumber_ = -1;
   return DecodeNextFrame() == Decoded::Frame;
@@ -160,10 +162,10 @@ bool ClipPlayer::Rewind() {
 
 ClipPlayer::Decoded ClipPlayer::DecodeNextFrame() {
   for (;;) {
-    const int received = avcodec_receive_frame(codec_, frame_);
+    const int received = ff_->avcodec_receive_frame(codec_, frame_);
     if (received == 0) {
       const bool converted = Convert(*frame_);
-      av_frame_unref(frame_);
+      ff_->av_frame_unref(frame_);
       if (!converted) return Decoded::Failure;
       ++frameNumber_;
       update();
@@ -175,16 +177,16 @@ ClipPlayer::Decoded ClipPlayer::DecodeNextFrame() {
     }
     if (received != AVERROR(EAGAIN)) return Decoded::Failure;
 
-    const int read = av_read_frame(format_, packet_);
+    const int read = ff_->av_read_frame(format_, packet_);
     if (read == AVERROR_EOF) {
       // Drain the frames the decoder still holds; it then answers with its own end.
-      avcodec_send_packet(codec_, nullptr);
+      ff_->avcodec_send_packet(codec_, nullptr);
       continue;
     }
     if (read < 0) return Decoded::Failure;
     // A damaged packet costs its frame only; the decoder goes on with the next one.
-    if (packet_->stream_index == stream_) avcodec_send_packet(codec_, packet_);
-    av_packet_unref(packet_);
+    if (packet_->stream_index == stream_) ff_->avcodec_send_packet(codec_, packet_);
+    ff_->av_packet_unref(packet_);
   }
 }
 
@@ -193,13 +195,13 @@ bool ClipPlayer::Convert(const AVFrame& frame) {
   const AVPixelFormat format = PlainFormat(static_cast<AVPixelFormat>(frame.format), fullRange);
   if (!converter_ || frame.width != converterWidth_ || frame.height != converterHeight_ ||
       format != converterFormat_ || fullRange != converterFullRange_) {
-    sws_freeContext(converter_);
-    converter_ = sws_getContext(frame.width, frame.height, format, frame.width, frame.height,
-                                AV_PIX_FMT_RGB32, SWS_BILINEAR, nullptr, nullptr, nullptr);
+    ff_->sws_freeContext(converter_);
+    converter_ = ff_->sws_getContext(frame.width, frame.height, format, frame.width, frame.height,
+                                     AV_PIX_FMT_RGB32, SWS_BILINEAR, nullptr, nullptr, nullptr);
     if (!converter_) return false;
-    const int* coefficients = sws_getCoefficients(SWS_CS_DEFAULT);
-    sws_setColorspaceDetails(converter_, coefficients, fullRange ? 1 : 0, coefficients, 1, 0, 1 << 16,
-                             1 << 16);
+    const int* coefficients = ff_->sws_getCoefficients(SWS_CS_DEFAULT);
+    ff_->sws_setColorspaceDetails(converter_, coefficients, fullRange ? 1 : 0, coefficients, 1, 0, 1 << 16,
+                                  1 << 16);
     converterWidth_ = frame.width;
     converterHeight_ = frame.height;
     converterFormat_ = format;
@@ -210,7 +212,7 @@ bool ClipPlayer::Convert(const AVFrame& frame) {
   QImage picture(frame.width, frame.height, QImage::Format_RGB32);
   std::uint8_t* planes[4] = {picture.bits(), nullptr, nullptr, nullptr};
   int strides[4] = {static_cast<int>(picture.bytesPerLine()), 0, 0, 0};
-  sws_scale(converter_, frame.data, frame.linesize, 0, frame.height, planes, strides);
+  ff_->sws_scale(converter_, frame.data, frame.linesize, 0, frame.height, planes, strides);
   picture_ = std::move(picture);
   return true;
 }

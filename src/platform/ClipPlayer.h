@@ -21,6 +21,8 @@ struct SwsContext;
 
 namespace brinefall {
 
+struct FfmpegFunctions;
+
 class ClipPlayer : public QWidget {
   Q_OBJECT
 
@@ -76,6 +78,7 @@ class ClipPlayer : public QWidget {
   // Tells a queued end notice whether its play is still the latest one.
   unsigned playGeneration_ = 0;
 
+  const FfmpegFunctions* ff_ = nullptr;
   AVFormatContext* format_ = nullptr;
   AVCodecContext* codec_ = nullptr;
   AVFrame* frame_ = nullptr;
