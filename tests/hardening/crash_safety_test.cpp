@@ -150,7 +150,7 @@ TEST(CrashSafetyTest, DISABLED_TwoRunningCopiesNeverLeaveAShortRoster) {
     if (copies[copy] == 0) {
       FakeMessageBoxes boxes;
       Players players = Human("Copy " + std::to_string(copy), "Cuba", "Cadet");
-      for (int round = 0; round < 200; ++round) {
+      for (int round = 0; round < 1000; ++round) {
         AppendPlayer(players, boxes, folder.path);
         RemovePlayer(kRosterSize + 1, boxes, folder.path);
       }
