@@ -1,6 +1,7 @@
 #include "players/RecordFile.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -87,6 +88,10 @@ std::string WriteAll(int fd, std::string_view data) {
 // the target is untouched and the temporary file is gone.
 std::string ReplaceFile(const std::filesystem::path& target, const std::filesystem::path& temp,
                         std::string_view data) {
+  // Two copies of the game in one folder take turns, so neither renames the other's unfinished temp.txt.
+  Descriptor folder(::open(target.parent_path().empty() ? "." : target.parent_path().c_str(),
+                           O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (folder.get() >= 0) ::flock(folder.get(), LOCK_EX);
   // A file the player may not write to is not replaced behind the player's back, and the new file
   // keeps the mode of the old one.
   struct stat old {};
@@ -107,8 +112,6 @@ std::string ReplaceFile(const std::filesystem::path& target, const std::filesyst
     ::unlink(temp.c_str());
     return error;
   }
-  Descriptor folder(::open(target.parent_path().empty() ? "." : target.parent_path().c_str(),
-                           O_RDONLY | O_DIRECTORY | O_CLOEXEC));
   if (folder.get() < 0 || ::fsync(folder.get()) != 0)
     return "the new file may not be on disk: " + Reason(errno);
   return {};

@@ -139,7 +139,7 @@ TEST(CrashSafetyTest, KilledRewritesLeaveTheOldOrTheNewFile) {
 // Two copies of the game running in one folder (a double click too many) rewrite the roster at the
 // same time. Records may be added or removed by either, but no reader may ever see the roster without
 // the records both copies keep, let alone a short or empty file.
-TEST(CrashSafetyTest, DISABLED_TwoRunningCopiesNeverLeaveAShortRoster) {
+TEST(CrashSafetyTest, TwoRunningCopiesNeverLeaveAShortRoster) {
   TempFolder folder;
   const std::string kept = RosterState(0);
   folder.Write("Players.txt", kept);
