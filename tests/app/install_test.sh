@@ -132,7 +132,8 @@ check_game_in() {
   [[ -n $xvfb ]] || return 0
   export DISPLAY=":$display_number"
   local windows=
-  for _ in $(seq 100); do
+  # A busy machine (a parallel test run, a sanitizer build) can take many seconds to start the game.
+  for _ in $(seq 300); do
     windows=$(visible_windows)
     grep -qx 'Brinefall Sea' <<<"$windows" && break
     sleep 0.1
