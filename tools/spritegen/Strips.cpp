@@ -41,23 +41,23 @@ std::vector<StripSpec> CharacterStrips() {
   };
 }
 
-QImage RenderStrip(const StripSpec& spec) {
-  QImage strip(spec.frames * kFrameW, kFrameH, QImage::Format_RGB32);
+QImage RenderStrip(const StripSpec& recipe) {
+  QImage strip(recipe.frames * kFrameW, kFrameH, QImage::Format_RGB32);
   QPainter out(&strip);
-  for (int f = 0; f < spec.frames; ++f) {
+  for (int f = 0; f < recipe.frames; ++f) {
     QImage frame(kFrameW, kFrameH, QImage::Format_ARGB32_Premultiplied);
     frame.fill(Qt::transparent);
     {
       QPainter p(&frame);
       p.setRenderHint(QPainter::Antialiasing);
-      spec.paint(p, f);
+      recipe.paint(p, f);
     }
     out.drawImage(f * kFrameW, 0, KeyFrame(frame));
   }
   out.end();
   // The transparent colour is read from the bottom-left pixel, so every frame keeps it there, even one
   // whose figure reaches the corner.
-  for (int f = 0; f < spec.frames; ++f) strip.setPixel(f * kFrameW, kFrameH - 1, kKey.rgb());
+  for (int f = 0; f < recipe.frames; ++f) strip.setPixel(f * kFrameW, kFrameH - 1, kKey.rgb());
   return strip;
 }
 

@@ -20,6 +20,6 @@ struct StripSpec {
 std::vector<StripSpec> CharacterStrips();  // GG's and BG's animations, stills and the dialog faces
 
 // Frames side by side, 65 apart, keyed for colour-key transparency.
-QImage RenderStrip(const StripSpec& spec);
+QImage RenderStrip(const StripSpec& recipe);
 
 }  // namespace brinefall::spritegen

@@ -22,20 +22,20 @@ int main(int argc, char** argv) {
     return 1;
   }
   std::vector<brinefall::spritegen::NamedStrip> all;
-  for (const auto& spec : brinefall::spritegen::CharacterStrips()) {
-    const QImage strip = brinefall::spritegen::RenderStrip(spec);
-    const QString file = spriteDir + "/" + spec.name + ".png";
+  for (const auto& recipe : brinefall::spritegen::CharacterStrips()) {
+    const QImage strip = brinefall::spritegen::RenderStrip(recipe);
+    const QString file = spriteDir + "/" + recipe.name + ".png";
     if (!strip.save(file, "PNG")) {
       std::fprintf(stderr, "cannot write %s\n", qPrintable(file));
       return 1;
     }
-    const QImage sheet = brinefall::spritegen::ContactSheet(spec.name, strip, spec.frames);
-    const QString sheetFile = sheetDir + "/" + spec.name + ".png";
+    const QImage sheet = brinefall::spritegen::ContactSheet(recipe.name, strip, recipe.frames);
+    const QString sheetFile = sheetDir + "/" + recipe.name + ".png";
     if (!sheet.save(sheetFile, "PNG")) {
       std::fprintf(stderr, "cannot write %s\n", qPrintable(sheetFile));
       return 1;
     }
-    all.push_back({spec.name, strip});
+    all.push_back({recipe.name, strip});
   }
   const QString overviewFile = sheetDir + "/overview.png";
   if (!brinefall::spritegen::Overview(all).save(overviewFile, "PNG")) {
