@@ -4,14 +4,6 @@
 
 namespace brinefall {
 
-QFont PixelFont(const QString& family, int pixelSize, bool bold, bool italic) {
-  QFont font(family);
-  font.setPixelSize(pixelSize);
-  font.setBold(bold);
-  font.setItalic(italic);
-  return font;
-}
-
 QLabel* PlainLabel(QWidget* parent, const QString& text, int left, int top, const QFont& font) {
   auto* label = new QLabel(parent);
   label->setTextFormat(Qt::PlainText);

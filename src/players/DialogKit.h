@@ -1,6 +1,6 @@
 #pragma once
-// Small pieces the players' dialogs share: fonts by family and pixel size, plain-text labels, bevels,
-// the picture buttons, and the two ways a dialog places itself over the main window.
+// Small pieces the players' dialogs share: plain-text labels, bevels, the picture buttons, and the two
+// ways a dialog places itself over the main window.
 
 #include <QFont>
 #include <QFrame>
@@ -9,9 +9,9 @@
 #include <QString>
 #include <QStyle>
 
-namespace brinefall {
+#include "platform/Fonts.h"
 
-QFont PixelFont(const QString& family, int pixelSize, bool bold = false, bool italic = false);
+namespace brinefall {
 
 // A label that shows its text as plain text (never markup) and is as wide as that text.
 QLabel* PlainLabel(QWidget* parent, const QString& text, int left, int top, const QFont& font);
