@@ -1,6 +1,6 @@
 #pragma once
 // What the technical notes show for each ship kind: the caption, the clip and the frame it stills on,
-// the damage that one hit stands for, and the nine specification lines. Plain data, no window.
+// the damage that one hit stands for, and the nine lines of its particulars. Plain data, no window.
 
 #include <array>
 

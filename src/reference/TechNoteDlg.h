@@ -1,5 +1,5 @@
 #pragma once
-// The technical notes dialog: for one ship kind, a clip of the ship, its nine specification lines, the
+// The technical notes dialog: for one ship kind, a clip of the ship, its nine lines of particulars, the
 // player's flag and a DAMAGE gauge that fills up to the damage the human's ship of that kind has taken
 // in this game. With sound on the gauge counts up with a beep per step and the clip plays; when it has
 // played to its end, the lines flash one after another until OK. With sound off the clip shows one
