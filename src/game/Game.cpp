@@ -1,5 +1,7 @@
 #include "game/Game.h"
 
+#include <QApplication>
+
 #include "players/HighScores.h"
 #include "players/Roster.h"
 #include "setup/GameShipPictures.h"
@@ -9,7 +11,7 @@ namespace brinefall {
 Game::Game(GameEnvironment environment)
     : env_(std::move(environment)),
       Audio(env_.Channels),
-      Loader(env_.DataFolder, env_.Boxes),
+      Loader(env_.DataFolder, env_.Boxes, qApp->devicePixelRatio()),
       Window({State, Sides, Audio, env_.Time, env_.Random, Loader, env_.WaitForEvents, env_.Terminate}),
       Figures(*Window.ClientArea(), Audio, env_.Time, env_.Random, State),
       Help(env_.DataFolder / "help" / "brinefall.html", env_.Boxes),

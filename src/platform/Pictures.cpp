@@ -2,9 +2,22 @@
 
 #include "platform/FileProblems.h"
 
+#include <QFileInfo>
 #include <QImageReader>
 
 namespace brinefall {
+namespace {
+
+// The twin of a picture already read, or the picture itself when the twin is missing or of the wrong
+// size (a twin that does not fit would put everything drawn from it out of place).
+QImage TwinOr(const QString& path, QImage plain) {
+  QImage twin = QImageReader(TwinName(path)).read();
+  if (twin.size() != plain.size() * 2) return plain;
+  twin.setDevicePixelRatio(2);
+  return twin;
+}
+
+}  // namespace
 
 QImage MakeTransparent(const QImage& picture) {
   if (picture.isNull()) return picture;
@@ -19,16 +32,66 @@ QImage MakeTransparent(const QImage& picture) {
   return result.convertToFormat(QImage::Format_ARGB32_Premultiplied);
 }
 
-QImage PictureLoader::Load(const std::string& relative) {
+QString TwinName(const QString& path) {
+  const QFileInfo file(path);
+  const QString folder = path.left(path.size() - file.fileName().size());
+  const QString suffix = file.suffix();
+  return folder + file.completeBaseName() + QStringLiteral("@2x") +
+         (suffix.isEmpty() ? QString() : "." + suffix);
+}
+
+QSize LogicalSize(const QImage& picture) {
+  const QSizeF size = picture.deviceIndependentSize();
+  return {qRound(size.width()), qRound(size.height())};
+}
+
+QImage AtRatio(const QImage& picture, double ratio) {
+  if (picture.isNull() || picture.devicePixelRatio() == 1 || picture.devicePixelRatio() == ratio)
+    return picture;
+  const QSize logical = LogicalSize(picture);
+  QImage scaled = picture.scaled(qRound(logical.width() * ratio), qRound(logical.height() * ratio),
+                                 Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+  scaled.setDevicePixelRatio(ratio);
+  return scaled;
+}
+
+QImage ReadSharpest(const QString& path, double ratio) {
+  QImage plain = QImageReader(path).read();
+  if (plain.isNull() || ratio <= 1) return plain;
+  return TwinOr(path, std::move(plain));
+}
+
+QImage ResourceImage(const QString& resource, double ratio) {
+  return AtRatio(ReadSharpest(resource, ratio), ratio);
+}
+
+QPixmap ResourcePixmap(const QString& resource, double ratio) {
+  return QPixmap::fromImage(ResourceImage(resource, ratio));
+}
+
+QIcon ResourceIcon(const QString& resource) {
+  const QImage plain = QImageReader(resource).read();
+  if (plain.isNull()) return {};
+  QIcon icon(QPixmap::fromImage(plain));
+  if (const QImage twin = TwinOr(resource, plain); twin.devicePixelRatio() == 2) {
+    icon.addPixmap(QPixmap::fromImage(twin));
+  }
+  return icon;
+}
+
+QImage PictureLoader::LoadSharpest(const std::string& relative, double ratio) {
   const QString path = QString::fromStdString((dataFolder_ / relative).string());
   QImageReader reader(path);
   QImage picture = reader.read();
-  if (picture.isNull() && reported_.insert(relative).second) {
-    const auto problem = WhyUnreadable(dataFolder_ / relative);
-    boxes_.Error("Cannot load the picture " + relative + ": " +
-                 (problem ? *problem : reader.errorString().toStdString()) + ".");
+  if (picture.isNull()) {
+    if (reported_.insert(relative).second) {
+      const auto problem = WhyUnreadable(dataFolder_ / relative);
+      boxes_.Error("Cannot load the picture " + relative + ": " +
+                   (problem ? *problem : reader.errorString().toStdString()) + ".");
+    }
+    return picture;
   }
-  return picture;
+  return ratio > 1 ? TwinOr(path, std::move(picture)) : picture;
 }
 
 }  // namespace brinefall

@@ -35,7 +35,7 @@ void TAnimated::SetFrame(int frame) {
 void TAnimated::SetBitMap(const QImage& strip) {
   // Painting copies pixels without blending, so the strip is kept opaque.
   strip_ = strip.isNull() ? QImage() : strip.convertToFormat(QImage::Format_RGB32);
-  resize(width(), strip_.height() > 0 ? strip_.height() : kDefaultSize);
+  resize(width(), strip_.height() > 0 ? qRound(strip_.deviceIndependentSize().height()) : kDefaultSize);
   update();
 }
 
@@ -88,21 +88,28 @@ void TAnimated::StopTimer() {
 }
 
 QImage TAnimated::FrameImage() const {
-  QImage image(width(), height(), QImage::Format_RGB32);
+  // The frame is cut at the strip's own resolution (a strip drawn at twice the resolution has frames
+  // twice as wide in pixels) and painted into the control's rectangle, so that it is sharp on a screen
+  // of that ratio and scaled smoothly on any other.
+  const int scale = std::max(1, static_cast<int>(strip_.devicePixelRatio()));
+  const int frameWidth = width() * scale;
+  const int frameHeight = height() * scale;
+  QImage image(frameWidth, frameHeight, QImage::Format_RGB32);
   image.fill(Qt::white);
   if (strip_.height() <= 0) return image;
 
-  const int left = frame_ * width();
-  const int inside = std::clamp(strip_.width() - left, 0, width());
+  const int left = frame_ * frameWidth;
+  const int inside = std::clamp(strip_.width() - left, 0, frameWidth);
+  const int rows = std::min(frameHeight, strip_.height());
   QPainter painter(&image);
-  painter.drawImage(QPoint(0, 0), strip_, QRect(left, 0, inside, height()));
+  painter.drawImage(QPoint(0, 0), strip_, QRect(left, 0, inside, frameHeight));
   // A frame that reaches past the strip's right edge (one strip is 10 pixels short of its last frame)
   // repeats the strip's last column over the missing part: a drawing that ends slightly early then stays
   // seamless, where a white or black bar would flash on that frame. A frame wholly past the strip is
   // white.
-  if (inside > 0 && inside < width()) {
-    painter.drawImage(QRect(inside, 0, width() - inside, std::min(height(), strip_.height())), strip_,
-                      QRect(strip_.width() - 1, 0, 1, std::min(height(), strip_.height())));
+  if (inside > 0 && inside < frameWidth) {
+    painter.drawImage(QRect(inside, 0, frameWidth - inside, rows), strip_,
+                      QRect(strip_.width() - 1, 0, 1, rows));
   }
   painter.end();
 
@@ -122,7 +129,8 @@ QImage TAnimated::FrameImage() const {
 
 void TAnimated::paintEvent(QPaintEvent*) {
   QPainter painter(this);
-  painter.drawImage(QPoint(0, 0), FrameImage());
+  painter.setRenderHint(QPainter::SmoothPixmapTransform);
+  painter.drawImage(rect(), FrameImage());
 }
 
 }  // namespace brinefall

@@ -6,6 +6,9 @@
 //
 // Position, size, visibility and stacking order are the widget's own (move, show, hide, raise, lower);
 // `RepaintNow` paints at once instead of at the next paint event. A hidden control keeps stepping.
+//
+// A strip drawn at twice the resolution (device pixel ratio 2) has frames twice as wide and high in
+// pixels; the control stays as large in the window's units and shows the frame at its full resolution.
 
 #include <QImage>
 #include <QTimer>
@@ -38,7 +41,8 @@ class TAnimated : public QWidget {
   void SetFrame(int frame);
 
   const QImage& BitMap() const { return strip_; }
-  // Keeps its own copy; the control's height becomes the strip's (30 for an empty strip).
+  // Keeps its own copy; the control's height becomes the strip's in the window's units (30 for an empty
+  // strip).
   void SetBitMap(const QImage& strip);
 
   bool Play() const { return play_; }

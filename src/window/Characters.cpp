@@ -3,6 +3,8 @@
 #include <QImage>
 #include <cassert>
 
+#include "platform/Pictures.h"
+
 namespace brinefall {
 namespace {
 
@@ -47,10 +49,11 @@ constexpr SpriteSetup kSetups[] = {
     {"BGRed", &CharacterSprites::BGRed, kBGLeft, 6, 400, true},
 };
 
-// The strips are resources of the program. A missing one leaves the control without a strip (and
-// without a transparent colour), which paints its whole 65 x 55 place white.
-QImage LoadStrip(const char* name) {
-  return QImage(QStringLiteral(":/sprites/%1.png").arg(name));
+// The strips are resources of the program, each with a twin at twice the resolution for sharp screens.
+// A missing one leaves the control without a strip (and without a transparent colour), which paints its
+// whole 65 x 55 place white.
+QImage LoadStrip(const char* name, double ratio) {
+  return ReadSharpest(QStringLiteral(":/sprites/%1.png").arg(name), ratio);
 }
 
 void HideAtRest(TAnimated& control) {
@@ -67,7 +70,7 @@ Characters::Characters(QWidget& parent, Sound& sound, Clock& clock, RandomSource
     auto* control = new TAnimated(&parent);
     control->setObjectName(setup.name);
     control->setGeometry(setup.left, kCharacterTop, kCharacterWidth, kCharacterHeight);
-    if (const QImage strip = LoadStrip(setup.name); !strip.isNull()) {
+    if (const QImage strip = LoadStrip(setup.name, parent.devicePixelRatioF()); !strip.isNull()) {
       control->SetBitMap(strip);
       // The game's strips are drawn on a key colour, which the bottom-left pixel always holds: the
       // window's own background shows there, as in the player dialogs' faces.

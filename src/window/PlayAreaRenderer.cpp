@@ -1,6 +1,7 @@
 #include "window/PlayAreaRenderer.h"
 
 #include <QPainter>
+#include <cmath>
 #include <cstdlib>
 
 namespace brinefall {
@@ -9,7 +10,7 @@ namespace {
 constexpr const char* kBackdropFile = "support/sunset4.bmp";
 
 // One-pixel solid line that leaves out its last point, as the grid drawing expects.
-void DrawLine(QImage& image, int x0, int y0, int x1, int y1, QRgb colour) {
+void DrawPlainLine(QImage& image, int x0, int y0, int x1, int y1, QRgb colour) {
   const int dx = std::abs(x1 - x0);
   const int dy = -std::abs(y1 - y0);
   const int sx = x0 < x1 ? 1 : -1;
@@ -47,6 +48,23 @@ bool CellsOnBoard(const ShipCells& cells) {
          BoardGrid::OnBoard(cells.Row(cells.length - 1), cells.Column(cells.length - 1));
 }
 
+// The same line on a picture with more device pixels to the unit: one unit wide, its ends square, through
+// the centres of the units it covers, so that its straight runs cover exactly the units the plain line
+// covers and its slopes step by device pixels instead of by whole units.
+void DrawLine(QImage& image, int x0, int y0, int x1, int y1, QRgb colour) {
+  if (image.devicePixelRatio() == 1) {
+    DrawPlainLine(image, x0, y0, x1, y1, colour);
+    return;
+  }
+  const int steps = std::max(std::abs(x1 - x0), std::abs(y1 - y0));
+  if (steps == 0) return;
+  const QPointF first(x0 + 0.5, y0 + 0.5);
+  const QPointF last = first + QPointF(x1 - x0, y1 - y0) * (steps - 1) / steps;
+  QPainter painter(&image);
+  painter.setPen(QPen(QColor(colour), 1, Qt::SolidLine, Qt::SquareCap));
+  painter.drawLine(first, last);
+}
+
 }  // namespace
 
 PlayAreaRenderer::PlayAreaRenderer(PlayAreaServices services) : s_(std::move(services)) {}
@@ -64,7 +82,11 @@ void PlayAreaRenderer::LoadPictures() {
   shipPlaces_ = BuildShipPlaces(s_.State.Ships);
   markPlaces_ = BuildMarkPlaces();
   backdrop_ = s_.Loader.Load(kBackdropFile).convertToFormat(QImage::Format_RGB32);
-  backBuffer_ = QImage(kPlayAreaWidth, kPlayAreaHeight, QImage::Format_RGB32);
+  // The back buffer has the screen's device pixels, so that everything drawn into it is sharp there.
+  const double ratio = s_.Loader.Ratio() > 1 ? s_.Loader.Ratio() : 1;
+  backBuffer_ = QImage(static_cast<int>(std::ceil(kPlayAreaWidth * ratio)),
+                       static_cast<int>(std::ceil(kPlayAreaHeight * ratio)), QImage::Format_RGB32);
+  backBuffer_.setDevicePixelRatio(ratio);
   backBuffer_.fill(Qt::black);
 }
 
@@ -102,8 +124,8 @@ const QImage& PlayAreaRenderer::PictureOf(Picture picture) const {
 }
 
 PictureSize PlayAreaRenderer::SizeOf(Picture picture) {
-  const QImage& image = PictureOf(picture);
-  return {image.width(), image.height()};
+  const QSize size = LogicalSize(PictureOf(picture));
+  return {size.width(), size.height()};
 }
 
 void PlayAreaRenderer::Stamp(const Rect& rect, const QImage& picture) {
@@ -120,7 +142,8 @@ void PlayAreaRenderer::StampPicture(const Rect& rect, Picture picture) {
 }
 
 void PlayAreaRenderer::StampAt(const MarkPlace& place, const QImage& picture) {
-  Stamp({place.X, place.Y, picture.width() - place.Shrink, picture.height() - place.Shrink}, picture);
+  const QSize size = LogicalSize(picture);
+  Stamp({place.X, place.Y, size.width() - place.Shrink, size.height() - place.Shrink}, picture);
 }
 
 void PlayAreaRenderer::UpdateScreen() {
@@ -132,8 +155,8 @@ void PlayAreaRenderer::PaintShip(ShipKind kind) {
   if (!CellsOnBoard(CellsOf(ship))) return;
   const QImage& picture = shipPictures_[kind];
   const ShipPlace& place = shipPlaces_.At(kind, ship.Row, ship.Column, ship.Direction);
-  Stamp({place.X, place.Y, picture.width() + place.WidthAdjust, picture.height() + place.HeightAdjust},
-        picture);
+  const QSize size = LogicalSize(picture);
+  Stamp({place.X, place.Y, size.width() + place.WidthAdjust, size.height() + place.HeightAdjust}, picture);
   DrawHits(kind);
 }
 
@@ -182,8 +205,8 @@ void PlayAreaRenderer::DrawHitsMisses() {
       const char mark = s_.State.ComputerGrid.at(row, column).Mark;
       if (mark != ' ') {
         const ScreenPoint corner = FindXYCoord(column, row);
-        Stamp({corner.X, corner.Y, missMarker_.width(), missMarker_.height()},
-              mark == 'M' ? missMarker_ : hitMarker_);
+        const QSize size = LogicalSize(missMarker_);
+        Stamp({corner.X, corner.Y, size.width(), size.height()}, mark == 'M' ? missMarker_ : hitMarker_);
       }
     }
   }
@@ -219,12 +242,13 @@ void PlayAreaRenderer::MakeGrid(int pass, int delayMs) {
 
 void PlayAreaRenderer::ShowPlayerShips() {
   QImage reveal = s_.Loader.LoadTransparent("support/show.bmp");
+  const QSize size = LogicalSize(reveal);
   for (int column = 0; column < kBoardSize; ++column) {
     for (int row = 0; row < kBoardSize; ++row) {
       const Cell& cell = s_.State.ComputerGrid.at(row, column);
       if (cell.Ship == ' ' || cell.Mark == 'H') continue;
       const ScreenPoint corner = FindXYCoord(column, row);
-      Stamp({corner.X, corner.Y, reveal.width(), reveal.height()}, reveal);
+      Stamp({corner.X, corner.Y, size.width(), size.height()}, reveal);
     }
   }
   UpdateScreen();
@@ -274,7 +298,8 @@ void PlayAreaRenderer::ShipExplode(ShipKind kind) {
         left = place.X - 35 + a;
         top = place.Y - 45 + b;
       }
-      Stamp({left, top, piece.width(), piece.height()}, piece);
+      const QSize size = LogicalSize(piece);
+      Stamp({left, top, size.width(), size.height()}, piece);
       UpdateScreen();
     }
   }

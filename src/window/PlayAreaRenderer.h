@@ -1,7 +1,9 @@
 #pragma once
 // Draws the play area: the flat target grid with the human's shots, and below it the home board in
 // perspective with the human's fleet and the computer's shots. Everything goes into the off-screen back
-// buffer, which reaches the window in one piece, so no half-drawn state is ever visible.
+// buffer, which reaches the window in one piece, so no half-drawn state is ever visible. The buffer has
+// as many device pixels as the screen (the picture loader's ratio), while every place and size stays in
+// the window's units.
 
 #include <QImage>
 #include <array>
