@@ -106,7 +106,7 @@ void TFlagForm::FormActivate() {
 void TFlagForm::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   if (!worldPicture_.isNull()) painter.drawImage(0, 0, worldPicture_);
-  for (int i = 0; i < flagsDrawn_; ++i) painter.drawPixmap(FlagPlace(i), FlagPicture(i));
+  for (int i = 0; i < flagsDrawn_; ++i) painter.drawPixmap(FlagPlace(i), FlagPicture(i, devicePixelRatioF()));
 }
 
 void TFlagForm::ButtonChosen(int country) {

@@ -3,6 +3,7 @@
 #include <QKeyEvent>
 #include <QShowEvent>
 
+#include "platform/Pictures.h"
 #include "players/DialogKit.h"
 #include "players/HighScores.h"
 #include "players/PlayerArt.h"
@@ -34,7 +35,7 @@ THighScoreForm::THighScoreForm(MessageBoxes& boxes, HelpViewer& help, Sound& sou
   Bevel(this, 14, 8, 396, 73);
   auto* banner = new QLabel(this);
   banner->setGeometry(16, 8, 393, 72);
-  banner->setPixmap(ResourcePicture(QString::fromLatin1(kBannerPicture), {393, 72}));
+  banner->setPixmap(ResourcePicture(QString::fromLatin1(kBannerPicture), {393, 72}, devicePixelRatioF()));
   Bevel(this, 140, 8, 2, 73)->raise();
   PlainLabel(this, QStringLiteral("Place   Score       Name                                       Country"),
              16, 84, PixelFont(QStringLiteral("Arial"), 13, false, true));
@@ -60,8 +61,8 @@ THighScoreForm::THighScoreForm(MessageBoxes& boxes, HelpViewer& help, Sound& sou
   Bevel(this, 24, 304, 377, 41);
   okBtn_ =
       PictureButton(this, StandardIcon(QStyle::SP_DialogOkButton), QStringLiteral("&OK"), {64, 312, 89, 25});
-  eraseBtn_ = PictureButton(this, QIcon(ResourcePicture(QString::fromLatin1(kErasePicture), {16, 16})),
-                            QStringLiteral("&Scores"), {176, 312, 89, 25});
+  eraseBtn_ = PictureButton(this, ResourceIcon(QString::fromLatin1(kErasePicture)), QStringLiteral("&Scores"),
+                            {176, 312, 89, 25});
   helpBtn_ = PictureButton(this, StandardIcon(QStyle::SP_DialogHelpButton), QStringLiteral("&Help"),
                            {288, 312, 81, 25});
   okBtn_->setDefault(true);

@@ -3,22 +3,23 @@
 #include <QImage>
 #include <cstdint>
 
+#include "platform/Pictures.h"
 #include "players/Countries.h"
 #include "window/Animated.h"
 
 namespace brinefall {
 
-QPixmap ResourcePicture(const QString& resource, QSize size) {
-  QPixmap picture(resource);
+QPixmap ResourcePicture(const QString& resource, QSize size, double ratio) {
+  QPixmap picture = ResourcePixmap(resource, ratio);
   if (!picture.isNull()) return picture;
   QPixmap clear(size);
   clear.fill(Qt::transparent);
   return clear;
 }
 
-QPixmap FlagPicture(int index) {
+QPixmap FlagPicture(int index, double ratio) {
   if (index < 0 || index >= kCountryCount) return {};
-  return ResourcePicture(QStringLiteral(":/art/flag%1.png").arg(index), {kFlagWidth, kFlagHeight});
+  return ResourcePicture(QStringLiteral(":/art/flag%1.png").arg(index), {kFlagWidth, kFlagHeight}, ratio);
 }
 
 TAnimated* MakeFace(QWidget* parent, FaceAnimation which, const QRect& place) {
@@ -27,8 +28,9 @@ TAnimated* MakeFace(QWidget* parent, FaceAnimation which, const QRect& place) {
   face->SetFrameCount(smile ? 16 : 5);
   face->SetInterval(100);
   face->SetLoop(false);
-  const QImage strip(smile ? QStringLiteral(":/sprites/SmileAndWink.png")
-                           : QStringLiteral(":/sprites/ProfileWink.png"));
+  const QImage strip = ReadSharpest(
+      smile ? QStringLiteral(":/sprites/SmileAndWink.png") : QStringLiteral(":/sprites/ProfileWink.png"),
+      parent ? parent->devicePixelRatioF() : 1);
   if (!strip.isNull()) {
     face->SetBitMap(strip);
     face->SetTransparentColor(static_cast<std::int32_t>(strip.pixel(0, strip.height() - 1) & 0xFFFFFF));

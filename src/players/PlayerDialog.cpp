@@ -3,6 +3,7 @@
 #include <QListWidget>
 #include <QShowEvent>
 
+#include "platform/Pictures.h"
 #include "players/Countries.h"
 #include "players/DialogKit.h"
 #include "players/PlayerArt.h"
@@ -54,9 +55,8 @@ TPlayerDialog::TPlayerDialog(Players& players, MessageBoxes& boxes, HelpViewer& 
   okBtn_ =
       PictureButton(this, StandardIcon(QStyle::SP_DialogOkButton), QStringLiteral("&OK"), {80, 212, 80, 25});
   okBtn_->setDefault(true);
-  removePlayerBtn_ =
-      PictureButton(this, QIcon(ResourcePicture(QString::fromLatin1(kRemovePicture), {16, 16})),
-                    QStringLiteral("&Remove"), {184, 212, 80, 25});
+  removePlayerBtn_ = PictureButton(this, ResourceIcon(QString::fromLatin1(kRemovePicture)),
+                                   QStringLiteral("&Remove"), {184, 212, 80, 25});
   removePlayerBtn_->setEnabled(false);
   helpBtn_ = PictureButton(this, StandardIcon(QStyle::SP_DialogHelpButton), QStringLiteral("&Help"),
                            {288, 212, 80, 25});

@@ -64,7 +64,7 @@ void TPlayerProfileDlg::CentreLabel(QLabel* label, const std::string& text, int 
 
 void TPlayerProfileDlg::paintEvent(QPaintEvent* event) {
   QDialog::paintEvent(event);
-  const QPixmap flag = FlagPicture(players_.HumanFlag);
+  const QPixmap flag = FlagPicture(players_.HumanFlag, devicePixelRatioF());
   if (!flag.isNull()) QPainter(this).drawPixmap(QRect(kFlagPlace, QSize(kFlagWidth, kFlagHeight)), flag);
 }
 

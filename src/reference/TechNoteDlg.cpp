@@ -1,6 +1,7 @@
 #include "reference/TechNoteDlg.h"
 
 #include "platform/Fonts.h"
+#include "platform/Pictures.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -115,7 +116,9 @@ void TTechNoteDlg::FormActivate() {
     SetLineColour(Labels[line], Qt::black);
   }
   const int flag = services_.players.HumanFlag;
-  flag_ = flag >= 0 && flag < kFlags ? QImage(QString(":/art/flag%1.png").arg(flag)) : QImage();
+  flag_ = flag >= 0 && flag < kFlags
+              ? ResourceImage(QString(":/art/flag%1.png").arg(flag), devicePixelRatioF())
+              : QImage();
 
   const bool opened = Movie->Open(services_.dataFolder / note.Clip);
   Damage->SetProgress(0);

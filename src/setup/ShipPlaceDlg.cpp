@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QStyle>
+#include <cmath>
 
 namespace brinefall {
 namespace {
@@ -17,6 +18,23 @@ constexpr QColor kNavy{0, 0, 128};
 
 constexpr int kPaletteLeft = 8;
 constexpr int kPaletteTop[kShipKinds] = {32, 96, 160, 224, 288};
+
+// The dialog's face is drawn at a whole number of pixels to the window's unit (the screen's ratio rounded
+// up), so that a piece saved from under the dragged ship always goes back onto the pixels it came from.
+QImage FaceCanvas(double ratio) {
+  const int scale = ratio > 1 ? static_cast<int>(std::ceil(ratio)) : 1;
+  QImage canvas(632 * scale, 453 * scale, QImage::Format_RGB32);
+  canvas.setDevicePixelRatio(scale);
+  return canvas;
+}
+
+// The part of a canvas under a rectangle in the window's units.
+QImage CopyOf(const QImage& canvas, const QRect& place) {
+  const int scale = static_cast<int>(canvas.devicePixelRatio());
+  QImage part = canvas.copy(QRect(place.topLeft() * scale, place.size() * scale));
+  part.setDevicePixelRatio(scale);
+  return part;
+}
 
 QString PaletteResource(ShipKind kind) {
   return QStringLiteral(":/art/palette/%1.png").arg(QChar::fromLatin1(LetterOfKind(kind)));
@@ -35,7 +53,7 @@ TShipPlaceDlg::TShipPlaceDlg(BattleState& state, Sound& sound, SystemBeep& beep,
       pictures_(pictures),
       difficultyDlg_(difficultyDlg),
       placement_(state, beep),
-      canvas_(632, 453, QImage::Format_RGB32) {
+      canvas_(FaceCanvas(pictures.Ratio())) {
   setWindowTitle(QStringLiteral("Ship Placement"));
   setFixedSize(632, 453);
   setFont(PixelFont(QStringLiteral("MS Sans Serif"), 11, false, false));
@@ -66,7 +84,7 @@ void TShipPlaceDlg::BuildControls() {
 
     auto* image = new QLabel(this);
     image->setGeometry(kPaletteLeft, kPaletteTop[kind], 30 * LengthOfKind(kind), 30);
-    image->setPixmap(QPixmap::fromImage(QImage(PaletteResource(kind))));
+    image->setPixmap(ResourcePixmap(PaletteResource(kind), devicePixelRatioF()));
     image->setObjectName(QString(QChar::fromLatin1(LetterOfKind(kind))) + QStringLiteral("Img"));
     image->installEventFilter(this);
     paletteImages_[kind] = image;
@@ -118,11 +136,12 @@ void TShipPlaceDlg::FormActivate() {
 }
 
 QImage TShipPlaceDlg::LoadDragPicture(ShipKind kind, int direction) {
-  return pictures_.Load(DragPictureFile(kind, direction)).convertToFormat(QImage::Format_RGB32);
+  return pictures_.Load(DragPictureFile(kind, direction), canvas_.devicePixelRatio())
+      .convertToFormat(QImage::Format_RGB32);
 }
 
 QRect TShipPlaceDlg::PictureRect(QPoint topLeft) const {
-  return QRect(topLeft, dragPictures_[shipIndex_].size());
+  return QRect(topLeft, LogicalSize(dragPictures_[shipIndex_]));
 }
 
 bool TShipPlaceDlg::eventFilter(QObject* watched, QEvent* event) {
@@ -154,7 +173,7 @@ void TShipPlaceDlg::BeginDrag(int x, int y) {
     dragPictures_[shipIndex_] = LoadDragPicture(shipIndex_, kHorizontal);
   }
   dragRect_ = PictureRect(lastDragPos_);
-  saveUnder_ = canvas_.copy(dragRect_);
+  saveUnder_ = CopyOf(canvas_, dragRect_);
   MoveDragImage();
 }
 
@@ -163,10 +182,10 @@ void TShipPlaceDlg::MoveDragImage() {
   const QRect both = old.united(dragRect_);
   // A picture that could not be loaded has no size, and there is nothing to move.
   if (both.isEmpty()) return;
-  workPicture_ = canvas_.copy(both);
+  workPicture_ = CopyOf(canvas_, both);
   QPainter work(&workPicture_);
   work.drawImage(old.topLeft() - both.topLeft(), saveUnder_);
-  saveUnder_ = workPicture_.copy(dragRect_.translated(-both.topLeft()));
+  saveUnder_ = CopyOf(workPicture_, dragRect_.translated(-both.topLeft()));
   work.drawImage(dragRect_.topLeft() - both.topLeft(), dragPictures_[shipIndex_]);
   work.end();
   QPainter(&canvas_).drawImage(both.topLeft(), workPicture_);
@@ -182,7 +201,7 @@ void TShipPlaceDlg::SwitchShipDir() {
   dragDirection_ = dragDirection_ == kVertical ? kHorizontal : kVertical;
   dragPictures_[shipIndex_] = LoadDragPicture(shipIndex_, dragDirection_);
   QPainter(&canvas_).drawImage(lastDragPos_, saveUnder_);
-  update(QRect(lastDragPos_, saveUnder_.size()));
+  update(QRect(lastDragPos_, LogicalSize(saveUnder_)));
 }
 
 void TShipPlaceDlg::mouseMoveEvent(QMouseEvent* event) {
@@ -205,7 +224,7 @@ void TShipPlaceDlg::mousePressEvent(QMouseEvent* event) {
 void TShipPlaceDlg::Turn(QPoint mouse) {
   SwitchShipDir();
   dragRect_ = PictureRect(mouse);
-  saveUnder_ = canvas_.copy(dragRect_);
+  saveUnder_ = CopyOf(canvas_, dragRect_);
   // The background just saved is the one under the mouse, so that is where the old place now is.
   lastDragPos_ = mouse;
   MoveDragImage();
@@ -255,7 +274,11 @@ void TShipPlaceDlg::RedrawScreen() {
 }
 
 void TShipPlaceDlg::paintEvent(QPaintEvent* event) {
-  QPainter(this).drawImage(event->rect(), canvas_, event->rect());
+  const int scale = static_cast<int>(canvas_.devicePixelRatio());
+  QPainter painter(this);
+  painter.setRenderHint(QPainter::SmoothPixmapTransform);
+  painter.drawImage(event->rect(), canvas_,
+                    QRect(event->rect().topLeft() * scale, event->rect().size() * scale));
 }
 
 void TShipPlaceDlg::OKBtnClick() {

@@ -108,7 +108,7 @@ QToolButton* MainWindow::MakeButton(const QString& name, const QString& hint, co
   auto* button = new QToolButton(client_);
   button->setObjectName(name);
   button->setToolTip(hint);
-  button->setIcon(QIcon(QPixmap(picture)));
+  button->setIcon(ResourceIcon(picture));
   button->setIconSize(QSize(27, 24));
   button->setGeometry(x, y, 33, 30);
   button->setAutoRaise(false);
@@ -294,8 +294,8 @@ void MainWindow::FormCreate() {
 
 void MainWindow::MainShow() {
   // The fire cursor: the game's own crosshair with its hot spot in the centre.
-  const QPixmap fire(QStringLiteral(":/art/fire.png"));
-  fireCursor_ = fire.isNull() ? QCursor(Qt::CrossCursor) : QCursor(fire, fire.width() / 2, fire.height() / 2);
+  const QPixmap fire = ResourcePixmap(QStringLiteral(":/art/fire.png"), devicePixelRatioF());
+  fireCursor_ = fire.isNull() ? QCursor(Qt::CrossCursor) : QCursor(fire);
   if (s_.State.FireAllowed) gridImage_->setCursor(fireCursor_);
 }
 
@@ -451,7 +451,8 @@ void MainWindow::ShowPlayers(const Players& players) {
   Centre(Label("Player2Name"), 543, 16);
   const int flagIndexes[2] = {players.HumanFlag, players.OpponentFlag};
   for (int side = 0; side < 2; ++side) {
-    const QPixmap flag(QStringLiteral(":/art/flag%1.png").arg(flagIndexes[side]));
+    const QPixmap flag =
+        ResourcePixmap(QStringLiteral(":/art/flag%1.png").arg(flagIndexes[side]), devicePixelRatioF());
     flags_[side]->setPixmap(flag);
     flags_[side]->setVisible(!flag.isNull());
   }

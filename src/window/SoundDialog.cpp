@@ -1,6 +1,7 @@
 #include "window/SoundDialog.h"
 
 #include "platform/Fonts.h"
+#include "platform/Pictures.h"
 
 #include <QButtonGroup>
 #include <QGroupBox>
@@ -41,7 +42,7 @@ TSoundDlg::TSoundDlg(Sound& sound, QWidget* parent) : QDialog(parent), sound_(so
   auto* picture = new QLabel(this);
   picture->setObjectName("Image1");
   picture->setGeometry(48, 16, 41, 41);
-  picture->setPixmap(QPixmap(QStringLiteral(":/art/SoundDlgImage.png")));
+  picture->setPixmap(ResourcePixmap(QStringLiteral(":/art/SoundDlgImage.png"), devicePixelRatioF()));
 
   QGroupBox* options = MakeGroup(this, QStringLiteral("Options"), QRect(19, 64, 126, 105));
   soundOn_ = MakeRadio(options, QStringLiteral("Sound On"), 30);
