@@ -2,11 +2,16 @@
 
 #include <QApplication>
 #include <QFont>
+#include <QMessageBox>
 #include <QProxyStyle>
+#include <QScreen>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 
 #include "core/StdRandom.h"
 #include "game/Game.h"
+#include "game/ScaleOption.h"
 #include "platform/QtClock.h"
 #include "platform/QtDesktop.h"
 #include "platform/SdlSound.h"
@@ -33,10 +38,31 @@ void SubstituteFonts() {
   QFont::insertSubstitution(QStringLiteral("Courier New"), QStringLiteral("Liberation Mono"));
 }
 
+// The options are read before the application exists: the scale has to be set by then, and --help and a
+// refused value need no display.
+std::optional<int> StartScale(int argc, char** argv) {
+  using namespace brinefall;
+  const char* variable = std::getenv(kScaleVariable);
+  const auto read = ReadStartOptions(std::vector<std::string>(argv + 1, argv + argc),
+                                     variable ? std::optional<std::string>(variable) : std::nullopt);
+  if (const auto* refusal = std::get_if<std::string>(&read)) {
+    std::fprintf(stderr, "%s\n", refusal->c_str());
+    std::exit(2);
+  }
+  const StartOptions& options = std::get<StartOptions>(read);
+  if (options.Help) {
+    std::fputs(UsageText().c_str(), stdout);
+    std::exit(0);
+  }
+  if (options.Scale) ApplyScale(*options.Scale);
+  return options.Scale;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   using namespace brinefall;
+  const std::optional<int> scale = StartScale(argc, argv);
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Brinefall Sea"));
   QApplication::setApplicationDisplayName(QStringLiteral("Brinefall Sea"));
@@ -59,6 +85,16 @@ int main(int argc, char** argv) {
              [&clock](int ms) { clock.HandleEventsOrSleep(ms); }, [&clock] { clock.Terminate(); },
              [&boxes](const std::string& text, int x, int y) { boxes.InformationAt(text, x, y); }});
   mainWindow = &game.Window;
+  // A scale asked for must fit: a window larger than the screen would be cut off.
+  if (const QScreen* screen = QGuiApplication::primaryScreen(); scale && screen) {
+    const QRect free = screen->availableGeometry();
+    if (const auto misfit =
+            ScaleMisfit(*scale, game.Window.width(), game.Window.height(), free.width(), free.height())) {
+      std::fprintf(stderr, "brinefall-sea: %s\n", misfit->c_str());
+      QMessageBox::critical(nullptr, QStringLiteral("Brinefall Sea"), QString::fromStdString(*misfit));
+      return 1;
+    }
+  }
   game.Start();
   return app.exec();
 }

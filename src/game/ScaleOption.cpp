@@ -1,0 +1,76 @@
+#include "game/ScaleOption.h"
+
+#include <QByteArray>
+#include <QtGlobal>
+
+namespace brinefall {
+namespace {
+
+std::optional<int> ScaleValue(const std::string& text) {
+  if (text == "1" || text == "2" || text == "3") return text[0] - '0';
+  return std::nullopt;
+}
+
+std::string Refusal(const std::string& source, const std::string& value) {
+  return "brinefall-sea: " + source + " must be 1, 2 or 3, not '" + value + "'";
+}
+
+}  // namespace
+
+std::variant<StartOptions, std::string> ReadStartOptions(const std::vector<std::string>& arguments,
+                                                         std::optional<std::string> environmentScale) {
+  StartOptions options;
+  // An empty variable counts as unset, as a shell's "BRINEFALL_SCALE= brinefall-sea" means.
+  if (environmentScale && !environmentScale->empty()) {
+    options.Scale = ScaleValue(*environmentScale);
+    if (!options.Scale) return Refusal(kScaleVariable, *environmentScale);
+  }
+  for (std::size_t i = 0; i < arguments.size(); ++i) {
+    const std::string& argument = arguments[i];
+    if (argument == "--help" || argument == "-h") {
+      options.Help = true;
+    } else if (argument == "--scale" || argument.rfind("--scale=", 0) == 0) {
+      std::string value;
+      if (argument == "--scale") {
+        if (i + 1 == arguments.size()) return std::string("brinefall-sea: --scale needs a value: 1, 2 or 3");
+        value = arguments[++i];
+      } else {
+        value = argument.substr(8);
+      }
+      options.Scale = ScaleValue(value);
+      if (!options.Scale) return Refusal("--scale", value);
+    }
+  }
+  return options;
+}
+
+std::string UsageText() {
+  return "Usage: brinefall-sea [--scale N]\n"
+         "A naval battle against the computer.\n"
+         "\n"
+         "  --scale N  show the window N times as large (N = 1, 2 or 3), with pictures\n"
+         "             drawn for that size; also read from BRINEFALL_SCALE. Without it\n"
+         "             the game follows the desktop's scale factor.\n"
+         "  --help     show this help and exit\n";
+}
+
+void ApplyScale(int scale) {
+  // The platform's own factor (from the screen's dots per inch) and any per-screen factors are set
+  // aside, so that the one global factor is the whole scale.
+  qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
+  qunsetenv("QT_SCREEN_SCALE_FACTORS");
+  qputenv("QT_SCALE_FACTOR", QByteArray::number(scale));
+}
+
+std::optional<std::string> ScaleMisfit(int scale, int windowWidth, int windowHeight, int freeWidth,
+                                       int freeHeight) {
+  if (windowWidth <= freeWidth && windowHeight <= freeHeight) return std::nullopt;
+  const auto pixels = [scale](int width, int height) {
+    return std::to_string(width * scale) + " x " + std::to_string(height * scale) + " pixels";
+  };
+  return "At scale " + std::to_string(scale) + " the window (" + pixels(windowWidth, windowHeight) +
+         ") does not fit on this screen (" + pixels(freeWidth, freeHeight) +
+         " free); choose a smaller scale.";
+}
+
+}  // namespace brinefall

@@ -1,0 +1,37 @@
+#pragma once
+// What a run is asked on its command line before the application starts: the help, or the window's
+// scale (--scale N, or BRINEFALL_SCALE in the environment). The scale must be set before Qt makes its
+// first window, so it is read from the raw arguments; every other argument is left to Qt.
+
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+namespace brinefall {
+
+inline constexpr const char* kScaleVariable = "BRINEFALL_SCALE";
+
+struct StartOptions {
+  bool Help = false;
+  std::optional<int> Scale;  // 1, 2 or 3; none: the desktop's scale factor
+};
+
+// The options, or the one-line message that refuses them. `environmentScale` is BRINEFALL_SCALE's value
+// (nothing when it is not set); --scale on the command line wins over it.
+std::variant<StartOptions, std::string> ReadStartOptions(const std::vector<std::string>& arguments,
+                                                         std::optional<std::string> environmentScale);
+
+// What --help prints.
+std::string UsageText();
+
+// Makes every window of the run exactly `scale` times as large, whatever the desktop's own factor.
+// Only has an effect before the application object exists.
+void ApplyScale(int scale);
+
+// The message that refuses a scale whose window would not fit the screen's free area, or nothing when it
+// fits. All sizes in the run's units (the screen's free area as the scaled run sees it).
+std::optional<std::string> ScaleMisfit(int scale, int windowWidth, int windowHeight, int freeWidth,
+                                       int freeHeight);
+
+}  // namespace brinefall
