@@ -4,7 +4,9 @@
 
 #include <QImage>
 #include <QTemporaryDir>
+#include <functional>
 #include <set>
+#include <tuple>
 
 #include "support/Fakes.h"
 #include "support/ScriptedRandom.h"
@@ -19,12 +21,21 @@ using testing::ScriptedRandom;
 
 const QRgb kKey = qRgb(255, 0, 255);
 
+const QRgb kTwinDetail = qRgb(1, 2, 3);
+
 // A solid picture whose bottom-left pixel carries the key colour, so exactly that pixel is transparent.
+// Its twin at twice the resolution is as solid, with one pixel of detail at its centre that only the
+// twin has.
 void WritePicture(const QString& path, int width, int height, QRgb colour) {
   QImage image(width, height, QImage::Format_RGB32);
   image.fill(colour);
   image.setPixel(0, height - 1, kKey);
   ASSERT_TRUE(image.save(path, "BMP"));
+  QImage twin(2 * width, 2 * height, QImage::Format_RGB32);
+  twin.fill(colour);
+  twin.setPixel(0, 2 * height - 1, kKey);
+  twin.setPixel(width, height, kTwinDetail);
+  ASSERT_TRUE(twin.save(TwinName(path), "BMP"));
 }
 
 struct PlayAreaFixture : ::testing::Test {
@@ -38,6 +49,7 @@ struct PlayAreaFixture : ::testing::Test {
   std::unique_ptr<PlayAreaRenderer> area;
   int presented = 0;
   std::vector<std::string> revealed;
+  double ratio = 1;  // the screen's device pixel ratio
 
   void SetUp() override {
     const QString support = folder.filePath("support");
@@ -45,6 +57,7 @@ struct PlayAreaFixture : ::testing::Test {
     QImage backdrop(640, 370, QImage::Format_RGB32);
     backdrop.fill(qRgb(10, 20, 30));
     backdrop.save(support + "/sunset4.bmp", "BMP");
+    backdrop.scaled(1280, 740).save(support + "/sunset4@2x.bmp", "BMP");
     WritePicture(support + "/hit.bmp", 24, 21, qRgb(255, 0, 0));
     WritePicture(support + "/miss.bmp", 24, 21, qRgb(255, 255, 255));
     WritePicture(support + "/sunk.bmp", 34, 15, qRgb(0, 0, 0));
@@ -53,7 +66,8 @@ struct PlayAreaFixture : ::testing::Test {
     WritePicture(support + "/show.bmp", 24, 21, qRgb(0, 255, 0));
     for (int k = 1; k <= 5; ++k) WritePicture(support + QString("/ex%1.bmp").arg(k), 4, 4, qRgb(250, 250, 0));
     WritePicture(support + "/Dh.bmp", 117, 111, qRgb(128, 128, 128));
-    loader = std::make_unique<PictureLoader>(folder.path().toStdString(), boxes);
+    WritePicture(support + "/D3v.bmp", 128, 128, qRgb(96, 96, 96));
+    loader = std::make_unique<PictureLoader>(folder.path().toStdString(), boxes, ratio);
     area = std::make_unique<PlayAreaRenderer>(PlayAreaServices{
         state, sound.sound, clock, random, *loader, [this] { ++presented; }, [] { return QImage(); },
         [this](const std::string& text) { revealed.push_back(text); }});
@@ -79,6 +93,161 @@ struct PlayAreaFixture : ::testing::Test {
     for (ShipKind k = 0; k < 4; ++k) state.Ships[k].DrawOrder = k + 2;
   }
 };
+
+// What a case drew: where in the window's units, in which colour, and whether at the picture's own size.
+struct Drawn {
+  Rect Where;
+  QRgb Colour;
+  bool NaturalSize;
+};
+
+struct PlaceCase {
+  const char* Name;
+  std::function<Drawn(PlayAreaFixture&)> Draw;
+};
+
+// The same markers and ships on both kinds of screen.
+const PlaceCase kPlaceCases[] = {
+    {"TargetHit",
+     [](PlayAreaFixture& f) {
+       f.state.ComputerGrid.at(9, 9).Mark = 'H';
+       f.area->DrawHitsMisses();
+       const ScreenPoint corner = FindXYCoord(9, 9);
+       return Drawn{{corner.X, corner.Y, 24, 21}, qRgb(255, 0, 0), true};
+     }},
+    {"TargetMiss",
+     [](PlayAreaFixture& f) {
+       f.state.ComputerGrid.at(0, 0).Mark = 'M';
+       f.area->DrawHitsMisses();
+       const ScreenPoint corner = FindXYCoord(0, 0);
+       return Drawn{{corner.X, corner.Y, 24, 21}, qRgb(255, 255, 255), true};
+     }},
+    {"Reveal",
+     [](PlayAreaFixture& f) {
+       f.state.ComputerGrid.at(4, 5).Ship = 'D';
+       f.area->ShowPlayerShips();
+       const ScreenPoint corner = FindXYCoord(5, 4);
+       return Drawn{{corner.X, corner.Y, 24, 21}, qRgb(0, 255, 0), true};
+     }},
+    {"HomeMiss",
+     [](PlayAreaFixture& f) {
+       f.state.PlayerGrid.at(3, 4).Mark = 'M';
+       f.area->DrawHitsMisses();
+       const MarkPlace& place = f.area->Marks().Miss[3][4];
+       return Drawn{
+           {place.X, place.Y, 26 - place.Shrink, 14 - place.Shrink}, qRgb(0, 0, 255), place.Shrink == 0};
+     }},
+    {"HomeHit",
+     [](PlayAreaFixture& f) {
+       f.PlaceDestroyer(7, 1, kHorizontal);
+       f.state.PlayerGrid.at(7, 1).Mark = 'H';
+       f.area->DrawHits(4);
+       const MarkPlace& place = f.area->Marks().Hit[7][1];
+       return Drawn{
+           {place.X, place.Y, 46 - place.Shrink, 46 - place.Shrink}, qRgb(200, 100, 0), place.Shrink == 0};
+     }},
+    {"Sunk",
+     [](PlayAreaFixture& f) {
+       f.PlaceDestroyer(6, 2, kHorizontal);
+       f.area->DrawSunk(4);
+       const MarkPlace& place = f.area->Marks().Sunk[6][2];
+       return Drawn{
+           {place.X, place.Y, 34 - place.Shrink, 15 - place.Shrink}, qRgb(0, 0, 0), place.Shrink == 0};
+     }},
+    {"HorizontalShip",
+     [](PlayAreaFixture& f) {
+       f.PlaceDestroyer(3, 4, kHorizontal);
+       f.area->ShipPictures()[4] = f.loader->LoadTransparent("support/Dh.bmp");
+       f.area->RenderShips();
+       const ShipPlace& place = f.area->Places().At(4, 3, 4, kHorizontal);
+       return Drawn{{place.X, place.Y, 117 + place.WidthAdjust, 111 + place.HeightAdjust},
+                    qRgb(128, 128, 128),
+                    place.WidthAdjust == 0 && place.HeightAdjust == 0};
+     }},
+    {"VerticalShip",
+     [](PlayAreaFixture& f) {
+       f.PlaceDestroyer(5, 3, kVertical);
+       f.area->ShipPictures()[4] = f.loader->LoadTransparent("support/D3v.bmp");
+       f.area->RenderShips();
+       const ShipPlace& place = f.area->Places().At(4, 5, 3, kVertical);
+       return Drawn{{place.X, place.Y, 128 + place.WidthAdjust, 128 + place.HeightAdjust},
+                    qRgb(96, 96, 96),
+                    place.WidthAdjust == 0 && place.HeightAdjust == 0};
+     }},
+};
+
+struct PlacesAtRatio : PlayAreaFixture, ::testing::WithParamInterface<std::tuple<double, PlaceCase>> {
+  void SetUp() override {
+    ratio = std::get<0>(GetParam());
+    PlayAreaFixture::SetUp();
+  }
+};
+
+// A marker or ship covers exactly its place, in the screen's pixels: at ratio 2 every unit of the place
+// is two by two device pixels, and the picture drawn at its own size is the twin, pixel for pixel.
+TEST_P(PlacesAtRatio, MarkersAndShipsCoverTheirPlace) {
+  const Drawn drawn = std::get<1>(GetParam()).Draw(*this);
+  const int scale = static_cast<int>(ratio);
+  const QImage& buffer = area->BackBuffer();
+  ASSERT_EQ(buffer.size(), QSize(640 * scale, 370 * scale));
+  ASSERT_LT(drawn.Where.Top + drawn.Where.Height, 370);
+  const int left = drawn.Where.Left * scale;
+  const int top = drawn.Where.Top * scale;
+  const int right = (drawn.Where.Left + drawn.Where.Width) * scale;   // first device column past it
+  const int bottom = (drawn.Where.Top + drawn.Where.Height) * scale;  // first device row past it
+  const QRgb backdrop = qRgb(10, 20, 30);
+  EXPECT_EQ(buffer.pixel(left, top), drawn.Colour);
+  EXPECT_EQ(buffer.pixel(right - 1, top), drawn.Colour);
+  EXPECT_EQ(buffer.pixel(right - 1, bottom - 1), drawn.Colour);
+  EXPECT_EQ(buffer.pixel(left - 1, top), backdrop);
+  EXPECT_EQ(buffer.pixel(left, top - 1), backdrop);
+  EXPECT_EQ(buffer.pixel(right - 1, bottom), backdrop);
+  if (drawn.NaturalSize) {
+    // The transparent key: the backdrop shows in the bottom-left corner's device pixel.
+    EXPECT_EQ(buffer.pixel(left, bottom - 1), backdrop);
+    const int centreX = left + drawn.Where.Width * scale / 2;
+    const int centreY = top + drawn.Where.Height * scale / 2;
+    EXPECT_EQ(buffer.pixel(centreX, centreY), scale == 2 ? kTwinDetail : drawn.Colour);
+    EXPECT_EQ(buffer.pixel(centreX - 1, centreY), drawn.Colour);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(BothScreens, PlacesAtRatio,
+                         ::testing::Combine(::testing::Values(1.0, 2.0), ::testing::ValuesIn(kPlaceCases)),
+                         [](const auto& info) {
+                           return std::string(std::get<1>(info.param).Name) +
+                                  (std::get<0>(info.param) == 2 ? "AtRatio2" : "AtRatio1");
+                         });
+
+// The grid's lines keep their weight of one unit: at ratio 2 a straight run covers the same units, two
+// device pixels across, and a line still leaves out its last point.
+struct GridAtRatio : PlayAreaFixture, ::testing::WithParamInterface<double> {
+  void SetUp() override {
+    ratio = GetParam();
+    PlayAreaFixture::SetUp();
+  }
+};
+
+TEST_P(GridAtRatio, LinesCoverTheSameUnits) {
+  area->MakeGrid(1, 0);
+  const int scale = static_cast<int>(ratio);
+  struct Unit {
+    int x, y;
+    QRgb colour;
+  };
+  for (const Unit& unit :
+       {Unit{300, 1, qRgb(128, 0, 0)}, Unit{300, 2, qRgb(10, 20, 30)}, Unit{300, 0, qRgb(10, 20, 30)},
+        Unit{600, 366, qRgb(10, 20, 30)}, Unit{320, 366, qRgb(128, 0, 0)}}) {
+    for (int dx = 0; dx < scale; ++dx) {
+      for (int dy = 0; dy < scale; ++dy) {
+        EXPECT_EQ(area->BackBuffer().pixel(unit.x * scale + dx, unit.y * scale + dy), unit.colour)
+            << unit.x << "," << unit.y << " +" << dx << "," << dy;
+      }
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(BothScreens, GridAtRatio, ::testing::Values(1.0, 2.0));
 
 // Target-grid markers land on their cell's inner corner; the key colour leaves the backdrop showing.
 TEST_F(PlayAreaFixture, TargetMarkersLandOnTheirCells) {
