@@ -1,5 +1,6 @@
 // brinefall-spritegen: paints every character strip and still picture of the game as PNG files for
-// the program's resources, and a contact sheet of each for checking by eye.
+// the program's resources, each also at twice the resolution (<name>@2x.png) for high-density screens,
+// and a contact sheet of each at both sizes for checking by eye.
 //   brinefall-spritegen <sprite dir> <contact sheet dir>
 #include <QDir>
 #include <QGuiApplication>
@@ -7,6 +8,20 @@
 
 #include "ContactSheet.h"
 #include "Strips.h"
+
+namespace {
+
+QString Scaled(const QString& name, int scale) {
+  return scale == 1 ? name : QString("%1@%2x").arg(name).arg(scale);
+}
+
+bool Save(const QImage& image, const QString& file) {
+  if (image.save(file, "PNG")) return true;
+  std::fprintf(stderr, "cannot write %s\n", qPrintable(file));
+  return false;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
   if (argc != 3) {
@@ -21,26 +36,19 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "cannot create %s or %s\n", argv[1], argv[2]);
     return 1;
   }
-  std::vector<brinefall::spritegen::NamedStrip> all;
-  for (const auto& recipe : brinefall::spritegen::CharacterStrips()) {
-    const QImage strip = brinefall::spritegen::RenderStrip(recipe);
-    const QString file = spriteDir + "/" + recipe.name + ".png";
-    if (!strip.save(file, "PNG")) {
-      std::fprintf(stderr, "cannot write %s\n", qPrintable(file));
-      return 1;
+  for (const int scale : {1, 2}) {
+    std::vector<brinefall::spritegen::NamedStrip> all;
+    for (const auto& recipe : brinefall::spritegen::CharacterStrips()) {
+      const QImage strip = brinefall::spritegen::RenderStrip(recipe, scale);
+      const QString name = Scaled(recipe.name, scale);
+      if (!Save(strip, spriteDir + "/" + name + ".png")) return 1;
+      const QImage sheet = brinefall::spritegen::ContactSheet(name, strip, recipe.frames, scale);
+      if (!Save(sheet, sheetDir + "/" + name + ".png")) return 1;
+      all.push_back({recipe.name, strip});
     }
-    const QImage sheet = brinefall::spritegen::ContactSheet(recipe.name, strip, recipe.frames);
-    const QString sheetFile = sheetDir + "/" + recipe.name + ".png";
-    if (!sheet.save(sheetFile, "PNG")) {
-      std::fprintf(stderr, "cannot write %s\n", qPrintable(sheetFile));
+    if (!Save(brinefall::spritegen::Overview(all, scale),
+              sheetDir + "/" + Scaled("overview", scale) + ".png"))
       return 1;
-    }
-    all.push_back({recipe.name, strip});
-  }
-  const QString overviewFile = sheetDir + "/overview.png";
-  if (!brinefall::spritegen::Overview(all).save(overviewFile, "PNG")) {
-    std::fprintf(stderr, "cannot write %s\n", qPrintable(overviewFile));
-    return 1;
   }
   return 0;
 }
