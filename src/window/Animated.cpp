@@ -102,7 +102,7 @@ QImage TAnimated::FrameImage() const {
   const int inside = std::clamp(strip_.width() - left, 0, frameWidth);
   const int rows = std::min(frameHeight, strip_.height());
   QPainter painter(&image);
-  painter.drawImage(QPoint(0, 0), strip_, QRect(left, 0, inside, frameHeight));
+  painter.drawImage(QRect(0, 0, inside, frameHeight), strip_, QRect(left, 0, inside, frameHeight));
   // A frame that reaches past the strip's right edge (one strip is 10 pixels short of its last frame)
   // repeats the strip's last column over the missing part: a drawing that ends slightly early then stays
   // seamless, where a white or black bar would flash on that frame. A frame wholly past the strip is
@@ -124,6 +124,7 @@ QImage TAnimated::FrameImage() const {
       }
     }
   }
+  image.setDevicePixelRatio(scale);
   return image;
 }
 
