@@ -1,0 +1,87 @@
+#include "game/ScaleOption.h"
+
+#include <gtest/gtest.h>
+
+namespace brinefall {
+namespace {
+
+std::variant<StartOptions, std::string> Read(std::vector<std::string> arguments,
+                                             std::optional<std::string> variable = std::nullopt) {
+  return ReadStartOptions(arguments, std::move(variable));
+}
+
+// A scale of 1, 2 or 3 is taken from --scale N, --scale=N or the variable; the command line wins, an
+// empty variable counts as unset, and arguments that are not ours are left alone.
+TEST(ScaleOptionTest, AcceptsOneTwoOrThree) {
+  struct Case {
+    std::vector<std::string> arguments;
+    std::optional<std::string> variable;
+    std::optional<int> scale;
+  };
+  const Case cases[] = {
+      {{}, std::nullopt, std::nullopt},
+      {{"--scale", "2"}, std::nullopt, 2},
+      {{"--scale=3"}, std::nullopt, 3},
+      {{"-platform", "offscreen", "--scale", "1"}, std::nullopt, 1},
+      {{}, "2", 2},
+      {{"--scale", "1"}, "3", 1},
+      {{}, "", std::nullopt},
+      {{"--scale", "2", "--scale", "3"}, std::nullopt, 3},
+  };
+  for (const Case& c : cases) {
+    const auto read = Read(c.arguments, c.variable);
+    ASSERT_TRUE(std::holds_alternative<StartOptions>(read)) << std::get<std::string>(read);
+    EXPECT_EQ(std::get<StartOptions>(read).Scale, c.scale);
+    EXPECT_FALSE(std::get<StartOptions>(read).Help);
+  }
+}
+
+// Any other value is refused with one line that names where it came from.
+TEST(ScaleOptionTest, RefusesEverythingElseInOneLine) {
+  struct Case {
+    std::vector<std::string> arguments;
+    std::optional<std::string> variable;
+    std::string message;
+  };
+  const Case cases[] = {
+      {{"--scale", "0"}, std::nullopt, "brinefall-sea: --scale must be 1, 2 or 3, not '0'"},
+      {{"--scale", "4"}, std::nullopt, "brinefall-sea: --scale must be 1, 2 or 3, not '4'"},
+      {{"--scale=1.5"}, std::nullopt, "brinefall-sea: --scale must be 1, 2 or 3, not '1.5'"},
+      {{"--scale="}, std::nullopt, "brinefall-sea: --scale must be 1, 2 or 3, not ''"},
+      {{"--scale", " 2"}, std::nullopt, "brinefall-sea: --scale must be 1, 2 or 3, not ' 2'"},
+      {{"--scale"}, std::nullopt, "brinefall-sea: --scale needs a value: 1, 2 or 3"},
+      {{}, "two", "brinefall-sea: BRINEFALL_SCALE must be 1, 2 or 3, not 'two'"},
+      {{"--scale", "2"}, "9", "brinefall-sea: BRINEFALL_SCALE must be 1, 2 or 3, not '9'"},
+  };
+  for (const Case& c : cases) {
+    const auto read = Read(c.arguments, c.variable);
+    ASSERT_TRUE(std::holds_alternative<std::string>(read)) << c.message;
+    EXPECT_EQ(std::get<std::string>(read), c.message);
+    EXPECT_EQ(std::get<std::string>(read).find('\n'), std::string::npos);
+  }
+}
+
+// --help asks for the usage, which documents the option and the variable.
+TEST(ScaleOptionTest, HelpDocumentsTheScale) {
+  for (const char* help : {"--help", "-h"}) {
+    const auto read = Read({help});
+    ASSERT_TRUE(std::holds_alternative<StartOptions>(read));
+    EXPECT_TRUE(std::get<StartOptions>(read).Help);
+  }
+  EXPECT_NE(UsageText().find("--scale N"), std::string::npos);
+  EXPECT_NE(UsageText().find("BRINEFALL_SCALE"), std::string::npos);
+}
+
+// A window larger than the screen's free area at that scale is refused, saying both sizes in pixels.
+TEST(ScaleOptionTest, WindowMustFitTheFreeArea) {
+  EXPECT_EQ(ScaleMisfit(2, 640, 462, 960, 530), std::nullopt);
+  EXPECT_EQ(ScaleMisfit(2, 640, 462, 640, 462), std::nullopt);
+  EXPECT_EQ(
+      ScaleMisfit(3, 640, 462, 640, 353),
+      "At scale 3 the window (1920 x 1386 pixels) does not fit on this screen (1920 x 1059 pixels free); "
+      "choose a smaller scale.");
+  EXPECT_NE(ScaleMisfit(2, 640, 462, 639, 1000), std::nullopt);
+}
+
+}  // namespace
+}  // namespace brinefall
