@@ -295,7 +295,8 @@ void MainWindow::FormCreate() {
 void MainWindow::MainShow() {
   // The fire cursor: the game's own crosshair with its hot spot in the centre.
   const QPixmap fire = ResourcePixmap(QStringLiteral(":/art/fire.png"), devicePixelRatioF());
-  fireCursor_ = fire.isNull() ? QCursor(Qt::CrossCursor) : QCursor(fire);
+  // The hot spot is in the picture's own pixels, as the window system takes it, whatever its ratio.
+  fireCursor_ = fire.isNull() ? QCursor(Qt::CrossCursor) : QCursor(fire, fire.width() / 2, fire.height() / 2);
   if (s_.State.FireAllowed) gridImage_->setCursor(fireCursor_);
 }
 

@@ -60,8 +60,11 @@ void DrawLine(QImage& image, int x0, int y0, int x1, int y1, QRgb colour) {
   if (steps == 0) return;
   const QPointF first(x0 + 0.5, y0 + 0.5);
   const QPointF last = first + QPointF(x1 - x0, y1 - y0) * (steps - 1) / steps;
+  // A whole number of device pixels across, so that at a fractional ratio every line is as heavy.
+  const double ratio = image.devicePixelRatio();
   QPainter painter(&image);
-  painter.setPen(QPen(QColor(colour), 1, Qt::SolidLine, Qt::SquareCap));
+  painter.setPen(
+      QPen(QColor(colour), std::max(1.0, std::round(ratio)) / ratio, Qt::SolidLine, Qt::SquareCap));
   painter.drawLine(first, last);
 }
 
