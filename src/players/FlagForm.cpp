@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QShowEvent>
 #include <QTimer>
+#include <algorithm>
 
 #include "players/DialogKit.h"
 #include "players/PlayerArt.h"
@@ -25,8 +26,10 @@ constexpr const char* kButtonNames[kCountryCount] = {
     "francebutton", "germanbutton", "guatebutton",  "iraqbutton",  "japanbutton", "usabutton"};
 constexpr const char* kOpponentPrompt = "Choose your opponent's country.";
 
+constexpr int kFlagColumns = 4;
+
 QPoint FlagPlace(int i) {
-  return {14 + 160 * (i % 4), 40 + 144 * (i / 4)};
+  return {14 + 160 * (i % kFlagColumns), 40 + 144 * (i / kFlagColumns)};
 }
 
 }  // namespace
@@ -56,6 +59,7 @@ TFlagForm::TFlagForm(Players& players, MessageBoxes& boxes, Clock& clock, Pictur
     button->setAutoDefault(false);
     button->setGeometry(45 + 160 * (i % 4), 112 + 144 * (i / 4), i == kElSalvador ? 78 : 73, 25);
     button->hide();
+    button->installEventFilter(this);
     connect(button, &QPushButton::clicked, this, [this, i] { ButtonChosen(i); });
     buttons_[i] = button;
   }
@@ -100,6 +104,7 @@ void TFlagForm::FormActivate() {
   if (!isVisible()) return;
   flagsShown_ = true;
   for (QPushButton* button : buttons_) button->show();
+  buttons_[0]->setFocus();
   boxes_.Information(players_.ChoosingOpponent ? kOpponentPrompt : "Choose a country to defend.");
 }
 
@@ -125,6 +130,39 @@ void TFlagForm::ButtonChosen(int country) {
   players_.OpponentFlag = country;
   GetBadGuyName(country, players_, boxes_, workingFolder_);
   accept();
+}
+
+// On a country button, the arrows move through the map's 4 x 3 grid (left and right in reading order, up
+// and down a row, stopping at its ends) and Enter chooses, as Space and Tab do by themselves.
+bool TFlagForm::eventFilter(QObject* watched, QEvent* event) {
+  const auto on = std::find(buttons_.begin(), buttons_.end(), watched);
+  if (event->type() != QEvent::KeyPress || on == buttons_.end()) return QDialog::eventFilter(watched, event);
+  const auto& key = *static_cast<QKeyEvent*>(event);
+  if ((key.modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) return false;
+  const int country = static_cast<int>(on - buttons_.begin());
+  int next = country;
+  switch (key.key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      (*on)->click();
+      return true;
+    case Qt::Key_Left:
+      next = country - 1;
+      break;
+    case Qt::Key_Right:
+      next = country + 1;
+      break;
+    case Qt::Key_Up:
+      next = country - kFlagColumns;
+      break;
+    case Qt::Key_Down:
+      next = country + kFlagColumns;
+      break;
+    default:
+      return false;
+  }
+  if (next >= 0 && next < kCountryCount) buttons_[next]->setFocus(Qt::OtherFocusReason);
+  return true;
 }
 
 // The window closes only by a choice or its close box; Escape does nothing here.
