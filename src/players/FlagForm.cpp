@@ -104,6 +104,8 @@ void TFlagForm::FormActivate() {
   if (!isVisible()) return;
   flagsShown_ = true;
   for (QPushButton* button : buttons_) button->show();
+  // The focus frame shows from the start, so a player on the keyboard sees where the keys begin.
+  setAttribute(Qt::WA_KeyboardFocusChange);
   buttons_[0]->setFocus();
   boxes_.Information(players_.ChoosingOpponent ? kOpponentPrompt : "Choose a country to defend.");
 }
@@ -161,7 +163,7 @@ bool TFlagForm::eventFilter(QObject* watched, QEvent* event) {
     default:
       return false;
   }
-  if (next >= 0 && next < kCountryCount) buttons_[next]->setFocus(Qt::OtherFocusReason);
+  if (next >= 0 && next < kCountryCount) buttons_[next]->setFocus(Qt::TabFocusReason);
   return true;
 }
 
