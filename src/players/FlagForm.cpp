@@ -7,6 +7,7 @@
 #include <QTimer>
 #include <algorithm>
 
+#include "platform/ArrowKeys.h"
 #include "players/DialogKit.h"
 #include "players/PlayerArt.h"
 #include "players/Roster.h"
@@ -142,27 +143,13 @@ bool TFlagForm::eventFilter(QObject* watched, QEvent* event) {
   const auto& key = *static_cast<QKeyEvent*>(event);
   if ((key.modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) return false;
   const int country = static_cast<int>(on - buttons_.begin());
-  int next = country;
-  switch (key.key()) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-      (*on)->click();
-      return true;
-    case Qt::Key_Left:
-      next = country - 1;
-      break;
-    case Qt::Key_Right:
-      next = country + 1;
-      break;
-    case Qt::Key_Up:
-      next = country - kFlagColumns;
-      break;
-    case Qt::Key_Down:
-      next = country + kFlagColumns;
-      break;
-    default:
-      return false;
+  if (key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter) {
+    (*on)->click();
+    return true;
   }
+  const std::optional<QPoint> step = ArrowStep(key.key());
+  if (!step) return false;
+  const int next = country + step->x() + kFlagColumns * step->y();
   if (next >= 0 && next < kCountryCount) buttons_[next]->setFocus(Qt::TabFocusReason);
   return true;
 }

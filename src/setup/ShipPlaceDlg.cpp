@@ -1,5 +1,6 @@
 #include "setup/ShipPlaceDlg.h"
 
+#include "platform/ArrowKeys.h"
 #include "platform/Fonts.h"
 
 #include <QFrame>
@@ -172,15 +173,11 @@ bool TShipPlaceDlg::PlacementKey(const QKeyEvent& key) {
     PickShip(*kind, {CellLeft(keyCell_), CellTop(keyCell_)});
     return true;
   }
+  if (const std::optional<QPoint> step = ArrowStep(pressed)) {
+    MoveByKey(*step);
+    return true;
+  }
   switch (pressed) {
-    case Qt::Key_Left:
-      return MoveByKey(-1, 0);
-    case Qt::Key_Right:
-      return MoveByKey(1, 0);
-    case Qt::Key_Up:
-      return MoveByKey(0, -1);
-    case Qt::Key_Down:
-      return MoveByKey(0, 1);
     case Qt::Key_R:
     case Qt::Key_Menu:
       Turn(lastDragPos_);
@@ -207,14 +204,13 @@ std::optional<ShipKind> TShipPlaceDlg::ShipOfKey(int key) {
 
 // From the cell the ship's corner snaps to (or the keys' last cell when it is off the grid), one cell on,
 // never past the grid's first or last cell.
-bool TShipPlaceDlg::MoveByKey(int columnStep, int rowStep) {
+void TShipPlaceDlg::MoveByKey(QPoint step) {
   const std::optional<GridCell> under = DropCell(lastDragPos_.x(), lastDragPos_.y());
   GridCell cell = under && under->Column < kBoardSize ? *under : keyCell_;
-  cell.Column = std::clamp(cell.Column + columnStep, 0, kBoardSize - 1);
-  cell.Row = std::clamp(cell.Row + rowStep, 0, kBoardSize - 1);
+  cell.Column = std::clamp(cell.Column + step.x(), 0, kBoardSize - 1);
+  cell.Row = std::clamp(cell.Row + step.y(), 0, kBoardSize - 1);
   keyCell_ = cell;
   FollowTo({CellLeft(cell), CellTop(cell)});
-  return true;
 }
 
 // The held ship leaves the grid and goes back to the palette, unplaced.

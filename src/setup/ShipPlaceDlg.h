@@ -63,7 +63,7 @@ class TShipPlaceDlg : public QDialog {
   // Answers whether the key was the placement's; the rest go on to the buttons and the dialog.
   bool PlacementKey(const QKeyEvent& key);
   static std::optional<ShipKind> ShipOfKey(int key);
-  bool MoveByKey(int columnStep, int rowStep);
+  void MoveByKey(QPoint step);
   void FollowTo(QPoint topLeft);
   void PutBack();
   void BeginDrag(int x, int y);

@@ -1,5 +1,6 @@
 #include "window/MainWindow.h"
 
+#include "platform/ArrowKeys.h"
 #include "platform/Fonts.h"
 
 #include <QAction>
@@ -402,31 +403,15 @@ bool MainWindow::TargetShown() const {
 // game, keep their usual work (the menus' access keys, a focused button).
 bool MainWindow::TargetKey(const QKeyEvent& key) {
   if (!GameInProgress() || (key.modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) return false;
-  int rowStep = 0;
-  int columnStep = 0;
-  switch (key.key()) {
-    case Qt::Key_Left:
-      columnStep = -1;
-      break;
-    case Qt::Key_Right:
-      columnStep = 1;
-      break;
-    case Qt::Key_Up:
-      rowStep = -1;
-      break;
-    case Qt::Key_Down:
-      rowStep = 1;
-      break;
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-    case Qt::Key_Space:
-      if (!targetShown_) return false;
-      // A held key repeats; a click never does, and neither does a shot.
-      if (!key.isAutoRepeat()) FireAtTarget();
-      return true;
-    default:
-      return false;
+  const int pressed = key.key();
+  if (pressed == Qt::Key_Return || pressed == Qt::Key_Enter || pressed == Qt::Key_Space) {
+    if (!targetShown_) return false;
+    // A held key repeats; a click never does, and neither does a shot.
+    if (!key.isAutoRepeat()) FireAtTarget();
+    return true;
   }
+  const std::optional<QPoint> step = ArrowStep(pressed);
+  if (!step) return false;
   if (!targetShown_) {
     // The aim appears where the human last fired in this game, or at the first cell; it moves from there.
     const bool fired = flow_ && flow_->LastShotRow >= 0;
@@ -434,8 +419,8 @@ bool MainWindow::TargetKey(const QKeyEvent& key) {
     targetColumn_ = fired ? flow_->LastShotColumn : 0;
     targetShown_ = true;
   } else {
-    targetRow_ = std::clamp(targetRow_ + rowStep, 0, kBoardSize - 1);
-    targetColumn_ = std::clamp(targetColumn_ + columnStep, 0, kBoardSize - 1);
+    targetRow_ = std::clamp(targetRow_ + step->y(), 0, kBoardSize - 1);
+    targetColumn_ = std::clamp(targetColumn_ + step->x(), 0, kBoardSize - 1);
   }
   playArea_->update();
   return true;
