@@ -3,6 +3,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <optional>
+
 #include "players/PlayerRow.h"
 #include "players/RecordFiles.h"
 #include "support/Fakes.h"
@@ -209,33 +212,32 @@ TEST_F(RosterTest, PromotionRule) {
 TEST_F(RosterTest, FailedRewriteKeepsTheOldRoster) {
   struct Case {
     const char* what;
-    std::function<void()> breakIt;
+    rlim_t diskRoom;  // 0: no limit
+    bool tempIsAFolder;
     const char* fault;
   } cases[] = {
-      {"full disk", [] {}, "File too large"},
-      {"temp.txt is a folder", [&] { std::filesystem::create_directory(folder.path / "temp.txt"); },
-       "cannot create temp.txt"},
+      {"full disk", kThree.size() + 5, false, "File too large"},
+      {"temp.txt is a folder", 0, true, "cannot create temp.txt"},
   };
   for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
     boxes.shown.clear();
     folder.Write(kRoster, kThree);
-    c.breakIt();
+    if (c.tempIsAFolder) std::filesystem::create_directory(folder.path / "temp.txt");
     players = Human("Brand New Player", "Canada", "");
-    bool appended = false;
-    if (std::string(c.what) == "full disk") {
-      FullDisk full(kThree.size() + 5);
-      appended = AppendPlayer(players, boxes, folder.path);
-    } else {
-      appended = AppendPlayer(players, boxes, folder.path);
-    }
-    EXPECT_FALSE(appended) << c.what;
-    ASSERT_EQ(boxes.shown.size(), 1u) << c.what;
+    std::optional<FullDisk> full;
+    if (c.diskRoom) full.emplace(c.diskRoom);
+    const bool appended = AppendPlayer(players, boxes, folder.path);
+    full.reset();
+    EXPECT_FALSE(appended);
+    ASSERT_EQ(boxes.shown.size(), 1u);
     EXPECT_THAT(boxes.shown[0], HasSubstr("error: Could not write Players.txt: "));
     EXPECT_THAT(boxes.shown[0], HasSubstr(c.fault));
-    EXPECT_EQ(folder.Read(kRoster), kThree) << c.what;
+    EXPECT_EQ(folder.Read(kRoster), kThree);
   }
   boxes.shown.clear();
   EXPECT_FALSE(ReadPlayers(boxes, folder.path / "no such folder").has_value());
+  ASSERT_EQ(boxes.shown.size(), 2u);
   EXPECT_THAT(boxes.shown[1], HasSubstr("error: Could not write Players.txt: cannot create temp.txt"));
 }
 
