@@ -41,8 +41,7 @@ class ProfileDlgTest : public ::testing::Test {
 };
 
 // Opening plays the profile sound even with sound off, draws the flag at (130, 80) and centres the
-// labels by the dialog's rules,
-// the rank under the face, "Lieutenant Commander" shortened.
+// labels by the dialog's rules, the rank under the face, "Lieutenant Commander" shortened.
 TEST_F(ProfileDlgTest, OpeningShowsTheProfile) {
   players.HumanFlag = 11;
   dialog.show();
