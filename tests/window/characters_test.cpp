@@ -1,5 +1,6 @@
 #include "window/Characters.h"
 
+#include <QApplication>
 #include <QWidget>
 #include <algorithm>
 #include <functional>
@@ -301,18 +302,34 @@ TEST(CharactersTest, SilentExplosionsDoNotWait) {
   EXPECT_TRUE(rig.OneShotFiles().empty());
 }
 
-// The scream shows frame 3 of the loser's fear without playing it, shakes it 70 times by a drawn
-// direction, and leaves it where it stood.
+// Notes where a control stands each time it paints.
+struct PaintPlaces : QObject {
+  std::vector<QPoint> places;
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Paint) places.push_back(static_cast<QWidget*>(watched)->pos());
+    return false;
+  }
+};
+
+// The scream shows frame 3 of the loser's fear without playing it, paints it 70 times shaken by the
+// drawn direction (0 left, 1 right, 2 up, 3 down, 5 pixels), and leaves it where it stood.
 TEST(CharactersTest, ScreamShakesAndLeavesTheControlInPlace) {
+  const QPoint shake[4] = {{-5, 0}, {5, 0}, {0, -5}, {0, 5}};
   for (int side : {1, 2}) {
     SCOPED_TRACE(side);
     std::vector<ScriptedRandom::Draw> shakes;
     for (int i = 0; i < 70; ++i) shakes.push_back({4, (i * 7) % 4});
     Rig rig(shakes);
+    rig.window.show();
+    QApplication::processEvents();
     TAnimated& fear = side == 1 ? *rig.s().GGFear : *rig.s().BGFear;
+    PaintPlaces painted;
+    fear.installEventFilter(&painted);
     const QPoint rest = fear.pos();
     rig.characters.Scream(side);
     EXPECT_EQ(rig.random.Remaining(), 0u);
+    ASSERT_EQ(painted.places.size(), 70u);
+    for (int i = 0; i < 70; ++i) EXPECT_EQ(painted.places[i], rest + shake[(i * 7) % 4]) << i;
     EXPECT_EQ(fear.pos(), rest);
     EXPECT_EQ(fear.Frame(), 3);
     EXPECT_FALSE(fear.Play());
