@@ -1,6 +1,9 @@
 #include "window/Characters.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QLabel>
+#include <QTemporaryDir>
 #include <QWidget>
 #include <algorithm>
 #include <functional>
@@ -15,6 +18,7 @@
 #include "support/Fakes.h"
 #include "support/Fleets.h"
 #include "support/ScriptedRandom.h"
+#include "window/MainWindow.h"
 
 namespace brinefall {
 namespace {
@@ -440,7 +444,7 @@ TEST(CharactersTest, SmileShowsInFront) {
   EXPECT_FALSE(rig.s().BGSmileImg->isVisibleTo(&rig.window));
 }
 
-// The rest of the window, as far as a game needs it: nothing drawn, the switches and labels kept.
+// The play area, as far as a game of characters needs it: nothing drawn.
 struct QuietArea : PlayArea {
   PictureSize SizeOf(Picture) override { return {24, 21}; }
   void StampPicture(const Rect&, Picture) override {}
@@ -453,24 +457,6 @@ struct QuietArea : PlayArea {
   void ReloadBackdrop() override {}
   void CaptureBackdrop() override {}
   void ShipExplode(ShipKind) override {}
-};
-
-struct QuietControls : MainControls {
-  bool animations = true, overLabel = false;
-  void SetMessageLine(int, const std::string&) override {}
-  void Erase() override {}
-  void ShowCounters(const ScoreCounters&) override {}
-  void SetFireCursor(bool) override {}
-  void SetBusyCursor(bool) override {}
-  void SetHelpEnabled(bool) override {}
-  void EnableProfile() override {}
-  void SetCommandsEnabled(bool) override {}
-  void ShowPlayers(const Players&) override {}
-  void SetGameLabelVisible(bool) override {}
-  void SetOverLabelVisible(bool visible) override { overLabel = visible; }
-  bool AnimationsOn() override { return animations; }
-  bool Closing() override { return false; }
-  void CloseWindow() override {}
 };
 
 // Ship placement "places" every ship horizontally in its own row and confirms.
@@ -495,11 +481,11 @@ struct SeededRandom : RandomSource {
   void Randomize() override {}
 };
 
-// Whole games with the real characters under the course of the game, run pass by pass as the main loop
-// does, each running animation stepping one frame per pass; the human fires at the next free cell
-// whenever it may.
+// Whole games with the real characters on the real main window under the course of the game, run pass
+// by pass through the window's own main-loop pass, each running animation stepping one frame per pass;
+// the human fires at the next free cell whenever it may.
 struct GameRig {
-  QWidget window;
+  QTemporaryDir folder;
   BattleState state;
   Players sides{"Ann", "Norway", "Cadet", "Bosco", "Chile", 6, 2, false};
   ComputerOpponent computer;
@@ -508,17 +494,20 @@ struct GameRig {
   FakeClock clock;
   testing::FakeMessageBoxes boxes;
   testing::CountingBeep beep;
+  PictureLoader loader{folder.path().toStdString(), boxes};
+  MainWindow window{{state, sides, audio.sound, clock, random, loader, [](int) {}, {}}};
   QuietArea area;
-  QuietControls controls;
   PlacingDialogs dialogs{state};
   MarkPlaces marks = BuildMarkPlaces();
-  Characters characters{window, audio.sound, clock, random, state};
-  BattleFlow flow{{state, sides, computer, audio.sound, random, clock, boxes, beep, area, controls,
-                   characters, dialogs, marks}};
+  Characters characters{*window.ClientArea(), audio.sound, clock, random, state};
+  BattleFlow flow{{state, sides, computer, audio.sound, random, clock, boxes, beep, area, window, characters,
+                   dialogs, marks}};
   std::set<int> ggReactions, bgReactions;
   int humanShotsInARow = 0, mostHumanShotsInARow = 0;
 
   GameRig() {
+    window.AttachFlow(flow);
+    window.AttachCharacters(characters);
     characters.SetTurnControl(flow);
     flow.StartMainLoop();
     characters.HideAll();
@@ -527,17 +516,17 @@ struct GameRig {
     characters.ShowAll2();
   }
 
+  void SetAnimations(bool on) { window.Action("Animations1")->setChecked(on); }
+  bool GameOverShown() const { return window.Label("OverLabel")->isVisibleTo(&window); }
+
   void Pass() {
     const int lastGG = state.LastGGReaction, lastBG = state.LastBGReaction;
     const int announced = state.AnnouncedPlayer;
-    flow.BattleSteps();
+    window.MainLoopPass();
     if (state.AnnouncedPlayer == 2 && announced != 2) humanShotsInARow = 0;
-    if (state.FireAllowed && !characters.IdleAnimRunning()) characters.RandomAnim();
-    characters.CheckAnim();
-    if (characters.IdleAnimRunning()) characters.CheckRandAnim();
-    for (QObject* child : window.children()) {
-      auto* control = static_cast<TAnimated*>(child);
-      if (control->Play()) control->FrameStep();
+    for (QObject* child : window.ClientArea()->children()) {
+      auto* control = dynamic_cast<TAnimated*>(child);
+      if (control && control->Play()) control->FrameStep();
     }
     clock.now += 10;
     if (state.FireAllowed) FireAtNextCell();
@@ -556,12 +545,12 @@ struct GameRig {
 
   // Plays one game from New to GAME OVER; false if it never gets there.
   bool PlayOneGame() {
-    controls.overLabel = false;
+    window.SetOverLabelVisible(false);
     humanShotsInARow = 0;
     flow.New1Click();
     for (int pass = 0; pass < 20000; ++pass) {
       Pass();
-      if (controls.overLabel && state.GameState == 0) return true;
+      if (GameOverShown() && state.GameState == 0) return true;
     }
     return false;
   }
@@ -588,7 +577,7 @@ TEST(CharactersGameTest, EveryReactionAppearsAndGamesEnd) {
 // With the animations off the hits and sinkings pass the turn at once and games still end.
 TEST(CharactersGameTest, AnimationsOffGamesEnd) {
   GameRig rig;
-  rig.controls.animations = false;
+  rig.SetAnimations(false);
   for (int game = 0; game < 2; ++game) {
     ASSERT_TRUE(rig.PlayOneGame());
     EXPECT_EQ(rig.mostHumanShotsInARow, 1);
