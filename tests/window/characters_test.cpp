@@ -506,6 +506,7 @@ struct GameRig {
   int humanShotsInARow = 0, mostHumanShotsInARow = 0;
 
   GameRig() {
+    window.SetStartLoopOnShow(false);
     window.AttachFlow(flow);
     window.AttachCharacters(characters);
     characters.SetTurnControl(flow);
@@ -555,6 +556,64 @@ struct GameRig {
     return false;
   }
 };
+
+// While a character reacts the window shows the reacting control, not the portrait or anything else
+// stacked on its place.
+TEST(CharactersWindowTest, TheReactingControlIsTheOneSeen) {
+  const std::pair<const char*, std::function<void(Characters&)>> reactions[] = {
+      {"GGFall1", [](Characters& c) { c.GGFallAnim(); }},
+      {"GGRed", [](Characters& c) { c.GGRedAnim(1); }},
+      {"GGFear", [](Characters& c) { c.GGFearAnim(); }},
+      {"GGTalk1", [](Characters& c) { c.GGGreatAnim(1); }},
+      {"GGSmash", [](Characters& c) { c.GGSmashAnim(); }},
+      {"GGDrown", [](Characters& c) { c.GGDrownAnim(); }},
+      {"GGTalk2", [](Characters& c) { c.GGTalk2Anim(); }},
+      {"GGExpl", [](Characters& c) { c.GGExplAnim(); }},
+      {"BGFall1", [](Characters& c) { c.BGFallAnim(); }},
+      {"BGRed", [](Characters& c) { c.BGRedAnim(); }},
+      {"BGFear", [](Characters& c) { c.BGFearAnim(); }},
+      {"BGCrack", [](Characters& c) { c.BGCrackAnim(); }},
+      {"BGVanish", [](Characters& c) { c.BGVanishAnim(); }},
+      {"BGDrown", [](Characters& c) { c.BGDrownAnim(); }},
+      {"BGExpl", [](Characters& c) { c.BGExplAnim(); }},
+  };
+  for (const auto& [name, start] : reactions) {
+    SCOPED_TRACE(name);
+    GameRig rig;
+    rig.window.show();
+    start(rig.characters);
+    auto* control = rig.window.ClientArea()->findChild<TAnimated*>(name);
+    control->FrameStep();
+    control->FrameStep();
+    const QImage own = control->grab().toImage();
+    const QImage seen = rig.window.ClientArea()->grab(control->geometry()).toImage();
+    EXPECT_EQ(seen.convertToFormat(own.format()), own);
+  }
+}
+
+// The strips' magenta key shows the window's background through every character control.
+TEST(CharactersWindowTest, MagentaKeyShowsTheWindowBehind) {
+  GameRig rig;
+  rig.window.show();
+  const QRgb background = rig.window.ClientArea()->palette().color(QPalette::Window).rgb();
+  for (QObject* child : rig.window.ClientArea()->children()) {
+    auto* control = dynamic_cast<TAnimated*>(child);
+    if (!control) continue;
+    SCOPED_TRACE(control->objectName().toStdString());
+    const QImage& strip = control->BitMap();
+    ASSERT_FALSE(strip.isNull());
+    QPoint key(-1, -1);
+    for (int y = 0; y < strip.height() && key.x() < 0; ++y) {
+      for (int x = 0; x < strip.width() && key.x() < 0; ++x) {
+        if ((strip.pixel(x, y) & 0xFFFFFFu) == 0xFF00FFu) key = {x, y};
+      }
+    }
+    ASSERT_GE(key.x(), 0) << "no magenta in the strip";
+    control->SetFrame(key.x() / control->width());
+    const QImage shown = control->grab().toImage();
+    EXPECT_EQ(shown.pixel(key.x() % control->width(), key.y()) & 0xFFFFFFu, background & 0xFFFFFFu);
+  }
+}
 
 // Game after game with the animations on, every reaction of either character is drawn, the turns
 // alternate strictly, and each game reaches GAME OVER.
