@@ -1,6 +1,7 @@
 #include "ContactSheets.h"
 
 #include <QFont>
+#include <QFontMetrics>
 #include <QPainter>
 
 #include <algorithm>
@@ -242,13 +243,18 @@ QImage Zoomed(const QImage& image, int factor) {
   return big;
 }
 
-// Small pictures enlarged, on a light and a dark ground.
+// Small pictures enlarged, on a light and a dark ground, each under its name; a name longer than its
+// picture widens the picture's place, so names never run into one another.
 QImage PictureSheet(const std::vector<NamedImage>& pictures, int zoom, const QString& title) {
+  const QFont labelFont("Liberation Sans", 8);
+  const QFontMetrics label(labelFont);
+  auto placeWidth = [&](const NamedImage& p) {
+    return std::max(NaturalSize(p.image).width() * zoom, label.horizontalAdvance(p.name)) + 16;
+  };
   int width = 12, height = 0;
   for (const NamedImage& p : pictures) {
-    const QSize size = NaturalSize(p.image);
-    width += size.width() * zoom + 16;
-    height = std::max(height, size.height() * zoom);
+    width += placeWidth(p);
+    height = std::max(height, NaturalSize(p.image).height() * zoom);
   }
   width = std::max(width, 400);
   QImage sheet = NewOpaque(width, 2 * height + 80, ScaleOf(pictures.front().image));
@@ -258,14 +264,14 @@ QImage PictureSheet(const std::vector<NamedImage>& pictures, int zoom, const QSt
   painter.setPen(Qt::white);
   painter.setFont(QFont("Liberation Sans", 12, QFont::Bold));
   painter.drawText(8, 18, Titled(title, ScaleOf(sheet)));
+  painter.setFont(labelFont);
   int x = 12;
   for (const NamedImage& p : pictures) {
     const QImage big = Zoomed(p.image, zoom);
     painter.drawImage(x, 30, big);
     painter.drawImage(x, 50 + height, big);
-    painter.setFont(QFont("Liberation Sans", 8));
     painter.drawText(x, 44 + height, p.name);
-    x += NaturalSize(big).width() + 16;
+    x += placeWidth(p);
   }
   return sheet;
 }
@@ -319,7 +325,7 @@ void WriteContactSheets(const ArtSet& art, const QString& folder) {
                           {"ex3", art.debris[2]},
                           {"ex4", art.debris[3]},
                           {"ex5", art.debris[4]}},
-                         3, "Markers and debris, 3x"),
+                         3, "Markers and debris, enlarged 3 times"),
             sheetFile("markers"));
   std::vector<NamedImage> drags;
   for (int kind = 0; kind < 5; ++kind) {
@@ -327,7 +333,7 @@ void WriteContactSheets(const ArtSet& art, const QString& folder) {
     drags.push_back({QString("%1plv").arg(kShipLetters[kind]), art.drag[kind][1]});
     drags.push_back({QString("palette %1").arg(kShipLetters[kind]), art.palette[kind]});
   }
-  SaveSheet(PictureSheet(drags, 2, "Drag pictures and palette, 2x"), sheetFile("placement"));
+  SaveSheet(PictureSheet(drags, 2, "Drag pictures and palette, enlarged 2 times"), sheetFile("placement"));
   std::vector<NamedImage> ships;
   for (int kind = 0; kind < 5; ++kind)
     ships.push_back({QString("%1h").arg(kShipLetters[kind]), art.broadside[kind]});
@@ -340,7 +346,7 @@ void WriteContactSheets(const ArtSet& art, const QString& folder) {
               sheetFile(QString("receding_%1").arg(kShipLetters[kind])));
   }
   SaveSheet(MapWithFlags(art), sheetFile("countries"));
-  SaveSheet(PictureSheet(art.interface, 2, "Interface pictures, 2x"), sheetFile("interface"));
+  SaveSheet(PictureSheet(art.interface, 2, "Interface pictures, enlarged 2 times"), sheetFile("interface"));
 }
 
 }  // namespace brinefall::artgen
