@@ -22,7 +22,7 @@ inline constexpr const char* kBannerPicture = ":/art/highscores.png";
 QPixmap ResourcePicture(const QString& resource, QSize size, double ratio);
 
 // Flag `index` 0..11; nothing (a null picture) for any other index, kNoFlag included.
-QPixmap FlagPicture(int index, double ratio);
+QPixmap FlagPicture(int index, double ratio = 1);
 
 enum class FaceAnimation {
   SmileAndWink,  // 16 frames: the Players dialog
