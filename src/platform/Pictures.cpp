@@ -8,11 +8,12 @@
 namespace brinefall {
 namespace {
 
-// The twin of a picture already read, or the picture itself when the twin is missing or of the wrong
-// size (a twin that does not fit would put everything drawn from it out of place).
-QImage TwinOr(const QString& path, QImage plain) {
+// The twin of a picture whose size is known, or nothing when the twin is missing or of the wrong size
+// (a twin that does not fit would put everything drawn from it out of place).
+QImage TwinOf(const QString& path, QSize plainSize) {
+  if (!plainSize.isValid()) return {};
   QImage twin = QImageReader(TwinName(path)).read();
-  if (twin.size() != plain.size() * 2) return plain;
+  if (twin.size() != plainSize * 2) return {};
   twin.setDevicePixelRatio(2);
   return twin;
 }
@@ -55,10 +56,13 @@ QImage AtRatio(const QImage& picture, double ratio) {
   return scaled;
 }
 
+// The plain picture is only read in full when its twin is not used: its header tells its size.
 QImage ReadSharpest(const QString& path, double ratio) {
-  QImage plain = QImageReader(path).read();
-  if (plain.isNull() || ratio <= 1) return plain;
-  return TwinOr(path, std::move(plain));
+  QImageReader plain(path);
+  if (ratio > 1) {
+    if (QImage twin = TwinOf(path, plain.size()); !twin.isNull()) return twin;
+  }
+  return plain.read();
 }
 
 QImage ResourceImage(const QString& resource, double ratio) {
@@ -73,15 +77,17 @@ QIcon ResourceIcon(const QString& resource) {
   const QImage plain = QImageReader(resource).read();
   if (plain.isNull()) return {};
   QIcon icon(QPixmap::fromImage(plain));
-  if (const QImage twin = TwinOr(resource, plain); twin.devicePixelRatio() == 2) {
+  if (const QImage twin = TwinOf(resource, plain.size()); !twin.isNull())
     icon.addPixmap(QPixmap::fromImage(twin));
-  }
   return icon;
 }
 
 QImage PictureLoader::LoadSharpest(const std::string& relative, double ratio) {
   const QString path = QString::fromStdString((dataFolder_ / relative).string());
   QImageReader reader(path);
+  if (ratio > 1) {
+    if (QImage twin = TwinOf(path, reader.size()); !twin.isNull()) return twin;
+  }
   QImage picture = reader.read();
   if (picture.isNull()) {
     if (reported_.insert(relative).second) {
@@ -89,9 +95,8 @@ QImage PictureLoader::LoadSharpest(const std::string& relative, double ratio) {
       boxes_.Error("Cannot load the picture " + relative + ": " +
                    (problem ? *problem : reader.errorString().toStdString()) + ".");
     }
-    return picture;
   }
-  return ratio > 1 ? TwinOr(path, std::move(picture)) : picture;
+  return picture;
 }
 
 }  // namespace brinefall

@@ -50,7 +50,7 @@ QIcon ResourceIcon(const QString& resource);
 
 // Loads pictures relative to the data folder, for a screen of the given device pixel ratio. A picture
 // that cannot be loaded is reported once per file in an error box and comes back empty, so the game
-// goes on without it.
+// goes on without it. Where the twin is used, only the plain picture's header is read (for its size).
 class PictureLoader {
  public:
   PictureLoader(std::filesystem::path dataFolder, MessageBoxes& boxes, double ratio = 1)
