@@ -63,11 +63,11 @@ voice() {
     silence 1 0.001 -45d
 }
 
-# The player's young officer: a bright, eager voice, quick and a little raised.
+# The player's young officer: a bright, eager voice, nearly two semitones up.
 officer() {
   local out=$1 text=$2
   shift 2
-  voice "$out" rms "$text" : pitch 120 "$@"
+  voice "$out" rms "$text" : pitch 180 "$@"
 }
 
 # The computer's admiral: slow, deep and gruff, with a little grit.
