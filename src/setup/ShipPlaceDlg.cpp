@@ -1,5 +1,6 @@
 #include "setup/ShipPlaceDlg.h"
 
+#include "platform/DialogParts.h"
 #include "platform/Fonts.h"
 
 #include <QFrame>
@@ -27,7 +28,7 @@ QString PaletteResource(ShipKind kind) {
 TShipPlaceDlg::TShipPlaceDlg(BattleState& state, Sound& sound, SystemBeep& beep, MessageBoxes& boxes,
                              HelpViewer& help, PictureLoader& pictures, TDifficultyDlg& difficultyDlg,
                              QWidget* mainWindow)
-    : QDialog(mainWindow),
+    : QDialog(mainWindow, kCloseBoxOnly),
       state_(state),
       sound_(sound),
       boxes_(boxes),
@@ -95,6 +96,7 @@ void TShipPlaceDlg::BuildControls() {
   okBtn_->setDefault(true);
   connect(okBtn_, &QPushButton::clicked, this, &TShipPlaceDlg::OKBtnClick);
   connect(cancelBtn_, &QPushButton::clicked, this, &TShipPlaceDlg::CancelBtnClick);
+  BindHelpKey(*this, *helpBtn_);
   connect(helpBtn_, &QPushButton::clicked, this, &TShipPlaceDlg::HelpBtnClick);
 }
 

@@ -1,5 +1,6 @@
 #include "window/MainWindow.h"
 
+#include "platform/DialogParts.h"
 #include "platform/Fonts.h"
 
 #include <QAction>
@@ -9,6 +10,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
+#include <QScreen>
 #include <QTimer>
 
 #include "core/BattleFlow.h"
@@ -189,6 +191,7 @@ void MainWindow::BuildControls() {
   connect(helpButton, &QToolButton::clicked, this, [this] {
     if (commands_.ShowHelp) commands_.ShowHelp();
   });
+  BindHelpKey(*this, *helpButton);
   connect(exitButton, &QToolButton::clicked, this, [this] {
     if (flow_) flow_->ExitBtnClick();
   });
@@ -301,12 +304,24 @@ void MainWindow::MainShow() {
 
 void MainWindow::showEvent(QShowEvent* event) {
   QMainWindow::showEvent(event);
+  if (!placed_) {
+    placed_ = true;
+    PlaceAtScreenCentre();
+  }
   MainShow();
   // The loop starts from the outermost event loop, once, after the window has been shown.
   if (startLoopOnShow_ && !loopRunning_ && !loopScheduled_) {
     loopScheduled_ = true;
     QTimer::singleShot(0, this, [this] { MainActive(); });
   }
+}
+
+void MainWindow::PlaceAtScreenCentre() {
+  const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+  if (!screen) return;
+  const QRect area = screen->availableGeometry();
+  const QSize outer = frameGeometry().size();
+  move(area.left() + (area.width() - outer.width()) / 2, area.top() + (area.height() - outer.height()) / 2);
 }
 
 void MainWindow::MainActive() {
@@ -411,7 +426,12 @@ void MainWindow::ShowCounters(const ScoreCounters& counters) {
 }
 
 void MainWindow::SetFireCursor(bool fire) {
-  gridImage_->setCursor(fire ? fireCursor_ : QCursor(Qt::ArrowCursor));
+  // Without the fire cursor the grid shows the window's own, so the hourglass reaches it too.
+  if (fire) {
+    gridImage_->setCursor(fireCursor_);
+  } else {
+    gridImage_->unsetCursor();
+  }
 }
 
 void MainWindow::SetBusyCursor(bool busy) {

@@ -113,6 +113,8 @@ class MainWindow : public QMainWindow, public MainControls {
   QToolButton* MakeButton(const QString& name, const QString& hint, const QString& picture, int x, int y);
   void Centre(QLabel* label, int centreX, int top);
   void MainShow();
+  // The first showing puts the window in the middle of the screen's free area.
+  void PlaceAtScreenCentre();
   void ExitButtonClose();
   void Sound1Click();
 
@@ -132,6 +134,7 @@ class MainWindow : public QMainWindow, public MainControls {
   bool loopRunning_ = false;
   bool loopScheduled_ = false;
   bool startLoopOnShow_ = true;
+  bool placed_ = false;
   std::array<QMenu*, 5> menus_{};
   QAction* animations_ = nullptr;
   QAction* profileItem_ = nullptr;
