@@ -1,5 +1,6 @@
 #include "players/PlayerDialog.h"
 
+#include <QFontMetricsF>
 #include <QListWidget>
 #include <QShowEvent>
 
@@ -39,10 +40,18 @@ TPlayerDialog::TPlayerDialog(Players& players, MessageBoxes& boxes, HelpViewer& 
   nameListBox_ = new QListWidget(this);
   nameListBox_->setGeometry(112, 80, 393, 113);
   nameListBox_->setFont(PixelFont(QStringLiteral("Courier New"), 11, true));
+  // The rows' columns are counted in characters of the list's fixed-pitch font, whose width depends on
+  // the face that stands in for it: each later heading goes over the first character of its column.
+  const int textLeft = nameListBox_->x() + nameListBox_->frameWidth() +
+                       style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, nameListBox_) + 1;
+  const QFontMetricsF rowText(nameListBox_->font());
+  const auto columnLeft = [&](int column) {
+    return textLeft + qRound(rowText.horizontalAdvance(QString(column * kPlayerRowColumn, QLatin1Char(' '))));
+  };
   const QFont heading = PixelFont(QStringLiteral("MS Sans Serif"), 13, true);
   PlainLabel(this, QStringLiteral("Name"), 112, 64, heading);
-  PlainLabel(this, QStringLiteral("Rank"), 262, 64, heading);
-  PlainLabel(this, QStringLiteral("Country"), 408, 64, heading);
+  PlainLabel(this, QStringLiteral("Rank"), columnLeft(1), 64, heading);
+  PlainLabel(this, QStringLiteral("Country"), columnLeft(2), 64, heading);
   nameListBox_->setUniformItemSizes(true);
   connect(nameListBox_, &QListWidget::currentRowChanged, this, &TPlayerDialog::NameListBoxClick);
   connect(nameListBox_, &QListWidget::itemDoubleClicked, this, &TPlayerDialog::NameListBoxDblClick);
