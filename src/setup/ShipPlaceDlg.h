@@ -54,10 +54,14 @@ class TShipPlaceDlg : public QDialog {
   void reject() override;
 
  private:
+  class DragLayer;
+
   void BuildControls();
   void FormActivate();
   void PaletteMouseDown(ShipKind kind, QPoint inImage);
   void BeginDrag(int x, int y);
+  // The ship on the mouse follows it to `mouse`, in the dialog's coordinates.
+  void FollowMouse(QPoint mouse);
   void MoveDragImage();
   void PaintShip(int x, int y);
   void SwitchShipDir();
@@ -84,6 +88,7 @@ class TShipPlaceDlg : public QDialog {
   QPushButton* okBtn_ = nullptr;
   QPushButton* cancelBtn_ = nullptr;
   QPushButton* helpBtn_ = nullptr;
+  DragLayer* dragLayer_ = nullptr;
 
   QImage canvas_;
   std::array<QImage, kShipKinds> dragPictures_;
