@@ -316,6 +316,16 @@ void MainWindow::showEvent(QShowEvent* event) {
   }
 }
 
+void MainWindow::paintEvent(QPaintEvent* event) {
+  QMainWindow::paintEvent(event);
+  // A window manager's frame is known only once the window is on screen: the first paint inside it
+  // centres the window again by its true outer size.
+  if (!placedInFrame_ && frameGeometry().size() != size()) {
+    placedInFrame_ = true;
+    PlaceAtScreenCentre();
+  }
+}
+
 void MainWindow::PlaceAtScreenCentre() {
   const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
   if (!screen) return;

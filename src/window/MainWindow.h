@@ -100,6 +100,7 @@ class MainWindow : public QMainWindow, public MainControls {
  protected:
   void showEvent(QShowEvent* event) override;
   void changeEvent(QEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -135,6 +136,7 @@ class MainWindow : public QMainWindow, public MainControls {
   bool loopScheduled_ = false;
   bool startLoopOnShow_ = true;
   bool placed_ = false;
+  bool placedInFrame_ = false;
   std::array<QMenu*, 5> menus_{};
   QAction* animations_ = nullptr;
   QAction* profileItem_ = nullptr;
