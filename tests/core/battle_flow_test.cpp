@@ -519,8 +519,8 @@ TEST(BattleFlow, NewOpensTheRightFirstDialog) {
 // timeline of what the window shows, in order; `onPump` runs on every pass of pending events.
 struct TimelineFlow {
   struct Controls : RecordingControls {
-    std::vector<std::string>& log;
-    explicit Controls(std::vector<std::string>& l) : log(l) {}
+    Timeline& log;
+    explicit Controls(Timeline& l) : log(l) {}
     void SetMessageLine(int line, const std::string& text) override {
       RecordingControls::SetMessageLine(line, text);
       if (!text.empty()) log.push_back("line " + std::to_string(line) + " " + text);
@@ -538,18 +538,11 @@ struct TimelineFlow {
       log.push_back(e ? "help on" : "help off");
     }
   };
-  struct Area : RecordingArea {
-    std::vector<std::string>& log;
-    explicit Area(std::vector<std::string>& l) : log(l) {}
-    void MakeGrid(int pass, int) override { log.push_back("grid " + std::to_string(pass)); }
-    void CaptureBackdrop() override { log.push_back("capture"); }
-  };
-
   FlowFixture<SeededRandom> f;
-  std::vector<std::string> log;
+  Timeline log;
   std::function<void()> onPump = [] {};
   Controls controls{log};
-  Area area{log};
+  RecordingArea area{log};
   FakeClock clock{[this] {
     log.push_back("events");
     onPump();
@@ -564,10 +557,10 @@ TEST(BattleFlow, GameStartShowsTheHourglassAndLocksHelpOnlyForTheGrids) {
   TimelineFlow t;
   t.f.state.GameState = 5;
   t.flow.LetGameBegin();
-  EXPECT_EQ(t.log, (std::vector<std::string>{"hourglass on", "events", "help off", "grid 0", "grid 1",
-                                             "help on", "events", "capture", "line 0 Brinefall Sea...",
-                                             "line 0 It's Ann's turn.", "line 2 Select your target.",
-                                             "fire on", "hourglass off"}));
+  EXPECT_EQ(t.log, (std::vector<std::string>{"hourglass on", "events", "reload", "help off", "grid 0 100",
+                                             "grid 1 100", "help on", "events", "capture", "render",
+                                             "line 0 Brinefall Sea...", "line 0 It's Ann's turn.",
+                                             "line 2 Select your target.", "fire on", "hourglass off"}));
   EXPECT_EQ(t.clock.waits, (std::vector<std::string>{"pump 4000", "events"}));
 }
 
