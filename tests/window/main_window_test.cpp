@@ -242,5 +242,23 @@ TEST_F(MainWindowFixture, NoShotBeforeTheGameHasBegun) {
   EXPECT_EQ(window.Label("Score1")->text(), "1");
 }
 
+// Closing the window during the finale's 6000 ms wait before GAME ends the game there: no promotion box,
+// no high score window, nothing more on the closed window.
+TEST_F(MainWindowFixture, ClosingInTheFinaleShowsNothingAfterwards) {
+  std::vector<std::string> asked;
+  chain.OfficerInc = [&asked](int) { asked.push_back("promotion"); };
+  chain.HighScore = [&asked](int) { asked.push_back("high score"); };
+  window.show();
+  onPump = [this] {
+    if (clock.waits.back() == "pump 6000") window.close();
+    QCoreApplication::processEvents();
+  };
+  flow.GameOverSequence(true);
+  EXPECT_TRUE(window.Closing());
+  EXPECT_TRUE(asked.empty());
+  EXPECT_FALSE(window.Label("GameLabel")->isVisibleTo(&window));
+  EXPECT_FALSE(window.Label("OverLabel")->isVisibleTo(&window));
+}
+
 }  // namespace
 }  // namespace brinefall
