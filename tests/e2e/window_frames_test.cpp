@@ -123,6 +123,7 @@ TEST(WindowFrames, TitleBarButtonsFollowTheBorders) {
     const Qt::WindowFlags flags = shown.windowFlags();
     EXPECT_TRUE(flags & Qt::WindowCloseButtonHint);
     EXPECT_FALSE(flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+    EXPECT_EQ(shown.minimumSize(), shown.maximumSize()) << shown.text().toStdString();
   });
 }
 
