@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -126,6 +127,25 @@ TEST_F(PlayerDialogTest, ChoosingAPlayerLoadsTheRecord) {
   EXPECT_TRUE(players.ChoosingOpponent);
   EXPECT_EQ(countryForms, 1);
   EXPECT_FALSE(visibleWhenCountryFormOpened);
+  EXPECT_FALSE(dialog.isVisible());
+}
+
+// From the keyboard: Tab reaches the list, the arrows pick a row and Enter is OK.
+TEST_F(PlayerDialogTest, TheListWorksFromTheKeyboard) {
+  QApplication::setActiveWindow(&dialog);
+  const auto press = [](Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
+    QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+  };
+  for (int i = 0; i < 5 && !dialog.NameListBox()->hasFocus(); ++i) press(Qt::Key_Tab);
+  ASSERT_TRUE(dialog.NameListBox()->hasFocus());
+  press(Qt::Key_Down);
+  press(Qt::Key_Down);
+  press(Qt::Key_Down);
+  EXPECT_EQ(dialog.NameListBox()->currentRow(), 2);
+  EXPECT_TRUE(dialog.RemovePlayerBtn()->isEnabled());
+  press(Qt::Key_Up);
+  press(Qt::Key_Return);
+  EXPECT_EQ(players.HumanName, "First Mate");
   EXPECT_FALSE(dialog.isVisible());
 }
 
