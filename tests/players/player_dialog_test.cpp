@@ -2,12 +2,17 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
+#include <algorithm>
 
+#include "players/HighScoreForm.h"
 #include "players/NameDlg.h"
+#include "players/PlayerProfileDlg.h"
 #include "players/RecordFiles.h"
 #include "support/Fakes.h"
 #include "window/Animated.h"
@@ -86,6 +91,31 @@ TEST_F(PlayerDialogTest, ListsTheRosterInFixedColumns) {
   EXPECT_THAT(help.topics, ElementsAre(7));
 }
 
+// The Rank and Country columns stand under their headings, whatever the width of the face that stands
+// in for the list's fixed-pitch font: the first inked pixel of each heading and of its column's text.
+TEST_F(PlayerDialogTest, ColumnsStandUnderTheirHeadings) {
+  const QImage face = dialog.grab().toImage();
+  const auto firstInk = [&face](QRect area) {
+    for (int x = std::max(0, area.left()); x <= std::min(face.width() - 1, area.right()); ++x)
+      for (int y = area.top(); y <= area.bottom(); ++y)
+        if (qGray(face.pixel(x, y)) < 100) return x;
+    return -1;
+  };
+  QListWidget* list = dialog.NameListBox();
+  const QRect row = QRect(list->viewport()->mapTo(&dialog, list->visualItemRect(list->item(1)).topLeft()),
+                          list->visualItemRect(list->item(1)).size());
+  for (const char* title : {"Rank", "Country"}) {
+    QLabel* heading = nullptr;
+    for (QLabel* label : dialog.findChildren<QLabel*>())
+      if (label->text() == title) heading = label;
+    ASSERT_NE(heading, nullptr) << title;
+    const int headingInk = firstInk(heading->geometry());
+    ASSERT_GE(headingInk, 0) << title;
+    const int columnInk = firstInk(QRect(headingInk - 30, row.top(), 60, row.height()));
+    EXPECT_NEAR(columnInk, headingInk, 2) << title;
+  }
+}
+
 // Choosing a player row loads that record, closes the dialog and asks for the opponent's country.
 TEST_F(PlayerDialogTest, ChoosingAPlayerLoadsTheRecord) {
   dialog.NameListBox()->setCurrentRow(2);
@@ -97,6 +127,25 @@ TEST_F(PlayerDialogTest, ChoosingAPlayerLoadsTheRecord) {
   EXPECT_TRUE(players.ChoosingOpponent);
   EXPECT_EQ(countryForms, 1);
   EXPECT_FALSE(visibleWhenCountryFormOpened);
+  EXPECT_FALSE(dialog.isVisible());
+}
+
+// From the keyboard: Tab reaches the list, the arrows pick a row and Enter is OK.
+TEST_F(PlayerDialogTest, TheListWorksFromTheKeyboard) {
+  QApplication::setActiveWindow(&dialog);
+  const auto press = [](Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
+    QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+  };
+  for (int i = 0; i < 5 && !dialog.NameListBox()->hasFocus(); ++i) press(Qt::Key_Tab);
+  ASSERT_TRUE(dialog.NameListBox()->hasFocus());
+  press(Qt::Key_Down);
+  press(Qt::Key_Down);
+  press(Qt::Key_Down);
+  EXPECT_EQ(dialog.NameListBox()->currentRow(), 2);
+  EXPECT_TRUE(dialog.RemovePlayerBtn()->isEnabled());
+  press(Qt::Key_Up);
+  press(Qt::Key_Return);
+  EXPECT_EQ(players.HumanName, "First Mate");
   EXPECT_FALSE(dialog.isVisible());
 }
 
@@ -206,6 +255,37 @@ TEST_F(NameDlgTest, LimitsAndCancel) {
   EXPECT_EQ(players.HumanName, "Before");
   dialog.show();
   EXPECT_EQ(dialog.NameEdit()->text(), "");
+}
+
+// The players' dialogs and the high scores open centred on the main window, by outer sizes, the halves
+// of odd sizes rounded down, even after the player has moved them away.
+TEST(PlayersDialogsTest, OpenCentredOnTheMainWindow) {
+  QWidget main;
+  main.setGeometry(101, 51, 641, 491);
+  main.show();
+  TempFolder folder;
+  FakeMessageBoxes boxes;
+  RecordingHelp help;
+  testing::CountingBeep beep;
+  testing::FakeSound sound;
+  testing::FakeClock clock;
+  Players players = testing::Human("Blue Leader", "United States", "Cadet");
+  TPlayerDialog playerDialog{players, boxes, help, folder.path, [] { return false; }, [] {}, &main};
+  TNameDlg nameDialog{players, beep, &main};
+  TPlayerProfileDlg profile{players, sound.sound, clock, &main};
+  THighScoreForm highScores{boxes, help, sound.sound, folder.path, &main};
+  for (QDialog* dialog : std::initializer_list<QDialog*>{&playerDialog, &nameDialog, &profile, &highScores}) {
+    SCOPED_TRACE(dialog->windowTitle().toStdString());
+    dialog->show();
+    dialog->move(5, 5);
+    dialog->hide();
+    dialog->show();
+    const QRect outer = dialog->frameGeometry();
+    const QRect frame = main.frameGeometry();
+    EXPECT_EQ(outer.left(), frame.left() + frame.width() / 2 - outer.width() / 2);
+    EXPECT_EQ(outer.top(), frame.top() + frame.height() / 2 - outer.height() / 2);
+    dialog->hide();
+  }
 }
 
 }  // namespace
