@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -156,16 +155,16 @@ struct Means {
 // Scores one set's lines and prints a row for each: what it says, what was heard, how well.
 Means Score(const std::vector<Line>& lines, const Transcripts& t) {
   Means means;
+  const auto heard = [](const std::map<std::string, std::vector<std::string>>& by, const std::string& path) {
+    const auto it = by.find(path);
+    return it == by.end() ? std::vector<std::string>{} : it->second;
+  };
   for (const auto& line : lines) {
-    const double clean =
-        Accuracy(line.said, t.clean.count(line.path) ? t.clean.at(line.path) : std::vector<std::string>{});
-    const double sea = Accuracy(
-        line.said, t.overSea.count(line.path) ? t.overSea.at(line.path) : std::vector<std::string>{});
+    const auto alone = heard(t.clean, line.path), overSea = heard(t.overSea, line.path);
+    const double clean = Accuracy(line.said, alone), sea = Accuracy(line.said, overSea);
     std::cout << std::fixed << std::setprecision(2) << line.path << "  \"" << line.quote << "\"  heard \""
-              << Joined(t.clean.count(line.path) ? t.clean.at(line.path) : std::vector<std::string>{})
-              << "\" " << clean << ", over the sea \""
-              << Joined(t.overSea.count(line.path) ? t.overSea.at(line.path) : std::vector<std::string>{})
-              << "\" " << sea << "\n";
+              << Joined(alone) << "\" " << clean << ", over the sea \"" << Joined(overSea) << "\" " << sea
+              << "\n";
     means.clean += clean / lines.size();
     means.overSea += sea / lines.size();
     means.lowest = std::min(means.lowest, clean);
