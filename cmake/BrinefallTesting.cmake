@@ -12,6 +12,10 @@ function(brinefall_add_test)
   else()
     target_link_libraries(${T_NAME} PRIVATE ${T_LIBS} brinefall_test_main GTest::gtest GTest::gmock)
   endif()
+  if(NOT BRINEFALL_TESTS)
+    set_target_properties(${T_NAME} PROPERTIES EXCLUDE_FROM_ALL ON)
+    return()
+  endif()
   gtest_discover_tests(${T_NAME}
     DISCOVERY_MODE PRE_TEST
     WORKING_DIRECTORY ${CMAKE_BINARY_DIR}/tests)

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Installs the build into a temporary DESTDIR and checks the tree the way a desktop and a player meet it:
-# every file in its place, the desktop entry and metainfo valid, and the launcher starting the game in the
-# player's data folder with the installed data found (no error box).
+# every file in its place, the desktop entry and metainfo valid, the launcher starting the game in the
+# player's data folder with the installed data found (no error box) and the shipped opponents' names
+# copied there only for a player who has none, and a folder the launcher cannot use explained in a
+# message box.
 # Usage: install_test.sh <build dir> <install prefix> <application id>
 set -euo pipefail
 build=$1
@@ -38,7 +40,7 @@ head -n 1 "$root/bin/brinefall-sea" | grep -qx '#!/bin/sh' || fail "the launcher
 for data in support sounds help; do
   diff -r "$build/bin/$data" "$share/brinefall-sea/$data" >/dev/null || fail "share/brinefall-sea/$data differs from the build"
 done
-for file in support/sunset4.bmp support/world1.bmp support/battle.avi sounds/crazy help/brinefall.html; do
+for file in support/sunset4.bmp support/world1.bmp support/battle.avi sounds/crazy help/brinefall.html badguys.txt; do
   [[ -e $share/brinefall-sea/$file ]] || fail "share/brinefall-sea/$file missing"
 done
 desktop=$share/applications/$app_id.desktop
@@ -99,10 +101,13 @@ if command -v Xvfb >/dev/null && command -v xdotool >/dev/null; then
   display_args=(env -u QT_QPA_PLATFORM DISPLAY=":$display_number")
 fi
 
+# Starts the launcher; `as_player` runs it as an unprivileged user when the test runs as root, for the
+# cases where the folder's permissions must count.
+as_player=()
 start_game() {
   mkdir -p "$work/home"
-  (cd / && exec "${display_args[@]}" HOME="$work/home" SDL_AUDIODRIVER=dummy "$@" "$root/bin/brinefall-sea") \
-    >"$work/game.log" 2>&1 &
+  (cd / && exec "${as_player[@]}" "${display_args[@]}" HOME="$work/home" SDL_AUDIODRIVER=dummy "$@" \
+    "$root/bin/brinefall-sea") >"$work/game.log" 2>&1 &
   game=$!
 }
 stop_game() {
@@ -144,13 +149,84 @@ check_game_in() {
   [[ $windows == 'Brinefall Sea' ]] || fail "windows besides the main window: $windows"
 }
 
+shipped=$share/brinefall-sea/badguys.txt
+[[ $(wc -l <"$shipped") == 12 && $(grep -c $'\r$' "$shipped") == 12 ]] ||
+  fail "the shipped badguys.txt is not twelve lines ending in CR LF"
+
 start_game XDG_DATA_HOME=relative/data
 check_game_in "$work/home/.local/share/brinefall-sea"
 stop_game
+cmp -s "$shipped" "$work/home/.local/share/brinefall-sea/badguys.txt" ||
+  fail "a new player's folder did not get the shipped badguys.txt"
 
-start_game XDG_DATA_HOME="$work/data home"
-check_game_in "$work/data home/brinefall-sea"
-stop_game
+# A player's own file, even an empty one, stays as it is.
+for own in "" $'Captain Own Choice\r\n'; do
+  mkdir -p "$work/data home/brinefall-sea"
+  printf '%s' "$own" >"$work/data home/brinefall-sea/badguys.txt"
+  start_game XDG_DATA_HOME="$work/data home"
+  check_game_in "$work/data home/brinefall-sea"
+  stop_game
+  [[ $(<"$work/data home/brinefall-sea/badguys.txt") == "${own%$'\n'}" ]] ||
+    fail "the player's own badguys.txt ('$own') was replaced"
+done
+
+# A folder the launcher cannot use: the program shows an error box naming the folder and the reason,
+# the same text goes to standard error, and the launcher ends with status 1 once the box is closed.
+# Returns the box's window after checking it, or nothing.
+check_folder_problem() {
+  local folder=$1 reason=$2 box= pid=
+  for _ in $(seq 300); do
+    box=$(xdotool search --all --onlyvisible --name '^Error$' 2>/dev/null | head -n 1 || true)
+    [[ -n $box ]] && break
+    sleep 0.1
+  done
+  if [[ -z $box ]]; then
+    fail "no error box for $folder ($reason)"
+    cat "$work/game.log" >&2
+    return
+  fi
+  pid=$(xdotool getwindowpid "$box")
+  local shown
+  shown=$(tr '\0' '\n' <"/proc/$pid/cmdline")
+  grep -qxF -- "$folder" <<<"$shown" || fail "the box does not name the folder $folder: $shown"
+  grep -qF -- "$reason" <<<"$shown" || fail "the box does not say '$reason': $shown"
+  grep -qF -- "$reason" "$work/game.log" || fail "standard error does not say '$reason'"
+  xdotool windowfocus --sync "$box" key Return
+  local status=0
+  wait "$game" || status=$?
+  game=
+  [[ $status == 1 ]] || fail "the launcher ended with status $status after the box for $folder"
+}
+
+if [[ -n $xvfb ]]; then
+  export DISPLAY=":$display_number"
+  printf 'not a folder' >"$work/a file"
+  start_game XDG_DATA_HOME="$work/a file"
+  check_folder_problem "$work/a file/brinefall-sea" "it cannot make that folder: Not a directory."
+
+  mkdir -p "$work/file home"
+  printf 'not a folder' >"$work/file home/brinefall-sea"
+  start_game XDG_DATA_HOME="$work/file home"
+  check_folder_problem "$work/file home/brinefall-sea" "that is a file, not a folder."
+
+  # Permissions bind root only through another user.
+  if [[ $(id -u) == 0 ]]; then
+    as_player=(setpriv --reuid=nobody --regid=nogroup --clear-groups)
+    chmod a+rx "$work"
+  fi
+  mkdir -p "$work/locked"/{parent,shut/brinefall-sea,read-only/brinefall-sea}
+  chmod 555 "$work/locked/parent" "$work/locked/read-only/brinefall-sea"
+  chmod 666 "$work/locked/shut/brinefall-sea"
+  for case in "parent|it cannot make that folder: Permission denied." \
+    "shut|it may not open that folder: Permission denied." \
+    "read-only|that folder is read-only."; do
+    start_game XDG_DATA_HOME="$work/locked/${case%%|*}"
+    check_folder_problem "$work/locked/${case%%|*}/brinefall-sea" "${case#*|}"
+  done
+  as_player=()
+else
+  echo "no virtual display: the folder problems' boxes were not checked"
+fi
 
 if ((failures > 0)); then
   echo "$failures failure(s)" >&2
