@@ -4,7 +4,8 @@
 # player's data folder with the installed data found (no error box) and the shipped opponents' names
 # copied there only for a player who has none, and a folder the launcher cannot use explained in a
 # message box.
-# Usage: install_test.sh <build dir> <install prefix> <application id>
+# Usage: install_test.sh <build dir> <install prefix> <application id> <launcher dir> <program dir>
+#        <game data dir>   (the last three relative to the prefix)
 set -euo pipefail
 build=$1
 prefix=$2
@@ -32,16 +33,19 @@ DESTDIR=$work/root cmake --install "$build" >"$work/install.log" || {
 }
 root=$work/root$prefix
 share=$root/share
+launcher=$root/$4/brinefall-sea
+program=$root/$5/brinefall-sea
+game_data=$root/$6
 
 # The tree: program, launcher, data, desktop entry, metainfo, icons, man page.
-[[ -x $root/bin/brinefall-sea ]] || fail "launcher bin/brinefall-sea missing or not executable"
-head -n 1 "$root/bin/brinefall-sea" | grep -qx '#!/bin/sh' || fail "the launcher is not a POSIX shell script"
-[[ -x $root/libexec/brinefall-sea ]] || fail "program libexec/brinefall-sea missing or not executable"
+[[ -x $launcher ]] || fail "launcher $4/brinefall-sea missing or not executable"
+head -n 1 "$launcher" | grep -qx '#!/bin/sh' || fail "the launcher is not a POSIX shell script"
+[[ -x $program ]] || fail "program $5/brinefall-sea missing or not executable"
 for data in support sounds help; do
-  diff -r "$build/bin/$data" "$share/brinefall-sea/$data" >/dev/null || fail "share/brinefall-sea/$data differs from the build"
+  diff -r "$build/bin/$data" "$game_data/$data" >/dev/null || fail "$6/$data differs from the build"
 done
 for file in support/sunset4.bmp support/world1.bmp support/battle.avi sounds/crazy help/brinefall.html badguys.txt; do
-  [[ -e $share/brinefall-sea/$file ]] || fail "share/brinefall-sea/$file missing"
+  [[ -e $game_data/$file ]] || fail "$6/$file missing"
 done
 desktop=$share/applications/$app_id.desktop
 metainfo=$share/metainfo/$app_id.metainfo.xml
@@ -66,7 +70,7 @@ grep -q '<svg' "$share/icons/hicolor/scalable/apps/$icon.svg" 2>/dev/null || fai
 grep -q "<launchable type=\"desktop-id\">$app_id.desktop</launchable>" "$metainfo" ||
   fail "metainfo does not launch $app_id.desktop"
 exec_name=$(sed -n 's/^Exec=\([^ ]*\).*/\1/p' "$desktop")
-[[ -x $root/bin/$exec_name ]] || fail "Exec=$exec_name is not the installed launcher"
+[[ $exec_name == brinefall-sea ]] || fail "Exec=$exec_name is not the installed launcher"
 
 # The validators of the desktop tools, when installed.
 if command -v desktop-file-validate >/dev/null; then
@@ -107,7 +111,7 @@ as_player=()
 start_game() {
   mkdir -p "$work/home"
   (cd / && exec "${as_player[@]}" "${display_args[@]}" HOME="$work/home" SDL_AUDIODRIVER=dummy "$@" \
-    "$root/bin/brinefall-sea") >"$work/game.log" 2>&1 &
+    "$launcher") >"$work/game.log" 2>&1 &
   game=$!
 }
 stop_game() {
@@ -133,7 +137,7 @@ check_game_in() {
     cat "$work/game.log" >&2
     return
   }
-  [[ $(readlink "/proc/$game/exe") == "$root/libexec/brinefall-sea" ]] || fail "the launcher did not start the installed program"
+  [[ $(readlink "/proc/$game/exe") == "$program" ]] || fail "the launcher did not start the installed program"
   [[ -n $xvfb ]] || return 0
   export DISPLAY=":$display_number"
   local windows=
@@ -149,7 +153,7 @@ check_game_in() {
   [[ $windows == 'Brinefall Sea' ]] || fail "windows besides the main window: $windows"
 }
 
-shipped=$share/brinefall-sea/badguys.txt
+shipped=$game_data/badguys.txt
 [[ $(wc -l <"$shipped") == 12 && $(grep -c $'\r$' "$shipped") == 12 ]] ||
   fail "the shipped badguys.txt is not twelve lines ending in CR LF"
 
