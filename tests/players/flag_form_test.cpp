@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QPushButton>
 
+#include "players/PlayerArt.h"
 #include "players/RecordFiles.h"
 #include "support/Fakes.h"
 
@@ -105,6 +106,25 @@ TEST_F(FlagFormTest, NewPlayerChoosesBothCountries) {
   EXPECT_FALSE(window.isVisible());
   EXPECT_EQ(placements, 1);
   EXPECT_EQ(work.Read("Players.txt"), "First Mate\r\nCanada\r\nCadet\r\nSam\r\nJapan\r\nCadet\r\n");
+}
+
+// The window opens on the main window's top-left corner with flag i at (14 + 160 (i mod 4), 40 + 144 (i div
+// 4)).
+TEST_F(FlagFormTest, FlagsStandInTheirPlaces) {
+  QWidget main;
+  main.setGeometry(70, 30, 640, 490);
+  main.show();
+  players = Human("First Mate", "Canada", "Cadet");
+  players.ChoosingOpponent = true;
+  TFlagForm window(
+      players, boxes, clock, pictures, work.path, [] {}, &main);
+  Open(window);
+  EXPECT_EQ(window.frameGeometry().topLeft(), main.frameGeometry().topLeft());
+  const QImage shot = window.grab().toImage().convertToFormat(QImage::Format_RGB32);
+  for (int i = 0; i < kCountryCount; ++i) {
+    const QRect place(14 + 160 * (i % 4), 40 + 144 * (i / 4), kFlagWidth, kFlagHeight);
+    EXPECT_EQ(shot.copy(place), FlagPicture(i).toImage().convertToFormat(QImage::Format_RGB32)) << i;
+  }
 }
 
 // An existing player picks only the opponent; a missing badguys.txt gives the default name and the file.

@@ -7,7 +7,9 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "players/HighScoreForm.h"
 #include "players/NameDlg.h"
+#include "players/PlayerProfileDlg.h"
 #include "players/RecordFiles.h"
 #include "support/Fakes.h"
 #include "window/Animated.h"
@@ -206,6 +208,37 @@ TEST_F(NameDlgTest, LimitsAndCancel) {
   EXPECT_EQ(players.HumanName, "Before");
   dialog.show();
   EXPECT_EQ(dialog.NameEdit()->text(), "");
+}
+
+// The players' dialogs and the high scores open centred on the main window, by outer sizes, the halves
+// of odd sizes rounded down, even after the player has moved them away.
+TEST(PlayersDialogsTest, OpenCentredOnTheMainWindow) {
+  QWidget main;
+  main.setGeometry(101, 51, 641, 491);
+  main.show();
+  TempFolder folder;
+  FakeMessageBoxes boxes;
+  RecordingHelp help;
+  testing::CountingBeep beep;
+  testing::FakeSound sound;
+  testing::FakeClock clock;
+  Players players = testing::Human("Blue Leader", "United States", "Cadet");
+  TPlayerDialog playerDialog{players, boxes, help, folder.path, [] { return false; }, [] {}, &main};
+  TNameDlg nameDialog{players, beep, &main};
+  TPlayerProfileDlg profile{players, sound.sound, clock, &main};
+  THighScoreForm highScores{boxes, help, sound.sound, folder.path, &main};
+  for (QDialog* dialog : std::initializer_list<QDialog*>{&playerDialog, &nameDialog, &profile, &highScores}) {
+    SCOPED_TRACE(dialog->windowTitle().toStdString());
+    dialog->show();
+    dialog->move(5, 5);
+    dialog->hide();
+    dialog->show();
+    const QRect outer = dialog->frameGeometry();
+    const QRect frame = main.frameGeometry();
+    EXPECT_EQ(outer.left(), frame.left() + frame.width() / 2 - outer.width() / 2);
+    EXPECT_EQ(outer.top(), frame.top() + frame.height() / 2 - outer.height() / 2);
+    dialog->hide();
+  }
 }
 
 }  // namespace

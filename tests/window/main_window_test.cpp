@@ -118,8 +118,8 @@ TEST_F(MainWindowFixture, OneMainLoopOnly) {
   EXPECT_TRUE(window.Closing());
 }
 
-// Closing during a pumping wait frees the pictures; the shot finishes without drawing and the loop's
-// next pass does nothing, so the computer never fires.
+// Closing during a pumping wait frees the pictures; the shot finishes without drawing, the window paints
+// no more, and the loop's next pass does nothing, so the computer never fires.
 TEST_F(MainWindowFixture, ClosingDuringAWaitStopsDrawing) {
   window.show();
   state.GameState = 5;
@@ -129,7 +129,14 @@ TEST_F(MainWindowFixture, ClosingDuringAWaitStopsDrawing) {
   EXPECT_TRUE(window.Closing());
   EXPECT_TRUE(window.Area().BackBuffer().isNull());
   EXPECT_EQ(state.CurrentPlayer, 2);
-  window.ClientArea()->repaint();
+  // Whatever the buffer holds by then, a closing window paints none of it.
+  window.Area().LoadPictures();
+  QWidget* playArea = window.ClientArea()->childAt(5, 200);
+  ASSERT_EQ(playArea->size(), QSize(640, 370));
+  QImage painted(640, 370, QImage::Format_RGB32);
+  painted.fill(qRgb(255, 0, 255));
+  playArea->render(&painted);
+  EXPECT_EQ(painted.pixel(320, 185), qRgb(255, 0, 255));
   window.MainLoopPass();
   EXPECT_EQ(state.Counters.Score2, 0);
 }
