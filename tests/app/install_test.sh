@@ -11,21 +11,8 @@ build=$1
 prefix=$2
 app_id=$3
 
-work=$(mktemp -d)
-game=
-xvfb=
-cleanup() {
-  if [[ -n "$game" ]]; then kill -KILL "$game" 2>/dev/null || true; fi
-  if [[ -n "$xvfb" ]]; then kill "$xvfb" 2>/dev/null || true; fi
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-failures=0
-fail() {
-  echo "FAIL: $*" >&2
-  failures=$((failures + 1))
-}
+# shellcheck source=tests/app/common.sh
+source "$(dirname "$0")/common.sh"
 
 DESTDIR=$work/root cmake --install "$build" >"$work/install.log" || {
   cat "$work/install.log" >&2
@@ -92,16 +79,7 @@ fi
 # becomes the game's working directory. On a virtual display the main window must come up alone: a
 # second window would be an error box about data that was not found.
 display_args=(env QT_QPA_PLATFORM=offscreen)
-if command -v Xvfb >/dev/null && command -v xdotool >/dev/null; then
-  # Xvfb picks a free display and writes its number, so parallel tests do not collide.
-  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
-  xvfb=$!
-  for _ in $(seq 100); do
-    [[ -s $work/display ]] && break
-    sleep 0.1
-  done
-  display_number=$(<"$work/display")
-  [[ -n $display_number ]] || { cat "$work/xvfb.log" >&2; exit 1; }
+if start_xvfb; then
   display_args=(env -u QT_QPA_PLATFORM DISPLAY=":$display_number")
 fi
 
@@ -118,11 +96,6 @@ stop_game() {
   kill -KILL "$game" 2>/dev/null || true
   wait "$game" 2>/dev/null || true
   game=
-}
-visible_windows() {
-  { xdotool search --all --onlyvisible --pid "$game" --name '.' 2>/dev/null || true; } | while read -r w; do
-    xdotool getwindowname "$w"
-  done
 }
 # Waits until the game runs in the given folder (the launcher has exec'd it) and, on a display, until
 # its main window is mapped.
@@ -178,7 +151,7 @@ done
 # the same text goes to standard error, and the launcher ends with status 1 once the box is closed.
 # Returns the box's window after checking it, or nothing.
 check_folder_problem() {
-  local folder=$1 reason=$2 box= pid=
+  local folder=$1 reason=$2 box='' pid=
   for _ in $(seq 300); do
     box=$(xdotool search --all --onlyvisible --name '^Error$' 2>/dev/null | head -n 1 || true)
     [[ -n $box ]] && break
@@ -232,8 +205,4 @@ else
   echo "no virtual display: the folder problems' boxes were not checked"
 fi
 
-if ((failures > 0)); then
-  echo "$failures failure(s)" >&2
-  exit 1
-fi
-echo "installed tree, validators and launcher: all good"
+finish "installed tree, validators and launcher: all good"

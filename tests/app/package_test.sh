@@ -9,21 +9,8 @@ set -euo pipefail
 source_tree=$(cd "${1:-$(dirname "$0")/../..}" && pwd)
 jobs=${BRINEFALL_JOBS:-$(nproc)}
 
-work=$(mktemp -d)
-game=
-xvfb=
-cleanup() {
-  if [[ -n "$game" ]]; then kill -KILL "$game" 2>/dev/null && wait "$game" 2>/dev/null || true; fi
-  if [[ -n "$xvfb" ]]; then kill "$xvfb" 2>/dev/null || true; fi
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-failures=0
-fail() {
-  echo "FAIL: $*" >&2
-  failures=$((failures + 1))
-}
+# shellcheck source=tests/app/common.sh
+source "$(dirname "$0")/common.sh"
 
 version=$(dpkg-parsechangelog -l "$source_tree/debian/changelog" -S Version)
 project_version=$(sed -n 's/^project(BrinefallSea VERSION \([0-9.]*\).*/\1/p' "$source_tree/CMakeLists.txt")
@@ -63,7 +50,7 @@ data=/usr/share/games/brinefall-sea
 app_id=org.brinefall_sea.BrinefallSea
 expected=(/usr/games/brinefall-sea /usr/lib/games/brinefall-sea/brinefall-sea "$data/badguys.txt"
   "$data/help/brinefall.html" "$data/support/world1.bmp" "$data/support/battle.avi"
-  /usr/share/applications/$app_id.desktop /usr/share/metainfo/$app_id.metainfo.xml
+  "/usr/share/applications/$app_id.desktop" "/usr/share/metainfo/$app_id.metainfo.xml"
   /usr/share/icons/hicolor/scalable/apps/brinefall-sea.svg /usr/share/man/man6/brinefall-sea.6.gz
   /usr/share/doc/brinefall-sea/copyright /usr/share/doc/brinefall-sea/changelog.gz)
 for size in 16 32 48 64 128 256; do
@@ -81,7 +68,7 @@ stray=$(grep -vE "^(/usr/games/brinefall-sea|/usr/lib/games/brinefall-sea/brinef
 depends=$(dpkg-deb -f "$deb" Depends)
 depended=$(tr ',' '\n' <<<"$depends" | sed 's/^ *//; s/ .*//')
 for name in libavformat libavcodec libswscale libavutil fonts-liberation2 qt6-qpa-plugins; do
-  grep -qE "^$name[0-9]*$" <<<"$depended" || fail "the package does not depend on $name: $depends"
+  grep -qE "^${name}[0-9]*\$" <<<"$depended" || fail "the package does not depend on $name: $depends"
 done
 # The data are exactly the build's: every picture, sound, clip and help page.
 build_data=$(echo "$tree"/obj-*/bin)
@@ -92,28 +79,20 @@ diff "$work/built-data" "$work/packaged-data" >&2 || fail "the packaged data dif
 # The packaged command, unpacked: it must start the packaged program in the player's folder and find
 # the packaged data (a missing file would open an error box beside the main window).
 dpkg-deb -x "$deb" "$work/root"
-if command -v Xvfb >/dev/null && command -v xdotool >/dev/null; then
-  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
-  xvfb=$!
-  for _ in $(seq 100); do
-    [[ -s $work/display ]] && break
-    sleep 0.1
-  done
-  export DISPLAY=":$(<"$work/display")"
+if start_xvfb; then
+  export DISPLAY=":$display_number"
   mkdir -p "$work/home"
   (cd / && exec env -u QT_QPA_PLATFORM -u XDG_DATA_HOME HOME="$work/home" SDL_AUDIODRIVER=dummy \
     PATH="$work/root/usr/games:$PATH" brinefall-sea) >"$work/game.log" 2>&1 &
   game=$!
   windows=
   for _ in $(seq 300); do
-    windows=$({ xdotool search --all --onlyvisible --pid "$game" --name '.' 2>/dev/null || true; } |
-      while read -r w; do xdotool getwindowname "$w"; done)
+    windows=$(visible_windows)
     grep -qx 'Brinefall Sea' <<<"$windows" && break
     sleep 0.1
   done
   sleep 1
-  windows=$({ xdotool search --all --onlyvisible --pid "$game" --name '.' 2>/dev/null || true; } |
-    while read -r w; do xdotool getwindowname "$w"; done)
+  windows=$(visible_windows)
   [[ $windows == 'Brinefall Sea' ]] || { fail "the packaged game shows '$windows', not its main window alone"; cat "$work/game.log" >&2; }
   [[ $(readlink "/proc/$game/exe") == "$work/root/usr/lib/games/brinefall-sea/brinefall-sea" ]] ||
     fail "the command did not start the packaged program"
@@ -131,8 +110,4 @@ if ! lintian --fail-on error,warning --display-level '>=warning' "$changes" >"$w
 fi
 grep -v 'running with root privileges' "$work/lintian.log" || true
 
-if ((failures > 0)); then
-  echo "$failures failure(s)" >&2
-  exit 1
-fi
-echo "package $(basename "$deb"): files, command and lintian all good"
+finish "package $(basename "$deb"): files, command and lintian all good"
