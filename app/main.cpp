@@ -43,8 +43,7 @@ int main(int argc, char** argv) {
     QtMessageBoxes().Error(*problem);
     return 1;
   }
-  QApplication::setApplicationName(QStringLiteral("Brinefall Sea"));
-  QApplication::setApplicationDisplayName(QStringLiteral("Brinefall Sea"));
+  NameApplication();
   QApplication::setStyle(new GameStyle);
   QApplication::setWindowIcon(QIcon(QStringLiteral(":/art/icon.png")));
   SubstituteFonts();

@@ -69,6 +69,9 @@ class BattleFlow : public TurnControl {
   // The target-grid cell being handled, or -1 when none.
   int AimColumn = -1;
   int AimRow = -1;
+  // The target-grid cell of the human's last shot in this game, or -1 before the first.
+  int LastShotColumn = -1;
+  int LastShotRow = -1;
 
  private:
   void SetFire(bool allowed);
@@ -76,6 +79,8 @@ class BattleFlow : public TurnControl {
   void Announce(int line, const std::string& text) { s_.Controls.SetMessageLine(line, text); }
   void StampHome(Picture picture, const MarkPlace& place);
   bool AskToLeaveGame(const char* question);
+  // A pumping wait that answers whether the main window was closed during it.
+  bool ClosedDuringWait(std::uint32_t ms);
 
   FlowServices s_;
 };

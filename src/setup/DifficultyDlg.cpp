@@ -1,6 +1,8 @@
 #include "setup/DifficultyDlg.h"
 
+#include "platform/DialogParts.h"
 #include "platform/Fonts.h"
+#include "platform/RadioFocus.h"
 
 #include <QGroupBox>
 #include <QGuiApplication>
@@ -26,7 +28,7 @@ constexpr const char* kLevelCaptions[4] = {
 }  // namespace
 
 TDifficultyDlg::TDifficultyDlg(BattleState& state, int& difficultyLevel, HelpViewer& help, QWidget* parent)
-    : QDialog(parent), state_(state), difficultyLevel_(difficultyLevel), help_(help) {
+    : QDialog(parent, kCloseBoxOnly), state_(state), difficultyLevel_(difficultyLevel), help_(help) {
   setWindowTitle(QStringLiteral("About to Start Game..."));
   setFixedSize(319, 205);
   setFont(PixelFont(QStringLiteral("MS Sans Serif"), 11, false, false));
@@ -67,6 +69,7 @@ TDifficultyDlg::TDifficultyDlg(BattleState& state, int& difficultyLevel, HelpVie
   okBtn_->setDefault(true);
   connect(okBtn_, &QPushButton::clicked, this, &TDifficultyDlg::OKBtnClick);
   connect(cancelBtn_, &QPushButton::clicked, this, &TDifficultyDlg::CancelBtnClick);
+  BindHelpKey(*this, *helpBtn_);
   connect(helpBtn_, &QPushButton::clicked, this, &TDifficultyDlg::HelpBtnClick);
 
   // The level starts at 2, matching the button selected above.
@@ -76,6 +79,7 @@ TDifficultyDlg::TDifficultyDlg(BattleState& state, int& difficultyLevel, HelpVie
 void TDifficultyDlg::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
   if (event->spontaneous()) return;
+  TabToCheckedRadios(*this);
   const QScreen* screen = parentWidget() ? parentWidget()->screen() : QGuiApplication::primaryScreen();
   if (screen) {
     const QRect area = screen->geometry();

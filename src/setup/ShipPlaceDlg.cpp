@@ -1,13 +1,17 @@
 #include "setup/ShipPlaceDlg.h"
 
+#include "platform/ArrowKeys.h"
+#include "platform/DialogParts.h"
 #include "platform/Fonts.h"
 
 #include <QFrame>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QStyle>
+#include <algorithm>
 
 namespace brinefall {
 namespace {
@@ -24,10 +28,36 @@ QString PaletteResource(ShipKind kind) {
 
 }  // namespace
 
+// A clear layer over every control of the dialog that shows the ship on the mouse, so the ship stays
+// in sight above the labels, the palette and the buttons; the mouse goes through it.
+class TShipPlaceDlg::DragLayer : public QWidget {
+ public:
+  explicit DragLayer(QWidget* parent) : QWidget(parent) {
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setAttribute(Qt::WA_NoSystemBackground);
+  }
+  void Show(const QImage& picture, QPoint at) {
+    update(QRect(at_, picture_.size()));
+    picture_ = picture;
+    at_ = at;
+    update(QRect(at_, picture_.size()));
+  }
+  void Clear() { Show(QImage(), at_); }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    if (!picture_.isNull()) QPainter(this).drawImage(at_, picture_);
+  }
+
+ private:
+  QImage picture_;
+  QPoint at_;
+};
+
 TShipPlaceDlg::TShipPlaceDlg(BattleState& state, Sound& sound, SystemBeep& beep, MessageBoxes& boxes,
                              HelpViewer& help, PictureLoader& pictures, TDifficultyDlg& difficultyDlg,
                              QWidget* mainWindow)
-    : QDialog(mainWindow),
+    : QDialog(mainWindow, kCloseBoxOnly),
       state_(state),
       sound_(sound),
       boxes_(boxes),
@@ -47,6 +77,9 @@ TShipPlaceDlg::TShipPlaceDlg(BattleState& state, Sound& sound, SystemBeep& beep,
 void TShipPlaceDlg::BuildControls() {
   const auto label = [this](const char* text, int left, int top, const QFont& font) {
     auto* l = new QLabel(QString::fromLatin1(text), this);
+    // A press on a text is a press on the dialog's face, as the drop rules expect, and the ship on the
+    // mouse follows it over the text.
+    l->setAttribute(Qt::WA_TransparentForMouseEvents);
     l->setTextFormat(Qt::PlainText);
     l->setFont(font);
     l->adjustSize();
@@ -69,6 +102,7 @@ void TShipPlaceDlg::BuildControls() {
     image->setPixmap(QPixmap::fromImage(QImage(PaletteResource(kind))));
     image->setObjectName(QString(QChar::fromLatin1(LetterOfKind(kind))) + QStringLiteral("Img"));
     image->installEventFilter(this);
+    image->setMouseTracking(true);
     paletteImages_[kind] = image;
   }
   label("Click on ship and drop onto grid below.", 264, 5, nameFont);
@@ -82,11 +116,16 @@ void TShipPlaceDlg::BuildControls() {
   auto* bevel = new QFrame(this);
   bevel->setFrameStyle(QFrame::Box | QFrame::Sunken);
   bevel->setGeometry(8, 338, 155, 110);
+  bevel->setAttribute(Qt::WA_TransparentForMouseEvents);
 
   const auto button = [this](const QString& text, QStyle::StandardPixmap icon, int top) {
     auto* b = new QPushButton(style()->standardIcon(icon), text, this);
     b->setGeometry(48, top, 77, 25);
     b->setAutoDefault(false);
+    // While a ship is held, the arrows and Enter move and drop it even when a button has the focus, and
+    // the ship follows the mouse over the button.
+    b->installEventFilter(this);
+    b->setMouseTracking(true);
     return b;
   };
   okBtn_ = button(QStringLiteral("&OK"), QStyle::SP_DialogOkButton, 348);
@@ -95,7 +134,11 @@ void TShipPlaceDlg::BuildControls() {
   okBtn_->setDefault(true);
   connect(okBtn_, &QPushButton::clicked, this, &TShipPlaceDlg::OKBtnClick);
   connect(cancelBtn_, &QPushButton::clicked, this, &TShipPlaceDlg::CancelBtnClick);
+  BindHelpKey(*this, *helpBtn_);
   connect(helpBtn_, &QPushButton::clicked, this, &TShipPlaceDlg::HelpBtnClick);
+  dragLayer_ = new DragLayer(this);
+  dragLayer_->setGeometry(rect());
+  dragLayer_->raise();
 }
 
 void TShipPlaceDlg::showEvent(QShowEvent* event) {
@@ -108,12 +151,14 @@ void TShipPlaceDlg::FormActivate() {
   saveUnder_ = QImage();
   workPicture_ = QImage();
   dragging_ = false;
+  dragLayer_->Clear();
   unsetCursor();
   if (parentWidget()) move(parentWidget()->pos());
   sound_.MediaPlayer1().Open("sounds/explosn.wav");
   for (ShipKind kind = 0; kind < kShipKinds; ++kind) dragPictures_[kind] = LoadDragPicture(kind, kHorizontal);
   placement_.Reset();
   shipIndex_ = 0;
+  keyCell_ = {};
   RedrawScreen();
 }
 
@@ -126,6 +171,14 @@ QRect TShipPlaceDlg::PictureRect(QPoint topLeft) const {
 }
 
 bool TShipPlaceDlg::eventFilter(QObject* watched, QEvent* event) {
+  // The ship on the mouse follows it over the palette and the buttons too, which take the moves there.
+  if (event->type() == QEvent::MouseMove && dragging_) {
+    if (auto* control = qobject_cast<QWidget*>(watched)) {
+      FollowTo(control->mapTo(this, static_cast<QMouseEvent*>(event)->position().toPoint()));
+    }
+    return false;
+  }
+  if (event->type() == QEvent::KeyPress && PlacementKey(*static_cast<QKeyEvent*>(event))) return true;
   if (event->type() == QEvent::MouseButtonPress) {
     for (ShipKind kind = 0; kind < kShipKinds; ++kind) {
       if (watched != paletteImages_[kind]) continue;
@@ -136,13 +189,84 @@ bool TShipPlaceDlg::eventFilter(QObject* watched, QEvent* event) {
   return QDialog::eventFilter(watched, event);
 }
 
-// CImgMouseDown .. DImgMouseDown, any button; the palette ignores clicks while a ship is on the mouse.
+// CImgMouseDown .. DImgMouseDown, any button.
 void TShipPlaceDlg::PaletteMouseDown(ShipKind kind, QPoint inImage) {
+  PickShip(kind, {inImage.x() + kPaletteLeft, inImage.y() + kPaletteTop[kind]});
+}
+
+// The palette ignores picks while a ship is on the mouse.
+void TShipPlaceDlg::PickShip(ShipKind kind, QPoint topLeft) {
   if (dragging_) return;
   shipIndex_ = kind;
   dragDirection_ = kHorizontal;
   setCursor(Qt::BlankCursor);
-  BeginDrag(inImage.x() + kPaletteLeft, inImage.y() + kPaletteTop[kind]);
+  BeginDrag(topLeft.x(), topLeft.y());
+}
+
+// The keyboard's way through the dialog: a ship's number or letter picks it up onto the grid, at its own
+// cell when it was placed, else where the keys last held a ship; the arrows move it a cell at a time; R
+// (which picks the Cruiser only while no ship is held) or the menu key turns it; Enter drops it as a
+// click at its corner would; Escape puts it back on the palette. Keys that do nothing here keep their
+// usual work: Enter for OK, Escape for Cancel, the arrows and Tab between the buttons.
+bool TShipPlaceDlg::PlacementKey(const QKeyEvent& key) {
+  if ((key.modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) return false;
+  const int pressed = key.key();
+  if (!dragging_) {
+    const std::optional<ShipKind> kind = ShipOfKey(pressed);
+    if (!kind) return false;
+    const ShipRecord& ship = state_.Ships[*kind];
+    if (ship.Placed) keyCell_ = {ship.Column, ship.Row};
+    PickShip(*kind, {CellLeft(keyCell_), CellTop(keyCell_)});
+    return true;
+  }
+  if (const std::optional<QPoint> step = ArrowStep(pressed)) {
+    MoveByKey(*step);
+    return true;
+  }
+  switch (pressed) {
+    case Qt::Key_R:
+    case Qt::Key_Menu:
+      Turn(lastDragPos_);
+      return true;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      Drop(lastDragPos_);
+      return true;
+    case Qt::Key_Escape:
+      PutBack();
+      return true;
+    default:
+      // Another ship's key while one is held does nothing, as a click on the palette does.
+      return ShipOfKey(pressed).has_value();
+  }
+}
+
+std::optional<ShipKind> TShipPlaceDlg::ShipOfKey(int key) {
+  for (ShipKind kind = 0; kind < kShipKinds; ++kind) {
+    if (key == Qt::Key_1 + kind || key == Qt::Key_A + (LetterOfKind(kind) - 'A')) return kind;
+  }
+  return std::nullopt;
+}
+
+// From the cell the ship's corner snaps to (or the keys' last cell when it is off the grid), one cell on,
+// never past the grid's first or last cell.
+void TShipPlaceDlg::MoveByKey(QPoint step) {
+  const std::optional<GridCell> under = DropCell(lastDragPos_.x(), lastDragPos_.y());
+  GridCell cell = under && under->Column < kBoardSize ? *under : keyCell_;
+  cell.Column = std::clamp(cell.Column + step.x(), 0, kBoardSize - 1);
+  cell.Row = std::clamp(cell.Row + step.y(), 0, kBoardSize - 1);
+  keyCell_ = cell;
+  FollowTo({CellLeft(cell), CellTop(cell)});
+}
+
+// The held ship leaves the grid and goes back to the palette, unplaced.
+void TShipPlaceDlg::PutBack() {
+  QPainter(&canvas_).drawImage(lastDragPos_, saveUnder_);
+  update(QRect(lastDragPos_, saveUnder_.size()));
+  dragPictures_[shipIndex_] = LoadDragPicture(shipIndex_, kHorizontal);
+  dragging_ = false;
+  dragLayer_->Clear();
+  unsetCursor();
 }
 
 void TShipPlaceDlg::BeginDrag(int x, int y) {
@@ -171,6 +295,7 @@ void TShipPlaceDlg::MoveDragImage() {
   work.end();
   QPainter(&canvas_).drawImage(both.topLeft(), workPicture_);
   update(both);
+  if (dragging_) dragLayer_->Show(dragPictures_[shipIndex_], dragRect_.topLeft());
 }
 
 void TShipPlaceDlg::PaintShip(int x, int y) {
@@ -186,11 +311,17 @@ void TShipPlaceDlg::SwitchShipDir() {
 }
 
 void TShipPlaceDlg::mouseMoveEvent(QMouseEvent* event) {
-  if (!dragging_) return;
-  const QPoint mouse = event->position().toPoint();
-  dragRect_ = PictureRect(mouse);
+  if (dragging_) FollowTo(event->position().toPoint());
+}
+
+void TShipPlaceDlg::FollowTo(QPoint topLeft) {
+  dragRect_ = PictureRect(topLeft);
   MoveDragImage();
-  lastDragPos_ = mouse;
+  lastDragPos_ = topLeft;
+}
+
+void TShipPlaceDlg::keyPressEvent(QKeyEvent* event) {
+  if (!PlacementKey(*event)) QDialog::keyPressEvent(event);
 }
 
 void TShipPlaceDlg::mousePressEvent(QMouseEvent* event) {
@@ -220,6 +351,7 @@ void TShipPlaceDlg::Drop(QPoint mouse) {
     return;
   }
   PaintShip(CellLeft(*cell), CellTop(*cell));
+  dragLayer_->Clear();
   unsetCursor();
   // The explosion greets every ship laid down, whatever the game's sound setting.
   sound_.MediaPlayer1().Rewind();
@@ -289,6 +421,7 @@ void TShipPlaceDlg::done(int result) {
   workPicture_ = QImage();
   dragPictures_ = {};
   dragging_ = false;
+  dragLayer_->Clear();
   unsetCursor();
   QDialog::done(result);
 }

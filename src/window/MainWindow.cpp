@@ -1,15 +1,20 @@
 #include "window/MainWindow.h"
 
+#include "platform/ArrowKeys.h"
+#include "platform/DialogParts.h"
 #include "platform/Fonts.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
+#include <QScreen>
 #include <QTimer>
+#include <algorithm>
 
 #include "core/BattleFlow.h"
 #include "window/Characters.h"
@@ -19,6 +24,9 @@ namespace {
 
 constexpr int kClientWidth = 640;
 constexpr int kClientHeight = 440;
+// The target grid's cells.
+constexpr int kCellWidth = 25;
+constexpr int kCellHeight = 22;
 // The window's background: the desktop's active-caption blue of the game's era, lightened for the black
 // score captions that stand on it.
 const QColor kBackground(120, 160, 215);
@@ -40,23 +48,25 @@ class MainWindow::PlayAreaView : public QWidget {
     if (window_.closing_) return;
     QPainter painter(this);
     painter.drawImage(0, 0, window_.renderer_.BackBuffer());
+    if (window_.TargetShown()) DrawTargetHighlight(painter, window_.targetRow_, window_.targetColumn_);
   }
 
  private:
   MainWindow& window_;
 };
 
-// The invisible control over the target grid that takes the human's shots.
+// The invisible control over the target grid that takes the human's shots. The pointer moving over it
+// takes the keyboard's aim away: the mouse is aiming now.
 class MainWindow::TargetGrid : public QWidget {
  public:
   TargetGrid(QWidget* parent, MainWindow& window) : QWidget(parent), window_(window) {
     setAttribute(Qt::WA_TransparentForMouseEvents, false);
+    setMouseTracking(true);
   }
 
  protected:
-  void mousePressEvent(QMouseEvent* event) override {
-    if (window_.flow_) window_.flow_->Fire(event->position().toPoint().x(), event->position().toPoint().y());
-  }
+  void mousePressEvent(QMouseEvent* event) override { window_.FireAt(event->position().toPoint()); }
+  void mouseMoveEvent(QMouseEvent*) override { window_.HideTarget(); }
 
  private:
   MainWindow& window_;
@@ -68,7 +78,13 @@ MainWindow::MainWindow(MainWindowServices services)
                  [this] {
                    if (isVisible()) playArea_->repaint();
                  },
-                 [this] { return client_->grab(QRect(0, 0, kPlayAreaWidth, kPlayAreaHeight)).toImage(); },
+                 [this] {
+                   // The keyboard's aim belongs to the screen, never to the backdrop made from it.
+                   grabbing_ = true;
+                   QImage screen = client_->grab(QRect(0, 0, kPlayAreaWidth, kPlayAreaHeight)).toImage();
+                   grabbing_ = false;
+                   return screen;
+                 },
                  [this](const std::string& text) {
                    const QRect frame = frameGeometry();
                    if (commands_.PositionedBox)
@@ -112,6 +128,8 @@ QToolButton* MainWindow::MakeButton(const QString& name, const QString& hint, co
   button->setIconSize(QSize(27, 24));
   button->setGeometry(x, y, 33, 30);
   button->setAutoRaise(false);
+  // A focused button would take the arrows and Space that aim and fire during a game.
+  button->installEventFilter(this);
   return button;
 }
 
@@ -189,6 +207,7 @@ void MainWindow::BuildControls() {
   connect(helpButton, &QToolButton::clicked, this, [this] {
     if (commands_.ShowHelp) commands_.ShowHelp();
   });
+  BindHelpKey(*this, *helpButton);
   connect(exitButton, &QToolButton::clicked, this, [this] {
     if (flow_) flow_->ExitBtnClick();
   });
@@ -301,12 +320,34 @@ void MainWindow::MainShow() {
 
 void MainWindow::showEvent(QShowEvent* event) {
   QMainWindow::showEvent(event);
+  if (!placed_) {
+    placed_ = true;
+    PlaceAtScreenCentre();
+  }
   MainShow();
   // The loop starts from the outermost event loop, once, after the window has been shown.
   if (startLoopOnShow_ && !loopRunning_ && !loopScheduled_) {
     loopScheduled_ = true;
     QTimer::singleShot(0, this, [this] { MainActive(); });
   }
+}
+
+void MainWindow::paintEvent(QPaintEvent* event) {
+  QMainWindow::paintEvent(event);
+  // A window manager's frame is known only once the window is on screen: the first paint inside it
+  // centres the window again by its true outer size.
+  if (!placedInFrame_ && frameGeometry().size() != size()) {
+    placedInFrame_ = true;
+    PlaceAtScreenCentre();
+  }
+}
+
+void MainWindow::PlaceAtScreenCentre() {
+  const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+  if (!screen) return;
+  const QRect area = screen->availableGeometry();
+  const QSize outer = frameGeometry().size();
+  move(area.left() + (area.width() - outer.width()) / 2, area.top() + (area.height() - outer.height()) / 2);
 }
 
 void MainWindow::MainActive() {
@@ -363,11 +404,68 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::KeyPress && TargetKey(*static_cast<QKeyEvent*>(event))) return true;
   // The message box never keeps the focus: it passes it on to the Help button.
   if (watched == messages_ && event->type() == QEvent::FocusIn) {
     QTimer::singleShot(0, this, [this] { Button("HelpBtn")->setFocus(); });
   }
   return QMainWindow::eventFilter(watched, event);
+}
+
+void MainWindow::keyPressEvent(QKeyEvent* event) {
+  if (!TargetKey(*event)) QMainWindow::keyPressEvent(event);
+}
+
+bool MainWindow::GameInProgress() const {
+  return s_.State.GameState == kShipKinds;
+}
+
+bool MainWindow::TargetShown() const {
+  return targetShown_ && GameInProgress() && !grabbing_;
+}
+
+// The arrows aim and Enter or Space fires, only while a game is on; other keys, and these outside a
+// game, keep their usual work (the menus' access keys, a focused button).
+bool MainWindow::TargetKey(const QKeyEvent& key) {
+  if (!GameInProgress() || (key.modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) return false;
+  const int pressed = key.key();
+  if (pressed == Qt::Key_Return || pressed == Qt::Key_Enter || pressed == Qt::Key_Space) {
+    if (!targetShown_) return false;
+    // A held key repeats; a click never does, and neither does a shot.
+    if (!key.isAutoRepeat()) FireAtTarget();
+    return true;
+  }
+  const std::optional<QPoint> step = ArrowStep(pressed);
+  if (!step) return false;
+  if (!targetShown_) {
+    // The aim appears where the human last fired in this game, or at the first cell; it moves from there.
+    const bool fired = flow_ && flow_->LastShotRow >= 0;
+    targetRow_ = fired ? flow_->LastShotRow : 0;
+    targetColumn_ = fired ? flow_->LastShotColumn : 0;
+    targetShown_ = true;
+  } else {
+    targetRow_ = std::clamp(targetRow_ + step->y(), 0, kBoardSize - 1);
+    targetColumn_ = std::clamp(targetColumn_ + step->x(), 0, kBoardSize - 1);
+  }
+  playArea_->update();
+  return true;
+}
+
+// A shot from the keyboard is a press at the centre of the aimed cell, as the grid control receives it.
+void MainWindow::FireAtTarget() {
+  const ScreenPoint corner = FindXYCoord(targetColumn_, targetRow_);
+  const QPoint centre(corner.X + kCellWidth / 2, corner.Y + kCellHeight / 2);
+  FireAt(gridImage_->mapFrom(client_, centre));
+}
+
+void MainWindow::FireAt(QPoint onGrid) {
+  if (flow_) flow_->Fire(onGrid.x(), onGrid.y());
+}
+
+void MainWindow::HideTarget() {
+  if (!targetShown_) return;
+  targetShown_ = false;
+  playArea_->update();
 }
 
 QWidget* MainWindow::GridImage() const {
@@ -411,7 +509,14 @@ void MainWindow::ShowCounters(const ScoreCounters& counters) {
 }
 
 void MainWindow::SetFireCursor(bool fire) {
-  gridImage_->setCursor(fire ? fireCursor_ : QCursor(Qt::ArrowCursor));
+  // Without the fire cursor the grid shows the window's own, so the hourglass reaches it too.
+  if (fire) {
+    gridImage_->setCursor(fireCursor_);
+  } else {
+    gridImage_->unsetCursor();
+  }
+  // Once a game is over, the next one starts without an aim.
+  if (!fire && !GameInProgress()) targetShown_ = false;
 }
 
 void MainWindow::SetBusyCursor(bool busy) {

@@ -1,6 +1,8 @@
 #include "window/SoundDialog.h"
 
+#include "platform/DialogParts.h"
 #include "platform/Fonts.h"
+#include "platform/RadioFocus.h"
 
 #include <QButtonGroup>
 #include <QGroupBox>
@@ -29,8 +31,7 @@ QRadioButton* MakeRadio(QGroupBox* group, const QString& caption, int top) {
 
 TSoundDlg::TSoundDlg(Sound& sound, QWidget* parent) : QDialog(parent), sound_(sound) {
   setWindowTitle(QStringLiteral("Sounds"));
-  setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                 Qt::WindowCloseButtonHint);
+  setWindowFlags(kCloseBoxOnly);
   setFixedSize(307, 216);
 
   auto* title = new QLabel(QStringLiteral("Sound Features"), this);
@@ -56,14 +57,14 @@ TSoundDlg::TSoundDlg(Sound& sound, QWidget* parent) : QDialog(parent), sound_(so
   connect(crazy_, &QRadioButton::clicked, this, [this] { RadioGroup2Click(); });
   connect(standard_, &QRadioButton::clicked, this, [this] { RadioGroup2Click(); });
 
-  ok_ = new QPushButton(QStringLiteral("OK"), this);
-  ok_->setGeometry(112, 184, 89, 25);
+  ok_ = OkButton(this, QRect(112, 184, 89, 25));
   ok_->setDefault(true);
   connect(ok_, &QPushButton::clicked, this, &QDialog::accept);
 }
 
 void TSoundDlg::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
+  TabToCheckedRadios(*this);
   if (const QScreen* screen = QGuiApplication::primaryScreen()) {
     const QRect area = screen->geometry();
     move(area.center() - QPoint(frameGeometry().width() / 2, frameGeometry().height() / 2));

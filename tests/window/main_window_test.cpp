@@ -2,9 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include <QAction>
 #include <QApplication>
+#include <QLabel>
+#include <QMenu>
 #include <QMenuBar>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -23,7 +28,8 @@ using testing::FakeMessageBoxes;
 using testing::FakeSound;
 using testing::ScriptedRandom;
 
-struct MainWindowFixture : ::testing::Test {
+// A main window with its flow and characters, on the test clock.
+struct WindowRig {
   QTemporaryDir folder;
   BattleState state;
   Players sides{"Ann", "Norway", "Cadet", "Captain Bosco Sank", "Chile", 6, 2, false};
@@ -43,7 +49,7 @@ struct MainWindowFixture : ::testing::Test {
   BattleFlow flow{{state, sides, computer, sound.sound, random, clock, boxes, beep, window.Area(), window,
                    characters, chain, window.Area().Marks()}};
 
-  MainWindowFixture() {
+  WindowRig() {
     window.SetStartLoopOnShow(false);
     window.AttachCharacters(characters);
     window.AttachFlow(flow);
@@ -51,6 +57,8 @@ struct MainWindowFixture : ::testing::Test {
     window.FormCreate();
   }
 };
+
+struct MainWindowFixture : ::testing::Test, WindowRig {};
 
 // The window's fixed texts, places and starting states.
 TEST_F(MainWindowFixture, StartsWithItsLayout) {
@@ -101,6 +109,130 @@ TEST_F(MainWindowFixture, GridPressesFireAtTheirCell) {
   EXPECT_EQ(state.ComputerGrid.at(1, 1).Mark, 'M');
   EXPECT_EQ(window.MessageLine(0), "You missed.");
   EXPECT_EQ(window.Label("Score1")->text(), "1");
+}
+
+const QRgb kAimColour = qRgb(255, 255, 96);
+
+// Whether the window shows the keyboard's aim at the cell: its light band lies on the cell's grid lines.
+bool AimShownAt(MainWindow& window, int row, int column) {
+  const QImage screen = window.ClientArea()->grab(QRect(0, 0, 640, 370)).toImage();
+  return screen.pixel(195 + 25 * column, 1 + 22 * row) == kAimColour &&
+         screen.pixel(220 + 25 * column, 23 + 22 * row) == kAimColour;
+}
+
+// A game in progress with the human to fire.
+void HumansTurn(WindowRig& rig) {
+  rig.window.show();
+  rig.state.GameState = 5;
+  rig.state.FireAllowed = true;
+}
+
+// An arrow shows the aim at the first cell, the next ones move it a cell at a time up to the edges; the
+// window draws it over the grid; outside a game the arrows aim at nothing.
+TEST_F(MainWindowFixture, ArrowsAimAtTheTargetGrid) {
+  window.show();
+  QTest::keyClick(&window, Qt::Key_Right);
+  EXPECT_FALSE(window.TargetShown());
+  HumansTurn(*this);
+  QTest::keyClick(&window, Qt::Key_Right);
+  ASSERT_TRUE(window.TargetShown());
+  EXPECT_EQ(std::pair(window.TargetRow(), window.TargetColumn()), std::pair(0, 0));
+  EXPECT_TRUE(AimShownAt(window, 0, 0));
+  for (int i = 0; i < 12; ++i) QTest::keyClick(&window, Qt::Key_Right);
+  for (int i = 0; i < 3; ++i) QTest::keyClick(&window, Qt::Key_Down);
+  EXPECT_EQ(std::pair(window.TargetRow(), window.TargetColumn()), std::pair(3, 9));
+  EXPECT_TRUE(AimShownAt(window, 3, 9));
+  EXPECT_FALSE(AimShownAt(window, 0, 0));
+  for (int i = 0; i < 12; ++i) QTest::keyClick(&window, Qt::Key_Down);
+  QTest::keyClick(&window, Qt::Key_Left);
+  EXPECT_EQ(std::pair(window.TargetRow(), window.TargetColumn()), std::pair(9, 8));
+  for (int i = 0; i < 12; ++i) QTest::keyClick(&window, Qt::Key_Up);
+  EXPECT_EQ(window.TargetRow(), 0);
+  // The aim is the screen's, never part of a backdrop captured from it.
+  window.Area().CaptureBackdrop();
+  EXPECT_NE(window.Area().BackBuffer().pixel(195, 1), kAimColour);
+  EXPECT_TRUE(AimShownAt(window, 0, 8));
+  state.GameState = 0;
+  EXPECT_FALSE(window.TargetShown());
+  EXPECT_FALSE(AimShownAt(window, 0, 8));
+}
+
+// The pointer moving over the grid takes the aim away; the next arrow brings it back at the cell the
+// human last fired at.
+TEST_F(MainWindowFixture, ThePointerHidesTheAim) {
+  HumansTurn(*this);
+  QTest::mouseClick(window.GridImage(), Qt::LeftButton, {}, QPoint(1 + 25 * 4 + 12, 1 + 22 * 3 + 10));
+  ASSERT_EQ(state.ComputerGrid.at(3, 4).Mark, 'M');
+  state.FireAllowed = true;
+  QTest::keyClick(&window, Qt::Key_Down);
+  EXPECT_EQ(std::pair(window.TargetRow(), window.TargetColumn()), std::pair(3, 4));
+  QTest::mouseMove(window.GridImage(), QPoint(60, 60));
+  EXPECT_FALSE(window.TargetShown());
+  EXPECT_FALSE(AimShownAt(window, 3, 4));
+  // Enter with no aim fires at nothing.
+  QTest::keyClick(&window, Qt::Key_Return);
+  EXPECT_EQ(state.Counters.Score1, 1);
+}
+
+// Enter and Space fire as a press at the aimed cell's centre does, under each of its rules: only with the
+// fire cursor up, and a marked cell only beeps.
+TEST(MainWindowKeys, FiringKeysDoWhatAPressAtTheCellsCentreDoes) {
+  struct Case {
+    const char* what;
+    bool fireAllowed;
+    char mark;
+  };
+  const Case cases[] = {
+      {"a fresh cell", true, ' '}, {"a marked cell", true, 'H'}, {"the computer's turn", false, ' '}};
+  for (const Case& c : cases) {
+    for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space}) {
+      SCOPED_TRACE(std::string(c.what) + ", key " + std::to_string(key));
+      WindowRig byMouse, byKey;
+      for (WindowRig* rig : {&byMouse, &byKey}) {
+        HumansTurn(*rig);
+        rig->state.FireAllowed = c.fireAllowed;
+        rig->state.ComputerGrid.at(2, 7).Mark = c.mark;
+        rig->state.ComputerGrid.at(2, 7).Ship = c.mark == 'H' ? 'D' : ' ';
+      }
+      QTest::mouseClick(byMouse.window.GridImage(), Qt::LeftButton, {},
+                        QPoint(1 + 25 * 7 + 12, 1 + 22 * 2 + 11));
+      for (int i = 0; i < 3; ++i) QTest::keyClick(&byKey.window, Qt::Key_Down);
+      for (int i = 0; i < 8; ++i) QTest::keyClick(&byKey.window, Qt::Key_Right);
+      QTest::keyClick(&byKey.window, Qt::Key_Left);
+      QTest::keyClick(&byKey.window, key);
+      EXPECT_EQ(byKey.state.ComputerGrid.at(2, 7).Mark, byMouse.state.ComputerGrid.at(2, 7).Mark);
+      EXPECT_EQ(byKey.beep.beeps, byMouse.beep.beeps);
+      EXPECT_EQ(byKey.state.FireAllowed, byMouse.state.FireAllowed);
+      EXPECT_EQ(byKey.state.Counters.Score1, byMouse.state.Counters.Score1);
+      EXPECT_EQ(byKey.window.MessageLine(0), byMouse.window.MessageLine(0));
+    }
+  }
+}
+
+// During a game a focused button leaves the arrows and Space to the aim; outside a game, and with no aim
+// shown, the keys are the buttons' again, and the menus' access keys work throughout.
+TEST_F(MainWindowFixture, ButtonsAndMenusKeepTheirKeys) {
+  int helps = 0;
+  MainCommands commands;
+  commands.ShowHelp = [&] { ++helps; };
+  window.SetCommands(commands);
+  HumansTurn(*this);
+  QApplication::setActiveWindow(&window);
+  window.Button("HelpBtn")->setFocus();
+  QTest::keyClick(window.Button("HelpBtn"), Qt::Key_Space);
+  EXPECT_EQ(helps, 1);
+  QTest::keyClick(window.Button("HelpBtn"), Qt::Key_Right);
+  EXPECT_TRUE(window.TargetShown());
+  QTest::keyClick(window.Button("HelpBtn"), Qt::Key_Space);
+  EXPECT_EQ(helps, 1);
+  EXPECT_EQ(state.ComputerGrid.at(0, 0).Mark, 'M');
+  QMenu* game = window.menuBar()->actions().front()->menu();
+  QTest::keyClick(&window, Qt::Key_G, Qt::AltModifier);
+  EXPECT_TRUE(game->isVisible());
+  game->close();
+  state.GameState = 0;
+  QTest::keyClick(window.Button("HelpBtn"), Qt::Key_Space);
+  EXPECT_EQ(helps, 2);
 }
 
 // A second activation while the loop runs starts no second loop; closing ends the loop.
@@ -169,6 +301,91 @@ TEST_F(MainWindowFixture, DeactivationSilences) {
   window.FormDeactivate();
   EXPECT_EQ(sound.MediaPlayer2.calls, (std::vector<std::string>{"stop"}));
   EXPECT_EQ(sound.MediaPlayer6.calls.back(), "rewind");
+}
+
+// Without the fire cursor the target grid shows the window's cursor, so the hourglass of the start and
+// the finale reaches it; the fire cursor is the grid's own.
+TEST_F(MainWindowFixture, TheHourglassReachesTheTargetGrid) {
+  window.SetBusyCursor(true);
+  window.SetFireCursor(false);
+  EXPECT_EQ(window.GridImage()->cursor().shape(), Qt::WaitCursor);
+  window.SetFireCursor(true);
+  EXPECT_NE(window.GridImage()->cursor().shape(), Qt::WaitCursor);
+  window.SetFireCursor(false);
+  window.SetBusyCursor(false);
+  EXPECT_EQ(window.GridImage()->cursor().shape(), Qt::ArrowCursor);
+}
+
+// The window first shows in the middle of the screen's free area.
+TEST_F(MainWindowFixture, FirstShowingIsInTheMiddleOfTheScreen) {
+  window.move(3, 5);
+  window.show();
+  const QRect area = window.screen()->availableGeometry();
+  const QRect frame = window.frameGeometry();
+  EXPECT_LE(std::abs(frame.center().x() - area.center().x()), 1);
+  EXPECT_LE(std::abs(frame.center().y() - area.center().y()), 1);
+}
+
+// F1 opens the help at the main window's topic, as the Help button does, and not while Help is off.
+TEST_F(MainWindowFixture, F1IsTheHelpButton) {
+  int helps = 0;
+  MainCommands commands;
+  commands.ShowHelp = [&helps] { ++helps; };
+  window.SetCommands(commands);
+  window.show();
+  QApplication::setActiveWindow(&window);
+  QTest::keyClick(&window, Qt::Key_F1);
+  EXPECT_EQ(helps, 1);
+  window.SetHelpEnabled(false);
+  QTest::keyClick(&window, Qt::Key_F1);
+  EXPECT_EQ(helps, 1);
+}
+
+// Clicks on the target grid while the game starts (the bugle, the grids, the names) are no shots:
+// nothing is marked or counted, and the fire cursor comes with the first turn.
+TEST_F(MainWindowFixture, NoShotBeforeTheGameHasBegun) {
+  // The computer's fleet in rows 0, 2, 4, 6, 8 from column 3 on, then the greeting.
+  for (int kind = 0; kind < kShipKinds; ++kind) random.Expect({{101, 0}, {10, 2 * kind}, {10, 5}});
+  random.Expect({{3, 0}});
+  sides.HumanName = "Ann";
+  window.show();
+  state.GameState = 5;
+  state.FirstPlayer = 1;
+  int clicks = 0;
+  onPump = [&] {
+    for (int row = 0; row < 10; ++row) {
+      QTest::mouseClick(window.GridImage(), Qt::LeftButton, {}, QPoint(1 + 25 * 3 + 12, 1 + 22 * row + 10));
+      ++clicks;
+    }
+    QCoreApplication::processEvents();
+  };
+  flow.LetGameBegin();
+  onPump = [] { QCoreApplication::processEvents(); };
+  EXPECT_GT(clicks, 0);
+  EXPECT_EQ(window.Label("Score1")->text(), "0");
+  for (int row = 0; row < 10; ++row) EXPECT_EQ(state.ComputerGrid.at(row, 3).Mark, ' ');
+  EXPECT_EQ(window.MessageLine(0), "It's Ann's turn.");
+  EXPECT_TRUE(window.GridImage()->testAttribute(Qt::WA_SetCursor));
+  QTest::mouseClick(window.GridImage(), Qt::LeftButton, {}, QPoint(1 + 25 * 3 + 12, 1 + 22 + 10));
+  EXPECT_EQ(window.Label("Score1")->text(), "1");
+}
+
+// Closing the window during the finale's 6000 ms wait before GAME ends the game there: no promotion box,
+// no high score window, nothing more on the closed window.
+TEST_F(MainWindowFixture, ClosingInTheFinaleShowsNothingAfterwards) {
+  std::vector<std::string> asked;
+  chain.OfficerInc = [&asked](int) { asked.push_back("promotion"); };
+  chain.HighScore = [&asked](int) { asked.push_back("high score"); };
+  window.show();
+  onPump = [this] {
+    if (clock.waits.back() == "pump 6000") window.close();
+    QCoreApplication::processEvents();
+  };
+  flow.GameOverSequence(true);
+  EXPECT_TRUE(window.Closing());
+  EXPECT_TRUE(asked.empty());
+  EXPECT_FALSE(window.Label("GameLabel")->isVisibleTo(&window));
+  EXPECT_FALSE(window.Label("OverLabel")->isVisibleTo(&window));
 }
 
 }  // namespace
