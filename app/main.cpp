@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "FolderProblem.h"
 #include "core/StdRandom.h"
 #include "game/Game.h"
 #include "game/ScaleOption.h"
@@ -64,8 +65,11 @@ int main(int argc, char** argv) {
   using namespace brinefall;
   const std::optional<int> scale = StartScale(argc, argv);
   QApplication app(argc, argv);
-  QApplication::setApplicationName(QStringLiteral("Brinefall Sea"));
-  QApplication::setApplicationDisplayName(QStringLiteral("Brinefall Sea"));
+  if (const auto problem = FolderProblem(QApplication::arguments())) {
+    QtMessageBoxes().Error(*problem);
+    return 1;
+  }
+  NameApplication();
   QApplication::setStyle(new GameStyle);
   QApplication::setWindowIcon(QIcon(QStringLiteral(":/art/icon.png")));
   SubstituteFonts();

@@ -1,6 +1,7 @@
 #include "game/Game.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 
 #include "players/HighScores.h"
 #include "players/Roster.h"
@@ -63,6 +64,10 @@ void Game::WireCommands() {
   commands.ShowTechNotes = [this](char ship) { TechNoteDlg.ShowNotes(ship); };
   commands.PositionedBox = env_.PositionedBox;
   Window.SetCommands(std::move(commands));
+}
+
+void NameApplication() {
+  QCoreApplication::setApplicationName(QStringLiteral("Brinefall Sea"));
 }
 
 void Game::Start() {

@@ -48,6 +48,10 @@ struct GameEnvironment {
   std::function<void(const std::string&, int, int)> PositionedBox;
 };
 
+// Names the program for the desktop. It sets no display name, which the platform would append to every
+// window's title: each window and box shows exactly its own caption.
+void NameApplication();
+
 class Game {
   // First, since every member below is built from it.
   GameEnvironment env_;
