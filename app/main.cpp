@@ -71,7 +71,7 @@ int main(int argc, char** argv) {
   }
   NameApplication();
   QApplication::setStyle(new GameStyle);
-  QApplication::setWindowIcon(QIcon(QStringLiteral(":/art/icon.png")));
+  QApplication::setWindowIcon(ResourceIcon(QStringLiteral(":/art/icon.png")));
   SubstituteFonts();
 
   const std::filesystem::path dataFolder = FindDataFolder();
