@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <cassert>
+#include <cmath>
 
 namespace brinefall {
 namespace {
@@ -84,6 +85,13 @@ Characters::Characters(QWidget& parent, Sound& sound, Clock& clock, RandomSource
   sprites_.Player2Image->raise();
 }
 
+std::vector<int> Characters::Frames() const {
+  std::vector<int> frames;
+  frames.reserve(std::size(kSetups));
+  for (const SpriteSetup& setup : kSetups) frames.push_back((sprites_.*setup.control)->Frame());
+  return frames;
+}
+
 TurnControl& Characters::Turns() {
   assert(turns_ && "SetTurnControl must be called before the characters hand a turn over");
   return *turns_;
@@ -149,10 +157,13 @@ void Characters::ResetExplosions() {
 
 void Characters::RandomAnim() {
   const std::uint32_t now = clock_.TickCount();
-  if (lastIdleDraw_ && now - *lastIdleDraw_ < kIdleDrawSpacing) return;
-  lastIdleDraw_ = now;
-  const int a = random_.Random(60000);
-  const int b = random_.Random(60000);
+  if (!idleMoment_) idleMoment_ = now + IdleWait();
+  if (static_cast<std::int32_t>(now - *idleMoment_) < 0) return;
+  idleMoment_.reset();
+  // An animation is due, so the first draw lies below kIdleChances; the table is the one a draw of
+  // 0 .. kIdleDraws - 1 every slot would reach.
+  const int a = random_.Random(kIdleChances);
+  const int b = random_.Random(kIdleDraws);
   if (a < 100) {
     if (b < 38000) {
       GGBlinkAnim();
@@ -161,15 +172,23 @@ void Characters::RandomAnim() {
     } else {
       GGLook2Anim();
     }
-  } else if (a < 200) {
-    if (b < 38000) {
-      BGBlinkAnim();
-    } else if (a < 150) {
-      BGLookAnim();
-    } else {
-      BGLook2Anim();
-    }
+  } else if (b < 38000) {
+    BGBlinkAnim();
+  } else if (a < 150) {
+    BGLookAnim();
+  } else {
+    BGLook2Anim();
   }
+}
+
+// The slots that pass before the one that starts an animation, each failing with the same chance: a
+// geometric wait, drawn by inverting its distribution at a uniform point of (0, 1). The first slot is
+// now, as a draw on the first pass would be.
+std::uint32_t Characters::IdleWait() {
+  constexpr int kResolution = 1 << 30;
+  const double u = (random_.Random(kResolution) + 0.5) / kResolution;
+  const double failures = std::floor(std::log(u) / std::log1p(-double(kIdleChances) / kIdleDraws));
+  return kIdleSlot * static_cast<std::uint32_t>(failures);
 }
 
 void Characters::RandomAnimStop() {

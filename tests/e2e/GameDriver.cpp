@@ -102,6 +102,9 @@ bool GameDriver::HasWorkFile(const std::string& name) const {
 
 void GameDriver::Pass() {
   QCoreApplication::processEvents();
+  // A window manager gives the focus back to the main window once its dialog has closed; the test
+  // platform has none.
+  if (!QApplication::activeModalWidget() && !G().Window.isActiveWindow()) G().Window.activateWindow();
   const CharacterSprites& s = G().Figures.Sprites();
   for (TAnimated* sprite :
        {s.GGFear,  s.GGLook,       s.GGUp,       s.GGDrown, s.Fish4,   s.GGExpl,       s.GGTalk1,
