@@ -1,5 +1,6 @@
 #include "window/Characters.h"
 
+#include <QEvent>
 #include <QImage>
 #include <cassert>
 #include <cmath>
@@ -54,6 +55,26 @@ QImage LoadStrip(const char* name) {
   return QImage(QStringLiteral(":/sprites/%1.png").arg(name));
 }
 
+// Gives each control its strip just before the control is first painted: most of them stay hidden
+// for a long time, and decoding every strip would delay the window's first showing.
+class StripOnFirstPaint : public QObject {
+ public:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Paint) {
+      auto& control = static_cast<TAnimated&>(*watched);
+      control.removeEventFilter(this);
+      if (const QImage strip = LoadStrip(control.objectName().toLatin1().constData()); !strip.isNull()) {
+        control.SetBitMap(strip);
+        // The game's strips are drawn on a key colour, which the bottom-left pixel always holds: the
+        // window's own background shows there, as in the player dialogs' faces.
+        control.SetTransparentColor(
+            static_cast<std::int32_t>(strip.pixel(0, strip.height() - 1) & 0xFFFFFFu));
+      }
+    }
+    return false;
+  }
+};
+
 void HideAtRest(TAnimated& control) {
   control.hide();
   control.SetFrame(0);
@@ -63,17 +84,12 @@ void HideAtRest(TAnimated& control) {
 
 Characters::Characters(QWidget& parent, Sound& sound, Clock& clock, RandomSource& random,
                        const BattleState& state)
-    : sound_(sound), clock_(clock), random_(random), state_(state) {
+    : sound_(sound), clock_(clock), random_(random), state_(state), stripLoader_(new StripOnFirstPaint) {
   for (const SpriteSetup& setup : kSetups) {
     auto* control = new TAnimated(&parent);
     control->setObjectName(setup.name);
     control->setGeometry(setup.left, kCharacterTop, kCharacterWidth, kCharacterHeight);
-    if (const QImage strip = LoadStrip(setup.name); !strip.isNull()) {
-      control->SetBitMap(strip);
-      // The game's strips are drawn on a key colour, which the bottom-left pixel always holds: the
-      // window's own background shows there, as in the player dialogs' faces.
-      control->SetTransparentColor(static_cast<std::int32_t>(strip.pixel(0, strip.height() - 1) & 0xFFFFFFu));
-    }
+    control->installEventFilter(stripLoader_.get());
     control->SetFrameCount(setup.frames);
     control->SetInterval(setup.interval);
     control->SetLoop(false);
@@ -84,6 +100,8 @@ Characters::Characters(QWidget& parent, Sound& sound, Clock& clock, RandomSource
   sprites_.Player1Image->raise();
   sprites_.Player2Image->raise();
 }
+
+Characters::~Characters() = default;
 
 std::vector<int> Characters::Frames() const {
   std::vector<int> frames;

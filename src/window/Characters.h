@@ -10,6 +10,7 @@
 #include <QString>
 #include <QWidget>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -43,6 +44,7 @@ class Characters : public CharacterAnimations {
   // Creates the controls in their stacking order, every animation on frame 0 and both portraits in
   // front. `state` gives `CurrentPlayer`, which decides whose idle animation a reaction stops.
   Characters(QWidget& parent, Sound& sound, Clock& clock, RandomSource& random, const BattleState& state);
+  ~Characters() override;
 
   // The course of the game is created after the characters; the hand-overs go to it.
   void SetTurnControl(TurnControl& turns) { turns_ = &turns; }
@@ -128,6 +130,8 @@ class Characters : public CharacterAnimations {
   CharacterSprites sprites_{};
   bool idleAnimRunning_ = false;
   std::optional<std::uint32_t> idleMoment_;
+  // Decodes each control's sprite strip when the control is first painted.
+  std::unique_ptr<QObject> stripLoader_;
 };
 
 }  // namespace brinefall
