@@ -255,7 +255,7 @@ void GameDriver::CloseDialogs() {
 
 bool GameDriver::OwnDialog(QWidget* dialog) {
   // The help window turns modal when a dialog's Help button opens it over that dialog.
-  if (dialog == &G().Help) return true;
+  if (dialog == G().Help.IfBuilt()) return true;
   for (QWidget* w = dialog; w; w = w->parentWidget())
     if (w == &G().Window) return true;
   return false;
@@ -304,17 +304,17 @@ void GameDriver::Poll() {
 
 std::string GameDriver::DialogName(QWidget* dialog) {
   Game& g = G();
-  const std::pair<QWidget*, const char*> names[] = {{&g.PlayerDialog, "Players"},
-                                                    {&g.NameDlg, "Name"},
+  const std::pair<QWidget*, const char*> names[] = {{g.PlayerDialog.IfBuilt(), "Players"},
+                                                    {g.NameDlg.IfBuilt(), "Name"},
                                                     {&g.FlagForm, "Countries"},
-                                                    {&g.ShipPlaceDlg, "Placement"},
-                                                    {&g.DifficultyDlg, "Start"},
-                                                    {&g.HighScoreForm, "High Scores"},
-                                                    {&g.SoundDlg, "Sounds"},
-                                                    {&g.ProfileDlg, "Profile"},
-                                                    {&g.AboutBox, "About"},
-                                                    {&g.TechNoteDlg, "Notes"},
-                                                    {&g.Help, "Help"}};
+                                                    {g.ShipPlaceDlg.IfBuilt(), "Placement"},
+                                                    {g.DifficultyDlg.IfBuilt(), "Start"},
+                                                    {g.HighScoreForm.IfBuilt(), "High Scores"},
+                                                    {g.SoundDlg.IfBuilt(), "Sounds"},
+                                                    {g.ProfileDlg.IfBuilt(), "Profile"},
+                                                    {g.AboutBox.IfBuilt(), "About"},
+                                                    {g.TechNoteDlg.IfBuilt(), "Notes"},
+                                                    {g.Help.IfBuilt(), "Help"}};
   for (const auto& [widget, title] : names)
     if (widget == dialog) return title;
   return dialog->windowTitle().toStdString();
@@ -329,7 +329,7 @@ void GameDriver::Answer(QWidget* dialog) {
 }
 
 void GameDriver::PlaceFleet() {
-  PlacementMouse mouse(G().ShipPlaceDlg);
+  PlacementMouse mouse(*G().ShipPlaceDlg);
   mouse.Place(kCarrier, 1, 1);
   mouse.Place(kBattleShip, 8, 2, true);
   mouse.Place(kCruiser, 2, 6);
@@ -339,33 +339,33 @@ void GameDriver::PlaceFleet() {
 
 void GameDriver::AnswerByPlan(QWidget* dialog) {
   Game& g = G();
-  if (dialog == &g.PlayerDialog) {
-    QListWidget* list = g.PlayerDialog.NameListBox();
+  if (dialog == g.PlayerDialog.IfBuilt()) {
+    QListWidget* list = g.PlayerDialog->NameListBox();
     QListWidgetItem* row = list->item(plan.PlayerRow);
     if (row) QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(row).center());
-    QTest::mouseClick(g.PlayerDialog.OKBtn(), Qt::LeftButton);
-  } else if (dialog == &g.NameDlg) {
-    g.NameDlg.NameEdit()->clear();
-    QTest::keyClicks(g.NameDlg.NameEdit(), QString::fromStdString(plan.NewName));
-    QTest::mouseClick(g.NameDlg.OKBtn(), Qt::LeftButton);
+    QTest::mouseClick(g.PlayerDialog->OKBtn(), Qt::LeftButton);
+  } else if (dialog == g.NameDlg.IfBuilt()) {
+    g.NameDlg->NameEdit()->clear();
+    QTest::keyClicks(g.NameDlg->NameEdit(), QString::fromStdString(plan.NewName));
+    QTest::mouseClick(g.NameDlg->OKBtn(), Qt::LeftButton);
   } else if (dialog == &g.FlagForm) {
     int country = g.Sides.ChoosingOpponent ? plan.OpponentCountry : plan.OwnCountry;
     // The opponent never fights for the player's own country.
     if (g.Sides.ChoosingOpponent && CountryNames[country] == g.Sides.HumanCountry)
       country = (country + 1) % kCountryCount;
     QTest::mouseClick(g.FlagForm.CountryButton(country), Qt::LeftButton);
-  } else if (dialog == &g.ShipPlaceDlg) {
+  } else if (dialog == g.ShipPlaceDlg.IfBuilt()) {
     PlaceFleet();
-    QTest::mouseClick(g.ShipPlaceDlg.OKBtn(), Qt::LeftButton);
-  } else if (dialog == &g.DifficultyDlg) {
-    ClickRadio(g.DifficultyDlg.RadioButton(plan.Level));
-    QTest::mouseClick(plan.HumanFirst ? g.DifficultyDlg.OKBtn() : g.DifficultyDlg.CancelBtn(),
+    QTest::mouseClick(g.ShipPlaceDlg->OKBtn(), Qt::LeftButton);
+  } else if (dialog == g.DifficultyDlg.IfBuilt()) {
+    ClickRadio(g.DifficultyDlg->RadioButton(plan.Level));
+    QTest::mouseClick(plan.HumanFirst ? g.DifficultyDlg->OKBtn() : g.DifficultyDlg->CancelBtn(),
                       Qt::LeftButton);
-  } else if (dialog == &g.HighScoreForm) {
-    QTest::mouseClick(g.HighScoreForm.OkBtn(), Qt::LeftButton);
-  } else if (dialog == &g.SoundDlg) {
-    ClickRadio(plan.SoundOn ? g.SoundDlg.SoundOnButton() : g.SoundDlg.SoundOffButton());
-    QTest::mouseClick(g.SoundDlg.OKBtn(), Qt::LeftButton);
+  } else if (dialog == g.HighScoreForm.IfBuilt()) {
+    QTest::mouseClick(g.HighScoreForm->OkBtn(), Qt::LeftButton);
+  } else if (dialog == g.SoundDlg.IfBuilt()) {
+    ClickRadio(plan.SoundOn ? g.SoundDlg->SoundOnButton() : g.SoundDlg->SoundOffButton());
+    QTest::mouseClick(g.SoundDlg->OKBtn(), Qt::LeftButton);
   } else {
     dialog->close();
   }
