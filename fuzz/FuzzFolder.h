@@ -56,4 +56,24 @@ inline void RequireOneErrorNaming(const testing::FakeMessageBoxes& boxes, const 
           "a failed read shows one error box naming the file");
 }
 
+// A box that refused a file's content says where the file is kept; its bytes stand whole there. The
+// copy is removed, so that the next input starts clean.
+inline void RequireKeptWhole(const std::string& box, const FuzzFolder& folder, const std::string& name,
+                             std::string_view bytes) {
+  const std::size_t start = box.find(name + ".damaged-");
+  Require(start != std::string::npos, "the box says where the refused file is kept");
+  const std::string kept = box.substr(start, box.find(' ', start) - start);
+  Require(folder.Read(kept) == bytes, "the refused file is kept whole");
+  std::filesystem::remove(folder.path / kept);
+}
+
+// A file whose content was refused on reading: one error box naming it, the file kept whole, and a
+// fresh, empty file in its place.
+inline void RequireKeptAside(const testing::FakeMessageBoxes& boxes, const FuzzFolder& folder,
+                             const std::string& name, std::string_view bytes) {
+  RequireOneErrorNaming(boxes, name);
+  RequireKeptWhole(boxes.shown[0], folder, name, bytes);
+  Require(folder.Read(name).empty(), "a fresh, empty file takes its place");
+}
+
 }  // namespace brinefall::fuzzing

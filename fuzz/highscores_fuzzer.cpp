@@ -1,6 +1,7 @@
-// Any bytes as highscr.txt and any score: reading never crashes; a table that cannot be read, or
-// whose Score lines are not whole numbers, is reported once and left byte for byte as it was; a table
-// that reads is rewritten with at most ten entries, and a score that got in is there afterwards.
+// Any bytes as highscr.txt and any score: reading never crashes; a table whose content is refused, or
+// whose Score lines are not whole numbers, is reported once and kept whole under another name while a
+// fresh table takes the score; a table is rewritten with at most ten entries, and a score that got in
+// is there afterwards.
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <algorithm>
@@ -19,22 +20,23 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   testing::FakeMessageBoxes boxes;
   const auto rows = ReadHighScoreRows(boxes, folder.path);
-  if (!rows) {
-    RequireOneErrorNaming(boxes, "highscr.txt");
-    Require(folder.Read("highscr.txt") == bytes, "a table that cannot be read is left as it was");
-    return 0;
+  Require(rows.has_value(), "a regular file always reads, when need be as a fresh table");
+  Require(rows->size() <= kHighScorePlaces, "a table reads at most ten rows");
+  if (!boxes.shown.empty()) {
+    RequireKeptAside(boxes, folder, "highscr.txt", bytes);
+    Require(rows->empty(), "a refused table reads as a fresh one");
+    boxes.shown.clear();
   }
-  Require(boxes.shown.empty() && rows->size() <= kHighScorePlaces, "a table reads at most ten rows");
+  const std::string table = folder.Read("highscr.txt");
 
   Players players;
   players.HumanName = "Fuzz Mate";
   players.HumanCountry = "United States";
   bool shown = false;
   const bool madeIt = CheckHighScore(shots, players, boxes, folder.path, [&] { shown = true; });
-  if (boxes.shown.size() == 1 && boxes.shown[0].starts_with("error: ")) {
-    Require(!madeIt && !shown, "a table with a bad score claims nothing");
-    Require(folder.Read("highscr.txt") == bytes, "a table with a bad score is left as it was");
-    return 0;
+  if (!boxes.shown.empty() && boxes.shown[0].starts_with("error: ")) {
+    Require(madeIt, "a table with a bad score is started afresh with this score");
+    RequireKeptWhole(boxes.shown[0], folder, "highscr.txt", table);
   }
   Require(madeIt == shown, "the window is asked for exactly when the score got in");
   testing::FakeMessageBoxes quiet;

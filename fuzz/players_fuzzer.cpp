@@ -1,5 +1,6 @@
-// Any bytes as Players.txt: reading never crashes; a roster that cannot be read is reported once and
-// left byte for byte as it was; a roster that reads survives an append and a removal unchanged.
+// Any bytes as Players.txt: reading never crashes; a roster whose content is refused is reported once and
+// kept whole under another name while a fresh roster takes its place; whatever reads survives an append
+// and a removal unchanged.
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include "FuzzFolder.h"
@@ -27,12 +28,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   testing::FakeMessageBoxes boxes;
   const auto before = ReadPlayers(boxes, folder.path);
-  if (!before) {
-    RequireOneErrorNaming(boxes, "Players.txt");
-    Require(folder.Read("Players.txt") == bytes, "a roster that cannot be read is left as it was");
-    return 0;
+  Require(before.has_value(), "a regular file always reads, when need be as a fresh roster");
+  if (!boxes.shown.empty()) {
+    RequireKeptAside(boxes, folder, "Players.txt", bytes);
+    Require(before->empty(), "a refused roster reads as a fresh one");
+    boxes.shown.clear();
   }
-  Require(boxes.shown.empty(), "a roster that reads shows no box");
 
   Players players;
   players.HumanName = "Fuzz Mate";

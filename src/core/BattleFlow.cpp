@@ -106,6 +106,8 @@ void BattleFlow::PlayGame() {
   s_.Controls.EnableProfile();
   state.Counters = {};
   s_.Controls.ShowCounters(state.Counters);
+  LastShotColumn = -1;
+  LastShotRow = -1;
   state.HumanSinks = 0;
   state.ComputerSinks = 0;
   s_.Computer.SureShotCount = 0;
@@ -180,6 +182,8 @@ void BattleFlow::Fire(int x, int y) {
     return;
   }
   SetFire(false);
+  LastShotColumn = cell.Column;
+  LastShotRow = cell.Row;
   state.AnnouncedPlayer = 1;
   const PictureSize size = s_.Area.SizeOf(Picture::HitMarker);
   const Rect marker{cell.Corner.X, cell.Corner.Y, size.Width, size.Height};

@@ -69,6 +69,9 @@ class BattleFlow : public TurnControl {
   // The target-grid cell being handled, or -1 when none.
   int AimColumn = -1;
   int AimRow = -1;
+  // The target-grid cell of the human's last shot in this game, or -1 before the first.
+  int LastShotColumn = -1;
+  int LastShotRow = -1;
 
  private:
   void SetFire(bool allowed);

@@ -5,7 +5,9 @@
 #include <QPushButton>
 #include <QShowEvent>
 #include <QTimer>
+#include <algorithm>
 
+#include "platform/ArrowKeys.h"
 #include "players/DialogKit.h"
 #include "players/PlayerArt.h"
 #include "players/Roster.h"
@@ -25,8 +27,10 @@ constexpr const char* kButtonNames[kCountryCount] = {
     "francebutton", "germanbutton", "guatebutton",  "iraqbutton",  "japanbutton", "usabutton"};
 constexpr const char* kOpponentPrompt = "Choose your opponent's country.";
 
+constexpr int kFlagColumns = 4;
+
 QPoint FlagPlace(int i) {
-  return {14 + 160 * (i % 4), 40 + 144 * (i / 4)};
+  return {14 + 160 * (i % kFlagColumns), 40 + 144 * (i / kFlagColumns)};
 }
 
 }  // namespace
@@ -56,6 +60,7 @@ TFlagForm::TFlagForm(Players& players, MessageBoxes& boxes, Clock& clock, Pictur
     button->setAutoDefault(false);
     button->setGeometry(45 + 160 * (i % 4), 112 + 144 * (i / 4), i == kElSalvador ? 78 : 73, 25);
     button->hide();
+    button->installEventFilter(this);
     connect(button, &QPushButton::clicked, this, [this, i] { ButtonChosen(i); });
     buttons_[i] = button;
   }
@@ -100,6 +105,9 @@ void TFlagForm::FormActivate() {
   if (!isVisible()) return;
   flagsShown_ = true;
   for (QPushButton* button : buttons_) button->show();
+  // The focus frame shows from the start, so a player on the keyboard sees where the keys begin.
+  setAttribute(Qt::WA_KeyboardFocusChange);
+  buttons_[0]->setFocus();
   boxes_.Information(players_.ChoosingOpponent ? kOpponentPrompt : "Choose a country to defend.");
 }
 
@@ -125,6 +133,25 @@ void TFlagForm::ButtonChosen(int country) {
   players_.OpponentFlag = country;
   GetBadGuyName(country, players_, boxes_, workingFolder_);
   accept();
+}
+
+// On a country button, the arrows move through the map's 4 x 3 grid (left and right in reading order, up
+// and down a row, stopping at its ends) and Enter chooses, as Space and Tab do by themselves.
+bool TFlagForm::eventFilter(QObject* watched, QEvent* event) {
+  const auto on = std::find(buttons_.begin(), buttons_.end(), watched);
+  if (event->type() != QEvent::KeyPress || on == buttons_.end()) return QDialog::eventFilter(watched, event);
+  const auto& key = *static_cast<QKeyEvent*>(event);
+  if ((key.modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) return false;
+  const int country = static_cast<int>(on - buttons_.begin());
+  if (key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter) {
+    (*on)->click();
+    return true;
+  }
+  const std::optional<QPoint> step = ArrowStep(key.key());
+  if (!step) return false;
+  const int next = country + step->x() + kFlagColumns * step->y();
+  if (next >= 0 && next < kCountryCount) buttons_[next]->setFocus(Qt::TabFocusReason);
+  return true;
 }
 
 // The window closes only by a choice or its close box; Escape does nothing here.

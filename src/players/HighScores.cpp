@@ -18,6 +18,11 @@ std::optional<int> ParseScore(const std::string& text) {
   return value;
 }
 
+// A damaged table must not keep a win from being recorded.
+RecordFile Table(MessageBoxes& boxes, const std::filesystem::path& folder) {
+  return RecordFile(folder, kHighScoreName, boxes, RecordFile::OnDamage::SetAside);
+}
+
 std::optional<std::vector<Record>> ReadTable(RecordFile& file) {
   if (!file.CreateIfMissing(std::string(kMissingHighScoresText))) return std::nullopt;
   auto records = file.ReadRecords();
@@ -57,13 +62,13 @@ bool Enter(std::vector<HighScoreEntry>& table, const HighScoreEntry& entry) {
 
 std::optional<std::vector<Record>> ReadHighScoreRows(MessageBoxes& boxes,
                                                      const std::filesystem::path& folder) {
-  RecordFile file(folder, kHighScoreName, boxes);
+  RecordFile file = Table(boxes, folder);
   return ReadTable(file);
 }
 
 bool CheckHighScore(int shots, const Players& players, MessageBoxes& boxes,
                     const std::filesystem::path& folder, const std::function<void()>& showHighScores) {
-  RecordFile file(folder, kHighScoreName, boxes);
+  RecordFile file = Table(boxes, folder);
   const auto rows = ReadTable(file);
   if (!rows) return false;
   std::vector<HighScoreEntry> table;
@@ -71,8 +76,10 @@ bool CheckHighScore(int shots, const Players& players, MessageBoxes& boxes,
     const Record& row = (*rows)[i];
     const auto score = ParseScore(row[2]);
     if (!score) {
-      file.ReportError("read", "the score of entry " + std::to_string(i + 1) + " is not a whole number");
-      return false;
+      if (!file.RefuseContent("the score of entry " + std::to_string(i + 1) + " is not a whole number"))
+        return false;
+      table.clear();
+      break;
     }
     table.push_back({row[0], ShortCountry(row[1]), *score});
   }
@@ -89,7 +96,7 @@ bool CheckHighScore(int shots, const Players& players, MessageBoxes& boxes,
 }
 
 bool EraseHighScores(MessageBoxes& boxes, const std::filesystem::path& folder) {
-  return RecordFile(folder, kHighScoreName, boxes).WriteLines({});
+  return Table(boxes, folder).WriteLines({});
 }
 
 }  // namespace brinefall

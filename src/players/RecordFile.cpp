@@ -6,7 +6,9 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <system_error>
 
 namespace brinefall {
@@ -21,6 +23,59 @@ std::string Reason(int error) {
 
 bool IsControl(char32_t c) {
   return c < 0x20 || (c >= 0x7F && c <= 0x9F) || c == 0x2028 || c == 0x2029 || c == 0xFEFF;
+}
+
+// Walks the code points of UTF-8 `text`, asking `accept` about each. False for text that is not UTF-8
+// or holds a code point `accept` refuses.
+template <class Accept>
+bool DecodeUtf8(std::string_view text, Accept accept) {
+  std::size_t i = 0;
+  while (i < text.size()) {
+    const auto lead = static_cast<unsigned char>(text[i]);
+    int extra = 0;
+    char32_t c = 0;
+    if (lead < 0x80) {
+      c = lead;
+    } else if (lead >= 0xC2 && lead <= 0xDF) {
+      extra = 1, c = lead & 0x1F;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+      extra = 2, c = lead & 0x0F;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+      extra = 3, c = lead & 0x07;
+    } else {
+      return false;
+    }
+    if (i + extra >= text.size()) return false;
+    for (int k = 1; k <= extra; ++k) {
+      const auto next = static_cast<unsigned char>(text[i + k]);
+      if ((next & 0xC0) != 0x80) return false;
+      c = (c << 6) | (next & 0x3F);
+    }
+    // Overlong forms, surrogates and values beyond Unicode are not UTF-8.
+    if ((extra == 2 && c < 0x800) || (extra == 3 && (c < 0x10000 || c > 0x10FFFF)) ||
+        (c >= 0xD800 && c <= 0xDFFF))
+      return false;
+    if (!accept(c)) return false;
+    i += extra + 1;
+  }
+  return true;
+}
+
+bool IsUtf8(std::string_view text) {
+  return DecodeUtf8(text, [](char32_t) { return true; });
+}
+
+// The name a damaged file is kept under: `<name>.damaged-<date>-<time>`, with a count after it when
+// that name is taken.
+std::string DamagedName(const std::string& name, int attempt) {
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  char stamp[32];
+  std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
+  std::string damaged = name + ".damaged-" + stamp;
+  if (attempt > 0) damaged += "-" + std::to_string(attempt + 1);
+  return damaged;
 }
 
 // Closes a descriptor on every way out of a function.
@@ -120,40 +175,36 @@ std::string ReplaceFile(const std::filesystem::path& target, const std::filesyst
 }  // namespace
 
 bool IsPlainText(std::string_view text) {
-  std::size_t i = 0;
-  while (i < text.size()) {
-    const auto lead = static_cast<unsigned char>(text[i]);
-    int extra = 0;
-    char32_t c = 0;
-    if (lead < 0x80) {
-      c = lead;
-    } else if (lead >= 0xC2 && lead <= 0xDF) {
-      extra = 1, c = lead & 0x1F;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-      extra = 2, c = lead & 0x0F;
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-      extra = 3, c = lead & 0x07;
-    } else {
-      return false;
-    }
-    if (i + extra >= text.size()) return false;
-    for (int k = 1; k <= extra; ++k) {
-      const auto next = static_cast<unsigned char>(text[i + k]);
-      if ((next & 0xC0) != 0x80) return false;
-      c = (c << 6) | (next & 0x3F);
-    }
-    // Overlong forms, surrogates and values beyond Unicode are not UTF-8.
-    if ((extra == 2 && c < 0x800) || (extra == 3 && (c < 0x10000 || c > 0x10FFFF)) ||
-        (c >= 0xD800 && c <= 0xDFFF))
-      return false;
-    if (IsControl(c)) return false;
-    i += extra + 1;
-  }
-  return true;
+  return DecodeUtf8(text, [](char32_t c) { return !IsControl(c); });
 }
 
-RecordFile::RecordFile(std::filesystem::path folder, std::string name, MessageBoxes& boxes)
-    : folder_(std::move(folder)), name_(std::move(name)), boxes_(boxes) {}
+std::string Windows1252ToUtf8(std::string_view line) {
+  // U+0080 .. U+009F stand for the code page's own characters at 0x80 .. 0x9F, or for the undefined ones.
+  static constexpr char16_t kFrom0x80[32] = {
+      0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+      0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+      0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+  std::string out;
+  out.reserve(line.size() * 2);
+  for (const char byte : line) {
+    const auto b = static_cast<unsigned char>(byte);
+    const char32_t c = b >= 0x80 && b <= 0x9F ? kFrom0x80[b - 0x80] : b;
+    if (c < 0x80) {
+      out += static_cast<char>(c);
+    } else if (c < 0x800) {
+      out += static_cast<char>(0xC0 | (c >> 6));
+      out += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+      out += static_cast<char>(0xE0 | (c >> 12));
+      out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+      out += static_cast<char>(0x80 | (c & 0x3F));
+    }
+  }
+  return out;
+}
+
+RecordFile::RecordFile(std::filesystem::path folder, std::string name, MessageBoxes& boxes, OnDamage onDamage)
+    : folder_(std::move(folder)), name_(std::move(name)), boxes_(boxes), onDamage_(onDamage) {}
 
 bool RecordFile::Exists() const {
   std::error_code error;
@@ -181,16 +232,18 @@ std::optional<std::vector<std::string>> RecordFile::ReadLines(std::size_t maxLin
     std::string_view line = rest.substr(0, end);
     rest = end == std::string_view::npos ? std::string_view{} : rest.substr(end + 1);
     if (line.ends_with('\r')) line.remove_suffix(1);
+    std::string text = IsUtf8(line) ? std::string(line) : Windows1252ToUtf8(line);
     const std::string where = "line " + std::to_string(lines.size() + 1);
-    if (line.size() > kMaxLineBytes) {
-      ReportError("read", where + " is longer than " + std::to_string(kMaxLineBytes) + " bytes");
+    std::string fault;
+    if (text.size() > kMaxLineBytes)
+      fault = where + " is longer than " + std::to_string(kMaxLineBytes) + " bytes";
+    else if (!IsPlainText(text))
+      fault = where + " is not plain text (it holds a control character)";
+    if (!fault.empty()) {
+      if (RefuseContent(fault)) return std::vector<std::string>{};
       return std::nullopt;
     }
-    if (!IsPlainText(line)) {
-      ReportError("read", where + " is not plain text (control characters or not UTF-8)");
-      return std::nullopt;
-    }
-    lines.emplace_back(line);
+    lines.push_back(std::move(text));
   }
   return lines;
 }
@@ -233,6 +286,35 @@ bool RecordFile::WriteRecords(const std::vector<Record>& records) {
 
 void RecordFile::ReportError(std::string_view action, std::string_view reason) {
   boxes_.Error("Could not " + std::string(action) + " " + name_ + ": " + std::string(reason) + ".");
+}
+
+bool RecordFile::RefuseContent(std::string_view reason) {
+  if (onDamage_ == OnDamage::Report) {
+    ReportError("read", reason);
+    return false;
+  }
+  // A new name that nothing stands at, so that no earlier damaged copy is overwritten.
+  std::string kept;
+  int error = EEXIST;
+  for (int attempt = 0; attempt < 100 && error == EEXIST; ++attempt) {
+    kept = DamagedName(name_, attempt);
+    const auto target = folder_ / kept;
+    error =
+        ::renameat2(AT_FDCWD, Path().c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE) == 0 ? 0 : errno;
+  }
+  if (error != 0) {
+    ReportError("read", std::string(reason) + "; it could not be kept aside: " + Reason(error));
+    return false;
+  }
+  const std::string fresh = ReplaceFile(Path(), folder_ / kTempName, {});
+  if (!fresh.empty()) {
+    ReportError("read", std::string(reason) + ". It is kept as " + kept +
+                            ", but a new file could not be started: " + fresh);
+    return false;
+  }
+  ReportError("read",
+              std::string(reason) + ". It is kept as " + kept + " and a new, empty " + name_ + " is started");
+  return true;
 }
 
 }  // namespace brinefall

@@ -1,9 +1,12 @@
 #pragma once
 // The game's own text files (Players.txt, badguys.txt, highscr.txt): one field per line, written with
-// CR LF, read up to CR LF or a bare LF, UTF-8. Reading checks what it reads, so a damaged file is
-// reported instead of misread; writing goes through a temporary file that is flushed to disk and then
-// renamed over the old file, so there is never a moment without a valid file. Every failure ends the
-// operation with an error box that names the file and what failed.
+// CR LF, read up to CR LF or a bare LF. They are 8-bit text: written as UTF-8, and a line that is not
+// UTF-8 is read as Windows-1252, which older copies of the game wrote. Reading checks what it reads, so a
+// damaged file is reported instead of misread; a file whose records the game must be able to add to is
+// then kept aside under a new name and started afresh, so that it never blocks the game. Writing goes
+// through a temporary file that is flushed to disk and then renamed over the old file, so there is never
+// a moment without a valid file. Every failure ends the operation with an error box that names the file
+// and what failed.
 
 #include <array>
 #include <cstddef>
@@ -27,13 +30,24 @@ inline constexpr std::size_t kMaxFileBytes = 16 * 1024 * 1024;
 // cannot split a one-field-per-line record, and it reads back exactly as it was written.
 bool IsPlainText(std::string_view text);
 
+// A line as Windows-1252 turned into UTF-8. The five bytes that code page leaves undefined become the C1
+// control characters of the same value, so a line holding one is still refused as not plain text.
+std::string Windows1252ToUtf8(std::string_view line);
+
 // Three consecutive lines of a file: a roster record or a high score entry.
 using Record = std::array<std::string, 3>;
 
 class RecordFile {
  public:
+  // What reading does with content it refuses (a control character, a line over the limit).
+  enum class OnDamage {
+    Report,    // reports it; the operation fails and the file stays as it is
+    SetAside,  // reports it, keeps the file as `<name>.damaged-<date>-<time>` and starts it empty
+  };
+
   // `name` is the file's name in `folder`; it is also the name the error boxes give.
-  RecordFile(std::filesystem::path folder, std::string name, MessageBoxes& boxes);
+  RecordFile(std::filesystem::path folder, std::string name, MessageBoxes& boxes,
+             OnDamage onDamage = OnDamage::Report);
 
   // False only when nothing at all stands at the file's path (a folder there counts as existing, so
   // that reading it reports the fault).
@@ -41,7 +55,8 @@ class RecordFile {
   // When the file is missing: shows `information`, then creates the file empty. False after an error.
   bool CreateIfMissing(const std::string& information);
 
-  // The first `maxLines` lines (all by default); each is checked. nullopt after an error box.
+  // The first `maxLines` lines (all by default); each is checked. nullopt after an error box; a file
+  // set aside reads as empty.
   std::optional<std::vector<std::string>> ReadLines(
       std::size_t maxLines = std::numeric_limits<std::size_t>::max());
   // Groups of three lines while the file has lines left; a short last group gets empty fields.
@@ -53,6 +68,9 @@ class RecordFile {
 
   // Shows the error box for a failed `action` ("read", "write") with its `reason`.
   void ReportError(std::string_view action, std::string_view reason);
+  // The file's content is refused for `reason`: reported, and with OnDamage::SetAside kept aside and
+  // started afresh, all in one box. True when the file now stands empty.
+  bool RefuseContent(std::string_view reason);
 
  private:
   std::filesystem::path Path() const { return folder_ / name_; }
@@ -60,6 +78,7 @@ class RecordFile {
   std::filesystem::path folder_;
   std::string name_;
   MessageBoxes& boxes_;
+  OnDamage onDamage_;
 };
 
 }  // namespace brinefall

@@ -10,7 +10,8 @@ namespace {
 constexpr const char* kRosterName = "Players.txt";
 
 RecordFile Roster(MessageBoxes& boxes, const std::filesystem::path& folder) {
-  return RecordFile(folder, kRosterName, boxes);
+  // A damaged roster must not keep a new player from being created.
+  return RecordFile(folder, kRosterName, boxes, RecordFile::OnDamage::SetAside);
 }
 
 PlayerProfile ToProfile(const Record& record) {

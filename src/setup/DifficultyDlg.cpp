@@ -1,6 +1,7 @@
 #include "setup/DifficultyDlg.h"
 
 #include "platform/Fonts.h"
+#include "platform/RadioFocus.h"
 
 #include <QGroupBox>
 #include <QGuiApplication>
@@ -76,6 +77,7 @@ TDifficultyDlg::TDifficultyDlg(BattleState& state, int& difficultyLevel, HelpVie
 void TDifficultyDlg::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
   if (event->spontaneous()) return;
+  TabToCheckedRadios(*this);
   const QScreen* screen = parentWidget() ? parentWidget()->screen() : QGuiApplication::primaryScreen();
   if (screen) {
     const QRect area = screen->geometry();

@@ -1,13 +1,16 @@
 #include "setup/ShipPlaceDlg.h"
 
+#include "platform/ArrowKeys.h"
 #include "platform/Fonts.h"
 
 #include <QFrame>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QStyle>
+#include <algorithm>
 
 namespace brinefall {
 namespace {
@@ -87,6 +90,8 @@ void TShipPlaceDlg::BuildControls() {
     auto* b = new QPushButton(style()->standardIcon(icon), text, this);
     b->setGeometry(48, top, 77, 25);
     b->setAutoDefault(false);
+    // While a ship is held, the arrows and Enter move and drop it even when a button has the focus.
+    b->installEventFilter(this);
     return b;
   };
   okBtn_ = button(QStringLiteral("&OK"), QStyle::SP_DialogOkButton, 348);
@@ -114,6 +119,7 @@ void TShipPlaceDlg::FormActivate() {
   for (ShipKind kind = 0; kind < kShipKinds; ++kind) dragPictures_[kind] = LoadDragPicture(kind, kHorizontal);
   placement_.Reset();
   shipIndex_ = 0;
+  keyCell_ = {};
   RedrawScreen();
 }
 
@@ -126,6 +132,7 @@ QRect TShipPlaceDlg::PictureRect(QPoint topLeft) const {
 }
 
 bool TShipPlaceDlg::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::KeyPress && PlacementKey(*static_cast<QKeyEvent*>(event))) return true;
   if (event->type() == QEvent::MouseButtonPress) {
     for (ShipKind kind = 0; kind < kShipKinds; ++kind) {
       if (watched != paletteImages_[kind]) continue;
@@ -136,13 +143,83 @@ bool TShipPlaceDlg::eventFilter(QObject* watched, QEvent* event) {
   return QDialog::eventFilter(watched, event);
 }
 
-// CImgMouseDown .. DImgMouseDown, any button; the palette ignores clicks while a ship is on the mouse.
+// CImgMouseDown .. DImgMouseDown, any button.
 void TShipPlaceDlg::PaletteMouseDown(ShipKind kind, QPoint inImage) {
+  PickShip(kind, {inImage.x() + kPaletteLeft, inImage.y() + kPaletteTop[kind]});
+}
+
+// The palette ignores picks while a ship is on the mouse.
+void TShipPlaceDlg::PickShip(ShipKind kind, QPoint topLeft) {
   if (dragging_) return;
   shipIndex_ = kind;
   dragDirection_ = kHorizontal;
   setCursor(Qt::BlankCursor);
-  BeginDrag(inImage.x() + kPaletteLeft, inImage.y() + kPaletteTop[kind]);
+  BeginDrag(topLeft.x(), topLeft.y());
+}
+
+// The keyboard's way through the dialog: a ship's number or letter picks it up onto the grid, at its own
+// cell when it was placed, else where the keys last held a ship; the arrows move it a cell at a time; R
+// (which picks the Cruiser only while no ship is held) or the menu key turns it; Enter drops it as a
+// click at its corner would; Escape puts it back on the palette. Keys that do nothing here keep their
+// usual work: Enter for OK, Escape for Cancel, the arrows and Tab between the buttons.
+bool TShipPlaceDlg::PlacementKey(const QKeyEvent& key) {
+  if ((key.modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) return false;
+  const int pressed = key.key();
+  if (!dragging_) {
+    const std::optional<ShipKind> kind = ShipOfKey(pressed);
+    if (!kind) return false;
+    const ShipRecord& ship = state_.Ships[*kind];
+    if (ship.Placed) keyCell_ = {ship.Column, ship.Row};
+    PickShip(*kind, {CellLeft(keyCell_), CellTop(keyCell_)});
+    return true;
+  }
+  if (const std::optional<QPoint> step = ArrowStep(pressed)) {
+    MoveByKey(*step);
+    return true;
+  }
+  switch (pressed) {
+    case Qt::Key_R:
+    case Qt::Key_Menu:
+      Turn(lastDragPos_);
+      return true;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      Drop(lastDragPos_);
+      return true;
+    case Qt::Key_Escape:
+      PutBack();
+      return true;
+    default:
+      // Another ship's key while one is held does nothing, as a click on the palette does.
+      return ShipOfKey(pressed).has_value();
+  }
+}
+
+std::optional<ShipKind> TShipPlaceDlg::ShipOfKey(int key) {
+  for (ShipKind kind = 0; kind < kShipKinds; ++kind) {
+    if (key == Qt::Key_1 + kind || key == Qt::Key_A + (LetterOfKind(kind) - 'A')) return kind;
+  }
+  return std::nullopt;
+}
+
+// From the cell the ship's corner snaps to (or the keys' last cell when it is off the grid), one cell on,
+// never past the grid's first or last cell.
+void TShipPlaceDlg::MoveByKey(QPoint step) {
+  const std::optional<GridCell> under = DropCell(lastDragPos_.x(), lastDragPos_.y());
+  GridCell cell = under && under->Column < kBoardSize ? *under : keyCell_;
+  cell.Column = std::clamp(cell.Column + step.x(), 0, kBoardSize - 1);
+  cell.Row = std::clamp(cell.Row + step.y(), 0, kBoardSize - 1);
+  keyCell_ = cell;
+  FollowTo({CellLeft(cell), CellTop(cell)});
+}
+
+// The held ship leaves the grid and goes back to the palette, unplaced.
+void TShipPlaceDlg::PutBack() {
+  QPainter(&canvas_).drawImage(lastDragPos_, saveUnder_);
+  update(QRect(lastDragPos_, saveUnder_.size()));
+  dragPictures_[shipIndex_] = LoadDragPicture(shipIndex_, kHorizontal);
+  dragging_ = false;
+  unsetCursor();
 }
 
 void TShipPlaceDlg::BeginDrag(int x, int y) {
@@ -186,11 +263,17 @@ void TShipPlaceDlg::SwitchShipDir() {
 }
 
 void TShipPlaceDlg::mouseMoveEvent(QMouseEvent* event) {
-  if (!dragging_) return;
-  const QPoint mouse = event->position().toPoint();
-  dragRect_ = PictureRect(mouse);
+  if (dragging_) FollowTo(event->position().toPoint());
+}
+
+void TShipPlaceDlg::FollowTo(QPoint topLeft) {
+  dragRect_ = PictureRect(topLeft);
   MoveDragImage();
-  lastDragPos_ = mouse;
+  lastDragPos_ = topLeft;
+}
+
+void TShipPlaceDlg::keyPressEvent(QKeyEvent* event) {
+  if (!PlacementKey(*event)) QDialog::keyPressEvent(event);
 }
 
 void TShipPlaceDlg::mousePressEvent(QMouseEvent* event) {

@@ -13,6 +13,7 @@
 #include <QDialog>
 #include <QImage>
 #include <array>
+#include <optional>
 
 #include "core/Desktop.h"
 #include "core/GameState.h"
@@ -48,6 +49,7 @@ class TShipPlaceDlg : public QDialog {
   void paintEvent(QPaintEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
   void done(int result) override;
   // Escape and the close box cancel, as the Cancel button does.
@@ -57,6 +59,13 @@ class TShipPlaceDlg : public QDialog {
   void BuildControls();
   void FormActivate();
   void PaletteMouseDown(ShipKind kind, QPoint inImage);
+  void PickShip(ShipKind kind, QPoint topLeft);
+  // Answers whether the key was the placement's; the rest go on to the buttons and the dialog.
+  bool PlacementKey(const QKeyEvent& key);
+  static std::optional<ShipKind> ShipOfKey(int key);
+  void MoveByKey(QPoint step);
+  void FollowTo(QPoint topLeft);
+  void PutBack();
   void BeginDrag(int x, int y);
   void MoveDragImage();
   void PaintShip(int x, int y);
@@ -94,6 +103,8 @@ class TShipPlaceDlg : public QDialog {
   ShipKind shipIndex_ = 0;
   bool dragging_ = false;
   int dragDirection_ = kHorizontal;
+  // Where the keys last held a ship; a ship picked by key that was not placed appears there.
+  GridCell keyCell_;
 };
 
 }  // namespace brinefall

@@ -1,15 +1,18 @@
 #include "window/MainWindow.h"
 
+#include "platform/ArrowKeys.h"
 #include "platform/Fonts.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
 #include <QTimer>
+#include <algorithm>
 
 #include "core/BattleFlow.h"
 #include "window/Characters.h"
@@ -20,6 +23,9 @@ namespace {
 
 constexpr int kClientWidth = 640;
 constexpr int kClientHeight = 440;
+// The target grid's cells.
+constexpr int kCellWidth = 25;
+constexpr int kCellHeight = 22;
 // The window's background: the desktop's active-caption blue of the game's era, lightened for the black
 // score captions that stand on it.
 const QColor kBackground(120, 160, 215);
@@ -41,23 +47,25 @@ class MainWindow::PlayAreaView : public QWidget {
     if (window_.closing_) return;
     QPainter painter(this);
     painter.drawImage(0, 0, window_.renderer_.BackBuffer());
+    if (window_.TargetShown()) DrawTargetHighlight(painter, window_.targetRow_, window_.targetColumn_);
   }
 
  private:
   MainWindow& window_;
 };
 
-// The invisible control over the target grid that takes the human's shots.
+// The invisible control over the target grid that takes the human's shots. The pointer moving over it
+// takes the keyboard's aim away: the mouse is aiming now.
 class MainWindow::TargetGrid : public QWidget {
  public:
   TargetGrid(QWidget* parent, MainWindow& window) : QWidget(parent), window_(window) {
     setAttribute(Qt::WA_TransparentForMouseEvents, false);
+    setMouseTracking(true);
   }
 
  protected:
-  void mousePressEvent(QMouseEvent* event) override {
-    if (window_.flow_) window_.flow_->Fire(event->position().toPoint().x(), event->position().toPoint().y());
-  }
+  void mousePressEvent(QMouseEvent* event) override { window_.FireAt(event->position().toPoint()); }
+  void mouseMoveEvent(QMouseEvent*) override { window_.HideTarget(); }
 
  private:
   MainWindow& window_;
@@ -69,7 +77,13 @@ MainWindow::MainWindow(MainWindowServices services)
                  [this] {
                    if (isVisible()) playArea_->repaint();
                  },
-                 [this] { return client_->grab(QRect(0, 0, kPlayAreaWidth, kPlayAreaHeight)).toImage(); },
+                 [this] {
+                   // The keyboard's aim belongs to the screen, never to the backdrop made from it.
+                   grabbing_ = true;
+                   QImage screen = client_->grab(QRect(0, 0, kPlayAreaWidth, kPlayAreaHeight)).toImage();
+                   grabbing_ = false;
+                   return screen;
+                 },
                  [this](const std::string& text) {
                    const QRect frame = frameGeometry();
                    if (commands_.PositionedBox)
@@ -113,6 +127,8 @@ QToolButton* MainWindow::MakeButton(const QString& name, const QString& hint, co
   button->setIconSize(QSize(27, 24));
   button->setGeometry(x, y, 33, 30);
   button->setAutoRaise(false);
+  // A focused button would take the arrows and Space that aim and fire during a game.
+  button->installEventFilter(this);
   return button;
 }
 
@@ -365,11 +381,68 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::KeyPress && TargetKey(*static_cast<QKeyEvent*>(event))) return true;
   // The message box never keeps the focus: it passes it on to the Help button.
   if (watched == messages_ && event->type() == QEvent::FocusIn) {
     QTimer::singleShot(0, this, [this] { Button("HelpBtn")->setFocus(); });
   }
   return QMainWindow::eventFilter(watched, event);
+}
+
+void MainWindow::keyPressEvent(QKeyEvent* event) {
+  if (!TargetKey(*event)) QMainWindow::keyPressEvent(event);
+}
+
+bool MainWindow::GameInProgress() const {
+  return s_.State.GameState == kShipKinds;
+}
+
+bool MainWindow::TargetShown() const {
+  return targetShown_ && GameInProgress() && !grabbing_;
+}
+
+// The arrows aim and Enter or Space fires, only while a game is on; other keys, and these outside a
+// game, keep their usual work (the menus' access keys, a focused button).
+bool MainWindow::TargetKey(const QKeyEvent& key) {
+  if (!GameInProgress() || (key.modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) return false;
+  const int pressed = key.key();
+  if (pressed == Qt::Key_Return || pressed == Qt::Key_Enter || pressed == Qt::Key_Space) {
+    if (!targetShown_) return false;
+    // A held key repeats; a click never does, and neither does a shot.
+    if (!key.isAutoRepeat()) FireAtTarget();
+    return true;
+  }
+  const std::optional<QPoint> step = ArrowStep(pressed);
+  if (!step) return false;
+  if (!targetShown_) {
+    // The aim appears where the human last fired in this game, or at the first cell; it moves from there.
+    const bool fired = flow_ && flow_->LastShotRow >= 0;
+    targetRow_ = fired ? flow_->LastShotRow : 0;
+    targetColumn_ = fired ? flow_->LastShotColumn : 0;
+    targetShown_ = true;
+  } else {
+    targetRow_ = std::clamp(targetRow_ + step->y(), 0, kBoardSize - 1);
+    targetColumn_ = std::clamp(targetColumn_ + step->x(), 0, kBoardSize - 1);
+  }
+  playArea_->update();
+  return true;
+}
+
+// A shot from the keyboard is a press at the centre of the aimed cell, as the grid control receives it.
+void MainWindow::FireAtTarget() {
+  const ScreenPoint corner = FindXYCoord(targetColumn_, targetRow_);
+  const QPoint centre(corner.X + kCellWidth / 2, corner.Y + kCellHeight / 2);
+  FireAt(gridImage_->mapFrom(client_, centre));
+}
+
+void MainWindow::FireAt(QPoint onGrid) {
+  if (flow_) flow_->Fire(onGrid.x(), onGrid.y());
+}
+
+void MainWindow::HideTarget() {
+  if (!targetShown_) return;
+  targetShown_ = false;
+  playArea_->update();
 }
 
 QWidget* MainWindow::GridImage() const {
@@ -414,6 +487,8 @@ void MainWindow::ShowCounters(const ScoreCounters& counters) {
 
 void MainWindow::SetFireCursor(bool fire) {
   gridImage_->setCursor(fire ? fireCursor_ : QCursor(Qt::ArrowCursor));
+  // Once a game is over, the next one starts without an aim.
+  if (!fire && !GameInProgress()) targetShown_ = false;
 }
 
 void MainWindow::SetBusyCursor(bool busy) {

@@ -101,11 +101,16 @@ class MainWindow : public QMainWindow, public MainControls {
   QToolButton* Button(const QString& name) const;
   QAction* Action(const QString& name) const;
   std::string MessageLine(int line) const;
+  // The keyboard's aim on the target grid: whether it shows, and its cell.
+  bool TargetShown() const;
+  int TargetRow() const { return targetRow_; }
+  int TargetColumn() const { return targetColumn_; }
 
  protected:
   void showEvent(QShowEvent* event) override;
   void changeEvent(QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
@@ -121,6 +126,12 @@ class MainWindow : public QMainWindow, public MainControls {
   MainLoopParts LoopParts();
   void ExitButtonClose();
   void Sound1Click();
+  bool GameInProgress() const;
+  bool TargetKey(const QKeyEvent& key);
+  void FireAtTarget();
+  // Every shot of the human's, by mouse or by key: a press on the grid control at `onGrid`.
+  void FireAt(QPoint onGrid);
+  void HideTarget();
 
   MainWindowServices s_;
   PlayAreaRenderer renderer_;
@@ -138,6 +149,10 @@ class MainWindow : public QMainWindow, public MainControls {
   bool loopRunning_ = false;
   bool loopScheduled_ = false;
   bool startLoopOnShow_ = true;
+  bool targetShown_ = false;
+  int targetRow_ = 0;
+  int targetColumn_ = 0;
+  bool grabbing_ = false;
   std::array<QMenu*, 5> menus_{};
   QAction* animations_ = nullptr;
   QAction* profileItem_ = nullptr;

@@ -49,6 +49,23 @@ bool CellsOnBoard(const ShipCells& cells) {
 
 }  // namespace
 
+void DrawTargetHighlight(QPainter& painter, int row, int column) {
+  // The frame lies over the cell's grid lines and a pixel beyond, a light band inside a dark one, so it
+  // stands out on the evening sky and on every marker alike.
+  const ScreenPoint corner = FindXYCoord(column, row);
+  const QRect lines(corner.X - 1, corner.Y - 1, 26, 23);
+  painter.save();
+  painter.setPen(Qt::NoPen);
+  painter.setBrush(Qt::NoBrush);
+  for (const auto& [grow, colour] : {std::pair{1, QColor(0, 0, 64)}, std::pair{0, QColor(255, 255, 96)},
+                                     std::pair{-1, QColor(255, 255, 96)}, std::pair{-2, QColor(0, 0, 64)}}) {
+    const QRect band = lines.adjusted(-grow, -grow, grow, grow);
+    painter.setPen(QPen(colour, 1));
+    painter.drawRect(band.adjusted(0, 0, -1, -1));
+  }
+  painter.restore();
+}
+
 PlayAreaRenderer::PlayAreaRenderer(PlayAreaServices services) : s_(std::move(services)) {}
 
 void PlayAreaRenderer::LoadPictures() {

@@ -16,6 +16,8 @@
 #include "core/Sound.h"
 #include "platform/Pictures.h"
 
+class QPainter;
+
 namespace brinefall {
 
 inline constexpr int kPlayAreaWidth = 640;
@@ -34,6 +36,10 @@ struct PlayAreaServices {
   // The modal box that tells the human where the opponent's ships were.
   std::function<void(const std::string&)> RevealBox;
 };
+
+// The keyboard's aim on the target grid: a frame around the cell at `row`, `column`, drawn with the
+// painter that shows the play area, in window units, over whatever the back buffer holds there.
+void DrawTargetHighlight(QPainter& painter, int row, int column);
 
 class PlayAreaRenderer : public PlayArea {
  public:

@@ -1,6 +1,7 @@
 #include "window/SoundDialog.h"
 
 #include "platform/Fonts.h"
+#include "platform/RadioFocus.h"
 
 #include <QButtonGroup>
 #include <QGroupBox>
@@ -64,6 +65,7 @@ TSoundDlg::TSoundDlg(Sound& sound, QWidget* parent) : QDialog(parent), sound_(so
 
 void TSoundDlg::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
+  TabToCheckedRadios(*this);
   if (const QScreen* screen = QGuiApplication::primaryScreen()) {
     const QRect area = screen->geometry();
     move(area.center() - QPoint(frameGeometry().width() / 2, frameGeometry().height() / 2));

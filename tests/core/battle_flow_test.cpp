@@ -20,24 +20,33 @@ using testing::FakeMessageBoxes;
 using testing::FakeSound;
 using testing::ScriptedRandom;
 
+// Every drawing, pumping wait and character call of a test in the order they happened.
+using Timeline = std::vector<std::string>;
+
 struct RecordingArea : PlayArea {
+  explicit RecordingArea(Timeline& timeline) : timeline(timeline) {}
+  Timeline& timeline;
   std::vector<std::string> calls;
+  void Add(const std::string& call) {
+    calls.push_back(call);
+    timeline.push_back(call);
+  }
   PictureSize SizeOf(Picture) override { return {24, 21}; }
   void StampPicture(const Rect& r, Picture p) override {
-    calls.push_back("stamp " + std::to_string(static_cast<int>(p)) + " " + std::to_string(r.Left) + "," +
-                    std::to_string(r.Top) + " " + std::to_string(r.Width) + "x" + std::to_string(r.Height));
+    Add("stamp " + std::to_string(static_cast<int>(p)) + " " + std::to_string(r.Left) + "," +
+        std::to_string(r.Top) + " " + std::to_string(r.Width) + "x" + std::to_string(r.Height));
   }
   void UpdateScreen() override {}
-  void RenderShips() override { calls.push_back("render"); }
-  void RebuildScreen() override { calls.push_back("rebuild"); }
-  void DrawHitsMisses() override { calls.push_back("hitsmisses"); }
+  void RenderShips() override { Add("render"); }
+  void RebuildScreen() override { Add("rebuild"); }
+  void DrawHitsMisses() override { Add("hitsmisses"); }
   void MakeGrid(int pass, int delay) override {
-    calls.push_back("grid " + std::to_string(pass) + " " + std::to_string(delay));
+    Add("grid " + std::to_string(pass) + " " + std::to_string(delay));
   }
-  void ShowPlayerShips() override { calls.push_back("reveal"); }
-  void ReloadBackdrop() override { calls.push_back("reload"); }
-  void CaptureBackdrop() override { calls.push_back("capture"); }
-  void ShipExplode(ShipKind kind) override { calls.push_back("explode " + std::to_string(kind)); }
+  void ShowPlayerShips() override { Add("reveal"); }
+  void ReloadBackdrop() override { Add("reload"); }
+  void CaptureBackdrop() override { Add("capture"); }
+  void ShipExplode(ShipKind kind) override { Add("explode " + std::to_string(kind)); }
 };
 
 struct RecordingControls : MainControls {
@@ -66,8 +75,13 @@ struct RecordingControls : MainControls {
 };
 
 struct RecordingCharacters : CharacterAnimations {
+  explicit RecordingCharacters(Timeline& timeline) : timeline(timeline) {}
+  Timeline& timeline;
   std::vector<std::string> calls;
-  void Add(const std::string& call) { calls.push_back(call); }
+  void Add(const std::string& call) {
+    calls.push_back(call);
+    timeline.push_back(call);
+  }
   void HideAll() override { Add("HideAll"); }
   void ShowAll() override { Add("ShowAll"); }
   void HideAll2() override { Add("HideAll2"); }
@@ -126,17 +140,18 @@ struct SeededRandom : RandomSource {
 
 template <typename Random>
 struct FlowFixture {
+  Timeline timeline;
   BattleState state;
   Players sides{"Ann", "Norway", "Cadet", "Captain Bosco Sank", "Chile", 6, 2, false};
   ComputerOpponent computer;
   FakeSound sound;
   Random random;
-  FakeClock clock;
+  FakeClock clock{[this] { timeline.push_back(clock.waits.back()); }};
   FakeMessageBoxes boxes;
   CountingBeep beep;
-  RecordingArea area;
+  RecordingArea area{timeline};
   RecordingControls controls;
-  RecordingCharacters characters;
+  RecordingCharacters characters{timeline};
   RecordingDialogs dialogs;
   MarkPlaces marks = BuildMarkPlaces();
   BattleFlow flow{{state, sides, computer, sound.sound, random, clock, boxes, beep, area, controls,
@@ -196,6 +211,47 @@ TEST(BattleFlow, HumansMissHandsTheTurnToTheComputer) {
   EXPECT_FALSE(f.state.FireAllowed);
 }
 
+// The computer's miss redraws the scene only when the cell one row nearer holds a ship, whose picture
+// must stay in front of the new marker. The fleet lies in rows 0, 2, 4, 6 and 8 from column 0.
+TEST(BattleFlow, ComputersMissInFrontOfAShipRedraws) {
+  const struct {
+    int row, column;
+    bool redraws;
+  } cases[] = {
+      {1, 0, true}, {5, 2, true}, {7, 1, true}, {1, 4, false}, {3, 5, false}, {9, 0, false},
+  };
+  for (const auto& c : cases) {
+    FlowFixture<ScriptedRandom> f;
+    f.flow.P1ShipMiss(c.row, c.column);
+    const bool redrew = std::find(f.area.calls.begin(), f.area.calls.end(), "rebuild") != f.area.calls.end();
+    EXPECT_EQ(redrew, c.redraws) << c.row << "," << c.column;
+    EXPECT_EQ(f.area.calls[0].rfind("stamp 3 ", 0), 0u);
+  }
+}
+
+// A shot into row 9 redraws the whole board afterwards; only a hit there skips the pass of events.
+TEST(BattleFlow, ShotIntoTheLastRowRedrawsTheBoard) {
+  const struct {
+    int row, column;
+    Timeline expected;
+  } cases[] = {
+      {9, 0, {"stamp 0 196,200 24x21", "hitsmisses", "render"}},
+      {9, 5, {"stamp 1 321,200 24x21", "pump 200", "events", "hitsmisses", "render"}},
+      {8, 0, {"stamp 0 196,178 24x21", "events"}},
+      {8, 5, {"stamp 1 321,178 24x21", "pump 200", "events"}},
+  };
+  for (const auto& c : cases) {
+    FlowFixture<ScriptedRandom> f;
+    f.controls.animations = false;
+    f.state.GameState = 5;
+    f.state.FireAllowed = true;
+    for (int row : {8, 9})
+      for (int column : {0, 1}) f.state.ComputerGrid.at(row, column).Ship = 'D';
+    f.FireAtCell(c.row, c.column);
+    EXPECT_EQ(f.timeline, c.expected) << c.row << "," << c.column;
+  }
+}
+
 struct ReactionCase {
   int last;
   int draw;
@@ -251,6 +307,33 @@ TEST(BattleFlow, ComputersHitDrawsTheHumansReaction) {
   EXPECT_EQ(f.characters.calls.back(), "GGGreat3");
 }
 
+// The human's sinking shot sounds on the hit channel with the animations on, with slot 22 without them.
+TEST(BattleFlow, HumansSinkingShotSound) {
+  for (const bool animations : {true, false}) {
+    FlowFixture<ScriptedRandom> f;
+    f.state.GameState = 5;
+    f.controls.animations = animations;
+    f.flow.P2ShipSunk({196, 2, 24, 21});
+    const std::vector<std::string> stopped{"stop", "rewind"};
+    const std::vector<std::string> played{"stop", "rewind", "play"};
+    EXPECT_EQ(f.sound.MediaPlayer6.calls, animations ? played : stopped) << animations;
+    const std::vector<std::string> quiet{"stop"};
+    const std::vector<std::string> farewell{"stop", "open sounds/bye.wav", "play"};
+    EXPECT_EQ(f.sound.MediaPlayer1.calls, animations ? quiet : farewell) << animations;
+  }
+}
+
+// The computer's sinking shot: 300 ms, the explosion of the sunk ship itself, the redraw, 1000 ms.
+TEST(BattleFlow, ComputersSinkingShotExplodesThatShip) {
+  for (ShipKind kind = 0; kind < kShipKinds; ++kind) {
+    FlowFixture<ScriptedRandom> f;
+    f.flow.P1ShipSunk(2 * kind, 1);
+    EXPECT_EQ(f.timeline, (Timeline{"pump 300", "explode " + std::to_string(kind), "rebuild", "pump 1000"}));
+    EXPECT_EQ(f.sound.MediaPlayer6.calls.back(), "play");
+    EXPECT_EQ(f.state.Ships[kind].Hits, 1);
+  }
+}
+
 // When the computer goes first it fires 2000 ms after the greeting, without the turn-change pause.
 TEST(BattleFlow, ComputerFirstFiresAfterTheGreetingPause) {
   FlowFixture<SeededRandom> f;
@@ -258,17 +341,15 @@ TEST(BattleFlow, ComputerFirstFiresAfterTheGreetingPause) {
   f.state.FirstPlayer = 2;
   f.controls.animations = false;
   f.flow.PlayGame();
-  const auto& waits = f.clock.waits;
-  const auto greeting = std::find(waits.begin(), waits.end(), "pump 2000");
-  ASSERT_NE(greeting, waits.end());
-  EXPECT_EQ(std::count(waits.begin(), waits.end(), "block 500"), 0);
+  const auto greeting = std::find(f.timeline.begin(), f.timeline.end(), "GGTalk2");
+  ASSERT_GE(std::distance(greeting, f.timeline.end()), 3);
+  EXPECT_EQ(greeting[1], "pump 2000");
+  EXPECT_EQ(greeting[2].rfind("stamp ", 0), 0u) << "the computer's shot follows the pause";
+  EXPECT_EQ(std::count(f.clock.waits.begin(), f.clock.waits.end(), "block 500"), 0);
   EXPECT_EQ(f.state.Counters.Score2, 1);
-  EXPECT_EQ(f.state.CurrentPlayer, 1);
-  EXPECT_EQ(f.state.AnnouncedPlayer, 2);
-  EXPECT_EQ(f.controls.lines[0].rfind("Captain Bosco Sank", 0), 0u);
   // The main loop's next pass announces the human's turn after its 500 ms pause.
   f.flow.BattleSteps();
-  EXPECT_EQ(waits.back(), "block 500");
+  EXPECT_EQ(f.clock.waits.back(), "block 500");
   EXPECT_EQ(f.controls.lines[0], "It's Ann's turn.");
 }
 

@@ -53,14 +53,30 @@ TEST_F(SoundFixture, SoundStopLeavesTheSea) {
   EXPECT_TRUE(sea.calls.empty());
 }
 
+// A channel that also notes its openings in one log shared by all channels, so their order shows.
+struct LoggingChannel : testing::RecordingChannel {
+  LoggingChannel(std::string name, std::vector<std::string>& log) : name(std::move(name)), log(log) {}
+  bool Open(const std::string& path) override {
+    log.push_back(name + " " + path);
+    return RecordingChannel::Open(path);
+  }
+  std::string name;
+  std::vector<std::string>& log;
+};
+
 // The channels open in their order with the table's files.
-TEST_F(SoundFixture, OpenChannelsUsesTheTable) {
+TEST(SoundChannels, OpenInTheirOrderWithTheTablesFiles) {
+  std::vector<std::string> log;
+  LoggingChannel one{"MediaPlayer1", log}, sea{"MediaPlayer2", log}, miss{"MediaPlayer3", log},
+      hit{"MediaPlayer6", log};
+  testing::RecordingSystemSound system;
+  Sound sound{{one, sea, miss, hit, system}};
   sound.SetNormalSounds();
   sound.SetCrazySounds();
   sound.OpenChannels();
-  EXPECT_EQ(sea.FileName(), "sounds/sea2.wav");
-  EXPECT_EQ(miss.FileName(), "sounds/whoosh.wav");
-  EXPECT_EQ(hit.FileName(), "sounds/crazy/hit1.wav");
+  EXPECT_EQ(log, (std::vector<std::string>{"MediaPlayer1 sounds/flag2.wav", "MediaPlayer2 sounds/sea2.wav",
+                                           "MediaPlayer3 sounds/whoosh.wav",
+                                           "MediaPlayer6 sounds/crazy/hit1.wav"}));
 }
 
 }  // namespace

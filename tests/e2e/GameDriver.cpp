@@ -157,12 +157,45 @@ void GameDriver::ClickCell(int row, int column) {
                     QPoint(1 + 25 * column + 12, 1 + 22 * row + 10));
 }
 
+void GameDriver::KeyFireAt(int row, int column) {
+  MainWindow& window = G().Window;
+  // The main window is active again once the dialogs are gone.
+  if (!QApplication::activeModalWidget()) QApplication::setActiveWindow(&window);
+  if (!window.TargetShown()) Press(Qt::Key_Right);
+  const int across = column - window.TargetColumn();
+  const int down = row - window.TargetRow();
+  Press(across < 0 ? Qt::Key_Left : Qt::Key_Right, {}, std::abs(across));
+  Press(down < 0 ? Qt::Key_Up : Qt::Key_Down, {}, std::abs(down));
+  Press(Qt::Key_Return);
+}
+
 bool GameDriver::FireAt(int row, int column) {
   const BattleState& state = G().State;
   if (!RunUntil([&] { return state.FireAllowed || state.GameState != 5; })) return false;
   if (!state.FireAllowed) return false;
-  ClickCell(row, column);
+  if (plan.ByKeys) {
+    KeyFireAt(row, column);
+  } else {
+    ClickCell(row, column);
+  }
   return true;
+}
+
+void GameDriver::Press(Qt::Key key, Qt::KeyboardModifiers modifiers, int times) {
+  for (int i = 0; i < times; ++i) {
+    QWidget* window = QApplication::activePopupWidget();
+    if (!window) window = QApplication::activeModalWidget();
+    if (!window) window = QApplication::activeWindow();
+    if (!window) return;
+    QWidget* focus = window->focusWidget();
+    QTest::keyClick(focus ? focus : window, key, modifiers);
+  }
+}
+
+void GameDriver::KeyNew() {
+  QApplication::setActiveWindow(&G().Window);
+  Press(Qt::Key_G, Qt::AltModifier);
+  Press(Qt::Key_N);
 }
 
 bool GameDriver::WaitForFirstTurn() {
@@ -337,8 +370,91 @@ void GameDriver::PlaceFleet() {
   mouse.Place(kDestroyer, 7, 9);
 }
 
+void GameDriver::PlaceFleetByKeys() {
+  const struct {
+    Qt::Key key;
+    int column, row;
+    bool vertical;
+  } fleet[] = {{Qt::Key_C, 1, 1, false},
+               {Qt::Key_2, 8, 2, true},
+               {Qt::Key_R, 2, 6, false},
+               {Qt::Key_4, 1, 5, true},
+               {Qt::Key_D, 7, 9, false}};
+  for (const auto& ship : fleet) {
+    Press(ship.key);
+    // Wherever the ship comes up, it stops at the grid's first cell; from there it is counted out.
+    Press(Qt::Key_Up, {}, 9);
+    Press(Qt::Key_Left, {}, 9);
+    if (ship.vertical) Press(Qt::Key_R);
+    Press(Qt::Key_Right, {}, ship.column);
+    Press(Qt::Key_Down, {}, ship.row);
+    Press(Qt::Key_Return);
+    EXPECT_FALSE(G().ShipPlaceDlg->Dragging()) << "ship at " << ship.column << ", " << ship.row;
+  }
+}
+
+// Every dialog answered from the keyboard: Tab to the control, the arrows to the choice, Enter for OK.
+void GameDriver::AnswerByKeys(QWidget* dialog) {
+  Game& g = G();
+  QApplication::setActiveWindow(dialog);
+  // Tab until the control has the focus (a few presses at most in every dialog).
+  const auto tabTo = [](QWidget* control) {
+    for (int i = 0; i < 12 && !control->hasFocus(); ++i) Press(Qt::Key_Tab);
+    EXPECT_TRUE(control->hasFocus()) << control->metaObject()->className();
+  };
+  const auto radios = [&](QRadioButton* from, QRadioButton* choice, int fromIndex, int choiceIndex) {
+    tabTo(from);
+    Press(choiceIndex < fromIndex ? Qt::Key_Up : Qt::Key_Down, {}, std::abs(choiceIndex - fromIndex));
+    EXPECT_TRUE(choice->isChecked());
+  };
+  if (dialog == g.PlayerDialog.IfBuilt()) {
+    QListWidget* list = g.PlayerDialog->NameListBox();
+    tabTo(list);
+    Press(Qt::Key_Home);
+    Press(Qt::Key_Down, {}, plan.PlayerRow);
+    Press(Qt::Key_Return);
+  } else if (dialog == g.NameDlg.IfBuilt()) {
+    Press(Qt::Key_End);
+    Press(Qt::Key_Backspace, {}, g.NameDlg->NameEdit()->text().size());
+    QTest::keyClicks(QApplication::focusWidget(), QString::fromStdString(plan.NewName));
+    Press(Qt::Key_Return);
+  } else if (dialog == &g.FlagForm) {
+    int country = g.Sides.ChoosingOpponent ? plan.OpponentCountry : plan.OwnCountry;
+    if (g.Sides.ChoosingOpponent && CountryNames[country] == g.Sides.HumanCountry)
+      country = (country + 1) % kCountryCount;
+    Press(Qt::Key_Up, {}, 2);
+    Press(Qt::Key_Left, {}, kCountryCount);
+    Press(Qt::Key_Down, {}, country / 4);
+    Press(Qt::Key_Right, {}, country % 4);
+    Press(Qt::Key_Return);
+  } else if (dialog == g.ShipPlaceDlg.IfBuilt()) {
+    PlaceFleetByKeys();
+    Press(Qt::Key_Return);
+  } else if (dialog == g.DifficultyDlg.IfBuilt()) {
+    int checked = 1;
+    while (!g.DifficultyDlg->RadioButton(checked)->isChecked()) ++checked;
+    radios(g.DifficultyDlg->RadioButton(checked), g.DifficultyDlg->RadioButton(plan.Level), checked,
+           plan.Level);
+    Press(plan.HumanFirst ? Qt::Key_Return : Qt::Key_Escape);
+  } else if (dialog == g.HighScoreForm.IfBuilt()) {
+    Press(Qt::Key_Return);
+  } else if (dialog == g.SoundDlg.IfBuilt()) {
+    const bool on = g.SoundDlg->SoundOnButton()->isChecked();
+    radios(on ? g.SoundDlg->SoundOnButton() : g.SoundDlg->SoundOffButton(),
+           plan.SoundOn ? g.SoundDlg->SoundOnButton() : g.SoundDlg->SoundOffButton(), on ? 0 : 1,
+           plan.SoundOn ? 0 : 1);
+    Press(Qt::Key_Return);
+  } else {
+    Press(Qt::Key_Escape);
+  }
+}
+
 void GameDriver::AnswerByPlan(QWidget* dialog) {
   Game& g = G();
+  if (plan.ByKeys) {
+    AnswerByKeys(dialog);
+    return;
+  }
   if (dialog == g.PlayerDialog.IfBuilt()) {
     QListWidget* list = g.PlayerDialog->NameListBox();
     QListWidgetItem* row = list->item(plan.PlayerRow);

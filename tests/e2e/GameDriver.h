@@ -46,6 +46,7 @@ struct Plan {
   int Level = 2;
   bool HumanFirst = true;  // OK in the start-of-game dialog; Cancel lets the computer fire first
   bool SoundOn = true;     // what the Sounds dialog is set to
+  bool ByKeys = false;     // every answer and every shot given with key presses only
 };
 
 // What the autopilot met, one entry per showing: "Players", "Name", "Countries", "Placement", "Start",
@@ -76,12 +77,18 @@ class GameDriver {
   void TriggerMenu(const char* name);
   void SetSound(bool on);  // through Options > Sound...
   void SetAnimations(bool on);
+  // A key press as the window system delivers it: to the focused control of the active window.
+  static void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier, int times = 1);
+  // Game > New from the keyboard: the menu's access keys.
+  void KeyNew();
 
   // The human's shot at a cell of the target grid, once the fire cursor is up. False when the game
   // ended before the human could fire.
   bool FireAt(int row, int column);
   // A mouse press on the target grid at the cell, whatever the cursor.
   void ClickCell(int row, int column);
+  // The arrows bring the target grid's aim to the cell, and Enter fires.
+  void KeyFireAt(int row, int column);
   // Plays the game to its end: firing at every ship cell (after `missesFirst` misses) to win, or at
   // water and at every ship cell but one to lose. Returns when GAME OVER shows and the commands are
   // enabled again and the finale's animations have settled.
@@ -127,6 +134,8 @@ class GameDriver {
   void AnswerByPlan(QWidget* dialog);
   void AnswerAtRandom(QWidget* dialog);
   void PlaceFleet();
+  void AnswerByKeys(QWidget* dialog);
+  void PlaceFleetByKeys();
   bool Ready(QWidget* dialog);
   // Whether the dialog belongs to this game's main window (tests may hold two games at once).
   bool OwnDialog(QWidget* dialog);

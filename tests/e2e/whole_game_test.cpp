@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <QAction>
+#include <QApplication>
 #include <QLabel>
 #include <QToolButton>
 #include <algorithm>
@@ -217,6 +218,67 @@ TEST(ReturningPlayerTest, ChoosesTheOpponentOnlyAndGoesToPlacement) {
   EXPECT_THAT(d.boxes.shown, Not(Contains(::testing::HasSubstr("promoted"))));
   EXPECT_EQ(d.WorkFile("Players.txt"), "Old Salt\r\nCanada\r\nEnsign\r\nAnn\r\nFrance\r\nCadet\r\n");
   EXPECT_EQ(d.WorkFile("highscr.txt"), "Ann\r\nFrance\r\n40\r\n");
+}
+
+// Counts the mouse's button presses anywhere in the program.
+struct MousePresses : QObject {
+  int count = 0;
+  bool eventFilter(QObject*, QEvent* event) override {
+    const QEvent::Type type = event->type();
+    count += type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick;
+    return false;
+  }
+};
+
+// A new player's whole first game with key presses only: the Sounds dialog and New through the menus'
+// access keys, every dialog of the chain, the fleet placed, every shot fired, and GAME OVER with the
+// high score table, the mouse never pressed.
+TEST(KeyboardOnlyTest, ANewPlayersWholeGame) {
+  GameDriver d(21);
+  d.WriteWorkFile("badguys.txt", TwelveNames());
+  d.plan.ByKeys = true;
+  d.plan.Level = 3;
+  d.plan.SoundOn = false;
+  MousePresses mouse;
+  qApp->installEventFilter(&mouse);
+  d.Start();
+  Game& g = d.G();
+  QApplication::setActiveWindow(&g.Window);
+  GameDriver::Press(Qt::Key_O, Qt::AltModifier);
+  GameDriver::Press(Qt::Key_S);
+  EXPECT_THAT(d.dialogs, ElementsAre("Sounds"));
+  EXPECT_FALSE(g.Audio.SoundOn);
+
+  d.dialogs.clear();
+  d.KeyNew();
+  EXPECT_THAT(d.dialogs, ElementsAre("Players", "Name", "Countries", "Placement", "Start"));
+  EXPECT_EQ(d.WorkFile("Players.txt"), "Sam\r\nJapan\r\nCadet\r\n");
+  EXPECT_EQ(g.Sides.OpponentCountry, "Cuba");
+  EXPECT_EQ(g.Computer.DifficultyLevel, 3);
+  EXPECT_EQ(g.State.FirstPlayer, 1);
+  const ShipRecord& carrier = g.State.Ships[0];
+  const ShipRecord& battleShip = g.State.Ships[1];
+  EXPECT_EQ(std::tuple(carrier.Column, carrier.Row, carrier.Direction), std::tuple(1, 1, kHorizontal));
+  EXPECT_EQ(std::tuple(battleShip.Column, battleShip.Direction), std::tuple(8, kVertical));
+  EXPECT_EQ(g.State.PlayerGrid.at(5, 8).Ship, 'B');
+  EXPECT_EQ(g.State.PlayerGrid.at(9, 8).Ship, 'D');
+  EXPECT_TRUE(g.State.GameStartRequested);
+
+  ASSERT_TRUE(d.PlayToWin(3));
+  ExpectGameOver(d);
+  EXPECT_EQ(g.Window.MessageLine(2), "Congratulations!  You win!!!");
+  const std::vector<int> c = d.Counters();
+  EXPECT_EQ(c[Sinks1], 5);
+  EXPECT_EQ(c[Hits1], 17);
+  EXPECT_EQ(c[Misses1], 3);
+  EXPECT_EQ(c[Score1], 20);
+  EXPECT_THAT(d.dialogs, Contains("High Scores"));
+  EXPECT_EQ(d.WorkFile("highscr.txt"), "Sam\r\nJapan\r\n20\r\n");
+  EXPECT_EQ(d.WorkFile("Players.txt"), "Sam\r\nJapan\r\nPetty Officer\r\n");
+  EXPECT_FALSE(g.Window.TargetShown());
+  EXPECT_EQ(d.beep.beeps, 0);
+  EXPECT_EQ(mouse.count, 0);
+  qApp->removeEventFilter(&mouse);
 }
 
 struct MidGameTest : ::testing::Test {

@@ -1,6 +1,8 @@
 // Every operation on the game's text files meets damaged, strange, huge and unreachable files with
 // one error box that names the file and says what failed, and loses nothing: the file on disk stays
-// byte for byte (and mode for mode) as it was, and the player in memory keeps what it had.
+// byte for byte (and mode for mode) as it was, or, where damaged content would keep the game from
+// adding a player or a score, it is kept aside whole under a new name and the game goes on with a fresh
+// file; the player in memory keeps what it had.
 #include <fcntl.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -16,6 +18,7 @@
 #include "hardening/AsOtherUser.h"
 #include "players/Countries.h"
 #include "players/HighScores.h"
+#include "players/RecordFile.h"
 #include "players/RecordFiles.h"
 #include "players/Roster.h"
 #include "support/Fakes.h"
@@ -120,11 +123,13 @@ FileState StateOf(const TempFolder& folder, const std::string& name) {
   return state;
 }
 
-// A file in a state no operation can use, with the words the error box must contain.
+// A file in a state no operation can use, with the words the error box must contain. Damaged content
+// (rather than a file that cannot be reached) is what the roster and the score table set aside.
 struct Damage {
   const char* name;
   std::function<void(const TempFolder&, const std::string&)> make;
   const char* fault;
+  bool content = false;
   bool needsOtherUser = false;
 };
 
@@ -143,26 +148,23 @@ const std::vector<Damage>& Damages() {
   static const std::vector<Damage> damages = {
       {"ControlCharacter",
        [](const TempFolder& f, const std::string& n) { f.Write(n, "Tab\there\r\nCanada\r\n25\r\n"); },
-       "line 1 is not plain text"},
+       "line 1 is not plain text", true},
       {"Binary",
        [](const TempFolder& f, const std::string& n) {
          std::string bytes;
          for (int i = 0; i < 4096; ++i) bytes += static_cast<char>((i * 37) & 0xFF);
          f.Write(n, bytes);
        },
-       "line 1 is not plain text"},
-      {"NotUtf8",
-       [](const TempFolder& f, const std::string& n) { f.Write(n, "Caf\xE9\r\nCanada\r\n25\r\n"); },
-       "line 1 is not plain text"},
+       "line 1 is not plain text", true},
       // A second byte order mark would be a name starting with U+FEFF, which the first rewrite loses.
       {"DoubleByteOrderMark",
        [](const TempFolder& f, const std::string& n) {
          f.Write(n, "\xEF\xBB\xBF\xEF\xBB\xBFZed\r\nCuba\r\n30\r\n");
        },
-       "line 1 is not plain text"},
+       "line 1 is not plain text", true},
       {"MegabyteLine",
        [](const TempFolder& f, const std::string& n) { f.Write(n, std::string(1 << 20, 'x') + "\r\n"); },
-       "line 1 is longer than 1000 bytes"},
+       "line 1 is longer than 1000 bytes", true},
       {"FiftyMegabytes",
        [](const TempFolder& f, const std::string& n) {
          const std::string block = Repeat("Old Salt\r\nJapan\r\n31\r\n", 1 << 20);
@@ -183,9 +185,30 @@ const std::vector<Damage>& Damages() {
          f.Write(n, GoodContent(n));
          fs::permissions(f.path / n, fs::perms::none);
        },
-       "Permission denied", true},
+       "Permission denied", false, true},
   };
   return damages;
+}
+
+bool SetsAside(const Damage& damage, const Operation& operation) {
+  return damage.content && std::string(operation.file) != "badguys.txt";
+}
+
+// Every damage met by every operation, either those whose file is set aside or the others.
+std::vector<std::tuple<Damage, Operation>> Meetings(bool setAside) {
+  std::vector<std::tuple<Damage, Operation>> meetings;
+  for (const Damage& damage : Damages())
+    for (const Operation& operation : Operations())
+      if (SetsAside(damage, operation) == setAside) meetings.emplace_back(damage, operation);
+  return meetings;
+}
+
+// The files in `folder` whose names start with `prefix`.
+std::vector<std::string> FilesStartingWith(const TempFolder& folder, const std::string& prefix) {
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator(folder.path))
+    if (entry.path().filename().string().starts_with(prefix)) names.push_back(entry.path().filename());
+  return names;
 }
 
 class DamagedFileTest : public ::testing::TestWithParam<std::tuple<Damage, Operation>> {};
@@ -225,10 +248,62 @@ std::string CaseName(const ::testing::TestParamInfo<std::tuple<Damage, Operation
   return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).name;
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryFile, DamagedFileTest,
-                         ::testing::Combine(::testing::ValuesIn(Damages()),
-                                            ::testing::ValuesIn(Operations())),
-                         CaseName);
+INSTANTIATE_TEST_SUITE_P(EveryFile, DamagedFileTest, ::testing::ValuesIn(Meetings(false)), CaseName);
+
+class SetAsideTest : public ::testing::TestWithParam<std::tuple<Damage, Operation>> {};
+
+// Damaged content in the roster or the score table is reported in one error box that says where the
+// file is kept; the old bytes stand whole under that name, and the operation goes on with a fresh file.
+TEST_P(SetAsideTest, KeepsTheOldFileAndGoesOn) {
+  const auto& [damage, operation] = GetParam();
+  TempFolder folder;
+  damage.make(folder, operation.file);
+  const std::string before = folder.Read(operation.file);
+  FakeMessageBoxes boxes;
+  Players players = SessionPlayer();
+  EXPECT_TRUE(operation.run(players, boxes, folder.path));
+  ASSERT_FALSE(boxes.shown.empty());
+  const std::string kept = std::string(operation.file) + ".damaged-";
+  EXPECT_THAT(boxes.shown[0], StartsWith("error: Could not read " + std::string(operation.file) + ": "));
+  EXPECT_THAT(boxes.shown[0], HasSubstr(damage.fault));
+  EXPECT_THAT(boxes.shown[0], HasSubstr("It is kept as " + kept));
+  // Only a new high score may add its own announcement.
+  for (std::size_t i = 1; i < boxes.shown.size(); ++i)
+    EXPECT_EQ(boxes.shown[i], "information: You made a new high score!");
+  const auto damaged = FilesStartingWith(folder, kept);
+  ASSERT_EQ(damaged.size(), 1u);
+  EXPECT_EQ(folder.Read(damaged[0]), before);
+  EXPECT_FALSE(folder.Has("temp.txt"));
+  FakeMessageBoxes again;
+  EXPECT_TRUE(RecordFile(folder.path, operation.file, again).ReadLines().has_value());
+  EXPECT_TRUE(again.shown.empty()) << again.shown.front();
+}
+
+INSTANTIATE_TEST_SUITE_P(RosterAndScores, SetAsideTest, ::testing::ValuesIn(Meetings(true)), CaseName);
+
+// Files an older copy of the game wrote in Windows-1252 read with their names intact, and every
+// rewrite turns them into UTF-8.
+TEST(OldEncodingTest, Windows1252ReadsAndIsWrittenBackAsUtf8) {
+  const std::string old = "Ren\xE9 L\xE9ger\r\nFrance\r\n";
+  const std::string utf8 = "Ren\xC3\xA9 L\xC3\xA9ger";
+  for (const Operation& operation : Operations()) {
+    SCOPED_TRACE(operation.name);
+    TempFolder folder;
+    folder.Write(operation.file,
+                 old + (std::string(operation.file) == "highscr.txt" ? "25\r\n" : "Ensign\r\n"));
+    FakeMessageBoxes boxes;
+    Players players = SessionPlayer();
+    players.HumanName = utf8;
+    EXPECT_TRUE(operation.run(players, boxes, folder.path));
+    for (const auto& box : boxes.shown) EXPECT_THAT(box, StartsWith("information: "));
+    FakeMessageBoxes quiet;
+    const auto lines = RecordFile(folder.path, operation.file, quiet).ReadLines();
+    ASSERT_TRUE(lines.has_value());
+    EXPECT_TRUE(quiet.shown.empty());
+    EXPECT_TRUE(lines->empty() || (*lines)[0] == utf8) << (*lines)[0];
+    EXPECT_EQ(folder.Read(operation.file).find('\xE9') == std::string::npos, operation.writes);
+  }
+}
 
 class ReadOnlyPlaceTest : public ::testing::TestWithParam<Operation> {
  protected:

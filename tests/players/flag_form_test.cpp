@@ -5,7 +5,9 @@
 #include <QApplication>
 #include <QImage>
 #include <QPushButton>
+#include <QTest>
 
+#include "players/PlayerArt.h"
 #include "players/RecordFiles.h"
 #include "support/Fakes.h"
 
@@ -107,6 +109,25 @@ TEST_F(FlagFormTest, NewPlayerChoosesBothCountries) {
   EXPECT_EQ(work.Read("Players.txt"), "First Mate\r\nCanada\r\nCadet\r\nSam\r\nJapan\r\nCadet\r\n");
 }
 
+// The window opens on the main window's top-left corner with flag i at (14 + 160 (i mod 4), 40 + 144 (i div
+// 4)).
+TEST_F(FlagFormTest, FlagsStandInTheirPlaces) {
+  QWidget main;
+  main.setGeometry(70, 30, 640, 490);
+  main.show();
+  players = Human("First Mate", "Canada", "Cadet");
+  players.ChoosingOpponent = true;
+  TFlagForm window(
+      players, boxes, clock, pictures, work.path, [] {}, &main);
+  Open(window);
+  EXPECT_EQ(window.frameGeometry().topLeft(), main.frameGeometry().topLeft());
+  const QImage shot = window.grab().toImage().convertToFormat(QImage::Format_RGB32);
+  for (int i = 0; i < kCountryCount; ++i) {
+    const QRect place(14 + 160 * (i % 4), 40 + 144 * (i / 4), kFlagWidth, kFlagHeight);
+    EXPECT_EQ(shot.copy(place), FlagPicture(i).toImage().convertToFormat(QImage::Format_RGB32)) << i;
+  }
+}
+
 // An existing player picks only the opponent; a missing badguys.txt gives the default name and the file.
 TEST_F(FlagFormTest, ExistingPlayerAndMissingNames) {
   players = Human("First Mate", "Canada", "Cadet");
@@ -159,6 +180,56 @@ TEST_F(FlagFormTest, UnsavedRecordKeepsTheFirstChoiceOpen) {
   EXPECT_FALSE(players.ChoosingOpponent);
   EXPECT_TRUE(window.isVisible());
   EXPECT_FALSE(work.Has("Players.txt"));
+}
+
+// The keyboard walks the twelve buttons in the map's grid order: Tab forward and round, Shift+Tab back,
+// the arrows along a row and up or down a column, stopping at the map's edges; Enter or Space chooses.
+TEST_F(FlagFormTest, KeysWalkTheMapAndChoose) {
+  players.HumanName = "Sam";
+  TFlagForm window(
+      players, boxes, clock, pictures, work.path, [this] { ++placements; }, nullptr);
+  Open(window);
+  QApplication::setActiveWindow(&window);
+  const auto focused = [&] {
+    for (int i = 0; i < kCountryCount; ++i)
+      if (window.CountryButton(i)->hasFocus()) return i;
+    return -1;
+  };
+  const auto press = [&](Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
+    QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+    return focused();
+  };
+  ASSERT_EQ(focused(), 0);
+  struct Step {
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    int lands;
+  };
+  const Step steps[] = {{Qt::Key_Tab, {}, 1},
+                        {Qt::Key_Right, {}, 2},
+                        {Qt::Key_Down, {}, 6},
+                        {Qt::Key_Down, {}, 10},
+                        {Qt::Key_Down, {}, 10},
+                        {Qt::Key_Right, {}, 11},
+                        {Qt::Key_Right, {}, 11},
+                        {Qt::Key_Tab, {}, 0},
+                        {Qt::Key_Left, {}, 0},
+                        {Qt::Key_Up, {}, 0},
+                        {Qt::Key_Backtab, Qt::ShiftModifier, 11},
+                        {Qt::Key_Up, {}, 7},
+                        {Qt::Key_Left, {}, 6},
+                        {Qt::Key_Left, {}, 5},
+                        {Qt::Key_Left, {}, 4},
+                        {Qt::Key_Left, {}, 3}};
+  for (const Step& step : steps) EXPECT_EQ(press(step.key, step.modifiers), step.lands) << step.key;
+  press(Qt::Key_Return);
+  EXPECT_EQ(players.HumanCountry, "China");
+  EXPECT_EQ(focused(), 3);
+  press(Qt::Key_Right);
+  press(Qt::Key_Space);
+  EXPECT_EQ(players.OpponentCountry, "Cuba");
+  EXPECT_FALSE(window.isVisible());
+  EXPECT_EQ(placements, 1);
 }
 
 // A missing map is reported when the window is made; the window still works on grey.

@@ -14,6 +14,7 @@ using testing::FakeMessageBoxes;
 using testing::FullDisk;
 using ::testing::HasSubstr;
 using testing::Human;
+using ::testing::StartsWith;
 using testing::TempFolder;
 
 constexpr const char* kScores = "highscr.txt";
@@ -98,19 +99,24 @@ TEST_F(HighScoreTest, MissingTableAndUnitedStates) {
   EXPECT_EQ(folder.Read(kScores), "Old\r\nUS\r\n30\r\nNew\r\nUS\r\n31\r\n");
 }
 
-// A Score line that is not a whole number ends the entry with an error box; the file stays as it was.
+// A table whose Score line is not a whole number is reported, kept aside as it was, and the win goes
+// into a fresh table.
 TEST_F(HighScoreTest, ScoreThatIsNotAWholeNumber) {
+  int shown = 0;
   for (const std::string score : {"twelve", "", "-3", "+3", " 12", "12 ", "1.5", "99999999999999"}) {
     boxes.shown.clear();
     const std::string before = "A\r\nCanada\r\n10\r\nB\r\nCuba\r\n" + score + "\r\n";
     folder.Write(kScores, before);
-    EXPECT_FALSE(Check(5)) << score;
-    EXPECT_THAT(boxes.shown,
-                ElementsAre("error: Could not read highscr.txt: the score of entry 2 is not a whole "
-                            "number."));
-    EXPECT_EQ(folder.Read(kScores), before);
+    EXPECT_TRUE(Check(5)) << score;
+    EXPECT_EQ(windowsShown, ++shown);
+    ASSERT_EQ(boxes.shown.size(), 2u);
+    EXPECT_THAT(boxes.shown[0], StartsWith("error: Could not read highscr.txt: the score of entry 2 is not a "
+                                           "whole number. It is kept as highscr.txt.damaged-"));
+    EXPECT_EQ(boxes.shown[1], kNewHighScore);
+    EXPECT_EQ(folder.Read(kScores), "New\r\nCanada\r\n5\r\n");
+    const std::string kept = boxes.shown[0].substr(boxes.shown[0].find("highscr.txt.damaged-"));
+    EXPECT_EQ(folder.Read(kept.substr(0, kept.find(' '))), before);
   }
-  EXPECT_EQ(windowsShown, 0);
 }
 
 // A hand-edited table of more than ten entries: only the first ten count and at most ten are written.

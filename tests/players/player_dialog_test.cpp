@@ -2,12 +2,15 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <QApplication>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
 
+#include "players/HighScoreForm.h"
 #include "players/NameDlg.h"
+#include "players/PlayerProfileDlg.h"
 #include "players/RecordFiles.h"
 #include "support/Fakes.h"
 #include "window/Animated.h"
@@ -97,6 +100,25 @@ TEST_F(PlayerDialogTest, ChoosingAPlayerLoadsTheRecord) {
   EXPECT_TRUE(players.ChoosingOpponent);
   EXPECT_EQ(countryForms, 1);
   EXPECT_FALSE(visibleWhenCountryFormOpened);
+  EXPECT_FALSE(dialog.isVisible());
+}
+
+// From the keyboard: Tab reaches the list, the arrows pick a row and Enter is OK.
+TEST_F(PlayerDialogTest, TheListWorksFromTheKeyboard) {
+  QApplication::setActiveWindow(&dialog);
+  const auto press = [](Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
+    QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+  };
+  for (int i = 0; i < 5 && !dialog.NameListBox()->hasFocus(); ++i) press(Qt::Key_Tab);
+  ASSERT_TRUE(dialog.NameListBox()->hasFocus());
+  press(Qt::Key_Down);
+  press(Qt::Key_Down);
+  press(Qt::Key_Down);
+  EXPECT_EQ(dialog.NameListBox()->currentRow(), 2);
+  EXPECT_TRUE(dialog.RemovePlayerBtn()->isEnabled());
+  press(Qt::Key_Up);
+  press(Qt::Key_Return);
+  EXPECT_EQ(players.HumanName, "First Mate");
   EXPECT_FALSE(dialog.isVisible());
 }
 
@@ -206,6 +228,37 @@ TEST_F(NameDlgTest, LimitsAndCancel) {
   EXPECT_EQ(players.HumanName, "Before");
   dialog.show();
   EXPECT_EQ(dialog.NameEdit()->text(), "");
+}
+
+// The players' dialogs and the high scores open centred on the main window, by outer sizes, the halves
+// of odd sizes rounded down, even after the player has moved them away.
+TEST(PlayersDialogsTest, OpenCentredOnTheMainWindow) {
+  QWidget main;
+  main.setGeometry(101, 51, 641, 491);
+  main.show();
+  TempFolder folder;
+  FakeMessageBoxes boxes;
+  RecordingHelp help;
+  testing::CountingBeep beep;
+  testing::FakeSound sound;
+  testing::FakeClock clock;
+  Players players = testing::Human("Blue Leader", "United States", "Cadet");
+  TPlayerDialog playerDialog{players, boxes, help, folder.path, [] { return false; }, [] {}, &main};
+  TNameDlg nameDialog{players, beep, &main};
+  TPlayerProfileDlg profile{players, sound.sound, clock, &main};
+  THighScoreForm highScores{boxes, help, sound.sound, folder.path, &main};
+  for (QDialog* dialog : std::initializer_list<QDialog*>{&playerDialog, &nameDialog, &profile, &highScores}) {
+    SCOPED_TRACE(dialog->windowTitle().toStdString());
+    dialog->show();
+    dialog->move(5, 5);
+    dialog->hide();
+    dialog->show();
+    const QRect outer = dialog->frameGeometry();
+    const QRect frame = main.frameGeometry();
+    EXPECT_EQ(outer.left(), frame.left() + frame.width() / 2 - outer.width() / 2);
+    EXPECT_EQ(outer.top(), frame.top() + frame.height() / 2 - outer.height() / 2);
+    dialog->hide();
+  }
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "players/PlayerArt.h"
 #include "players/RecordFiles.h"
 #include "support/Fakes.h"
 #include "window/Animated.h"
@@ -29,10 +30,18 @@ class ProfileDlgTest : public ::testing::Test {
   }};
   Players players = Human("Blue Leader", "United States", "Lieutenant Commander");
   TPlayerProfileDlg dialog{players, fake.sound, clock, nullptr};
+
+  // What the dialog shows in the flag's place, 130 x 65 at (130, 80).
+  QImage FlagPlace() {
+    return dialog.grab()
+        .toImage()
+        .copy(QRect(130, 80, kFlagWidth, kFlagHeight))
+        .convertToFormat(QImage::Format_RGB32);
+  }
 };
 
-// Opening plays the profile sound even with sound off and centres the labels by the dialog's rules,
-// the rank under the face, "Lieutenant Commander" shortened.
+// Opening plays the profile sound even with sound off, draws the flag at (130, 80) and centres the
+// labels by the dialog's rules, the rank under the face, "Lieutenant Commander" shortened.
 TEST_F(ProfileDlgTest, OpeningShowsTheProfile) {
   players.HumanFlag = 11;
   dialog.show();
@@ -49,16 +58,21 @@ TEST_F(ProfileDlgTest, OpeningShowsTheProfile) {
   EXPECT_EQ(dialog.ProfileWink()->Frame(), 0);
   EXPECT_EQ(dialog.focusWidget(), dialog.OKBtn());
   EXPECT_EQ(dialog.NameLabel()->textFormat(), Qt::PlainText);
+  const QImage flag =
+      FlagPicture(11).toImage().scaled(kFlagWidth, kFlagHeight).convertToFormat(QImage::Format_RGB32);
+  EXPECT_EQ(FlagPlace(), flag);
 }
 
-// A short rank is centred under the face like any other; flag 255 draws nothing and costs nothing.
+// A short rank is centred under the face like any other; flag 255 leaves the flag's place empty.
 TEST_F(ProfileDlgTest, ShortRankAndNoFlag) {
   players.HumanRank = "Cadet";
   players.HumanFlag = kNoFlag;
   dialog.show();
   EXPECT_EQ(dialog.RankLabel()->text(), "Cadet");
   EXPECT_EQ(dialog.RankLabel()->x() + dialog.RankLabel()->width() / 2, 32 + 65 / 2);
-  EXPECT_EQ(dialog.grab().size(), QSize(298, 200));
+  QImage background(kFlagWidth, kFlagHeight, QImage::Format_RGB32);
+  background.fill(dialog.palette().color(QPalette::Window));
+  EXPECT_EQ(FlagPlace(), background);
 }
 
 // OK winks through all five frames, waiting 700 ms while events go on, then closes; the sound stops.

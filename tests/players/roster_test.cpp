@@ -3,6 +3,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <optional>
+#include <set>
+
 #include "players/PlayerRow.h"
 #include "players/RecordFiles.h"
 #include "support/Fakes.h"
@@ -15,6 +19,7 @@ using testing::FakeMessageBoxes;
 using testing::FullDisk;
 using ::testing::HasSubstr;
 using testing::Human;
+using ::testing::StartsWith;
 using testing::TempFolder;
 
 constexpr const char* kRoster = "Players.txt";
@@ -73,33 +78,51 @@ TEST_F(RosterTest, MissingRosterIsCreatedEmpty) {
   EXPECT_FALSE(folder.Has("temp.txt"));
 }
 
-// A damaged roster is reported by name and with the fault; nothing is read from it and it stays as it was.
-TEST_F(RosterTest, DamagedRosterIsReportedAndKept) {
-  struct Case {
-    std::string content;
-    std::string fault;
-  } cases[] = {
+// A damaged roster is reported once by name and fault and kept aside byte for byte, never overwritten
+// by a later one; a fresh roster takes the new player.
+TEST_F(RosterTest, DamagedRosterIsKeptAsideAndStartedAfresh) {
+  const std::string cases[][2] = {
       {"A\r\n" + std::string(1 << 20, 'x') + "\r\nCadet\r\n", "line 2 is longer than 1000 bytes"},
-      {std::string("A\0B\r\nC\r\nD\r\n", 11), "line 1 is not plain text"},
-      {"Name\r\n\xFF\xFE\x80garbage\r\nCadet\r\n", "line 2 is not plain text"},
-      {"Tab\there\r\n", "line 1 is not plain text"},
+      {std::string("A\0B\r\nC\r\nD\r\n", 11), "line 1 is not plain text (it holds a control character)"},
+      {"Tab\there\r\n", "line 1 is not plain text (it holds a control character)"},
+      // Windows-1252 leaves 0x81 undefined: it reads as a control character.
+      {"Name\r\n\x81garbage\r\nCadet\r\n", "line 2 is not plain text (it holds a control character)"},
   };
-  for (const Case& c : cases) {
+  std::set<std::string> kept;
+  for (const auto& [content, fault] : cases) {
     boxes.shown.clear();
-    folder.Write(kRoster, c.content);
-    EXPECT_FALSE(ReadPlayers(boxes, folder.path).has_value());
-    players.HumanName = "Keep";
-    EXPECT_FALSE(LoadPlayer(1, players, boxes, folder.path));
-    EXPECT_EQ(players.HumanName, "Keep");
-    EXPECT_FALSE(RemovePlayer(1, boxes, folder.path));
-    EXPECT_FALSE(AppendPlayer(players, boxes, folder.path));
-    ASSERT_EQ(boxes.shown.size(), 4u);
-    for (const auto& box : boxes.shown) {
-      EXPECT_THAT(box, HasSubstr("error: Could not read Players.txt: "));
-      EXPECT_THAT(box, HasSubstr(c.fault));
-    }
-    EXPECT_EQ(folder.Read(kRoster), c.content);
+    folder.Write(kRoster, content);
+    const auto read = ReadPlayers(boxes, folder.path);
+    ASSERT_TRUE(read.has_value());
+    EXPECT_TRUE(read->empty());
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_THAT(boxes.shown[0], StartsWith("error: Could not read Players.txt: " + fault +
+                                           ". It is kept as "
+                                           "Players.txt.damaged-"));
+    players = Human("Sam", "Cuba", "");
+    EXPECT_TRUE(AppendPlayer(players, boxes, folder.path));
+    EXPECT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(folder.Read(kRoster), "Sam\r\nCuba\r\nCadet\r\n");
+    for (const auto& entry : std::filesystem::directory_iterator(folder.path))
+      if (entry.path().filename().string().starts_with("Players.txt.damaged-"))
+        kept.insert(folder.Read(entry.path().filename()));
+    EXPECT_TRUE(kept.contains(content));
   }
+  EXPECT_EQ(kept.size(), std::size(cases));
+}
+
+// A roster an older copy wrote in Windows-1252 reads with its names intact beside UTF-8 ones, and the
+// next rewrite stores them as UTF-8.
+TEST_F(RosterTest, Windows1252RosterReadsAndIsRewrittenAsUtf8) {
+  folder.Write(kRoster,
+               "Fran\xE7ois\r\nFrance\r\nCadet\r\nZo\xC3\xAB\r\nCanada\r\nEnsign\r\n\x80uro\r\nCuba\r\n"
+               "Cadet\r\n");
+  EXPECT_EQ(Names(Read()),
+            (std::vector<std::string>{"Fran\xC3\xA7ois|France|Cadet", "Zo\xC3\xAB|Canada|Ensign",
+                                      "\xE2\x82\xACuro|Cuba|Cadet"}));
+  EXPECT_TRUE(boxes.shown.empty());
+  ASSERT_TRUE(RemovePlayer(3, boxes, folder.path));
+  EXPECT_EQ(folder.Read(kRoster), "Fran\xC3\xA7ois\r\nFrance\r\nCadet\r\nZo\xC3\xAB\r\nCanada\r\nEnsign\r\n");
 }
 
 // A folder where the roster should be is reported, never read as an empty roster.
@@ -209,33 +232,32 @@ TEST_F(RosterTest, PromotionRule) {
 TEST_F(RosterTest, FailedRewriteKeepsTheOldRoster) {
   struct Case {
     const char* what;
-    std::function<void()> breakIt;
+    rlim_t diskRoom;  // 0: no limit
+    bool tempIsAFolder;
     const char* fault;
   } cases[] = {
-      {"full disk", [] {}, "File too large"},
-      {"temp.txt is a folder", [&] { std::filesystem::create_directory(folder.path / "temp.txt"); },
-       "cannot create temp.txt"},
+      {"full disk", kThree.size() + 5, false, "File too large"},
+      {"temp.txt is a folder", 0, true, "cannot create temp.txt"},
   };
   for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
     boxes.shown.clear();
     folder.Write(kRoster, kThree);
-    c.breakIt();
+    if (c.tempIsAFolder) std::filesystem::create_directory(folder.path / "temp.txt");
     players = Human("Brand New Player", "Canada", "");
-    bool appended = false;
-    if (std::string(c.what) == "full disk") {
-      FullDisk full(kThree.size() + 5);
-      appended = AppendPlayer(players, boxes, folder.path);
-    } else {
-      appended = AppendPlayer(players, boxes, folder.path);
-    }
-    EXPECT_FALSE(appended) << c.what;
-    ASSERT_EQ(boxes.shown.size(), 1u) << c.what;
+    std::optional<FullDisk> full;
+    if (c.diskRoom) full.emplace(c.diskRoom);
+    const bool appended = AppendPlayer(players, boxes, folder.path);
+    full.reset();
+    EXPECT_FALSE(appended);
+    ASSERT_EQ(boxes.shown.size(), 1u);
     EXPECT_THAT(boxes.shown[0], HasSubstr("error: Could not write Players.txt: "));
     EXPECT_THAT(boxes.shown[0], HasSubstr(c.fault));
-    EXPECT_EQ(folder.Read(kRoster), kThree) << c.what;
+    EXPECT_EQ(folder.Read(kRoster), kThree);
   }
   boxes.shown.clear();
   EXPECT_FALSE(ReadPlayers(boxes, folder.path / "no such folder").has_value());
+  ASSERT_EQ(boxes.shown.size(), 2u);
   EXPECT_THAT(boxes.shown[1], HasSubstr("error: Could not write Players.txt: cannot create temp.txt"));
 }
 

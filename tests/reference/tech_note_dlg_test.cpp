@@ -246,6 +246,36 @@ TEST_F(TechNoteTest, OkWhileTheClipPlaysClosesAtOnce) {
   EXPECT_EQ(sea.MediaPlayer2.FileName(), "sounds/sea2.wav");
 }
 
+// The notes open on the main window's top-left corner, 640 x 480, with the player's flag at (488, 112);
+// flag 255 leaves that place empty.
+TEST_F(TechNoteTest, NotesStandOnTheMainWindowsCornerWithTheFlag) {
+  QWidget main;
+  main.setGeometry(70, 30, 640, 490);
+  main.show();
+  TTechNoteDlg notes{{battle.Ships, players, sea.sound, clock, beep, boxes, clips->path().toStdString()},
+                     &main};
+  sea.sound.SoundOn = false;
+  for (const int flag : {3, 255}) {
+    SCOPED_TRACE(flag);
+    players.HumanFlag = flag;
+    QImage place;
+    QRect outer;
+    onPump = [&](int) {
+      outer = notes.frameGeometry();
+      place = notes.grab().toImage().copy(488, 112, 130, 65).convertToFormat(QImage::Format_RGB32);
+      notes.findChild<QPushButton*>("OKBtn")->click();
+      return false;
+    };
+    notes.ShowNotes('D');
+    EXPECT_EQ(outer, QRect(main.frameGeometry().topLeft(), QSize(640, 480)));
+    QImage expected(130, 65, QImage::Format_RGB32);
+    expected.fill(notes.palette().color(QPalette::Window));
+    if (flag != 255)
+      expected = QImage(QString(":/art/flag%1.png").arg(flag)).convertToFormat(QImage::Format_RGB32);
+    EXPECT_EQ(place, expected);
+  }
+}
+
 // A missing clip is reported once and does not hold the notes back: with sound on the lines still
 // flash after the gauge.
 TEST_F(TechNoteTest, MissingClipIsReportedAndTheLinesStillFlash) {

@@ -2,6 +2,7 @@
 // setting who fires first, the close box changing nothing, and the choices carried from game to game.
 #include "setup/DifficultyDlg.h"
 
+#include <QApplication>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -121,6 +122,32 @@ TEST_F(DifficultyDlgTest, TheChosenLevelCarriesOverToTheNextGame) {
     });
     EXPECT_EQ(difficultyLevel, level);
   }
+}
+
+// From the keyboard: Tab lands on the checked level, the arrows change the level, Enter is Yes.
+TEST_F(DifficultyDlgTest, TheLevelsWorkFromTheKeyboard) {
+  const auto press = [](Qt::Key key) { QTest::keyClick(QApplication::focusWidget(), key); };
+  const int result = Ask([&] {
+    QApplication::setActiveWindow(&dlg);
+    for (int i = 0; i < 8 && !qobject_cast<QRadioButton*>(QApplication::focusWidget()); ++i)
+      press(Qt::Key_Tab);
+    if (!dlg.RadioButton(2)->hasFocus()) {
+      ADD_FAILURE() << "Tab did not reach the checked level";
+      dlg.done(QDialog::Rejected);
+      return;
+    }
+    press(Qt::Key_Down);
+    EXPECT_EQ(difficultyLevel, 3);
+    press(Qt::Key_Down);
+    press(Qt::Key_Down);
+    EXPECT_EQ(CheckedLevel(), 4);
+    for (int i = 0; i < 4; ++i) press(Qt::Key_Up);
+    EXPECT_EQ(CheckedLevel(), 1);
+    press(Qt::Key_Return);
+  });
+  EXPECT_EQ(result, QDialog::Accepted);
+  EXPECT_EQ(difficultyLevel, 1);
+  EXPECT_EQ(state.FirstPlayer, 1);
 }
 
 // The close box changes neither value; Escape answers No like the No button.

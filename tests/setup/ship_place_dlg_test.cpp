@@ -315,6 +315,106 @@ TEST_F(ShipPlaceDlgTest, ThePaletteIgnoresClicksWhileDragging) {
   EXPECT_EQ(Row(0), "SSS       ");
 }
 
+// Keys go where the window system sends them: to the focused control, else to the dialog.
+void Key(TShipPlaceDlg& dlg, Qt::Key key, int times = 1) {
+  for (int i = 0; i < times; ++i) {
+    QWidget* focus = QApplication::focusWidget();
+    QTest::keyClick(focus && dlg.isAncestorOf(focus) ? focus : &dlg, key);
+  }
+}
+
+// A ship's number or letter picks it up onto the grid's first cell, the arrows move it a cell at a time
+// up to the grid's edges, Enter drops it there under the drop rules; a ship's key while one is held
+// does nothing.
+TEST_F(ShipPlaceDlgTest, KeysPickMoveAndDropAShip) {
+  Key(dlg, Qt::Key_1);
+  ASSERT_TRUE(dlg.Dragging());
+  EXPECT_EQ(Pixel(201, 76), DragColour(kCarrier, 2).rgb());
+  EXPECT_EQ(Pixel(399, 109), DragColour(kCarrier, 2).rgb());
+  Key(dlg, Qt::Key_D);
+  Key(dlg, Qt::Key_Right, 3);
+  Key(dlg, Qt::Key_Down, 2);
+  EXPECT_EQ(Pixel(201, 76), Face());
+  EXPECT_EQ(Pixel(321, 146), DragColour(kCarrier, 2).rgb());
+  Key(dlg, Qt::Key_Return);
+  EXPECT_FALSE(dlg.Dragging());
+  EXPECT_EQ(Row(2), "   CCCCC  ");
+  EXPECT_EQ(sound.MediaPlayer1.calls.back(), "play");
+  // Past the right edge the ship stops with its corner in the last column; a drop there runs off the grid.
+  Key(dlg, Qt::Key_D);
+  Key(dlg, Qt::Key_Right, 12);
+  Key(dlg, Qt::Key_Return);
+  EXPECT_TRUE(dlg.Dragging());
+  EXPECT_GT(beep.beeps, 0);
+  Key(dlg, Qt::Key_Left);
+  Key(dlg, Qt::Key_Down, 12);
+  Key(dlg, Qt::Key_Return);
+  EXPECT_EQ(Row(9), "        DD");
+  EXPECT_EQ(state.GameState, 2);
+}
+
+// A drop refused by the keys beeps and keeps the ship; R turns a held ship (and picks the Cruiser when
+// none is held), as the menu key does; a placed ship picked by its key comes up at its own cell.
+TEST_F(ShipPlaceDlgTest, KeysTurnAndRefuseAsTheMouseDoes) {
+  Place(kCarrier, 0, 3);
+  Key(dlg, Qt::Key_R);
+  ASSERT_TRUE(dlg.Dragging());
+  Key(dlg, Qt::Key_R);
+  EXPECT_EQ(dlg.DragDirection(), 1);
+  EXPECT_EQ(Pixel(201, 76), DragColour(kCruiser, 1).rgb());
+  Key(dlg, Qt::Key_Down);
+  beep.beeps = 0;
+  Key(dlg, Qt::Key_Enter);
+  EXPECT_EQ(beep.beeps, 1);
+  EXPECT_TRUE(dlg.Dragging());
+  Key(dlg, Qt::Key_Menu);
+  EXPECT_EQ(dlg.DragDirection(), 2);
+  Key(dlg, Qt::Key_Up);
+  Key(dlg, Qt::Key_Return);
+  EXPECT_EQ(Row(0), "RRR       ");
+  Key(dlg, Qt::Key_C);
+  EXPECT_EQ(state.GameState, 1);
+  EXPECT_EQ(Pixel(201, 181), DragColour(kCarrier, 2).rgb());
+  Key(dlg, Qt::Key_Return);
+  EXPECT_EQ(Row(3), "CCCCC     ");
+}
+
+// Escape puts a held ship back on the palette, unplaced and horizontal; with none held it cancels.
+TEST_F(ShipPlaceDlgTest, EscapePutsTheShipBackThenCancels) {
+  Place(kBattleShip, 2, 2, true);
+  Key(dlg, Qt::Key_2);
+  Key(dlg, Qt::Key_R);
+  Key(dlg, Qt::Key_Escape);
+  EXPECT_FALSE(dlg.Dragging());
+  EXPECT_TRUE(dlg.isVisible());
+  EXPECT_EQ(state.GameState, 0);
+  EXPECT_EQ(Row(2), "          ");
+  EXPECT_EQ(Pixel(281, 146), Face());
+  EXPECT_EQ(dlg.cursor().shape(), Qt::ArrowCursor);
+  Key(dlg, Qt::Key_B);
+  EXPECT_EQ(dlg.DragDirection(), 2);
+  EXPECT_EQ(Pixel(281, 146), DragColour(kBattleShip, 2).rgb());
+  Key(dlg, Qt::Key_Escape);
+  Key(dlg, Qt::Key_Escape);
+  EXPECT_FALSE(dlg.isVisible());
+}
+
+// With a button focused, a held ship still takes the arrows and Enter; with none held, Enter is OK's.
+TEST_F(ShipPlaceDlgTest, AFocusedButtonLeavesTheKeysToTheShip) {
+  QApplication::setActiveWindow(&dlg);
+  dlg.CancelBtn()->setFocus();
+  Key(dlg, Qt::Key_5);
+  Key(dlg, Qt::Key_Down);
+  Key(dlg, Qt::Key_Return);
+  EXPECT_EQ(Row(1), "DD        ");
+  EXPECT_TRUE(dlg.CancelBtn()->hasFocus());
+  EXPECT_TRUE(boxes.shown.empty());
+  dlg.OKBtn()->setFocus();
+  boxes.answers = {false};
+  Key(dlg, Qt::Key_Return);
+  EXPECT_EQ(boxes.shown.size(), 1u);
+}
+
 // OK with four ships asks first: Cancel keeps the dialog and its ships, OK leaves without a game.
 TEST_F(ShipPlaceDlgTest, OkWithFourShipsWarnsFirst) {
   Place(kCarrier, 0, 0);

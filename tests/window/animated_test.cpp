@@ -183,10 +183,12 @@ TEST(AnimatedTest, SingleFrameStopsOnFirstTick) {
   EXPECT_EQ(control.Frame(), 0);
 }
 
-// The real timer steps a hidden control, and the end rule may destroy the timer inside its own tick.
+// The real timer steps a hidden control on a shown window, without showing it, and the end rule may
+// destroy the timer inside its own tick.
 TEST(AnimatedTest, HiddenControlKeepsSteppingOnTheTimer) {
   QWidget parent;
   TAnimated control(&parent);
+  parent.show();
   control.hide();
   control.SetFrameCount(4);
   control.SetLoop(false);
@@ -199,6 +201,7 @@ TEST(AnimatedTest, HiddenControlKeepsSteppingOnTheTimer) {
   }
   EXPECT_FALSE(control.Play());
   EXPECT_EQ(control.Frame(), 3);
+  EXPECT_TRUE(parent.isVisible());
   EXPECT_FALSE(control.isVisible());
 }
 

@@ -1,5 +1,9 @@
 #include "window/Characters.h"
 
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QTemporaryDir>
 #include <QWidget>
 #include <algorithm>
 #include <functional>
@@ -14,6 +18,7 @@
 #include "support/Fakes.h"
 #include "support/Fleets.h"
 #include "support/ScriptedRandom.h"
+#include "window/MainWindow.h"
 
 namespace brinefall {
 namespace {
@@ -301,18 +306,34 @@ TEST(CharactersTest, SilentExplosionsDoNotWait) {
   EXPECT_TRUE(rig.OneShotFiles().empty());
 }
 
-// The scream shows frame 3 of the loser's fear without playing it, shakes it 70 times by a drawn
-// direction, and leaves it where it stood.
+// Notes where a control stands each time it paints.
+struct PaintPlaces : QObject {
+  std::vector<QPoint> places;
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Paint) places.push_back(static_cast<QWidget*>(watched)->pos());
+    return false;
+  }
+};
+
+// The scream shows frame 3 of the loser's fear without playing it, paints it 70 times shaken by the
+// drawn direction (0 left, 1 right, 2 up, 3 down, 5 pixels), and leaves it where it stood.
 TEST(CharactersTest, ScreamShakesAndLeavesTheControlInPlace) {
+  const QPoint shake[4] = {{-5, 0}, {5, 0}, {0, -5}, {0, 5}};
   for (int side : {1, 2}) {
     SCOPED_TRACE(side);
     std::vector<ScriptedRandom::Draw> shakes;
     for (int i = 0; i < 70; ++i) shakes.push_back({4, (i * 7) % 4});
     Rig rig(shakes);
+    rig.window.show();
+    QApplication::processEvents();
     TAnimated& fear = side == 1 ? *rig.s().GGFear : *rig.s().BGFear;
+    PaintPlaces painted;
+    fear.installEventFilter(&painted);
     const QPoint rest = fear.pos();
     rig.characters.Scream(side);
     EXPECT_EQ(rig.random.Remaining(), 0u);
+    ASSERT_EQ(painted.places.size(), 70u);
+    for (int i = 0; i < 70; ++i) EXPECT_EQ(painted.places[i], rest + shake[(i * 7) % 4]) << i;
     EXPECT_EQ(fear.pos(), rest);
     EXPECT_EQ(fear.Frame(), 3);
     EXPECT_FALSE(fear.Play());
@@ -456,7 +477,7 @@ TEST(CharactersTest, SmileShowsInFront) {
   EXPECT_FALSE(rig.s().BGSmileImg->isVisibleTo(&rig.window));
 }
 
-// The rest of the window, as far as a game needs it: nothing drawn, the switches and labels kept.
+// The play area, as far as a game of characters needs it: nothing drawn.
 struct QuietArea : PlayArea {
   PictureSize SizeOf(Picture) override { return {24, 21}; }
   void StampPicture(const Rect&, Picture) override {}
@@ -469,25 +490,6 @@ struct QuietArea : PlayArea {
   void ReloadBackdrop() override {}
   void CaptureBackdrop() override {}
   void ShipExplode(ShipKind) override {}
-};
-
-struct QuietControls : MainControls {
-  bool animations = true, overLabel = false;
-  void SetMessageLine(int, const std::string&) override {}
-  void Erase() override {}
-  void ShowCounters(const ScoreCounters&) override {}
-  void SetFireCursor(bool) override {}
-  void SetBusyCursor(bool) override {}
-  void SetHelpEnabled(bool) override {}
-  void EnableProfile() override {}
-  void SetCommandsEnabled(bool) override {}
-  void ShowPlayers(const Players&) override {}
-  void SetGameLabelVisible(bool) override {}
-  void SetOverLabelVisible(bool visible) override { overLabel = visible; }
-  bool AnimationsOn() override { return animations; }
-  bool WindowActive() override { return true; }
-  bool Closing() override { return false; }
-  void CloseWindow() override {}
 };
 
 // Ship placement "places" every ship horizontally in its own row and confirms.
@@ -512,11 +514,11 @@ struct SeededRandom : RandomSource {
   void Randomize() override {}
 };
 
-// Whole games with the real characters under the course of the game, run pass by pass as the main loop
-// does, each running animation stepping one frame per pass; the human fires at the next free cell
-// whenever it may.
+// Whole games with the real characters on the real main window under the course of the game, run pass
+// by pass through the window's own main-loop pass, each running animation stepping one frame per pass;
+// the human fires at the next free cell whenever it may.
 struct GameRig {
-  QWidget window;
+  QTemporaryDir folder;
   BattleState state;
   Players sides{"Ann", "Norway", "Cadet", "Bosco", "Chile", 6, 2, false};
   ComputerOpponent computer;
@@ -525,17 +527,21 @@ struct GameRig {
   FakeClock clock;
   testing::FakeMessageBoxes boxes;
   testing::CountingBeep beep;
+  PictureLoader loader{folder.path().toStdString(), boxes};
+  MainWindow window{{state, sides, audio.sound, clock, random, loader, [](int) {}, {}}};
   QuietArea area;
-  QuietControls controls;
   PlacingDialogs dialogs{state};
   MarkPlaces marks = BuildMarkPlaces();
-  Characters characters{window, audio.sound, clock, random, state};
-  BattleFlow flow{{state, sides, computer, audio.sound, random, clock, boxes, beep, area, controls,
-                   characters, dialogs, marks}};
+  Characters characters{*window.ClientArea(), audio.sound, clock, random, state};
+  BattleFlow flow{{state, sides, computer, audio.sound, random, clock, boxes, beep, area, window, characters,
+                   dialogs, marks}};
   std::set<int> ggReactions, bgReactions;
   int humanShotsInARow = 0, mostHumanShotsInARow = 0;
 
   GameRig() {
+    window.SetStartLoopOnShow(false);
+    window.AttachFlow(flow);
+    window.AttachCharacters(characters);
     characters.SetTurnControl(flow);
     flow.StartMainLoop();
     characters.HideAll();
@@ -544,17 +550,17 @@ struct GameRig {
     characters.ShowAll2();
   }
 
+  void SetAnimations(bool on) { window.Action("Animations1")->setChecked(on); }
+  bool GameOverShown() const { return window.Label("OverLabel")->isVisibleTo(&window); }
+
   void Pass() {
     const int lastGG = state.LastGGReaction, lastBG = state.LastBGReaction;
     const int announced = state.AnnouncedPlayer;
-    flow.BattleSteps();
+    window.MainLoopPass();
     if (state.AnnouncedPlayer == 2 && announced != 2) humanShotsInARow = 0;
-    if (state.FireAllowed && !characters.IdleAnimRunning()) characters.RandomAnim();
-    characters.CheckAnim();
-    if (characters.IdleAnimRunning()) characters.CheckRandAnim();
-    for (QObject* child : window.children()) {
-      auto* control = static_cast<TAnimated*>(child);
-      if (control->Play()) control->FrameStep();
+    for (QObject* child : window.ClientArea()->children()) {
+      auto* control = dynamic_cast<TAnimated*>(child);
+      if (control && control->Play()) control->FrameStep();
     }
     clock.now += 10;
     if (state.FireAllowed) FireAtNextCell();
@@ -573,16 +579,75 @@ struct GameRig {
 
   // Plays one game from New to GAME OVER; false if it never gets there.
   bool PlayOneGame() {
-    controls.overLabel = false;
+    window.SetOverLabelVisible(false);
     humanShotsInARow = 0;
     flow.New1Click();
     for (int pass = 0; pass < 20000; ++pass) {
       Pass();
-      if (controls.overLabel && state.GameState == 0) return true;
+      if (GameOverShown() && state.GameState == 0) return true;
     }
     return false;
   }
 };
+
+// While a character reacts the window shows the reacting control, not the portrait or anything else
+// stacked on its place.
+TEST(CharactersWindowTest, TheReactingControlIsTheOneSeen) {
+  const std::pair<const char*, std::function<void(Characters&)>> reactions[] = {
+      {"GGFall1", [](Characters& c) { c.GGFallAnim(); }},
+      {"GGRed", [](Characters& c) { c.GGRedAnim(1); }},
+      {"GGFear", [](Characters& c) { c.GGFearAnim(); }},
+      {"GGTalk1", [](Characters& c) { c.GGGreatAnim(1); }},
+      {"GGSmash", [](Characters& c) { c.GGSmashAnim(); }},
+      {"GGDrown", [](Characters& c) { c.GGDrownAnim(); }},
+      {"GGTalk2", [](Characters& c) { c.GGTalk2Anim(); }},
+      {"GGExpl", [](Characters& c) { c.GGExplAnim(); }},
+      {"BGFall1", [](Characters& c) { c.BGFallAnim(); }},
+      {"BGRed", [](Characters& c) { c.BGRedAnim(); }},
+      {"BGFear", [](Characters& c) { c.BGFearAnim(); }},
+      {"BGCrack", [](Characters& c) { c.BGCrackAnim(); }},
+      {"BGVanish", [](Characters& c) { c.BGVanishAnim(); }},
+      {"BGDrown", [](Characters& c) { c.BGDrownAnim(); }},
+      {"BGExpl", [](Characters& c) { c.BGExplAnim(); }},
+  };
+  for (const auto& [name, start] : reactions) {
+    SCOPED_TRACE(name);
+    GameRig rig;
+    rig.window.show();
+    start(rig.characters);
+    auto* control = rig.window.ClientArea()->findChild<TAnimated*>(name);
+    control->FrameStep();
+    control->FrameStep();
+    const QImage own = control->grab().toImage();
+    const QImage seen = rig.window.ClientArea()->grab(control->geometry()).toImage();
+    EXPECT_EQ(seen.convertToFormat(own.format()), own);
+  }
+}
+
+// The strips' magenta key shows the window's background through every character control.
+TEST(CharactersWindowTest, MagentaKeyShowsTheWindowBehind) {
+  GameRig rig;
+  rig.window.show();
+  const QRgb background = rig.window.ClientArea()->palette().color(QPalette::Window).rgb();
+  for (QObject* child : rig.window.ClientArea()->children()) {
+    auto* control = dynamic_cast<TAnimated*>(child);
+    if (!control) continue;
+    SCOPED_TRACE(control->objectName().toStdString());
+    control->grab();  // a control's strip is decoded when it is first drawn
+    const QImage& strip = control->BitMap();
+    ASSERT_FALSE(strip.isNull());
+    QPoint key(-1, -1);
+    for (int y = 0; y < strip.height() && key.x() < 0; ++y) {
+      for (int x = 0; x < strip.width() && key.x() < 0; ++x) {
+        if ((strip.pixel(x, y) & 0xFFFFFFu) == 0xFF00FFu) key = {x, y};
+      }
+    }
+    ASSERT_GE(key.x(), 0) << "no magenta in the strip";
+    control->SetFrame(key.x() / control->width());
+    const QImage shown = control->grab().toImage();
+    EXPECT_EQ(shown.pixel(key.x() % control->width(), key.y()) & 0xFFFFFFu, background & 0xFFFFFFu);
+  }
+}
 
 // Game after game with the animations on, every reaction of either character is drawn, the turns
 // alternate strictly, and each game reaches GAME OVER.
@@ -605,7 +670,7 @@ TEST(CharactersGameTest, EveryReactionAppearsAndGamesEnd) {
 // With the animations off the hits and sinkings pass the turn at once and games still end.
 TEST(CharactersGameTest, AnimationsOffGamesEnd) {
   GameRig rig;
-  rig.controls.animations = false;
+  rig.SetAnimations(false);
   for (int game = 0; game < 2; ++game) {
     ASSERT_TRUE(rig.PlayOneGame());
     EXPECT_EQ(rig.mostHumanShotsInARow, 1);

@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QMenu>
 #include <QMenuBar>
 #include <QTemporaryDir>
 #include <QTest>
@@ -36,8 +37,9 @@ TestClock NewClock(std::function<void()>& pump) {
   }
 }
 
+// A main window with its flow and characters, on the test clock or the real one.
 template <typename TestClock>
-struct WindowParts : ::testing::Test {
+struct WindowParts {
   QTemporaryDir folder;
   BattleState state;
   Players sides{"Ann", "Norway", "Cadet", "Captain Bosco Sank", "Chile", 6, 2, false};
@@ -67,7 +69,8 @@ struct WindowParts : ::testing::Test {
   }
 };
 
-struct MainWindowFixture : WindowParts<FakeClock> {};
+using WindowRig = WindowParts<FakeClock>;
+struct MainWindowFixture : ::testing::Test, WindowRig {};
 
 // The window's fixed texts, places and starting states.
 TEST_F(MainWindowFixture, StartsWithItsLayout) {
@@ -118,6 +121,130 @@ TEST_F(MainWindowFixture, GridPressesFireAtTheirCell) {
   EXPECT_EQ(state.ComputerGrid.at(1, 1).Mark, 'M');
   EXPECT_EQ(window.MessageLine(0), "You missed.");
   EXPECT_EQ(window.Label("Score1")->text(), "1");
+}
+
+const QRgb kAimColour = qRgb(255, 255, 96);
+
+// Whether the window shows the keyboard's aim at the cell: its light band lies on the cell's grid lines.
+bool AimShownAt(MainWindow& window, int row, int column) {
+  const QImage screen = window.ClientArea()->grab(QRect(0, 0, 640, 370)).toImage();
+  return screen.pixel(195 + 25 * column, 1 + 22 * row) == kAimColour &&
+         screen.pixel(220 + 25 * column, 23 + 22 * row) == kAimColour;
+}
+
+// A game in progress with the human to fire.
+void HumansTurn(WindowRig& rig) {
+  rig.window.show();
+  rig.state.GameState = 5;
+  rig.state.FireAllowed = true;
+}
+
+// An arrow shows the aim at the first cell, the next ones move it a cell at a time up to the edges; the
+// window draws it over the grid; outside a game the arrows aim at nothing.
+TEST_F(MainWindowFixture, ArrowsAimAtTheTargetGrid) {
+  window.show();
+  QTest::keyClick(&window, Qt::Key_Right);
+  EXPECT_FALSE(window.TargetShown());
+  HumansTurn(*this);
+  QTest::keyClick(&window, Qt::Key_Right);
+  ASSERT_TRUE(window.TargetShown());
+  EXPECT_EQ(std::pair(window.TargetRow(), window.TargetColumn()), std::pair(0, 0));
+  EXPECT_TRUE(AimShownAt(window, 0, 0));
+  for (int i = 0; i < 12; ++i) QTest::keyClick(&window, Qt::Key_Right);
+  for (int i = 0; i < 3; ++i) QTest::keyClick(&window, Qt::Key_Down);
+  EXPECT_EQ(std::pair(window.TargetRow(), window.TargetColumn()), std::pair(3, 9));
+  EXPECT_TRUE(AimShownAt(window, 3, 9));
+  EXPECT_FALSE(AimShownAt(window, 0, 0));
+  for (int i = 0; i < 12; ++i) QTest::keyClick(&window, Qt::Key_Down);
+  QTest::keyClick(&window, Qt::Key_Left);
+  EXPECT_EQ(std::pair(window.TargetRow(), window.TargetColumn()), std::pair(9, 8));
+  for (int i = 0; i < 12; ++i) QTest::keyClick(&window, Qt::Key_Up);
+  EXPECT_EQ(window.TargetRow(), 0);
+  // The aim is the screen's, never part of a backdrop captured from it.
+  window.Area().CaptureBackdrop();
+  EXPECT_NE(window.Area().BackBuffer().pixel(195, 1), kAimColour);
+  EXPECT_TRUE(AimShownAt(window, 0, 8));
+  state.GameState = 0;
+  EXPECT_FALSE(window.TargetShown());
+  EXPECT_FALSE(AimShownAt(window, 0, 8));
+}
+
+// The pointer moving over the grid takes the aim away; the next arrow brings it back at the cell the
+// human last fired at.
+TEST_F(MainWindowFixture, ThePointerHidesTheAim) {
+  HumansTurn(*this);
+  QTest::mouseClick(window.GridImage(), Qt::LeftButton, {}, QPoint(1 + 25 * 4 + 12, 1 + 22 * 3 + 10));
+  ASSERT_EQ(state.ComputerGrid.at(3, 4).Mark, 'M');
+  state.FireAllowed = true;
+  QTest::keyClick(&window, Qt::Key_Down);
+  EXPECT_EQ(std::pair(window.TargetRow(), window.TargetColumn()), std::pair(3, 4));
+  QTest::mouseMove(window.GridImage(), QPoint(60, 60));
+  EXPECT_FALSE(window.TargetShown());
+  EXPECT_FALSE(AimShownAt(window, 3, 4));
+  // Enter with no aim fires at nothing.
+  QTest::keyClick(&window, Qt::Key_Return);
+  EXPECT_EQ(state.Counters.Score1, 1);
+}
+
+// Enter and Space fire as a press at the aimed cell's centre does, under each of its rules: only with the
+// fire cursor up, and a marked cell only beeps.
+TEST(MainWindowKeys, FiringKeysDoWhatAPressAtTheCellsCentreDoes) {
+  struct Case {
+    const char* what;
+    bool fireAllowed;
+    char mark;
+  };
+  const Case cases[] = {
+      {"a fresh cell", true, ' '}, {"a marked cell", true, 'H'}, {"the computer's turn", false, ' '}};
+  for (const Case& c : cases) {
+    for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space}) {
+      SCOPED_TRACE(std::string(c.what) + ", key " + std::to_string(key));
+      WindowRig byMouse, byKey;
+      for (WindowRig* rig : {&byMouse, &byKey}) {
+        HumansTurn(*rig);
+        rig->state.FireAllowed = c.fireAllowed;
+        rig->state.ComputerGrid.at(2, 7).Mark = c.mark;
+        rig->state.ComputerGrid.at(2, 7).Ship = c.mark == 'H' ? 'D' : ' ';
+      }
+      QTest::mouseClick(byMouse.window.GridImage(), Qt::LeftButton, {},
+                        QPoint(1 + 25 * 7 + 12, 1 + 22 * 2 + 11));
+      for (int i = 0; i < 3; ++i) QTest::keyClick(&byKey.window, Qt::Key_Down);
+      for (int i = 0; i < 8; ++i) QTest::keyClick(&byKey.window, Qt::Key_Right);
+      QTest::keyClick(&byKey.window, Qt::Key_Left);
+      QTest::keyClick(&byKey.window, key);
+      EXPECT_EQ(byKey.state.ComputerGrid.at(2, 7).Mark, byMouse.state.ComputerGrid.at(2, 7).Mark);
+      EXPECT_EQ(byKey.beep.beeps, byMouse.beep.beeps);
+      EXPECT_EQ(byKey.state.FireAllowed, byMouse.state.FireAllowed);
+      EXPECT_EQ(byKey.state.Counters.Score1, byMouse.state.Counters.Score1);
+      EXPECT_EQ(byKey.window.MessageLine(0), byMouse.window.MessageLine(0));
+    }
+  }
+}
+
+// During a game a focused button leaves the arrows and Space to the aim; outside a game, and with no aim
+// shown, the keys are the buttons' again, and the menus' access keys work throughout.
+TEST_F(MainWindowFixture, ButtonsAndMenusKeepTheirKeys) {
+  int helps = 0;
+  MainCommands commands;
+  commands.ShowHelp = [&] { ++helps; };
+  window.SetCommands(commands);
+  HumansTurn(*this);
+  QApplication::setActiveWindow(&window);
+  window.Button("HelpBtn")->setFocus();
+  QTest::keyClick(window.Button("HelpBtn"), Qt::Key_Space);
+  EXPECT_EQ(helps, 1);
+  QTest::keyClick(window.Button("HelpBtn"), Qt::Key_Right);
+  EXPECT_TRUE(window.TargetShown());
+  QTest::keyClick(window.Button("HelpBtn"), Qt::Key_Space);
+  EXPECT_EQ(helps, 1);
+  EXPECT_EQ(state.ComputerGrid.at(0, 0).Mark, 'M');
+  QMenu* game = window.menuBar()->actions().front()->menu();
+  QTest::keyClick(&window, Qt::Key_G, Qt::AltModifier);
+  EXPECT_TRUE(game->isVisible());
+  game->close();
+  state.GameState = 0;
+  QTest::keyClick(window.Button("HelpBtn"), Qt::Key_Space);
+  EXPECT_EQ(helps, 2);
 }
 
 // A second activation while the loop runs starts no second loop; closing ends the loop. With nothing to
@@ -186,8 +313,8 @@ TEST_F(MainWindowFixture, PassRunsTheAnimationChecks) {
   EXPECT_EQ(state.AnnouncedPlayer, 1);
 }
 
-// Closing during a pumping wait frees the pictures; the shot finishes without drawing and the loop's
-// next pass does nothing, so the computer never fires.
+// Closing during a pumping wait frees the pictures; the shot finishes without drawing, the window paints
+// no more, and the loop's next pass does nothing, so the computer never fires.
 TEST_F(MainWindowFixture, ClosingDuringAWaitStopsDrawing) {
   window.show();
   state.GameState = 5;
@@ -197,7 +324,14 @@ TEST_F(MainWindowFixture, ClosingDuringAWaitStopsDrawing) {
   EXPECT_TRUE(window.Closing());
   EXPECT_TRUE(window.Area().BackBuffer().isNull());
   EXPECT_EQ(state.CurrentPlayer, 2);
-  window.ClientArea()->repaint();
+  // Whatever the buffer holds by then, a closing window paints none of it.
+  window.Area().LoadPictures();
+  QWidget* playArea = window.ClientArea()->childAt(5, 200);
+  ASSERT_EQ(playArea->size(), QSize(640, 370));
+  QImage painted(640, 370, QImage::Format_RGB32);
+  painted.fill(qRgb(255, 0, 255));
+  playArea->render(&painted);
+  EXPECT_EQ(painted.pixel(320, 185), qRgb(255, 0, 255));
   window.MainLoopPass();
   EXPECT_EQ(state.Counters.Score2, 0);
 }
@@ -278,7 +412,7 @@ TEST_F(MainWindowFixture, SeaComesBackOnlyWithTheWindow) {
 
 // The window's loop on the real clock, started by the first showing as in the program; each of its
 // waits is counted as one pass.
-struct RealLoopFixture : WindowParts<QtClock> {
+struct RealLoopFixture : ::testing::Test, WindowParts<QtClock> {
   int passes = 0;
   RealLoopFixture() {
     waitForEvents = [this](int ms) {

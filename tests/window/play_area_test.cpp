@@ -18,6 +18,9 @@ using testing::FakeSound;
 using testing::ScriptedRandom;
 
 const QRgb kKey = qRgb(255, 0, 255);
+// Each debris picture its own colour, so a piece shows which picture was stamped.
+const QRgb kDebris[5] = {qRgb(250, 250, 0), qRgb(250, 150, 0), qRgb(0, 250, 250), qRgb(150, 0, 250),
+                         qRgb(0, 150, 0)};
 
 // A solid picture whose bottom-left pixel carries the key colour, so exactly that pixel is transparent.
 void WritePicture(const QString& path, int width, int height, QRgb colour) {
@@ -51,7 +54,7 @@ struct PlayAreaFixture : ::testing::Test {
     WritePicture(support + "/hit2.bmp", 46, 46, qRgb(200, 100, 0));
     WritePicture(support + "/miss2.bmp", 26, 14, qRgb(0, 0, 255));
     WritePicture(support + "/show.bmp", 24, 21, qRgb(0, 255, 0));
-    for (int k = 1; k <= 5; ++k) WritePicture(support + QString("/ex%1.bmp").arg(k), 4, 4, qRgb(250, 250, 0));
+    for (int k = 1; k <= 5; ++k) WritePicture(support + QString("/ex%1.bmp").arg(k), 4, 4, kDebris[k - 1]);
     WritePicture(support + "/Dh.bmp", 117, 111, qRgb(128, 128, 128));
     loader = std::make_unique<PictureLoader>(folder.path().toStdString(), boxes);
     area = std::make_unique<PlayAreaRenderer>(PlayAreaServices{
@@ -109,14 +112,13 @@ TEST_F(PlayAreaFixture, SunkShipShowsOnlyItsSunkMarkers) {
   EXPECT_NE(Pixel(place.X + 50, place.Y + 20), qRgb(128, 128, 128));
 }
 
-// A vertical Destroyer bursts into ten pieces drifting 4 pixels right each, from 25 left of the place.
+// A vertical Destroyer bursts into ten pieces drifting 4 pixels right each, from 25 left of the place,
+// each piece the debris picture drawn for it.
 TEST_F(PlayAreaFixture, VerticalExplosionDriftsRight) {
   PlaceDestroyer(5, 3, kVertical);
-  for (int pass = 1; pass <= 5; ++pass) {
-    for (int visit = 0; visit < 2; ++visit) {
-      random.Expect({{5, 0}});
-      if (pass > 1) random.Expect({{2, 1}});
-    }
+  for (int piece = 0; piece < 10; ++piece) {
+    random.Expect({{5, piece % 5}});
+    if (piece >= 2) random.Expect({{2, 1}});
   }
   area->ShipExplode(4);
   EXPECT_EQ(random.Remaining(), 0u);
@@ -126,22 +128,38 @@ TEST_F(PlayAreaFixture, VerticalExplosionDriftsRight) {
   for (int piece = 0; piece < 10; ++piece, shift -= 4) {
     const int row = piece == 0 ? 4 : 5;
     const MarkPlace& place = area->Marks().Sunk[row][3];
-    EXPECT_EQ(Pixel(place.X - shift + 2, place.Y - 20 + 1), qRgb(250, 250, 0)) << piece;
+    EXPECT_EQ(Pixel(place.X - shift + 2, place.Y - 20 + 1), kDebris[piece % 5]) << piece;
   }
 }
 
-// A horizontal ship's pieces scatter within the 10 x 10 square 35 left of and 45 above a cell's place;
-// with sound off the file is still opened but nothing plays.
+// A horizontal ship's pieces scatter within the 10 x 10 square 35 left of and 45 above a cell's place,
+// the first drawn offset across and the second down; with sound off the file is still opened but
+// nothing plays.
 TEST_F(PlayAreaFixture, HorizontalExplosionScattersNearTheCells) {
   sound.sound.SoundOn = false;
   PlaceDestroyer(6, 2, kHorizontal);
-  random = ScriptedRandom::AnyBound({0, 9, 9, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
+  random = ScriptedRandom::AnyBound({1, 9, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
                                      0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0});
   area->ShipExplode(4);
   EXPECT_EQ(sound.MediaPlayer1.calls, (std::vector<std::string>{"open sounds/explosn3.wav"}));
   const MarkPlace& first = area->Marks().Sunk[6][2];
-  EXPECT_EQ(Pixel(first.X - 35 + 9 + 2, first.Y - 45 + 9 + 1), qRgb(250, 250, 0));
-  EXPECT_EQ(Pixel(first.X - 35 + 2, first.Y - 45 + 1), qRgb(250, 250, 0));
+  EXPECT_EQ(Pixel(first.X - 35 + 9 + 2, first.Y - 45 + 2 + 1), kDebris[1]);
+  EXPECT_EQ(Pixel(first.X - 35 + 2, first.Y - 45 + 1), kDebris[0]);
+}
+
+// The rebuilt home board shows the misses and, over a ship still afloat, its hits.
+TEST_F(PlayAreaFixture, RebuiltHomeBoardShowsHitsAndMisses) {
+  PlaceDestroyer(9, 8, kHorizontal);
+  area->ShipPictures()[4] = loader->LoadTransparent("support/Dh.bmp");
+  state.PlayerGrid.at(9, 8).Mark = 'H';
+  state.PlayerGrid.at(2, 5).Mark = 'M';
+  area->RebuildScreen();
+  const MarkPlace& hit = area->Marks().Hit[9][8];
+  const MarkPlace& miss = area->Marks().Miss[2][5];
+  const ShipPlace& ship = area->Places().At(4, 9, 8, kHorizontal);
+  EXPECT_EQ(Pixel(hit.X + 20, hit.Y + 20), qRgb(200, 100, 0));
+  EXPECT_EQ(Pixel(miss.X + 5, miss.Y + 2), qRgb(0, 0, 255));
+  EXPECT_EQ(Pixel(ship.X + 90, ship.Y + 20), qRgb(128, 128, 128));
 }
 
 // The grid is drawn in eleven steps per pass, each with its sound and a blocking wait; without a delay

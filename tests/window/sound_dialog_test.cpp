@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QRadioButton>
 #include <QTest>
 
@@ -32,6 +33,28 @@ TEST(SoundDialog, ChoicesTakeEffectAtOnce) {
   EXPECT_TRUE(sound.sound.SoundOn);
   EXPECT_TRUE(dialog.SoundOnButton()->isChecked());
   EXPECT_TRUE(dialog.StandardButton()->isChecked());
+}
+
+// From the keyboard: Tab moves between the two groups, landing on each one's checked button, and OK; the
+// arrows choose within a group, and each choice takes effect as a click does.
+TEST(SoundDialog, TheGroupsWorkFromTheKeyboard) {
+  FakeSound sound;
+  TSoundDlg dialog(sound.sound);
+  dialog.show();
+  QApplication::setActiveWindow(&dialog);
+  const auto press = [](Qt::Key key) { QTest::keyClick(QApplication::focusWidget(), key); };
+  for (int i = 0; i < 5 && !dialog.SoundOnButton()->hasFocus(); ++i) press(Qt::Key_Tab);
+  ASSERT_TRUE(dialog.SoundOnButton()->hasFocus());
+  press(Qt::Key_Down);
+  EXPECT_FALSE(sound.sound.SoundOn);
+  press(Qt::Key_Tab);
+  EXPECT_TRUE(dialog.StandardButton()->hasFocus());
+  press(Qt::Key_Up);
+  EXPECT_EQ(sound.sound.Table[1], "sounds/crazy/hit1.wav");
+  EXPECT_TRUE(dialog.SoundOffButton()->isChecked());
+  press(Qt::Key_Return);
+  EXPECT_FALSE(dialog.isVisible());
+  EXPECT_EQ(dialog.result(), QDialog::Accepted);
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 #pragma once
-// Every picture the generator makes, held together so that the files and the contact sheets show exactly
-// the same pixels.
+// Every picture the generator makes at one scale, held together so that the files and the contact sheets
+// show exactly the same pixels.
 
 #include <QImage>
 #include <QString>
@@ -15,6 +15,7 @@ struct NamedImage {
 };
 
 struct ArtSet {
+  int scale = 1;  // 1, or 2 for the high-density twins: each picture carries it as its device pixel ratio
   QImage sunset, hit, miss, show, hit2, miss2, sunk;
   QImage debris[5];
   QImage broadside[5];

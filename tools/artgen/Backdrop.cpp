@@ -110,8 +110,8 @@ void Sea(QPainter& painter) {
 
 }  // namespace
 
-QImage Sunset() {
-  QImage image(640, 370, QImage::Format_RGB32);
+QImage Sunset(int scale) {
+  QImage image = NewOpaque(640, 370, scale);
   QPainter painter(&image);
   painter.setRenderHint(QPainter::Antialiasing);
   Sky(painter);

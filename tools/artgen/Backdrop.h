@@ -6,6 +6,6 @@
 
 namespace brinefall::artgen {
 
-QImage Sunset();  // 640 x 370, opaque
+QImage Sunset(int scale);  // 640 x 370, opaque
 
 }  // namespace brinefall::artgen

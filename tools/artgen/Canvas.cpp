@@ -9,10 +9,25 @@
 
 namespace brinefall::artgen {
 
-QImage NewLayer(int width, int height) {
-  QImage layer(width, height, QImage::Format_ARGB32_Premultiplied);
+QImage NewLayer(int width, int height, int scale) {
+  QImage layer(width * scale, height * scale, QImage::Format_ARGB32_Premultiplied);
+  layer.setDevicePixelRatio(scale);
   layer.fill(Qt::transparent);
   return layer;
+}
+
+QImage NewOpaque(int width, int height, int scale) {
+  QImage image(width * scale, height * scale, QImage::Format_RGB32);
+  image.setDevicePixelRatio(scale);
+  return image;
+}
+
+QSize NaturalSize(const QImage& image) {
+  return image.deviceIndependentSize().toSize();
+}
+
+QString ScaledName(const QString& name, int scale) {
+  return scale == 1 ? name : QString("%1@%2x").arg(name).arg(scale);
 }
 
 QColor Mix(QColor a, QColor b, double t) {
@@ -47,14 +62,20 @@ QImage Keyed(const QImage& layer, QColor edge) {
     }
   }
   out.setPixel(0, out.height() - 1, key);
+  out.setDevicePixelRatio(layer.devicePixelRatio());
   return out;
 }
 
 QImage Flatten(const QImage& layer, QColor background) {
+  // Composed pixel for pixel, whatever the scale.
+  QImage pixels = layer;
+  pixels.setDevicePixelRatio(1);
   QImage out(layer.size(), QImage::Format_RGB32);
   out.fill(background);
   QPainter painter(&out);
-  painter.drawImage(0, 0, layer);
+  painter.drawImage(0, 0, pixels);
+  painter.end();
+  out.setDevicePixelRatio(layer.devicePixelRatio());
   return out;
 }
 
@@ -72,9 +93,9 @@ void SaveBmp(const QImage& image, const QString& path) {
   }
 }
 
-void SavePng(const QImage& image, const QString& path) {
+void SavePng(const QImage& image, const QString& path, int quality) {
   EnsureFolder(path);
-  if (!image.save(path, "PNG")) throw std::runtime_error("cannot write " + path.toStdString());
+  if (!image.save(path, "PNG", quality)) throw std::runtime_error("cannot write " + path.toStdString());
 }
 
 }  // namespace brinefall::artgen

@@ -1,6 +1,7 @@
 #include "ContactSheets.h"
 
 #include <QFont>
+#include <QFontMetrics>
 #include <QPainter>
 
 #include <algorithm>
@@ -13,6 +14,24 @@ namespace brinefall::artgen {
 namespace {
 
 const QColor kMaroon(128, 0, 0);
+
+int ScaleOf(const QImage& image) {
+  return static_cast<int>(image.devicePixelRatio());
+}
+
+QString SheetPath(const QString& folder, const QString& stem, int scale) {
+  return folder + "/" + ScaledName(stem, scale) + ".png";
+}
+
+// Sheets are only looked at, so they are written with quick compression.
+void SaveSheet(const QImage& sheet, const QString& path) {
+  SavePng(sheet, path, 80);
+}
+
+// A sheet of 2x pictures says so in its title.
+QString Titled(const QString& title, int scale) {
+  return scale == 1 ? title : QString("%1  [pictures at %2x]").arg(title).arg(scale);
+}
 
 // The game's stamp: the key colour masked, the picture stretched into the rectangle, clipped to the play
 // area; empty or inverted rectangles draw nothing.
@@ -32,14 +51,19 @@ void Stamp(QImage& buffer, QRect rect, const QImage& picture) {
   painter.drawImage(rect, masked);
 }
 
+// The tables work in natural pixels, so a 2x picture is stamped where its 1x twin would be.
+void StampAt(QImage& buffer, int x, int y, const QImage& picture) {
+  Stamp(buffer, QRect(QPoint(x, y), NaturalSize(picture)), picture);
+}
+
 void StampShrunk(QImage& buffer, const MarkPlace& place, const QImage& picture) {
-  Stamp(buffer, QRect(place.X, place.Y, picture.width() - place.Shrink, picture.height() - place.Shrink),
-        picture);
+  const QSize size = NaturalSize(picture);
+  Stamp(buffer, QRect(place.X, place.Y, size.width() - place.Shrink, size.height() - place.Shrink), picture);
 }
 
 void StampShip(QImage& buffer, const ShipPlace& place, const QImage& picture) {
-  Stamp(buffer,
-        QRect(place.X, place.Y, picture.width() + place.WidthAdjust, picture.height() + place.HeightAdjust),
+  const QSize size = NaturalSize(picture);
+  Stamp(buffer, QRect(place.X, place.Y, size.width() + place.WidthAdjust, size.height() + place.HeightAdjust),
         picture);
 }
 
@@ -78,13 +102,14 @@ void MarkCells(QImage& buffer, int row0, int row1, int column0, int column1) {
 
 QImage Sheet(const std::vector<QImage>& panels, int columns, const QString& title) {
   const int rows = (static_cast<int>(panels.size()) + columns - 1) / columns;
-  const int w = panels.front().width(), h = panels.front().height();
-  QImage sheet(columns * (w + 6) + 6, rows * (h + 6) + 30, QImage::Format_RGB32);
+  const QSize panel = NaturalSize(panels.front());
+  const int w = panel.width(), h = panel.height();
+  QImage sheet = NewOpaque(columns * (w + 6) + 6, rows * (h + 6) + 30, ScaleOf(panels.front()));
   sheet.fill(QColor(40, 40, 48));
   QPainter painter(&sheet);
   painter.setPen(Qt::white);
   painter.setFont(QFont("Liberation Sans", 14, QFont::Bold));
-  painter.drawText(8, 20, title);
+  painter.drawText(8, 20, Titled(title, ScaleOf(sheet)));
   for (size_t i = 0; i < panels.size(); ++i) {
     painter.drawImage(6 + static_cast<int>(i % columns) * (w + 6),
                       28 + static_cast<int>(i / columns) * (h + 6), panels[i]);
@@ -104,10 +129,10 @@ void HomeSheets(const ArtSet& art, const ShipPlaces& places, const QString& fold
       }
       vertical.push_back(panel);
     }
-    SavePng(
+    SaveSheet(
         Sheet(vertical, 2,
               QString("%1v: every column, anchor rows 9 down to %2").arg(kShipLetters[kind]).arg(length - 1)),
-        folder + QString("/home_%1_vertical.png").arg(kShipLetters[kind]));
+        SheetPath(folder, QString("home_%1_vertical").arg(kShipLetters[kind]), art.scale));
     std::vector<QImage> horizontal;
     for (int column = 0; column <= 10 - length; ++column) {
       QImage panel = Board(art);
@@ -117,9 +142,10 @@ void HomeSheets(const ArtSet& art, const ShipPlaces& places, const QString& fold
       }
       horizontal.push_back(panel);
     }
-    SavePng(Sheet(horizontal, 2,
-                  QString("%1h: every row, anchor columns 0 to %2").arg(kShipLetters[kind]).arg(10 - length)),
-            folder + QString("/home_%1_horizontal.png").arg(kShipLetters[kind]));
+    SaveSheet(
+        Sheet(horizontal, 2,
+              QString("%1h: every row, anchor columns 0 to %2").arg(kShipLetters[kind]).arg(10 - length)),
+        SheetPath(folder, QString("home_%1_horizontal").arg(kShipLetters[kind]), art.scale));
   }
 }
 
@@ -177,7 +203,7 @@ QImage GameScene(const ArtSet& art, const ShipPlaces& places, const MarkPlaces& 
       const QImage* marker = v == 0 ? &art.hit : v < 3 ? &art.miss : nullptr;
       if (reveal && marker == nullptr && (c == 2 && r >= 3 && r <= 7)) marker = &art.show;
       if (reveal && marker == nullptr && (r == 8 && c >= 5 && c <= 7)) marker = &art.show;
-      if (marker) Stamp(buffer, QRect(p.X, p.Y, marker->width(), marker->height()), *marker);
+      if (marker) StampAt(buffer, p.X, p.Y, *marker);
     }
   }
   return buffer;
@@ -195,7 +221,7 @@ QImage ExplosionScene(const ArtSet& art, const ShipPlaces& places, const MarkPla
       const int row = p == 1 ? 4 + i : 4 + rng.Int(5);
       const MarkPlace& place = marks.Sunk[row][2];
       const QImage& piece = art.debris[rng.Int(5)];
-      Stamp(buffer, QRect(place.X - shift, place.Y - 20, piece.width(), piece.height()), piece);
+      StampAt(buffer, place.X - shift, place.Y - 20, piece);
       shift -= 4;
     }
     for (int i = 0; i < 4; ++i) {
@@ -203,40 +229,49 @@ QImage ExplosionScene(const ArtSet& art, const ShipPlaces& places, const MarkPla
       const MarkPlace& place = marks.Sunk[6][column];
       const QImage& piece = art.debris[rng.Int(5)];
       const int a = rng.Int(10), b = rng.Int(10);
-      Stamp(buffer, QRect(place.X - 35 + a, place.Y - 45 + b, piece.width(), piece.height()), piece);
+      StampAt(buffer, place.X - 35 + a, place.Y - 45 + b, piece);
     }
   }
   return buffer;
 }
 
+// Each pixel of the picture becomes factor x factor pixels; the sheet's scale is kept.
 QImage Zoomed(const QImage& image, int factor) {
-  return image.scaled(image.width() * factor, image.height() * factor, Qt::IgnoreAspectRatio,
-                      Qt::FastTransformation);
+  QImage big = image.scaled(image.width() * factor, image.height() * factor, Qt::IgnoreAspectRatio,
+                            Qt::FastTransformation);
+  big.setDevicePixelRatio(image.devicePixelRatio());
+  return big;
 }
 
-// Small pictures enlarged, on a light and a dark ground.
+// Small pictures enlarged, on a light and a dark ground, each under its name; a name longer than its
+// picture widens the picture's place, so names never run into one another.
 QImage PictureSheet(const std::vector<NamedImage>& pictures, int zoom, const QString& title) {
+  const QFont labelFont("Liberation Sans", 8);
+  const QFontMetrics label(labelFont);
+  auto placeWidth = [&](const NamedImage& p) {
+    return std::max(NaturalSize(p.image).width() * zoom, label.horizontalAdvance(p.name)) + 16;
+  };
   int width = 12, height = 0;
   for (const NamedImage& p : pictures) {
-    width += p.image.width() * zoom + 16;
-    height = std::max(height, p.image.height() * zoom);
+    width += placeWidth(p);
+    height = std::max(height, NaturalSize(p.image).height() * zoom);
   }
   width = std::max(width, 400);
-  QImage sheet(width, 2 * height + 80, QImage::Format_RGB32);
+  QImage sheet = NewOpaque(width, 2 * height + 80, ScaleOf(pictures.front().image));
   sheet.fill(QColor(40, 40, 48));
   QPainter painter(&sheet);
   painter.fillRect(0, 40 + height + 10, width, height + 30, QColor(214, 214, 206));
   painter.setPen(Qt::white);
   painter.setFont(QFont("Liberation Sans", 12, QFont::Bold));
-  painter.drawText(8, 18, title);
+  painter.drawText(8, 18, Titled(title, ScaleOf(sheet)));
+  painter.setFont(labelFont);
   int x = 12;
   for (const NamedImage& p : pictures) {
     const QImage big = Zoomed(p.image, zoom);
     painter.drawImage(x, 30, big);
     painter.drawImage(x, 50 + height, big);
-    painter.setFont(QFont("Liberation Sans", 8));
     painter.drawText(x, 44 + height, p.name);
-    x += big.width() + 16;
+    x += placeWidth(p);
   }
   return sheet;
 }
@@ -266,50 +301,52 @@ QImage MapWithFlags(const ArtSet& art) {
 }  // namespace
 
 void WriteContactSheets(const ArtSet& art, const QString& folder) {
+  auto sheetFile = [&](const QString& stem) { return SheetPath(folder, stem, art.scale); };
   ShipTable table{};
   SetShipLengths(table);
   const ShipPlaces places = BuildShipPlaces(table);
   const MarkPlaces marks = BuildMarkPlaces();
   HomeSheets(art, places, folder);
-  SavePng(Sheet({GameScene(art, places, marks, false), GameScene(art, places, marks, true)}, 2,
-                "A game: fleet, shots on both boards, a sunk cruiser; right: the opponent's fleet revealed"),
-          folder + "/game.png");
-  SavePng(Sheet({ExplosionScene(art, places, marks, 1), ExplosionScene(art, places, marks, 5)}, 2,
-                "Explosion debris over a vertical and a horizontal ship: first pass, all five passes"),
-          folder + "/explosion.png");
-  SavePng(PictureSheet({{"hit", art.hit},
-                        {"miss", art.miss},
-                        {"show", art.show},
-                        {"hit2", art.hit2},
-                        {"miss2", art.miss2},
-                        {"sunk", art.sunk},
-                        {"ex1", art.debris[0]},
-                        {"ex2", art.debris[1]},
-                        {"ex3", art.debris[2]},
-                        {"ex4", art.debris[3]},
-                        {"ex5", art.debris[4]}},
-                       3, "Markers and debris, 3x"),
-          folder + "/markers.png");
+  SaveSheet(
+      Sheet({GameScene(art, places, marks, false), GameScene(art, places, marks, true)}, 2,
+            "A game: fleet, shots on both boards, a sunk cruiser; right: the opponent's fleet revealed"),
+      sheetFile("game"));
+  SaveSheet(Sheet({ExplosionScene(art, places, marks, 1), ExplosionScene(art, places, marks, 5)}, 2,
+                  "Explosion debris over a vertical and a horizontal ship: first pass, all five passes"),
+            sheetFile("explosion"));
+  SaveSheet(PictureSheet({{"hit", art.hit},
+                          {"miss", art.miss},
+                          {"show", art.show},
+                          {"hit2", art.hit2},
+                          {"miss2", art.miss2},
+                          {"sunk", art.sunk},
+                          {"ex1", art.debris[0]},
+                          {"ex2", art.debris[1]},
+                          {"ex3", art.debris[2]},
+                          {"ex4", art.debris[3]},
+                          {"ex5", art.debris[4]}},
+                         3, "Markers and debris, enlarged 3 times"),
+            sheetFile("markers"));
   std::vector<NamedImage> drags;
   for (int kind = 0; kind < 5; ++kind) {
     drags.push_back({QString("%1pl").arg(kShipLetters[kind]), art.drag[kind][0]});
     drags.push_back({QString("%1plv").arg(kShipLetters[kind]), art.drag[kind][1]});
     drags.push_back({QString("palette %1").arg(kShipLetters[kind]), art.palette[kind]});
   }
-  SavePng(PictureSheet(drags, 2, "Drag pictures and palette, 2x"), folder + "/placement.png");
+  SaveSheet(PictureSheet(drags, 2, "Drag pictures and palette, enlarged 2 times"), sheetFile("placement"));
   std::vector<NamedImage> ships;
   for (int kind = 0; kind < 5; ++kind)
     ships.push_back({QString("%1h").arg(kShipLetters[kind]), art.broadside[kind]});
-  SavePng(PictureSheet(ships, 1, "Broadside pictures at natural size"), folder + "/broadside.png");
+  SaveSheet(PictureSheet(ships, 1, "Broadside pictures at natural size"), sheetFile("broadside"));
   for (int kind = 0; kind < 5; ++kind) {
     std::vector<NamedImage> columns;
     for (int c = 0; c < 10; ++c)
       columns.push_back({QString("%1%2v").arg(kShipLetters[kind]).arg(c), art.receding[kind][c]});
-    SavePng(PictureSheet(columns, 1, "Receding pictures at natural size"),
-            folder + QString("/receding_%1.png").arg(kShipLetters[kind]));
+    SaveSheet(PictureSheet(columns, 1, "Receding pictures at natural size"),
+              sheetFile(QString("receding_%1").arg(kShipLetters[kind])));
   }
-  SavePng(MapWithFlags(art), folder + "/countries.png");
-  SavePng(PictureSheet(art.interface, 2, "Interface pictures, 2x"), folder + "/interface.png");
+  SaveSheet(MapWithFlags(art), sheetFile("countries"));
+  SaveSheet(PictureSheet(art.interface, 2, "Interface pictures, enlarged 2 times"), sheetFile("interface"));
 }
 
 }  // namespace brinefall::artgen

@@ -6,6 +6,8 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "Canvas.h"
+
 namespace brinefall::artgen {
 namespace {
 
@@ -28,7 +30,7 @@ double KeepProportion(int index) {
 
 }  // namespace
 
-QImage Flag(int index, const QString& flagFolder) {
+QImage Flag(int index, const QString& flagFolder, int scale) {
   const QString path = flagFolder + "/" + kCountryCodes[index] + ".svg";
   QSvgRenderer renderer(path);
   if (!renderer.isValid()) throw std::runtime_error("cannot read flag artwork " + path.toStdString());
@@ -39,7 +41,7 @@ QImage Flag(int index, const QString& flagFolder) {
   const double bandHeight = std::min(box.height(), box.width() / aspect);
   renderer.setViewBox(QRectF(box.x(), box.y() + (box.height() - bandHeight) / 2, box.width(), bandHeight));
   renderer.setAspectRatioMode(Qt::IgnoreAspectRatio);
-  QImage flag(130, 65, QImage::Format_RGB32);
+  QImage flag = NewOpaque(130, 65, scale);
   flag.fill(Qt::white);
   QPainter painter(&flag);
   painter.setRenderHint(QPainter::Antialiasing);

@@ -1,5 +1,5 @@
 #pragma once
-// The twelve country flags, 130 x 65, rendered from Debian's ISO flag artwork.
+// The twelve country flags, 130 x 65 natural pixels, rendered from Debian's ISO flag artwork.
 
 #include <QImage>
 #include <QString>
@@ -13,6 +13,6 @@ inline constexpr const char* kCountryCodes[kCountries] = {"au", "gb", "ca", "cn"
                                                           "fr", "de", "gt", "iq", "jp", "us"};
 
 // Renders flag `index` from `<flagFolder>/<code>.svg`; throws std::runtime_error when it cannot.
-QImage Flag(int index, const QString& flagFolder);
+QImage Flag(int index, const QString& flagFolder, int scale);
 
 }  // namespace brinefall::artgen

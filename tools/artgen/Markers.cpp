@@ -53,8 +53,8 @@ void Puff(QPainter& painter, QPointF centre, double radius, QColor colour) {
 
 }  // namespace
 
-QImage TargetHit() {
-  QImage layer = NewLayer(24, 21);
+QImage TargetHit(int scale) {
+  QImage layer = NewLayer(24, 21, scale);
   QPainter painter(&layer);
   painter.setRenderHint(QPainter::Antialiasing);
   Rng rng(11);
@@ -73,8 +73,8 @@ QImage TargetHit() {
   return Keyed(layer, QColor(150, 40, 20));
 }
 
-QImage TargetMiss() {
-  QImage layer = NewLayer(24, 21);
+QImage TargetMiss(int scale) {
+  QImage layer = NewLayer(24, 21, scale);
   QPainter painter(&layer);
   painter.setRenderHint(QPainter::Antialiasing);
   const QPointF centre(12, 10.5);
@@ -95,8 +95,8 @@ QImage TargetMiss() {
   return Keyed(layer, QColor(60, 110, 170));
 }
 
-QImage RevealMarker() {
-  QImage layer = NewLayer(24, 21);
+QImage RevealMarker(int scale) {
+  QImage layer = NewLayer(24, 21, scale);
   QPainter painter(&layer);
   painter.setRenderHint(QPainter::Antialiasing);
   QLinearGradient fill(0, 0, 0, 21);
@@ -112,8 +112,8 @@ QImage RevealMarker() {
   return Keyed(layer, QColor(30, 110, 40));
 }
 
-QImage HomeHit() {
-  QImage layer = NewLayer(46, 46);
+QImage HomeHit(int scale) {
+  QImage layer = NewLayer(46, 46, scale);
   QPainter painter(&layer);
   painter.setRenderHint(QPainter::Antialiasing);
   painter.setPen(Qt::NoPen);
@@ -131,8 +131,8 @@ QImage HomeHit() {
   return Keyed(layer, QColor(120, 40, 20));
 }
 
-QImage HomeMiss() {
-  QImage layer = NewLayer(26, 14);
+QImage HomeMiss(int scale) {
+  QImage layer = NewLayer(26, 14, scale);
   QPainter painter(&layer);
   painter.setRenderHint(QPainter::Antialiasing);
   const QPointF centre(13, 8.5);
@@ -151,8 +151,8 @@ QImage HomeMiss() {
   return Keyed(layer, QColor(60, 110, 170));
 }
 
-QImage SunkPatch() {
-  QImage layer = NewLayer(34, 15);
+QImage SunkPatch(int scale) {
+  QImage layer = NewLayer(34, 15, scale);
   QPainter painter(&layer);
   painter.setRenderHint(QPainter::Antialiasing);
   Rng rng(23);
@@ -173,8 +173,8 @@ QImage SunkPatch() {
   return Keyed(layer, QColor(40, 34, 32));
 }
 
-QImage Debris(int n) {
-  QImage layer = NewLayer(88, 64);
+QImage Debris(int n, int scale) {
+  QImage layer = NewLayer(88, 64, scale);
   QPainter painter(&layer);
   painter.setRenderHint(QPainter::Antialiasing);
   Rng rng(100u + static_cast<unsigned>(n) * 31u);

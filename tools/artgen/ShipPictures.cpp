@@ -84,10 +84,11 @@ const QColor kGridLine(128, 0, 0);
 const QColor kWater(58, 128, 178);
 
 // Water with a few calm ripples, the grid's lines on every cell boundary the picture owns.
-QImage WaterTiles(int width, int height, int cellWidth, int cellHeight, bool closed, unsigned seed) {
-  QImage image = NewLayer(width, height);
+QImage WaterTiles(int width, int height, int cellWidth, int cellHeight, bool closed, unsigned seed,
+                  int scale) {
+  QImage image = NewLayer(width, height, scale);
   QPainter painter(&image);
-  painter.fillRect(image.rect(), kWater);
+  painter.fillRect(QRect(0, 0, width, height), kWater);
   Rng rng(seed);
   painter.setRenderHint(QPainter::Antialiasing);
   painter.setPen(QPen(QColor(120, 178, 214), 1.2, Qt::SolidLine, Qt::RoundCap));
@@ -98,24 +99,24 @@ QImage WaterTiles(int width, int height, int cellWidth, int cellHeight, bool clo
     ripple.quadTo(x + w / 2, y - 1.5, x + w, y);
     painter.drawPath(ripple);
   }
+  // Lines one natural pixel wide, on whole pixels at every scale.
   painter.setRenderHint(QPainter::Antialiasing, false);
-  painter.setPen(kGridLine);
-  for (int x = 0; x < width; x += cellWidth) painter.drawLine(x, 0, x, height - 1);
-  for (int y = 0; y < height; y += cellHeight) painter.drawLine(0, y, width - 1, y);
+  for (int x = 0; x < width; x += cellWidth) painter.fillRect(QRect(x, 0, 1, height), kGridLine);
+  for (int y = 0; y < height; y += cellHeight) painter.fillRect(QRect(0, y, width, 1), kGridLine);
   if (closed) {
-    painter.drawLine(width - 1, 0, width - 1, height - 1);
-    painter.drawLine(0, height - 1, width - 1, height - 1);
+    painter.fillRect(QRect(width - 1, 0, 1, height), kGridLine);
+    painter.fillRect(QRect(0, height - 1, width, 1), kGridLine);
   }
   return image;
 }
 
-QImage PlanPicture(int kind, bool vertical, int cellAlong, int cellAcross, bool closed) {
+QImage PlanPicture(int kind, bool vertical, int cellAlong, int cellAcross, bool closed, int scale) {
   const int length = kShipLengths[kind];
   const int width = vertical ? cellAcross : cellAlong * length;
   const int height = vertical ? cellAlong * length : cellAcross;
   QImage image =
       WaterTiles(width, height, vertical ? cellAcross : cellAlong, vertical ? cellAlong : cellAcross, closed,
-                 17u + static_cast<unsigned>(kind) * 7u + (vertical ? 100u : 0u));
+                 17u + static_cast<unsigned>(kind) * 7u + (vertical ? 100u : 0u), scale);
   QPainter painter(&image);
   const double margin = cellAlong * 0.06;
   const double along = (cellAlong * length - 2 * margin) / length;
@@ -129,9 +130,9 @@ QImage PlanPicture(int kind, bool vertical, int cellAlong, int cellAcross, bool 
 
 }  // namespace
 
-QImage HomeBroadside(int kind) {
+QImage HomeBroadside(int kind, int scale) {
   const BroadsideSize& size = kBroadside[kind];
-  QImage layer = NewLayer(size.width, size.height);
+  QImage layer = NewLayer(size.width, size.height, scale);
   QPainter painter(&layer);
   const ShipModel ship = BuildShip(kind);
   BroadsideProjection projection(kShipLengths[kind], size.hullLeft, size.hullRight, size.waterline - 0.5, 20,
@@ -141,9 +142,9 @@ QImage HomeBroadside(int kind) {
   return Keyed(layer, kEdge);
 }
 
-QImage HomeReceding(int kind, int column) {
+QImage HomeReceding(int kind, int column, int scale) {
   const RecedingFit& fit = kReceding[kind][column];
-  QImage layer = NewLayer(128, 128);
+  QImage layer = NewLayer(128, 128, scale);
   QPainter painter(&layer);
   RecedingProjection projection(kShipLengths[kind], {fit.sternU, fit.sternV}, {fit.bowU, fit.bowV},
                                 fit.nearWidth, fit.farWidth);
@@ -152,12 +153,12 @@ QImage HomeReceding(int kind, int column) {
   return Keyed(layer, kEdge);
 }
 
-QImage DragPicture(int kind, bool vertical) {
-  return Flatten(PlanPicture(kind, vertical, vertical ? 35 : 40, vertical ? 40 : 35, false), kWater);
+QImage DragPicture(int kind, bool vertical, int scale) {
+  return Flatten(PlanPicture(kind, vertical, vertical ? 35 : 40, vertical ? 40 : 35, false, scale), kWater);
 }
 
-QImage PalettePicture(int kind) {
-  return Flatten(PlanPicture(kind, false, 30, 30, true), kWater);
+QImage PalettePicture(int kind, int scale) {
+  return Flatten(PlanPicture(kind, false, 30, 30, true, scale), kWater);
 }
 
 }  // namespace brinefall::artgen

@@ -9,9 +9,9 @@ namespace brinefall::artgen {
 inline constexpr char kShipLetters[5] = {'C', 'B', 'R', 'S', 'D'};
 inline constexpr int kShipLengths[5] = {5, 4, 3, 3, 2};
 
-QImage HomeBroadside(int kind);               // keyed; waterline and size as measured for the row stretch
-QImage HomeReceding(int kind, int column);    // keyed, 128 x 128
-QImage DragPicture(int kind, bool vertical);  // opaque, 40 x 35 cells with the grid's maroon lines
-QImage PalettePicture(int kind);              // opaque, 30 x 30 cells
+QImage HomeBroadside(int kind, int scale);  // keyed; waterline and size as measured for the row stretch
+QImage HomeReceding(int kind, int column, int scale);    // keyed, 128 x 128
+QImage DragPicture(int kind, bool vertical, int scale);  // opaque, 40 x 35 cells with the grid's maroon lines
+QImage PalettePicture(int kind, int scale);              // opaque, 30 x 30 cells
 
 }  // namespace brinefall::artgen

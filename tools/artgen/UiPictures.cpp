@@ -30,8 +30,8 @@ QPainterPath Hull(double x, double y, double w, double h) {
 
 }  // namespace
 
-QImage NewGameButton() {
-  QImage image = NewLayer(24, 24);
+QImage NewGameButton(int scale) {
+  QImage image = NewLayer(24, 24, scale);
   QPainter painter(&image);
   painter.setRenderHint(QPainter::Antialiasing);
   painter.setPen(Qt::NoPen);
@@ -61,8 +61,8 @@ QImage NewGameButton() {
   return image;
 }
 
-QImage ProfileButton() {
-  QImage image = NewLayer(24, 24);
+QImage ProfileButton(int scale) {
+  QImage image = NewLayer(24, 24, scale);
   QPainter painter(&image);
   painter.setRenderHint(QPainter::Antialiasing);
   painter.setPen(QPen(kInk, 1));
@@ -86,8 +86,8 @@ QImage ProfileButton() {
   return image;
 }
 
-QImage HelpButton() {
-  QImage image = NewLayer(24, 24);
+QImage HelpButton(int scale) {
+  QImage image = NewLayer(24, 24, scale);
   QPainter painter(&image);
   painter.setRenderHint(QPainter::Antialiasing);
   const QPointF centre(12, 12);
@@ -120,8 +120,8 @@ QImage HelpButton() {
   return image;
 }
 
-QImage ExitButton() {
-  QImage image = NewLayer(24, 24);
+QImage ExitButton(int scale) {
+  QImage image = NewLayer(24, 24, scale);
   QPainter painter(&image);
   painter.setRenderHint(QPainter::Antialiasing);
   painter.setPen(QPen(kInk, 1));
@@ -140,8 +140,8 @@ QImage ExitButton() {
   return image;
 }
 
-QImage RemoveButton() {
-  QImage image = NewLayer(16, 16);
+QImage RemoveButton(int scale) {
+  QImage image = NewLayer(16, 16, scale);
   QPainter painter(&image);
   painter.setRenderHint(QPainter::Antialiasing);
   painter.setPen(QPen(kInk, 0.8));
@@ -163,8 +163,8 @@ QImage RemoveButton() {
   return image;
 }
 
-QImage EraseButton() {
-  QImage image = NewLayer(16, 16);
+QImage EraseButton(int scale) {
+  QImage image = NewLayer(16, 16, scale);
   QPainter painter(&image);
   painter.setRenderHint(QPainter::Antialiasing);
   painter.setPen(QPen(kInk, 0.9));
@@ -181,14 +181,14 @@ QImage EraseButton() {
   return image;
 }
 
-QImage ScoreBanner() {
-  QImage image(393, 72, QImage::Format_RGB32);
+QImage ScoreBanner(int scale) {
+  QImage image = NewOpaque(393, 72, scale);
   QPainter painter(&image);
   painter.setRenderHint(QPainter::Antialiasing);
   QLinearGradient sky(0, 0, 0, 72);
   sky.setColorAt(0, QColor(20, 36, 88));
   sky.setColorAt(1, QColor(44, 84, 150));
-  painter.fillRect(image.rect(), sky);
+  painter.fillRect(QRect(0, 0, 393, 72), sky);
   // Waves along the bottom of both halves.
   painter.setPen(Qt::NoPen);
   for (int band = 0; band < 2; ++band) {
@@ -247,8 +247,8 @@ QImage ScoreBanner() {
   return image;
 }
 
-QImage SoundsPicture() {
-  QImage image = NewLayer(41, 41);
+QImage SoundsPicture(int scale) {
+  QImage image = NewLayer(41, 41, scale);
   QPainter painter(&image);
   painter.setRenderHint(QPainter::Antialiasing);
   QLinearGradient brass(8, 0, 30, 0);
@@ -281,8 +281,8 @@ QImage SoundsPicture() {
   return image;
 }
 
-QImage FireCursor() {
-  QImage image = NewLayer(31, 31);
+QImage FireCursor(int scale) {
+  QImage image = NewLayer(31, 31, scale);
   QPainter painter(&image);
   painter.setRenderHint(QPainter::Antialiasing);
   const QPointF c(15.5, 15.5);
@@ -335,9 +335,9 @@ QByteArray IconSvg() {
 )svg";
 }
 
-QImage IconPng(const QByteArray& svg, int size) {
+QImage IconPng(const QByteArray& svg, int size, int scale) {
   QSvgRenderer renderer(svg);
-  QImage image = NewLayer(size, size);
+  QImage image = NewLayer(size, size, scale);
   QPainter painter(&image);
   painter.setRenderHint(QPainter::Antialiasing);
   renderer.render(&painter, QRectF(0, 0, size, size));

@@ -8,17 +8,17 @@
 
 namespace brinefall::artgen {
 
-QImage NewGameButton();  // 24 x 24
-QImage ProfileButton();  // 24 x 24
-QImage HelpButton();     // 24 x 24
-QImage ExitButton();     // 24 x 24
-QImage RemoveButton();   // 16 x 16
-QImage EraseButton();    // 16 x 16
-QImage ScoreBanner();    // 393 x 72, opaque
-QImage SoundsPicture();  // 41 x 41
-QImage FireCursor();     // 31 x 31, hot spot in the centre (15, 15)
+QImage NewGameButton(int scale);  // 24 x 24
+QImage ProfileButton(int scale);  // 24 x 24
+QImage HelpButton(int scale);     // 24 x 24
+QImage ExitButton(int scale);     // 24 x 24
+QImage RemoveButton(int scale);   // 16 x 16
+QImage EraseButton(int scale);    // 16 x 16
+QImage ScoreBanner(int scale);    // 393 x 72, opaque
+QImage SoundsPicture(int scale);  // 41 x 41
+QImage FireCursor(int scale);     // 31 x 31, hot spot in the centre (15, 15)
 
-QByteArray IconSvg();  // the program icon as an SVG document
-QImage IconPng(const QByteArray& svg, int size);
+QByteArray IconSvg();                                        // the program icon as an SVG document
+QImage IconPng(const QByteArray& svg, int size, int scale);  // size x size natural pixels
 
 }  // namespace brinefall::artgen

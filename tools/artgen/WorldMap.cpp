@@ -11,6 +11,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "Canvas.h"
 #include "Flags.h"
 
 namespace brinefall::artgen {
@@ -73,15 +74,15 @@ QPainterPath ReadShapes(const QString& path) {
 
 }  // namespace
 
-QImage WorldMap(const QString& mapFolder) {
-  QImage map(640, 480, QImage::Format_RGB32);
+QImage WorldMap(const QString& mapFolder, int scale) {
+  QImage map = NewOpaque(640, 480, scale);
   QPainter painter(&map);
   painter.setRenderHint(QPainter::Antialiasing);
   QLinearGradient ocean(0, 0, 0, 480);
   ocean.setColorAt(0, QColor(170, 204, 228));
   ocean.setColorAt(0.5, QColor(150, 192, 222));
   ocean.setColorAt(1, QColor(168, 202, 226));
-  painter.fillRect(map.rect(), ocean);
+  painter.fillRect(QRect(0, 0, 640, 480), ocean);
   painter.setPen(QPen(QColor(186, 214, 234), 1));
   for (int longitude = -150; longitude <= 180; longitude += 30) {
     const double x = Project(longitude, 0).x();

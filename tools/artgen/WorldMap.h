@@ -10,6 +10,6 @@ namespace brinefall::artgen {
 // `mapFolder` holds land.txt (shorelines) and <iso code>.txt for each country, as multi-segment
 // longitude/latitude text written by the map tools at build time. Throws std::runtime_error when a file
 // is missing or holds no shapes.
-QImage WorldMap(const QString& mapFolder);  // 640 x 480
+QImage WorldMap(const QString& mapFolder, int scale);  // 640 x 480
 
 }  // namespace brinefall::artgen

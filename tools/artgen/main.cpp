@@ -1,6 +1,6 @@
 // brinefall-artgen: draws every picture of the game from the drawing code in this folder and writes the
 // files beside the program (support/*.bmp), the pictures compiled into the program, the desktop icon and
-// the contact sheets. The build runs it; the same inputs always give the same files.
+// the contact sheets, each at 1x and at 2x. The build runs it; the same inputs always give the same files.
 //
 // brinefall-artgen --support DIR --resources DIR --icons DIR --sheets DIR --map DIR --flags DIR
 
@@ -11,7 +11,9 @@
 
 #include <cstdio>
 #include <exception>
+#include <future>
 #include <stdexcept>
+#include <vector>
 
 #include "ArtSet.h"
 #include "Backdrop.h"
@@ -32,30 +34,35 @@ struct Folders {
 
 constexpr int kIconSizes[] = {16, 32, 48, 64, 128, 256};
 
-ArtSet Draw(const Folders& folders) {
+// Every picture is drawn at 1x and, from the same shapes, at 2x for high-density screens.
+constexpr int kScales[] = {1, 2};
+
+ArtSet Draw(const Folders& folders, int scale) {
   ArtSet art;
-  art.sunset = Sunset();
-  art.hit = TargetHit();
-  art.miss = TargetMiss();
-  art.show = RevealMarker();
-  art.hit2 = HomeHit();
-  art.miss2 = HomeMiss();
-  art.sunk = SunkPatch();
-  for (int n = 0; n < 5; ++n) art.debris[n] = Debris(n + 1);
+  art.scale = scale;
+  art.sunset = Sunset(scale);
+  art.hit = TargetHit(scale);
+  art.miss = TargetMiss(scale);
+  art.show = RevealMarker(scale);
+  art.hit2 = HomeHit(scale);
+  art.miss2 = HomeMiss(scale);
+  art.sunk = SunkPatch(scale);
+  for (int n = 0; n < 5; ++n) art.debris[n] = Debris(n + 1, scale);
   for (int kind = 0; kind < 5; ++kind) {
-    art.broadside[kind] = HomeBroadside(kind);
-    for (int column = 0; column < 10; ++column) art.receding[kind][column] = HomeReceding(kind, column);
-    art.drag[kind][0] = DragPicture(kind, false);
-    art.drag[kind][1] = DragPicture(kind, true);
-    art.palette[kind] = PalettePicture(kind);
+    art.broadside[kind] = HomeBroadside(kind, scale);
+    for (int column = 0; column < 10; ++column)
+      art.receding[kind][column] = HomeReceding(kind, column, scale);
+    art.drag[kind][0] = DragPicture(kind, false, scale);
+    art.drag[kind][1] = DragPicture(kind, true, scale);
+    art.palette[kind] = PalettePicture(kind, scale);
   }
-  art.world = WorldMap(folders.map);
-  for (int i = 0; i < kCountries; ++i) art.flags[i] = Flag(i, folders.flags);
-  art.interface = {{"NewBtn", NewGameButton()},        {"ProfileBtn", ProfileButton()},
-                   {"HelpBtn", HelpButton()},          {"ExitBtn", ExitButton()},
-                   {"buttons/remove", RemoveButton()}, {"buttons/erase", EraseButton()},
-                   {"SoundDlgImage", SoundsPicture()}, {"fire", FireCursor()},
-                   {"highscores", ScoreBanner()}};
+  art.world = WorldMap(folders.map, scale);
+  for (int i = 0; i < kCountries; ++i) art.flags[i] = Flag(i, folders.flags, scale);
+  art.interface = {{"NewBtn", NewGameButton(scale)},        {"ProfileBtn", ProfileButton(scale)},
+                   {"HelpBtn", HelpButton(scale)},          {"ExitBtn", ExitButton(scale)},
+                   {"buttons/remove", RemoveButton(scale)}, {"buttons/erase", EraseButton(scale)},
+                   {"SoundDlgImage", SoundsPicture(scale)}, {"fire", FireCursor(scale)},
+                   {"highscores", ScoreBanner(scale)}};
   return art;
 }
 
@@ -66,42 +73,48 @@ void WriteFile(const QString& path, const QByteArray& bytes) {
   }
 }
 
+// A picture at 2x is written beside its 1x twin as <stem>@2x.<ext>.
 void WriteAll(const ArtSet& art, const Folders& folders) {
-  const QString support = folders.support + "/";
-  SaveBmp(art.sunset, support + "sunset4.bmp");
-  SaveBmp(art.hit, support + "hit.bmp");
-  SaveBmp(art.miss, support + "miss.bmp");
-  SaveBmp(art.show, support + "show.bmp");
-  SaveBmp(art.hit2, support + "hit2.bmp");
-  SaveBmp(art.miss2, support + "miss2.bmp");
-  SaveBmp(art.sunk, support + "sunk.bmp");
-  for (int n = 0; n < 5; ++n) SaveBmp(art.debris[n], support + QString("ex%1.bmp").arg(n + 1));
-  SaveBmp(art.world, support + "world1.bmp");
+  const int scale = art.scale;
+  auto bmp = [&](const QImage& image, const QString& stem) {
+    SaveBmp(image, folders.support + "/" + ScaledName(stem, scale) + ".bmp");
+  };
+  auto png = [&](const QImage& image, const QString& stem) {
+    SavePng(image, folders.resources + "/" + ScaledName(stem, scale) + ".png");
+  };
+  bmp(art.sunset, "sunset4");
+  bmp(art.hit, "hit");
+  bmp(art.miss, "miss");
+  bmp(art.show, "show");
+  bmp(art.hit2, "hit2");
+  bmp(art.miss2, "miss2");
+  bmp(art.sunk, "sunk");
+  for (int n = 0; n < 5; ++n) bmp(art.debris[n], QString("ex%1").arg(n + 1));
+  bmp(art.world, "world1");
   for (int kind = 0; kind < 5; ++kind) {
     const QChar letter(kShipLetters[kind]);
-    SaveBmp(art.broadside[kind], support + letter + "h.bmp");
+    bmp(art.broadside[kind], letter + QString("h"));
     for (int column = 0; column < 10; ++column) {
-      SaveBmp(art.receding[kind][column], support + letter + QString::number(column) + "v.bmp");
+      bmp(art.receding[kind][column], letter + QString::number(column) + "v");
     }
-    SaveBmp(art.drag[kind][0], support + letter + "pl.bmp");
-    SaveBmp(art.drag[kind][1], support + letter + "plv.bmp");
-    SavePng(art.palette[kind], folders.resources + "/palette/" + letter + ".png");
+    bmp(art.drag[kind][0], letter + QString("pl"));
+    bmp(art.drag[kind][1], letter + QString("plv"));
+    png(art.palette[kind], QString("palette/") + letter);
   }
-  for (int i = 0; i < kCountries; ++i)
-    SavePng(art.flags[i], folders.resources + QString("/flag%1.png").arg(i));
-  for (const NamedImage& picture : art.interface) {
-    SavePng(picture.image, folders.resources + "/" + picture.name + ".png");
-  }
+  for (int i = 0; i < kCountries; ++i) png(art.flags[i], QString("flag%1").arg(i));
+  for (const NamedImage& picture : art.interface) png(picture.image, picture.name);
   const QByteArray svg = IconSvg();
-  WriteFile(folders.resources + "/icon.svg", svg);
   for (int size : kIconSizes) {
-    const QImage icon = IconPng(svg, size);
-    SavePng(icon, folders.resources + QString("/icon_%1.png").arg(size));
-    if (size == 256) SavePng(icon, folders.resources + "/icon.png");
-    SavePng(icon, folders.icons + QString("/hicolor/%1x%1/apps/brinefall-sea.png").arg(size));
+    const QImage icon = IconPng(svg, size, scale);
+    png(icon, QString("icon_%1").arg(size));
+    if (size == 256) png(icon, "icon");
+    if (scale == 1) SavePng(icon, folders.icons + QString("/hicolor/%1x%1/apps/brinefall-sea.png").arg(size));
   }
-  QDir().mkpath(folders.icons + "/hicolor/scalable/apps");
-  WriteFile(folders.icons + "/hicolor/scalable/apps/brinefall-sea.svg", svg);
+  if (scale == 1) {
+    WriteFile(folders.resources + "/icon.svg", svg);
+    QDir().mkpath(folders.icons + "/hicolor/scalable/apps");
+    WriteFile(folders.icons + "/hicolor/scalable/apps/brinefall-sea.svg", svg);
+  }
 }
 
 }  // namespace
@@ -123,9 +136,16 @@ int main(int argc, char** argv) {
     }
   }
   try {
-    const brinefall::artgen::ArtSet art = brinefall::artgen::Draw(folders);
-    brinefall::artgen::WriteAll(art, folders);
-    brinefall::artgen::WriteContactSheets(art, folders.sheets);
+    // The scales share nothing but the inputs, so they are drawn side by side.
+    std::vector<std::future<void>> runs;
+    for (const int scale : brinefall::artgen::kScales) {
+      runs.push_back(std::async(std::launch::async, [&folders, scale] {
+        const brinefall::artgen::ArtSet art = brinefall::artgen::Draw(folders, scale);
+        brinefall::artgen::WriteAll(art, folders);
+        brinefall::artgen::WriteContactSheets(art, folders.sheets);
+      }));
+    }
+    for (std::future<void>& run : runs) run.get();
   } catch (const std::exception& error) {
     std::fprintf(stderr, "brinefall-artgen: %s\n", error.what());
     return 1;

@@ -82,18 +82,60 @@ ClipScene::ClipScene(const QImage& broadside, double shipWidth) : ship_(CutOut(b
     spray_.push_back({random.Next(), random.Next(), 0.5 + random.Next(), 0.5 + 0.9 * random.Next()});
 }
 
-double ClipScene::ShipX(double t) const {
-  return kSpeed * t;
+ClipScene::Moment ClipScene::At(double t) const {
+  Moment m;
+  m.t = t;
+  const double shipX = kSpeed * t;
+  // The camera trails the ship a little, so the ship works its way across the frame, and sways,
+  // rolls gently and closes in.
+  m.cameraX = 0.85 * shipX + 22 + 10 * std::sin(0.45 * t);
+  m.cameraY = 124 + 3 * std::sin(0.7 * t + 1);
+  m.zoom = 1.0 + 0.09 * (1 - std::cos(0.5 * t));
+  m.roll = 0.8 * std::sin(0.55 * t);
+  m.shipOffset = shipX - m.cameraX;
+  m.skyShift = m.cameraX;
+  // The ship heaves and pitches on the swell, and its bow wave breathes with it.
+  m.heave = 1.5 * std::sin(1.3 * t);
+  m.pitch = 1.1 * std::sin(0.9 * t + 0.5);
+  m.swell = 0.5 + 0.5 * std::sin(2.1 * t);
+  return m;
+}
+
+ClipScene::Moment ClipScene::WithViewOf(Moment m, const Moment& other, double weight) {
+  auto toward = [weight](double& value, double target) { value += (target - value) * weight; };
+  toward(m.cameraY, other.cameraY);
+  toward(m.zoom, other.zoom);
+  toward(m.roll, other.roll);
+  toward(m.shipOffset, other.shipOffset);
+  toward(m.heave, other.heave);
+  toward(m.pitch, other.pitch);
+  toward(m.swell, other.swell);
+  toward(m.skyShift, other.skyShift);
+  return m;
 }
 
 QImage ClipScene::Frame(int index) const {
-  const double t = double(index) / kFramesPerSecond;
-  // The camera trails the ship a little, so the ship works its way across the frame, and sways,
-  // rolls gently and closes in.
-  const double cameraX = 0.85 * ShipX(t) + 22 + 10 * std::sin(0.45 * t);
-  const double cameraY = 124 + 3 * std::sin(0.7 * t + 1);
-  const double zoom = 1.0 + 0.09 * (1 - std::cos(0.5 * t));
+  return Render(At(double(index) / kFramesPerSecond));
+}
 
+QImage ClipScene::Frame(int index, int still, int frames) const {
+  const int last = frames - 1;
+  if (index <= still || still < 0 || last <= still) return Frame(index);
+  // Two moments as far apart as the still and the last frame: the running one, and the one that reaches
+  // the still's moment on the last frame. Both are seen through one view easing from the first's to
+  // the second's, so the ship does not double, and the second's sea fades in over the first's.
+  const double u = double(index - still) / (last - still);
+  const double weight = u * u * (3 - 2 * u);
+  const Moment running = At(double(index) / kFramesPerSecond);
+  const Moment returning = At(double(index - (last - still)) / kFramesPerSecond);
+  QImage frame = Render(WithViewOf(running, returning, weight));
+  QPainter p(&frame);
+  p.setOpacity(weight);
+  p.drawImage(0, 0, Render(WithViewOf(returning, running, 1 - weight)));
+  return frame;
+}
+
+QImage ClipScene::Render(const Moment& m) const {
   QImage frame(kClipWidth, kClipHeight, QImage::Format_RGB32);
   // Antialiased edges blend with what lies below them, so nothing may lie there but a set colour.
   frame.fill(QColor(18, 40, 80));
@@ -101,23 +143,29 @@ QImage ClipScene::Frame(int index) const {
   p.setRenderHint(QPainter::Antialiasing);
   p.setRenderHint(QPainter::SmoothPixmapTransform);
   p.translate(kClipWidth / 2.0, kClipHeight / 2.0);
-  p.scale(zoom, zoom);
-  p.rotate(0.8 * std::sin(0.55 * t));
-  p.translate(-cameraX, -cameraY);
+  p.scale(m.zoom, m.zoom);
+  p.rotate(m.roll);
+  p.translate(-m.cameraX, -m.cameraY);
 
-  PaintSky(p, cameraX);
+  PaintSky(p, m);
   const auto& bands = Bands();
   int behind = 0;
   while (behind < int(bands.size()) && bands[behind].y <= kWaterline + 1) ++behind;
-  PaintWaves(p, t, cameraX, 0, behind);
-  PaintWake(p, t);
-  PaintShip(p, t);
-  PaintSpray(p, t);
-  PaintWaves(p, t, cameraX, behind, int(bands.size()));
+  PaintWaves(p, m, 0, behind);
+  PaintWake(p, m.cameraX + m.shipOffset);
+  PaintShip(p, m);
+  PaintSpray(p, m);
+  PaintWaves(p, m, behind, int(bands.size()));
   return frame;
 }
 
-void ClipScene::PaintSky(QPainter& p, double cameraX) const {
+// The low sun hardly moves against the far sky.
+double ClipScene::SunX(const Moment& m) {
+  return m.cameraX + 70 - 0.08 * m.skyShift;
+}
+
+void ClipScene::PaintSky(QPainter& p, const Moment& m) const {
+  const double cameraX = m.cameraX;
   const double left = cameraX - kViewHalfWidth, width = 2 * kViewHalfWidth;
   QLinearGradient sky(0, -60, 0, kHorizon);
   sky.setColorAt(0, QColor(104, 88, 158));
@@ -126,8 +174,7 @@ void ClipScene::PaintSky(QPainter& p, double cameraX) const {
   sky.setColorAt(1, QColor(255, 214, 140));
   p.fillRect(QRectF(left, -200, width, kHorizon + 220), sky);
 
-  // The low sun hardly moves against the far sky.
-  const QPointF sun(cameraX * 0.92 + 70, kHorizon - 16);
+  const QPointF sun(SunX(m), kHorizon - 16);
   QRadialGradient glow(sun, 60);
   glow.setColorAt(0, QColor(255, 244, 190, 200));
   glow.setColorAt(1, QColor(255, 220, 150, 0));
@@ -140,7 +187,7 @@ void ClipScene::PaintSky(QPainter& p, double cameraX) const {
   // Long thin clouds, drifting, a little nearer than the sun.
   p.setBrush(QColor(255, 205, 170, 150));
   for (int i = 0; i < 6; ++i) {
-    const double x = cameraX * 0.8 + std::fmod(i * 97.0 - cameraX * 0.05, 520) - 260;
+    const double x = cameraX - 0.2 * m.skyShift + std::fmod(i * 97.0 - m.skyShift * 0.05, 520) - 260;
     p.drawRoundedRect(QRectF(x, 8 + 11 * i % 50, 70 + 13 * i % 40, 5), 2.5, 2.5);
   }
   // The sea below the horizon, darker towards the viewer, with the sun's path glittering on it.
@@ -150,10 +197,11 @@ void ClipScene::PaintSky(QPainter& p, double cameraX) const {
   p.fillRect(QRectF(left, kHorizon, width, 400), sea);
 }
 
-void ClipScene::PaintWaves(QPainter& p, double t, double cameraX, int first, int last) const {
+void ClipScene::PaintWaves(QPainter& p, const Moment& m, int first, int last) const {
+  const double t = m.t, cameraX = m.cameraX;
   const auto& bands = Bands();
   const double left = cameraX - kViewHalfWidth, right = cameraX + kViewHalfWidth;
-  const QPointF sun(cameraX * 0.92 + 70, 0);
+  const QPointF sun(SunX(m), 0);
   for (int k = first; k < last; ++k) {
     const WaveBand& band = bands[k];
     const double shift = cameraX * (1 - band.parallax);
@@ -186,28 +234,28 @@ void ClipScene::PaintWaves(QPainter& p, double t, double cameraX, int first, int
   }
 }
 
-void ClipScene::PaintWake(QPainter& p, double t) const {
+void ClipScene::PaintWake(QPainter& p, double shipX) const {
   if (ship_.isNull()) return;
   const double halfLength = ship_.width() * scale_ / 2;
   p.setPen(Qt::NoPen);
   // Foam left behind where the stern passed: it stays put in the sea, spreads and fades.
   for (double age = 0; age < 3; age += 0.08) {
-    const double x = ShipX(t - age) - halfLength + 6;
+    const double x = shipX - kSpeed * age - halfLength + 6;
     const double fade = 1 - age / 3;
     p.setBrush(QColor(240, 244, 255, int(150 * fade * fade)));
     p.drawEllipse(QPointF(x, kWaterline + 1 + age * 2.5), 5 + 14 * age, 1.2 + 1.4 * age);
   }
 }
 
-void ClipScene::PaintShip(QPainter& p, double t) const {
+void ClipScene::PaintShip(QPainter& p, const Moment& m) const {
   if (ship_.isNull()) return;
   const double width = ship_.width() * scale_, height = ship_.height() * scale_;
   p.save();
-  p.translate(ShipX(t), kWaterline + 1.5 * std::sin(1.3 * t));
-  p.rotate(1.1 * std::sin(0.9 * t + 0.5));
+  p.translate(m.cameraX + m.shipOffset, kWaterline + m.heave);
+  p.rotate(m.pitch);
   p.drawImage(QRectF(-width / 2, -height, width, height), ship_);
   // The bow wave: foam pushed up against the stem, breathing with the swell.
-  const double swell = 0.5 + 0.5 * std::sin(2.1 * t);
+  const double swell = m.swell;
   p.setPen(Qt::NoPen);
   p.setBrush(QColor(245, 248, 255, 210));
   p.drawEllipse(QPointF(width / 2 - 8, -1), 10 + 4 * swell, 2.5 + 1.5 * swell);
@@ -216,9 +264,10 @@ void ClipScene::PaintShip(QPainter& p, double t) const {
   p.restore();
 }
 
-void ClipScene::PaintSpray(QPainter& p, double t) const {
+void ClipScene::PaintSpray(QPainter& p, const Moment& m) const {
   if (ship_.isNull()) return;
-  const double bow = ShipX(t) + ship_.width() * scale_ / 2 - 6;
+  const double t = m.t;
+  const double bow = m.cameraX + m.shipOffset + ship_.width() * scale_ / 2 - 6;
   constexpr double kLife = 0.9;
   p.setPen(Qt::NoPen);
   for (const Spray& drop : spray_) {

@@ -1,7 +1,9 @@
 // brinefall-clipgen: renders one technical-notes clip from a ship's broadside picture and encodes it
 // with the ffmpeg command as MJPEG in AVI.
 //
-// usage: brinefall-clipgen [--ffmpeg PROGRAM] [--frames N] [--ship-width PIXELS] PICTURE OUT.avi
+// usage: brinefall-clipgen [--ffmpeg PROGRAM] [--frames N] [--still N] [--ship-width PIXELS] PICTURE OUT.avi
+//
+// --still N: the frame that the notes show as a still picture; the clip then ends on the same picture.
 #include <QCoreApplication>
 #include <QFile>
 #include <QImage>
@@ -16,6 +18,7 @@ namespace {
 struct Options {
   QString ffmpeg = "ffmpeg";
   int frames = 90;
+  int still = -1;  // none
   double shipWidth = 220;
   QString picture, out;
 };
@@ -29,6 +32,8 @@ bool Parse(const QStringList& args, Options& options) {
       options.ffmpeg = args[++i];
     } else if (arg == "--frames" && hasValue) {
       options.frames = args[++i].toInt();
+    } else if (arg == "--still" && hasValue) {
+      options.still = args[++i].toInt();
     } else if (arg == "--ship-width" && hasValue) {
       options.shipWidth = args[++i].toDouble();
     } else if (arg.startsWith("--")) {
@@ -37,7 +42,9 @@ bool Parse(const QStringList& args, Options& options) {
       positional << arg;
     }
   }
-  if (positional.size() != 2 || options.frames <= 0 || options.shipWidth <= 0) return false;
+  if (positional.size() != 2 || options.frames <= 0 || options.shipWidth <= 0 ||
+      options.still >= options.frames - 1)
+    return false;
   options.picture = positional[0];
   options.out = positional[1];
   return true;
@@ -55,7 +62,8 @@ int main(int argc, char** argv) {
   Options options;
   if (!Parse(app.arguments(), options))
     return Fail(
-        "usage: brinefall-clipgen [--ffmpeg PROGRAM] [--frames N] [--ship-width PIXELS] PICTURE OUT.avi");
+        "usage: brinefall-clipgen [--ffmpeg PROGRAM] [--frames N] [--still N] [--ship-width PIXELS] PICTURE "
+        "OUT.avi");
   const QImage picture(options.picture);
   if (picture.isNull()) return Fail("cannot read the picture " + options.picture);
   const brinefall::clipgen::ClipScene scene(picture, options.shipWidth);
@@ -96,7 +104,7 @@ int main(int argc, char** argv) {
                 partial});
   if (!ffmpeg.waitForStarted()) return Fail("cannot start " + options.ffmpeg);
   for (int i = 0; i < options.frames; ++i) {
-    const QImage frame = scene.Frame(i);
+    const QImage frame = scene.Frame(i, options.still, options.frames);
     ffmpeg.write(reinterpret_cast<const char*>(frame.constBits()), frame.sizeInBytes());
     if (!ffmpeg.waitForBytesWritten(-1) && ffmpeg.bytesToWrite() > 0) return Fail("ffmpeg stopped reading");
   }

@@ -26,38 +26,40 @@ QImage OnWindowColour(QImage frame) {
 
 }  // namespace
 
-QImage ContactSheet(const QString& title, const QImage& strip, int frames) {
+QImage ContactSheet(const QString& title, const QImage& strip, int frames, int scale) {
+  const int frameW = kFrameW * scale, frameH = kFrameH * scale;
   const int cols = std::min(frames, kPerRow);
   const int rows = (frames + kPerRow - 1) / kPerRow;
-  const int cellW = kFrameW * kZoom + kGap;
-  const int cellH = kFrameH * kZoom + kGap + 12;
+  const int cellW = frameW * kZoom + kGap;
+  const int cellH = frameH * kZoom + kGap + 12;
   QImage sheet(cols * cellW + kGap, rows * cellH + kTitle + kGap, QImage::Format_RGB32);
   sheet.fill(QColor(236, 236, 232));
   QPainter p(&sheet);
   p.setPen(Qt::black);
   p.drawText(QRect(kGap, 2, sheet.width(), kTitle), Qt::AlignVCenter, title);
   for (int f = 0; f < frames; ++f) {
-    const QImage frame = OnWindowColour(strip.copy(f * kFrameW, 0, kFrameW, kFrameH));
+    const QImage frame = OnWindowColour(strip.copy(f * frameW, 0, frameW, frameH));
     const int x = kGap + (f % kPerRow) * cellW;
     const int y = kTitle + (f / kPerRow) * cellH;
     p.drawText(QRect(x, y, 60, 12), Qt::AlignLeft, QString::number(f));
-    p.drawImage(QRect(x, y + 12, kFrameW * kZoom, kFrameH * kZoom), frame);
+    p.drawImage(QRect(x, y + 12, frameW * kZoom, frameH * kZoom), frame);
   }
   return sheet;
 }
 
-QImage Overview(const std::vector<NamedStrip>& strips) {
+QImage Overview(const std::vector<NamedStrip>& strips, int scale) {
   constexpr int kLabel = 90;
-  constexpr int kRow = kFrameH + 6;
+  const int frameH = kFrameH * scale;
+  const int rowH = frameH + 6;
   int width = 0;
   for (const NamedStrip& s : strips) width = std::max(width, s.strip.width());
-  QImage sheet(kLabel + width + kGap, int(strips.size()) * kRow + kGap, QImage::Format_RGB32);
+  QImage sheet(kLabel + width + kGap, int(strips.size()) * rowH + kGap, QImage::Format_RGB32);
   sheet.fill(QColor(236, 236, 232));
   QPainter p(&sheet);
   p.setPen(Qt::black);
   for (std::size_t i = 0; i < strips.size(); ++i) {
-    const int y = kGap / 2 + int(i) * kRow;
-    p.drawText(QRect(6, y, kLabel - 8, kFrameH), Qt::AlignVCenter, strips[i].name);
+    const int y = kGap / 2 + int(i) * rowH;
+    p.drawText(QRect(6, y, kLabel - 8, frameH), Qt::AlignVCenter, strips[i].name);
     p.drawImage(kLabel, y, OnWindowColour(strips[i].strip));
   }
   return sheet;

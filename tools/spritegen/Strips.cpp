@@ -41,23 +41,26 @@ std::vector<StripSpec> CharacterStrips() {
   };
 }
 
-QImage RenderStrip(const StripSpec& recipe) {
-  QImage strip(recipe.frames * kFrameW, kFrameH, QImage::Format_RGB32);
+QImage RenderStrip(const StripSpec& recipe, int scale) {
+  const int frameW = kFrameW * scale, frameH = kFrameH * scale;
+  QImage strip(recipe.frames * frameW, frameH, QImage::Format_RGB32);
   QPainter out(&strip);
   for (int f = 0; f < recipe.frames; ++f) {
-    QImage frame(kFrameW, kFrameH, QImage::Format_ARGB32_Premultiplied);
+    // The painters work in the frame's natural 65 x 55 units; the frame's pixel ratio makes them finer.
+    QImage frame(frameW, frameH, QImage::Format_ARGB32_Premultiplied);
+    frame.setDevicePixelRatio(scale);
     frame.fill(Qt::transparent);
     {
       QPainter p(&frame);
       p.setRenderHint(QPainter::Antialiasing);
       recipe.paint(p, f);
     }
-    out.drawImage(f * kFrameW, 0, KeyFrame(frame));
+    out.drawImage(f * frameW, 0, KeyFrame(frame));
   }
   out.end();
   // The transparent colour is read from the bottom-left pixel, so every frame keeps it there, even one
   // whose figure reaches the corner.
-  for (int f = 0; f < recipe.frames; ++f) strip.setPixel(f * kFrameW, kFrameH - 1, kKey.rgb());
+  for (int f = 0; f < recipe.frames; ++f) strip.setPixel(f * frameW, frameH - 1, kKey.rgb());
   return strip;
 }
 

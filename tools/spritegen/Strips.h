@@ -19,7 +19,8 @@ struct StripSpec {
 
 std::vector<StripSpec> CharacterStrips();  // GG's and BG's animations, stills and the dialog faces
 
-// Frames side by side, 65 apart, keyed for colour-key transparency.
-QImage RenderStrip(const StripSpec& recipe);
+// Frames side by side, 65 apart, keyed for colour-key transparency. At `scale` 2 the same frames are
+// painted at twice the resolution for high-density screens: 130 x 110 each, 130 apart.
+QImage RenderStrip(const StripSpec& recipe, int scale);
 
 }  // namespace brinefall::spritegen

@@ -1,6 +1,7 @@
 // The technical notes' clips: each one an MJPEG AVI of 320 x 240 lasting a few seconds, with more frames
-// than the still frame shown when sound is off, and that still shows a picture, not an empty frame.
-// The scene behind them is checked for its cut-out and for rendering the same frame every time.
+// than the still frame shown when sound is off, that still shows a picture, not an empty frame, and the
+// clip ends on the same picture, without a jump on the way. The scene behind them is checked for its
+// cut-out, for rendering the same frame every time and for ending on the still.
 #include <gtest/gtest.h>
 
 extern "C" {
@@ -14,8 +15,12 @@ extern "C" {
 #include <QPainter>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "ClipScene.h"
 
@@ -29,11 +34,29 @@ struct ClipInfo {
   int width = 0, height = 0;
   int frames = 0;
   double seconds = 0;
-  double stillLumaSpread = 0;  // standard deviation of the still frame's luma, 0..255
+  std::vector<std::vector<std::uint8_t>> luma;  // every decoded frame's luma, row after row
 };
 
-// Reads every packet of the clip's video stream (one MJPEG picture each) and decodes frame `still`.
-ClipInfo Probe(const std::string& path, int still) {
+// Standard deviation of a frame's luma, 0..255.
+double Spread(const std::vector<std::uint8_t>& luma) {
+  double sum = 0, squares = 0;
+  for (const std::uint8_t v : luma) {
+    sum += v;
+    squares += double(v) * v;
+  }
+  const double n = double(luma.size());
+  return std::sqrt(std::max(0.0, squares / n - (sum / n) * (sum / n)));
+}
+
+// Mean absolute difference of two frames' luma, 0..255.
+double Difference(const std::vector<std::uint8_t>& a, const std::vector<std::uint8_t>& b) {
+  double sum = 0;
+  for (size_t i = 0; i < a.size(); ++i) sum += std::abs(int(a[i]) - int(b[i]));
+  return sum / double(a.size());
+}
+
+// Reads every packet of the clip's video stream (one MJPEG picture each) and decodes each.
+ClipInfo Probe(const std::string& path) {
   ClipInfo info;
   AVFormatContext* format = nullptr;
   if (avformat_open_input(&format, path.c_str(), nullptr, nullptr) < 0) return info;
@@ -54,18 +77,14 @@ ClipInfo Probe(const std::string& path, int still) {
       AVFrame* frame = av_frame_alloc();
       while (av_read_frame(format, packet) >= 0) {
         if (packet->stream_index == stream) {
-          if (info.frames == still && avcodec_send_packet(context, packet) >= 0 &&
-              avcodec_receive_frame(context, frame) >= 0) {
-            double sum = 0, squares = 0;
-            for (int y = 0; y < frame->height; ++y)
-              for (int x = 0; x < frame->width; ++x) {
-                const double v = frame->data[0][y * frame->linesize[0] + x];
-                sum += v;
-                squares += v * v;
-              }
-            const double n = double(frame->width) * frame->height;
-            info.stillLumaSpread = std::sqrt(std::max(0.0, squares / n - (sum / n) * (sum / n)));
+          std::vector<std::uint8_t> luma;
+          if (avcodec_send_packet(context, packet) >= 0 && avcodec_receive_frame(context, frame) >= 0) {
+            for (int y = 0; y < frame->height; ++y) {
+              const std::uint8_t* row = frame->data[0] + y * frame->linesize[0];
+              luma.insert(luma.end(), row, row + frame->width);
+            }
           }
+          info.luma.push_back(std::move(luma));
           ++info.frames;
         }
         av_packet_unref(packet);
@@ -81,16 +100,22 @@ ClipInfo Probe(const std::string& path, int still) {
   return info;
 }
 
+struct ClipCase {
+  const char* file;
+  int still;  // the frame the notes show as a still picture
+};
+const ClipCase kClips[] = {
+    {"carrier.avi", 60}, {"battle.avi", 60}, {"cruiser.avi", 32}, {"sub.avi", 52}, {"dest.avi", 32}};
+
+ClipInfo ProbeBuilt(const char* file) {
+  return Probe(std::string(BRINEFALL_CLIPS_DATA_DIR) + "/support/" + file);
+}
+
 // Each clip is readable, the right format and size, a few seconds long, and longer than its still.
 TEST(Clips, EachClipIsAFewSecondsOfMjpegWithMoreFramesThanItsStill) {
-  struct Case {
-    const char* file;
-    int still;
-  };
-  for (const Case c : {Case{"carrier.avi", 60}, Case{"battle.avi", 60}, Case{"cruiser.avi", 32},
-                       Case{"sub.avi", 52}, Case{"dest.avi", 32}}) {
+  for (const ClipCase c : kClips) {
     SCOPED_TRACE(c.file);
-    const ClipInfo info = Probe(std::string(BRINEFALL_CLIPS_DATA_DIR) + "/support/" + c.file, c.still);
+    const ClipInfo info = ProbeBuilt(c.file);
     ASSERT_TRUE(info.opened);
     EXPECT_EQ(info.container, "avi");
     EXPECT_EQ(info.codec, AV_CODEC_ID_MJPEG);
@@ -99,7 +124,27 @@ TEST(Clips, EachClipIsAFewSecondsOfMjpegWithMoreFramesThanItsStill) {
     EXPECT_GT(info.frames, c.still);
     EXPECT_GE(info.seconds, 3.0);
     EXPECT_LE(info.seconds, 10.0);
-    EXPECT_GT(info.stillLumaSpread, 12.0);
+    ASSERT_GT(info.frames, c.still);
+    EXPECT_GT(Spread(info.luma[c.still]), 12.0);
+  }
+}
+
+// After playing, the notes show the still frame: the clip's last frame is the same picture (within what
+// JPEG coding changes), and no step between two frames of the clip is a jump: the closing frames move no
+// more from one to the next than the frames before the still do.
+TEST(Clips, EachClipEndsOnItsStillWithoutAJump) {
+  for (const ClipCase c : kClips) {
+    SCOPED_TRACE(c.file);
+    const ClipInfo info = ProbeBuilt(c.file);
+    ASSERT_TRUE(info.opened);
+    ASSERT_GT(info.frames, c.still + 1);
+    for (const auto& luma : info.luma) ASSERT_EQ(luma.size(), size_t(info.width) * info.height);
+    EXPECT_LT(Difference(info.luma.back(), info.luma[c.still]), 1.0);
+    double before = 0;
+    for (int f = 1; f <= c.still; ++f) before = std::max(before, Difference(info.luma[f - 1], info.luma[f]));
+    for (int f = c.still + 1; f < info.frames; ++f) {
+      EXPECT_LE(Difference(info.luma[f - 1], info.luma[f]), 1.5 * before) << "frame " << f;
+    }
   }
 }
 
@@ -115,8 +160,9 @@ TEST(Clips, RenderingAgainWritesTheSameBytes) {
   const QString support = QString(BRINEFALL_CLIPS_DATA_DIR) + "/support/";
   const QString again = dir.filePath("dest.avi");
   QProcess render;
-  render.start(BRINEFALL_CLIPGEN, {"--ffmpeg", BRINEFALL_FFMPEG_PROGRAM, "--frames", BRINEFALL_CLIP_FRAMES,
-                                   "--ship-width", BRINEFALL_DEST_SHIP_WIDTH, support + "Dh.bmp", again});
+  render.start(BRINEFALL_CLIPGEN,
+               {"--ffmpeg", BRINEFALL_FFMPEG_PROGRAM, "--frames", BRINEFALL_CLIP_FRAMES, "--still",
+                BRINEFALL_DEST_STILL, "--ship-width", BRINEFALL_DEST_SHIP_WIDTH, support + "Dh.bmp", again});
   ASSERT_TRUE(render.waitForFinished(60000));
   ASSERT_EQ(render.exitCode(), 0) << render.readAllStandardError().toStdString();
   const QByteArray built = Contents(support + "dest.avi");
@@ -154,6 +200,19 @@ TEST(ClipScene, FramesAreRepeatableAndShowTheShip) {
   QImage empty(120, 80, QImage::Format_RGB32);
   empty.fill(Qt::magenta);
   EXPECT_NE(frame, ClipScene(empty, 200).Frame(40));
+}
+
+// A clip made to end on its still: up to the still its frames are the plain scene's, and its last frame
+// is exactly the still frame.
+TEST(ClipScene, AClipEndsOnItsStillFrame) {
+  const ClipScene scene(KeyedShip(), 200);
+  constexpr int kStill = 12, kFrames = 30;
+  for (const int f : {0, 5, kStill}) EXPECT_EQ(scene.Frame(f, kStill, kFrames), scene.Frame(f)) << f;
+  EXPECT_EQ(scene.Frame(kFrames - 1, kStill, kFrames), scene.Frame(kStill));
+  EXPECT_NE(scene.Frame(kFrames - 2, kStill, kFrames), scene.Frame(kStill));
+  // Without a still, or with the still as the last frame, the clip is the plain scene.
+  EXPECT_EQ(scene.Frame(kFrames - 1, -1, kFrames), scene.Frame(kFrames - 1));
+  EXPECT_EQ(scene.Frame(kFrames - 1, kFrames - 1, kFrames), scene.Frame(kFrames - 1));
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
-// Checks the character pictures compiled into the program: each one is there, its frames are laid out
-// as the animation controls read them, and its colour-key transparency cannot misfire.
+// Checks the character pictures compiled into the program: each one is there, at 1x and at 2x
+// (<name>@2x.png, every size doubled), its frames are laid out as the animation controls read them, and
+// its colour-key transparency cannot misfire.
 #include <QImage>
 #include <QString>
 #include <string>
@@ -26,9 +27,11 @@ const Expected kPictures[] = {
 constexpr int kFrameW = 65;
 constexpr int kFrameH = 55;
 constexpr QRgb kKey = 0xffff00ff;
+constexpr int kScales[] = {1, 2};
 
-QImage Load(const char* name) {
-  return QImage(QString(":/sprites/%1.png").arg(name));
+QImage Load(const char* name, int scale) {
+  return QImage(scale == 1 ? QString(":/sprites/%1.png").arg(name)
+                           : QString(":/sprites/%1@%2x.png").arg(name).arg(scale));
 }
 
 int KeyDistance(QRgb c) {
@@ -36,37 +39,42 @@ int KeyDistance(QRgb c) {
          std::abs(qBlue(c) - qBlue(kKey));
 }
 
-// Every picture is compiled in, one 65 x 55 frame per animation frame, side by side.
+// Every picture is compiled in, one 65 x 55 frame (130 x 110 at 2x) per animation frame, side by side.
 TEST(SpritesTest, EveryPictureHasItsFramesAtFullSize) {
-  for (const Expected& e : kPictures) {
-    SCOPED_TRACE(e.name);
-    const QImage img = Load(e.name);
-    ASSERT_FALSE(img.isNull());
-    EXPECT_EQ(img.width(), e.frames * kFrameW);
-    EXPECT_EQ(img.height(), kFrameH);
+  for (const int scale : kScales) {
+    for (const Expected& e : kPictures) {
+      SCOPED_TRACE(std::string(e.name) + " at " + std::to_string(scale) + "x");
+      const QImage img = Load(e.name, scale);
+      ASSERT_FALSE(img.isNull());
+      EXPECT_EQ(img.width(), e.frames * kFrameW * scale);
+      EXPECT_EQ(img.height(), kFrameH * scale);
+    }
   }
 }
 
 // The transparent colour comes from the bottom-left pixel, so it must be the key in every frame, and
 // no visible pixel may be the key or near it (a soft edge blended into magenta would show as a fringe).
 TEST(SpritesTest, KeyColourIsBottomLeftAndUnusedByVisiblePixels) {
-  for (const Expected& e : kPictures) {
-    SCOPED_TRACE(e.name);
-    const QImage img = Load(e.name).convertToFormat(QImage::Format_RGB32);
-    ASSERT_FALSE(img.isNull());
-    for (int f = 0; f < e.frames; ++f) {
-      SCOPED_TRACE(f);
-      EXPECT_EQ(img.pixel(f * kFrameW, kFrameH - 1), kKey);
-      int visible = 0;
-      for (int y = 0; y < kFrameH; ++y) {
-        for (int x = f * kFrameW; x < (f + 1) * kFrameW; ++x) {
-          const QRgb c = img.pixel(x, y);
-          if (c == kKey) continue;
-          ++visible;
-          ASSERT_GE(KeyDistance(c), 96) << "pixel " << x << "," << y << " is close to the key";
+  for (const int scale : kScales) {
+    const int frameW = kFrameW * scale, frameH = kFrameH * scale;
+    for (const Expected& e : kPictures) {
+      SCOPED_TRACE(std::string(e.name) + " at " + std::to_string(scale) + "x");
+      const QImage img = Load(e.name, scale).convertToFormat(QImage::Format_RGB32);
+      ASSERT_FALSE(img.isNull());
+      for (int f = 0; f < e.frames; ++f) {
+        SCOPED_TRACE(f);
+        EXPECT_EQ(img.pixel(f * frameW, frameH - 1), kKey);
+        int visible = 0;
+        for (int y = 0; y < frameH; ++y) {
+          for (int x = f * frameW; x < (f + 1) * frameW; ++x) {
+            const QRgb c = img.pixel(x, y);
+            if (c == kKey) continue;
+            ++visible;
+            ASSERT_GE(KeyDistance(c), 96) << "pixel " << x << "," << y << " is close to the key";
+          }
         }
+        EXPECT_GT(visible, 20 * scale * scale) << "frame shows (almost) nothing";
       }
-      EXPECT_GT(visible, 20) << "frame shows (almost) nothing";
     }
   }
 }
@@ -74,20 +82,43 @@ TEST(SpritesTest, KeyColourIsBottomLeftAndUnusedByVisiblePixels) {
 // The frames of an animation differ from one another, so a strip really moves; only the
 // dialog faces and blinks may repeat a frame to hold a pose.
 TEST(SpritesTest, AnimationsChangeFromFrameToFrame) {
-  for (const Expected& e : kPictures) {
-    if (e.frames < 2) continue;
-    SCOPED_TRACE(e.name);
-    const QImage img = Load(e.name);
-    int distinct = 1;
-    for (int f = 1; f < e.frames; ++f)
-      if (img.copy(f * kFrameW, 0, kFrameW, kFrameH) != img.copy((f - 1) * kFrameW, 0, kFrameW, kFrameH))
-        ++distinct;
-    EXPECT_GE(distinct, e.frames - 2);
+  for (const int scale : kScales) {
+    const int frameW = kFrameW * scale, frameH = kFrameH * scale;
+    for (const Expected& e : kPictures) {
+      if (e.frames < 2) continue;
+      SCOPED_TRACE(std::string(e.name) + " at " + std::to_string(scale) + "x");
+      const QImage img = Load(e.name, scale);
+      int distinct = 1;
+      for (int f = 1; f < e.frames; ++f)
+        if (img.copy(f * frameW, 0, frameW, frameH) != img.copy((f - 1) * frameW, 0, frameW, frameH))
+          ++distinct;
+      EXPECT_GE(distinct, e.frames - 2);
+    }
   }
 }
 
-QImage Frame(const char* name, int frame) {
-  return Load(name).copy(frame * kFrameW, 0, kFrameW, kFrameH);
+QImage Frame(const char* name, int frame, int scale) {
+  return Load(name, scale).copy(frame * kFrameW * scale, 0, kFrameW * scale, kFrameH * scale);
+}
+
+// The 2x frames show the same picture as the 1x frames, only finer: halved, each frame stays close to
+// its 1x twin (a frame from another strip or pose would not).
+TEST(SpritesTest, TwinsShowTheSameFrames) {
+  for (const Expected& e : kPictures) {
+    SCOPED_TRACE(e.name);
+    for (int f = 0; f < e.frames; ++f) {
+      SCOPED_TRACE(f);
+      const QImage small = Frame(e.name, f, 1).convertToFormat(QImage::Format_RGB32);
+      const QImage halved = Frame(e.name, f, 2)
+                                .scaled(kFrameW, kFrameH, Qt::IgnoreAspectRatio, Qt::FastTransformation)
+                                .convertToFormat(QImage::Format_RGB32);
+      int same = 0;
+      for (int y = 0; y < kFrameH; ++y) {
+        for (int x = 0; x < kFrameW; ++x) same += (small.pixel(x, y) == kKey) == (halved.pixel(x, y) == kKey);
+      }
+      EXPECT_GT(same, kFrameW * kFrameH * 95 / 100) << "the figures' outlines differ";
+    }
+  }
 }
 
 // Where the game switches from one picture to another, both show the same image, so the switch is
@@ -117,9 +148,12 @@ TEST(SpritesTest, StripsJoinWhereTheGameSwitchesPictures) {
       {"Player2Image", 0, "BGRed", 0},   {"Player2Image", 0, "BGDrown", 0},
       {"Player2Image", 0, "BGCrack", 0}, {"Player2Image", 0, "BGVanish", 0},
   };
-  for (const Seam& s : seams) {
-    SCOPED_TRACE(std::string(s.from) + " " + std::to_string(s.fromFrame) + " -> " + s.to);
-    EXPECT_EQ(Frame(s.from, s.fromFrame), Frame(s.to, s.toFrame));
+  for (const int scale : kScales) {
+    for (const Seam& s : seams) {
+      SCOPED_TRACE(std::string(s.from) + " " + std::to_string(s.fromFrame) + " -> " + s.to + " at " +
+                   std::to_string(scale) + "x");
+      EXPECT_EQ(Frame(s.from, s.fromFrame, scale), Frame(s.to, s.toFrame, scale));
+    }
   }
 }
 
