@@ -38,8 +38,7 @@ void SubstituteFonts() {
 int main(int argc, char** argv) {
   using namespace brinefall;
   QApplication app(argc, argv);
-  QApplication::setApplicationName(QStringLiteral("Brinefall Sea"));
-  QApplication::setApplicationDisplayName(QStringLiteral("Brinefall Sea"));
+  NameApplication();
   QApplication::setStyle(new GameStyle);
   QApplication::setWindowIcon(QIcon(QStringLiteral(":/art/icon.png")));
   SubstituteFonts();

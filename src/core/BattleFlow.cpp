@@ -21,6 +21,11 @@ void BattleFlow::Count(int& counter) {
   s_.Controls.ShowCounters(s_.State.Counters);
 }
 
+bool BattleFlow::ClosedDuringWait(std::uint32_t ms) {
+  s_.Time.WaitPumping(ms);
+  return s_.Controls.Closing();
+}
+
 bool BattleFlow::AskToLeaveGame(const char* question) {
   return s_.State.GameState != 5 || s_.Boxes.Confirm(question);
 }
@@ -89,7 +94,6 @@ void BattleFlow::LetGameBegin() {
   s_.Area.MakeGrid(0, 100);
   s_.Area.MakeGrid(1, 100);
   s_.Controls.SetHelpEnabled(true);
-  if (s_.State.FirstPlayer == 1) SetFire(true);
   PlayGame();
   s_.Controls.SetBusyCursor(false);
 }
@@ -123,7 +127,10 @@ void BattleFlow::PlayGame() {
   s_.Audio.MyPlaySlot(2 + s_.Random.Random(3));
   s_.Characters.GGTalk2Anim();
   if (state.CurrentPlayer == 1) {
+    // The fire cursor comes only with the announcement: a click during the start, while the board is
+    // still being drawn and the computer's fleet not yet placed, must not count as a shot.
     Player1Turn();
+    SetFire(true);
   } else {
     s_.Time.WaitPumping(2000);
     Player2Turn();
@@ -386,16 +393,17 @@ void BattleFlow::WinGame(int winner) {
   s_.Area.UpdateScreen();
   s_.Controls.SetCommandsEnabled(false);
   s_.Controls.SetBusyCursor(true);
-  s_.Time.WaitPumping(800);
+  // Each pause may see the main window closed; the finale then stops where it is.
+  if (ClosedDuringWait(800)) return;
   s_.Controls.Erase();
   if (winner == 1) {
     s_.Characters.Scream(2);
-    s_.Time.WaitPumping(800);
+    if (ClosedDuringWait(800)) return;
     s_.Characters.BGExplAnim();
     Announce(2, "Congratulations!  You win!!!");
   } else {
     s_.Characters.Scream(1);
-    s_.Time.WaitPumping(800);
+    if (ClosedDuringWait(800)) return;
     s_.Characters.GGExplAnim();
     Announce(2, "You die a pitiful death.");
   }
@@ -413,23 +421,26 @@ void BattleFlow::ComputersTurn() {
 
 void BattleFlow::GameOverSequence(bool humanWon) {
   Sound& audio = s_.Audio;
+  // Closing the main window during any pause ends the game there: nothing more is shown or asked.
   if (audio.SoundOn) {
     if (humanWon) {
-      s_.Time.WaitPumping(6000);
+      if (ClosedDuringWait(6000)) return;
     } else {
       s_.Area.ShowPlayerShips();
+      if (s_.Controls.Closing()) return;
     }
     audio.MediaPlayer1().Open("sounds/flag2.wav");
   }
   s_.Controls.SetGameLabelVisible(true);
   if (audio.SoundOn) {
     audio.MediaPlayer1().Play();
-    s_.Time.WaitPumping(600);
+    if (ClosedDuringWait(600)) return;
   }
   s_.Controls.SetOverLabelVisible(true);
   if (audio.SoundOn) audio.MediaPlayer1().Play();
   s_.Controls.SetBusyCursor(false);
   s_.Time.HandlePendingEvents();
+  if (s_.Controls.Closing()) return;
   if (humanWon) {
     s_.Dialogs.CheckOfficerInc(s_.State.Counters.Score1);
     s_.Dialogs.CheckHighScore(s_.State.Counters.Score1);

@@ -79,6 +79,8 @@ class BattleFlow : public TurnControl {
   void Announce(int line, const std::string& text) { s_.Controls.SetMessageLine(line, text); }
   void StampHome(Picture picture, const MarkPlace& place);
   bool AskToLeaveGame(const char* question);
+  // A pumping wait that answers whether the main window was closed during it.
+  bool ClosedDuringWait(std::uint32_t ms);
 
   FlowServices s_;
 };

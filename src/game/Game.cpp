@@ -1,5 +1,7 @@
 #include "game/Game.h"
 
+#include <QCoreApplication>
+
 #include "players/HighScores.h"
 #include "players/Roster.h"
 #include "setup/GameShipPictures.h"
@@ -75,6 +77,10 @@ void Game::WireCommands() {
   commands.ShowTechNotes = [this](char ship) { TechNoteDlg->ShowNotes(ship); };
   commands.PositionedBox = env_.PositionedBox;
   Window.SetCommands(std::move(commands));
+}
+
+void NameApplication() {
+  QCoreApplication::setApplicationName(QStringLiteral("Brinefall Sea"));
 }
 
 void Game::Start() {

@@ -67,6 +67,10 @@ class OnFirstUse {
   std::unique_ptr<Window> built_;
 };
 
+// Names the program for the desktop. It sets no display name, which the platform would append to every
+// window's title: each window and box shows exactly its own caption.
+void NameApplication();
+
 class Game {
   // First, since every member below is built from it.
   GameEnvironment env_;

@@ -26,17 +26,6 @@ QFrame* Bevel(QWidget* parent, int left, int top, int width, int height) {
   return frame;
 }
 
-QPushButton* PictureButton(QWidget* parent, const QIcon& icon, const QString& text, const QRect& place) {
-  auto* button = new QPushButton(icon, text, parent);
-  button->setGeometry(place);
-  button->setAutoDefault(false);
-  return button;
-}
-
-QIcon StandardIcon(QStyle::StandardPixmap which) {
-  return QApplication::style()->standardIcon(which);
-}
-
 void CentreOnMainWindow(QWidget& dialog, const QWidget* mainWindow) {
   if (!mainWindow) return;
   const QRect main = mainWindow->frameGeometry();

@@ -1,6 +1,6 @@
 #pragma once
-// Small pieces the players' dialogs share: plain-text labels, bevels, the picture buttons, and the two
-// ways a dialog places itself over the main window.
+// Small pieces the players' dialogs share: plain-text labels, bevels, and the two ways a dialog places
+// itself over the main window (the picture buttons are every dialog's, in the platform layer).
 
 #include <QFont>
 #include <QFrame>
@@ -9,6 +9,7 @@
 #include <QString>
 #include <QStyle>
 
+#include "platform/DialogParts.h"
 #include "platform/Fonts.h"
 
 namespace brinefall {
@@ -18,10 +19,6 @@ QLabel* PlainLabel(QWidget* parent, const QString& text, int left, int top, cons
 
 // A lowered frame; a height or width of 2 makes it a line.
 QFrame* Bevel(QWidget* parent, int left, int top, int width, int height);
-
-// A push button with a picture beside its caption, never the default button unless made so.
-QPushButton* PictureButton(QWidget* parent, const QIcon& icon, const QString& text, const QRect& place);
-QIcon StandardIcon(QStyle::StandardPixmap which);
 
 // Centres `dialog` on the main window by their outer sizes; without a main window it stays where it is.
 void CentreOnMainWindow(QWidget& dialog, const QWidget* mainWindow);

@@ -38,8 +38,7 @@ QPoint FlagPlace(int i) {
 TFlagForm::TFlagForm(Players& players, MessageBoxes& boxes, Clock& clock, PictureLoader& pictures,
                      std::filesystem::path workingFolder, std::function<void()> showShipPlacement,
                      QWidget* mainWindow)
-    : QDialog(mainWindow,
-              Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+    : QDialog(mainWindow, kCloseBoxOnly),
       players_(players),
       boxes_(boxes),
       clock_(clock),
@@ -48,6 +47,7 @@ TFlagForm::TFlagForm(Players& players, MessageBoxes& boxes, Clock& clock, Pictur
       mainWindow_(mainWindow),
       worldPicture_(pictures.Load("support/world1.bmp")) {
   setWindowTitle(QStringLiteral("Countries"));
+  FitOuterSize();  // fixed from the start; the frame is counted once the window is framed
   QPalette grey = palette();
   grey.setColor(QPalette::Window, QColor(192, 192, 192));
   setPalette(grey);

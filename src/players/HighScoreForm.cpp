@@ -20,8 +20,7 @@ constexpr QColor kTeal{0, 128, 128};
 
 THighScoreForm::THighScoreForm(MessageBoxes& boxes, HelpViewer& help, Sound& sound,
                                std::filesystem::path workingFolder, QWidget* mainWindow)
-    : QDialog(mainWindow,
-              Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+    : QDialog(mainWindow, kCloseBoxOnly),
       boxes_(boxes),
       help_(help),
       sound_(sound),
@@ -58,8 +57,7 @@ THighScoreForm::THighScoreForm(MessageBoxes& boxes, HelpViewer& help, Sound& sou
   memoCountry_ = new ScoreColumn(this, {304, 110, 97, 181}, columns, kTeal);
 
   Bevel(this, 24, 304, 377, 41);
-  okBtn_ =
-      PictureButton(this, StandardIcon(QStyle::SP_DialogOkButton), QStringLiteral("&OK"), {64, 312, 89, 25});
+  okBtn_ = OkButton(this, {64, 312, 89, 25});
   eraseBtn_ = PictureButton(this, QIcon(ResourcePicture(QString::fromLatin1(kErasePicture), {16, 16})),
                             QStringLiteral("&Scores"), {176, 312, 89, 25});
   helpBtn_ = PictureButton(this, StandardIcon(QStyle::SP_DialogHelpButton), QStringLiteral("&Help"),
@@ -67,6 +65,7 @@ THighScoreForm::THighScoreForm(MessageBoxes& boxes, HelpViewer& help, Sound& sou
   okBtn_->setDefault(true);
   connect(okBtn_, &QPushButton::clicked, this, &QDialog::accept);
   connect(eraseBtn_, &QPushButton::clicked, this, &THighScoreForm::EraseBtnClick);
+  BindHelpKey(*this, *helpBtn_);
   connect(helpBtn_, &QPushButton::clicked, this, &THighScoreForm::BitBtn2Click);
   // MemoScoreEnter, MemoNameEnter, MemoCountryEnter: the columns pass the focus to OK.
   for (ScoreColumn* column : {memoScore_, memoName_, memoCountry_})

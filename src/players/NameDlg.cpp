@@ -25,10 +25,7 @@ class NameValidator : public QValidator {
 }  // namespace
 
 TNameDlg::TNameDlg(Players& players, SystemBeep& beep, QWidget* mainWindow)
-    : QDialog(mainWindow, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
-      players_(players),
-      beep_(beep),
-      mainWindow_(mainWindow) {
+    : QDialog(mainWindow, kNoTitleButtons), players_(players), beep_(beep), mainWindow_(mainWindow) {
   setWindowTitle(QStringLiteral("Name"));
   setFixedSize(321, 175);
   setFont(PixelFont(QStringLiteral("MS Sans Serif"), 11));
@@ -49,8 +46,7 @@ TNameDlg::TNameDlg(Players& players, SystemBeep& beep, QWidget* mainWindow)
   // NameEditKeyPress: Enter acts as OK.
   connect(nameEdit_, &QLineEdit::returnPressed, this, &TNameDlg::OKBtnClick);
 
-  okBtn_ =
-      PictureButton(this, StandardIcon(QStyle::SP_DialogOkButton), QStringLiteral("&OK"), {72, 140, 77, 25});
+  okBtn_ = OkButton(this, {72, 140, 77, 25});
   cancelBtn_ = PictureButton(this, StandardIcon(QStyle::SP_DialogCancelButton), QStringLiteral("&Cancel"),
                              {168, 140, 81, 25});
   connect(okBtn_, &QPushButton::clicked, this, &TNameDlg::OKBtnClick);

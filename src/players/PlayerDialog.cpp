@@ -1,5 +1,6 @@
 #include "players/PlayerDialog.h"
 
+#include <QFontMetricsF>
 #include <QListWidget>
 #include <QShowEvent>
 
@@ -21,7 +22,7 @@ constexpr int kRowHeight = 14;
 TPlayerDialog::TPlayerDialog(Players& players, MessageBoxes& boxes, HelpViewer& help,
                              std::filesystem::path workingFolder, std::function<bool()> askName,
                              std::function<void()> showCountryForm, QWidget* mainWindow)
-    : QDialog(mainWindow, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+    : QDialog(mainWindow, kNoTitleButtons),
       players_(players),
       boxes_(boxes),
       help_(help),
@@ -36,14 +37,21 @@ TPlayerDialog::TPlayerDialog(Players& players, MessageBoxes& boxes, HelpViewer& 
   PlainLabel(this, QStringLiteral("Select a Player:"), 200, 8,
              PixelFont(QStringLiteral("Arial"), 21, true, true));
   Bevel(this, 8, 40, 513, 161);
-  const QFont heading = PixelFont(QStringLiteral("MS Sans Serif"), 13, true);
-  PlainLabel(this, QStringLiteral("Name"), 112, 64, heading);
-  PlainLabel(this, QStringLiteral("Rank"), 262, 64, heading);
-  PlainLabel(this, QStringLiteral("Country"), 408, 64, heading);
-
   nameListBox_ = new QListWidget(this);
   nameListBox_->setGeometry(112, 80, 393, 113);
   nameListBox_->setFont(PixelFont(QStringLiteral("Courier New"), 11, true));
+  // The rows' columns are counted in characters of the list's fixed-pitch font, whose width depends on
+  // the face that stands in for it: each later heading goes over the first character of its column.
+  const int textLeft = nameListBox_->x() + nameListBox_->frameWidth() +
+                       style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, nameListBox_) + 1;
+  const QFontMetricsF rowText(nameListBox_->font());
+  const auto columnLeft = [&](int column) {
+    return textLeft + qRound(rowText.horizontalAdvance(QString(column * kPlayerRowColumn, QLatin1Char(' '))));
+  };
+  const QFont heading = PixelFont(QStringLiteral("MS Sans Serif"), 13, true);
+  PlainLabel(this, QStringLiteral("Name"), 112, 64, heading);
+  PlainLabel(this, QStringLiteral("Rank"), columnLeft(1), 64, heading);
+  PlainLabel(this, QStringLiteral("Country"), columnLeft(2), 64, heading);
   nameListBox_->setUniformItemSizes(true);
   connect(nameListBox_, &QListWidget::currentRowChanged, this, &TPlayerDialog::NameListBoxClick);
   connect(nameListBox_, &QListWidget::itemDoubleClicked, this, &TPlayerDialog::NameListBoxDblClick);
@@ -51,8 +59,7 @@ TPlayerDialog::TPlayerDialog(Players& players, MessageBoxes& boxes, HelpViewer& 
   Bevel(this, 26, 96, 67, 57);
   smileAndWink_ = MakeFace(this, FaceAnimation::SmileAndWink, {27, 97, 65, 55});
 
-  okBtn_ =
-      PictureButton(this, StandardIcon(QStyle::SP_DialogOkButton), QStringLiteral("&OK"), {80, 212, 80, 25});
+  okBtn_ = OkButton(this, {80, 212, 80, 25});
   okBtn_->setDefault(true);
   removePlayerBtn_ =
       PictureButton(this, QIcon(ResourcePicture(QString::fromLatin1(kRemovePicture), {16, 16})),
@@ -64,6 +71,7 @@ TPlayerDialog::TPlayerDialog(Players& players, MessageBoxes& boxes, HelpViewer& 
                              {392, 212, 80, 25});
   connect(okBtn_, &QPushButton::clicked, this, &TPlayerDialog::OKBtnClick);
   connect(removePlayerBtn_, &QPushButton::clicked, this, &TPlayerDialog::RemovePlayerBtnClick);
+  BindHelpKey(*this, *helpBtn_);
   connect(helpBtn_, &QPushButton::clicked, this, &TPlayerDialog::HelpBtnClick);
   connect(cancelBtn_, &QPushButton::clicked, this, &QDialog::reject);
   CentreOnMainWindow(*this, mainWindow_);

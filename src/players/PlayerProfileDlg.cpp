@@ -17,8 +17,7 @@ constexpr QPoint kFlagPlace{130, 80};
 }  // namespace
 
 TPlayerProfileDlg::TPlayerProfileDlg(const Players& players, Sound& sound, Clock& clock, QWidget* mainWindow)
-    : QDialog(mainWindow,
-              Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+    : QDialog(mainWindow, kCloseBoxOnly),
       players_(players),
       sound_(sound),
       clock_(clock),
@@ -32,8 +31,7 @@ TPlayerProfileDlg::TPlayerProfileDlg(const Players& players, Sound& sound, Clock
   rank_ = PlainLabel(this, {}, 32, 104, PixelFont(QStringLiteral("Arial"), 13, true));
   Bevel(this, 32, 40, 66, 56);
   profileWink_ = MakeFace(this, FaceAnimation::ProfileWink, {32, 41, 65, 55});
-  okBtn_ =
-      PictureButton(this, StandardIcon(QStyle::SP_DialogOkButton), QStringLiteral("&OK"), {116, 168, 77, 25});
+  okBtn_ = OkButton(this, {116, 168, 77, 25});
   okBtn_->setDefault(true);
   connect(okBtn_, &QPushButton::clicked, this, &TPlayerProfileDlg::OKBtnClick);
 }

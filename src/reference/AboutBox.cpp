@@ -1,5 +1,6 @@
 #include "reference/AboutBox.h"
 
+#include "platform/DialogParts.h"
 #include "platform/Fonts.h"
 
 #include <qdrawutil.h>
@@ -45,8 +46,7 @@ class BevelledPanel : public QWidget {
 TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent) {
   setObjectName("AboutBox");
   setWindowTitle("About");
-  setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                 Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+  setWindowFlags(kCloseBoxOnly);
   setFont(PixelFont("System", 13, false, false));
   setFixedSize(298, 288);
 
@@ -69,9 +69,8 @@ TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent) {
   names->setWordWrap(true);
   names->setGeometry(QRect(QPoint(24, 192), QSize(239, 32)));
 
-  auto* ok = new QPushButton("OK", this);
+  QPushButton* ok = OkButton(this, QRect(104, 256, 89, 25));
   ok->setObjectName("BitBtn1");
-  ok->setGeometry(104, 256, 89, 25);
   ok->setDefault(true);
   connect(ok, &QPushButton::clicked, this, &QDialog::accept);
 }

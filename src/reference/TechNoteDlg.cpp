@@ -1,5 +1,6 @@
 #include "reference/TechNoteDlg.h"
 
+#include "platform/DialogParts.h"
 #include "platform/Fonts.h"
 
 #include <QFrame>
@@ -32,8 +33,7 @@ void AddBevel(QWidget* parent, const QRect& place) {
 TTechNoteDlg::TTechNoteDlg(TechNoteServices services, QWidget* mainWindow)
     : QDialog(mainWindow), services_(std::move(services)), mainWindow_(mainWindow) {
   setObjectName("TechNoteDlg");
-  setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                 Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+  setWindowFlags(kCloseBoxOnly);
   setFont(PixelFont("MS Sans Serif", 11, true, false));
   QPalette colours = palette();
   colours.setColor(QPalette::WindowText, Qt::black);
@@ -70,9 +70,8 @@ TTechNoteDlg::TTechNoteDlg(TechNoteServices services, QWidget* mainWindow)
     Labels[line] = label;
   }
 
-  OKBtn = new QPushButton("OK", this);
+  OKBtn = OkButton(this, QRect(282, 420, 77, 25));
   OKBtn->setObjectName("OKBtn");
-  OKBtn->setGeometry(282, 420, 77, 25);
   OKBtn->setDefault(true);
   connect(OKBtn, &QPushButton::clicked, this, [this] {
     OKBtnClick();

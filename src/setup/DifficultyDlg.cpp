@@ -1,5 +1,6 @@
 #include "setup/DifficultyDlg.h"
 
+#include "platform/DialogParts.h"
 #include "platform/Fonts.h"
 #include "platform/RadioFocus.h"
 
@@ -27,7 +28,7 @@ constexpr const char* kLevelCaptions[4] = {
 }  // namespace
 
 TDifficultyDlg::TDifficultyDlg(BattleState& state, int& difficultyLevel, HelpViewer& help, QWidget* parent)
-    : QDialog(parent), state_(state), difficultyLevel_(difficultyLevel), help_(help) {
+    : QDialog(parent, kCloseBoxOnly), state_(state), difficultyLevel_(difficultyLevel), help_(help) {
   setWindowTitle(QStringLiteral("About to Start Game..."));
   setFixedSize(319, 205);
   setFont(PixelFont(QStringLiteral("MS Sans Serif"), 11, false, false));
@@ -68,6 +69,7 @@ TDifficultyDlg::TDifficultyDlg(BattleState& state, int& difficultyLevel, HelpVie
   okBtn_->setDefault(true);
   connect(okBtn_, &QPushButton::clicked, this, &TDifficultyDlg::OKBtnClick);
   connect(cancelBtn_, &QPushButton::clicked, this, &TDifficultyDlg::CancelBtnClick);
+  BindHelpKey(*this, *helpBtn_);
   connect(helpBtn_, &QPushButton::clicked, this, &TDifficultyDlg::HelpBtnClick);
 
   // The level starts at 2, matching the button selected above.

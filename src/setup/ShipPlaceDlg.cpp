@@ -1,6 +1,7 @@
 #include "setup/ShipPlaceDlg.h"
 
 #include "platform/ArrowKeys.h"
+#include "platform/DialogParts.h"
 #include "platform/Fonts.h"
 
 #include <QFrame>
@@ -27,10 +28,36 @@ QString PaletteResource(ShipKind kind) {
 
 }  // namespace
 
+// A clear layer over every control of the dialog that shows the ship on the mouse, so the ship stays
+// in sight above the labels, the palette and the buttons; the mouse goes through it.
+class TShipPlaceDlg::DragLayer : public QWidget {
+ public:
+  explicit DragLayer(QWidget* parent) : QWidget(parent) {
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setAttribute(Qt::WA_NoSystemBackground);
+  }
+  void Show(const QImage& picture, QPoint at) {
+    update(QRect(at_, picture_.size()));
+    picture_ = picture;
+    at_ = at;
+    update(QRect(at_, picture_.size()));
+  }
+  void Clear() { Show(QImage(), at_); }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    if (!picture_.isNull()) QPainter(this).drawImage(at_, picture_);
+  }
+
+ private:
+  QImage picture_;
+  QPoint at_;
+};
+
 TShipPlaceDlg::TShipPlaceDlg(BattleState& state, Sound& sound, SystemBeep& beep, MessageBoxes& boxes,
                              HelpViewer& help, PictureLoader& pictures, TDifficultyDlg& difficultyDlg,
                              QWidget* mainWindow)
-    : QDialog(mainWindow),
+    : QDialog(mainWindow, kCloseBoxOnly),
       state_(state),
       sound_(sound),
       boxes_(boxes),
@@ -50,6 +77,9 @@ TShipPlaceDlg::TShipPlaceDlg(BattleState& state, Sound& sound, SystemBeep& beep,
 void TShipPlaceDlg::BuildControls() {
   const auto label = [this](const char* text, int left, int top, const QFont& font) {
     auto* l = new QLabel(QString::fromLatin1(text), this);
+    // A press on a text is a press on the dialog's face, as the drop rules expect, and the ship on the
+    // mouse follows it over the text.
+    l->setAttribute(Qt::WA_TransparentForMouseEvents);
     l->setTextFormat(Qt::PlainText);
     l->setFont(font);
     l->adjustSize();
@@ -72,6 +102,7 @@ void TShipPlaceDlg::BuildControls() {
     image->setPixmap(QPixmap::fromImage(QImage(PaletteResource(kind))));
     image->setObjectName(QString(QChar::fromLatin1(LetterOfKind(kind))) + QStringLiteral("Img"));
     image->installEventFilter(this);
+    image->setMouseTracking(true);
     paletteImages_[kind] = image;
   }
   label("Click on ship and drop onto grid below.", 264, 5, nameFont);
@@ -85,13 +116,16 @@ void TShipPlaceDlg::BuildControls() {
   auto* bevel = new QFrame(this);
   bevel->setFrameStyle(QFrame::Box | QFrame::Sunken);
   bevel->setGeometry(8, 338, 155, 110);
+  bevel->setAttribute(Qt::WA_TransparentForMouseEvents);
 
   const auto button = [this](const QString& text, QStyle::StandardPixmap icon, int top) {
     auto* b = new QPushButton(style()->standardIcon(icon), text, this);
     b->setGeometry(48, top, 77, 25);
     b->setAutoDefault(false);
-    // While a ship is held, the arrows and Enter move and drop it even when a button has the focus.
+    // While a ship is held, the arrows and Enter move and drop it even when a button has the focus, and
+    // the ship follows the mouse over the button.
     b->installEventFilter(this);
+    b->setMouseTracking(true);
     return b;
   };
   okBtn_ = button(QStringLiteral("&OK"), QStyle::SP_DialogOkButton, 348);
@@ -100,7 +134,11 @@ void TShipPlaceDlg::BuildControls() {
   okBtn_->setDefault(true);
   connect(okBtn_, &QPushButton::clicked, this, &TShipPlaceDlg::OKBtnClick);
   connect(cancelBtn_, &QPushButton::clicked, this, &TShipPlaceDlg::CancelBtnClick);
+  BindHelpKey(*this, *helpBtn_);
   connect(helpBtn_, &QPushButton::clicked, this, &TShipPlaceDlg::HelpBtnClick);
+  dragLayer_ = new DragLayer(this);
+  dragLayer_->setGeometry(rect());
+  dragLayer_->raise();
 }
 
 void TShipPlaceDlg::showEvent(QShowEvent* event) {
@@ -113,6 +151,7 @@ void TShipPlaceDlg::FormActivate() {
   saveUnder_ = QImage();
   workPicture_ = QImage();
   dragging_ = false;
+  dragLayer_->Clear();
   unsetCursor();
   if (parentWidget()) move(parentWidget()->pos());
   sound_.MediaPlayer1().Open("sounds/explosn.wav");
@@ -132,6 +171,13 @@ QRect TShipPlaceDlg::PictureRect(QPoint topLeft) const {
 }
 
 bool TShipPlaceDlg::eventFilter(QObject* watched, QEvent* event) {
+  // The ship on the mouse follows it over the palette and the buttons too, which take the moves there.
+  if (event->type() == QEvent::MouseMove && dragging_) {
+    if (auto* control = qobject_cast<QWidget*>(watched)) {
+      FollowTo(control->mapTo(this, static_cast<QMouseEvent*>(event)->position().toPoint()));
+    }
+    return false;
+  }
   if (event->type() == QEvent::KeyPress && PlacementKey(*static_cast<QKeyEvent*>(event))) return true;
   if (event->type() == QEvent::MouseButtonPress) {
     for (ShipKind kind = 0; kind < kShipKinds; ++kind) {
@@ -219,6 +265,7 @@ void TShipPlaceDlg::PutBack() {
   update(QRect(lastDragPos_, saveUnder_.size()));
   dragPictures_[shipIndex_] = LoadDragPicture(shipIndex_, kHorizontal);
   dragging_ = false;
+  dragLayer_->Clear();
   unsetCursor();
 }
 
@@ -248,6 +295,7 @@ void TShipPlaceDlg::MoveDragImage() {
   work.end();
   QPainter(&canvas_).drawImage(both.topLeft(), workPicture_);
   update(both);
+  if (dragging_) dragLayer_->Show(dragPictures_[shipIndex_], dragRect_.topLeft());
 }
 
 void TShipPlaceDlg::PaintShip(int x, int y) {
@@ -303,6 +351,7 @@ void TShipPlaceDlg::Drop(QPoint mouse) {
     return;
   }
   PaintShip(CellLeft(*cell), CellTop(*cell));
+  dragLayer_->Clear();
   unsetCursor();
   // The explosion greets every ship laid down, whatever the game's sound setting.
   sound_.MediaPlayer1().Rewind();
@@ -372,6 +421,7 @@ void TShipPlaceDlg::done(int result) {
   workPicture_ = QImage();
   dragPictures_ = {};
   dragging_ = false;
+  dragLayer_->Clear();
   unsetCursor();
   QDialog::done(result);
 }

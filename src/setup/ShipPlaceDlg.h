@@ -56,6 +56,8 @@ class TShipPlaceDlg : public QDialog {
   void reject() override;
 
  private:
+  class DragLayer;
+
   void BuildControls();
   void FormActivate();
   void PaletteMouseDown(ShipKind kind, QPoint inImage);
@@ -93,6 +95,7 @@ class TShipPlaceDlg : public QDialog {
   QPushButton* okBtn_ = nullptr;
   QPushButton* cancelBtn_ = nullptr;
   QPushButton* helpBtn_ = nullptr;
+  DragLayer* dragLayer_ = nullptr;
 
   QImage canvas_;
   std::array<QImage, kShipKinds> dragPictures_;

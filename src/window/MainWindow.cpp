@@ -1,6 +1,7 @@
 #include "window/MainWindow.h"
 
 #include "platform/ArrowKeys.h"
+#include "platform/DialogParts.h"
 #include "platform/Fonts.h"
 
 #include <QAction>
@@ -11,6 +12,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
+#include <QScreen>
 #include <QTimer>
 #include <algorithm>
 
@@ -206,6 +208,7 @@ void MainWindow::BuildControls() {
   connect(helpButton, &QToolButton::clicked, this, [this] {
     if (commands_.ShowHelp) commands_.ShowHelp();
   });
+  BindHelpKey(*this, *helpButton);
   connect(exitButton, &QToolButton::clicked, this, [this] {
     if (flow_) flow_->ExitBtnClick();
   });
@@ -318,12 +321,34 @@ void MainWindow::MainShow() {
 
 void MainWindow::showEvent(QShowEvent* event) {
   QMainWindow::showEvent(event);
+  if (!placed_) {
+    placed_ = true;
+    PlaceAtScreenCentre();
+  }
   MainShow();
   // The loop starts from the outermost event loop, once, after the window has been shown.
   if (startLoopOnShow_ && !loopRunning_ && !loopScheduled_) {
     loopScheduled_ = true;
     QTimer::singleShot(0, this, [this] { MainActive(); });
   }
+}
+
+void MainWindow::paintEvent(QPaintEvent* event) {
+  QMainWindow::paintEvent(event);
+  // A window manager's frame is known only once the window is on screen: the first paint inside it
+  // centres the window again by its true outer size.
+  if (!placedInFrame_ && frameGeometry().size() != size()) {
+    placedInFrame_ = true;
+    PlaceAtScreenCentre();
+  }
+}
+
+void MainWindow::PlaceAtScreenCentre() {
+  const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+  if (!screen) return;
+  const QRect area = screen->availableGeometry();
+  const QSize outer = frameGeometry().size();
+  move(area.left() + (area.width() - outer.width()) / 2, area.top() + (area.height() - outer.height()) / 2);
 }
 
 void MainWindow::MainActive() {
@@ -486,7 +511,12 @@ void MainWindow::ShowCounters(const ScoreCounters& counters) {
 }
 
 void MainWindow::SetFireCursor(bool fire) {
-  gridImage_->setCursor(fire ? fireCursor_ : QCursor(Qt::ArrowCursor));
+  // Without the fire cursor the grid shows the window's own, so the hourglass reaches it too.
+  if (fire) {
+    gridImage_->setCursor(fireCursor_);
+  } else {
+    gridImage_->unsetCursor();
+  }
   // Once a game is over, the next one starts without an aim.
   if (!fire && !GameInProgress()) targetShown_ = false;
 }

@@ -109,6 +109,7 @@ class MainWindow : public QMainWindow, public MainControls {
  protected:
   void showEvent(QShowEvent* event) override;
   void changeEvent(QEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -124,6 +125,8 @@ class MainWindow : public QMainWindow, public MainControls {
   void Centre(QLabel* label, int centreX, int top);
   void MainShow();
   MainLoopParts LoopParts();
+  // The first showing puts the window in the middle of the screen's free area.
+  void PlaceAtScreenCentre();
   void ExitButtonClose();
   void Sound1Click();
   bool GameInProgress() const;
@@ -149,6 +152,8 @@ class MainWindow : public QMainWindow, public MainControls {
   bool loopRunning_ = false;
   bool loopScheduled_ = false;
   bool startLoopOnShow_ = true;
+  bool placed_ = false;
+  bool placedInFrame_ = false;
   bool targetShown_ = false;
   int targetRow_ = 0;
   int targetColumn_ = 0;

@@ -1,5 +1,6 @@
 #include "window/SoundDialog.h"
 
+#include "platform/DialogParts.h"
 #include "platform/Fonts.h"
 #include "platform/RadioFocus.h"
 
@@ -30,8 +31,7 @@ QRadioButton* MakeRadio(QGroupBox* group, const QString& caption, int top) {
 
 TSoundDlg::TSoundDlg(Sound& sound, QWidget* parent) : QDialog(parent), sound_(sound) {
   setWindowTitle(QStringLiteral("Sounds"));
-  setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                 Qt::WindowCloseButtonHint);
+  setWindowFlags(kCloseBoxOnly);
   setFixedSize(307, 216);
 
   auto* title = new QLabel(QStringLiteral("Sound Features"), this);
@@ -57,8 +57,7 @@ TSoundDlg::TSoundDlg(Sound& sound, QWidget* parent) : QDialog(parent), sound_(so
   connect(crazy_, &QRadioButton::clicked, this, [this] { RadioGroup2Click(); });
   connect(standard_, &QRadioButton::clicked, this, [this] { RadioGroup2Click(); });
 
-  ok_ = new QPushButton(QStringLiteral("OK"), this);
-  ok_->setGeometry(112, 184, 89, 25);
+  ok_ = OkButton(this, QRect(112, 184, 89, 25));
   ok_->setDefault(true);
   connect(ok_, &QPushButton::clicked, this, &QDialog::accept);
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -513,6 +514,113 @@ TEST(BattleFlow, NewOpensTheRightFirstDialog) {
   EXPECT_EQ(f.dialogs.calls.back(), "countries");
   EXPECT_TRUE(f.sides.ChoosingOpponent);
   EXPECT_FALSE(f.state.GameStartRequested);
+}
+
+// The flow over the fixture's state with its own window controls, play area and clock, which write one
+// timeline of what the window shows, in order; `onPump` runs on every pass of pending events.
+struct TimelineFlow {
+  struct Controls : RecordingControls {
+    Timeline& log;
+    explicit Controls(Timeline& l) : log(l) {}
+    void SetMessageLine(int line, const std::string& text) override {
+      RecordingControls::SetMessageLine(line, text);
+      if (!text.empty()) log.push_back("line " + std::to_string(line) + " " + text);
+    }
+    void SetFireCursor(bool fire) override {
+      RecordingControls::SetFireCursor(fire);
+      log.push_back(fire ? "fire on" : "fire off");
+    }
+    void SetBusyCursor(bool b) override {
+      RecordingControls::SetBusyCursor(b);
+      log.push_back(b ? "hourglass on" : "hourglass off");
+    }
+    void SetHelpEnabled(bool e) override {
+      RecordingControls::SetHelpEnabled(e);
+      log.push_back(e ? "help on" : "help off");
+    }
+  };
+  FlowFixture<SeededRandom> f;
+  Timeline log;
+  std::function<void()> onPump = [] {};
+  Controls controls{log};
+  RecordingArea area{log};
+  FakeClock clock{[this] {
+    log.push_back("events");
+    onPump();
+  }};
+  BattleFlow flow{{f.state, f.sides, f.computer, f.sound.sound, f.random, clock, f.boxes, f.beep, area,
+                   controls, f.characters, f.dialogs, f.marks}};
+};
+
+// The start of a game: the hourglass from its first step to its last, Help off only while the grids are
+// drawn, and the fire cursor only once the human's first turn is announced.
+TEST(BattleFlow, GameStartShowsTheHourglassAndLocksHelpOnlyForTheGrids) {
+  TimelineFlow t;
+  t.f.state.GameState = 5;
+  t.flow.LetGameBegin();
+  EXPECT_EQ(t.log, (std::vector<std::string>{"hourglass on", "events", "reload", "help off", "grid 0 100",
+                                             "grid 1 100", "help on", "events", "capture", "render",
+                                             "line 0 Brinefall Sea...", "line 0 It's Ann's turn.",
+                                             "line 2 Select your target.", "fire on", "hourglass off"}));
+  EXPECT_EQ(t.clock.waits, (std::vector<std::string>{"pump 4000", "events"}));
+}
+
+// Clicks on the target grid at every pass of events during the start count for nothing: no mark, no
+// counter, no turn taken; the first shot is the one after the announcement.
+TEST(BattleFlow, NoShotBeforeTheGameHasBegun) {
+  for (const int first : {1, 2}) {
+    TimelineFlow t;
+    t.f.state.GameState = 5;
+    t.f.state.FirstPlayer = first;
+    t.controls.animations = false;
+    int clicks = 0;
+    t.onPump = [&] {
+      if (t.f.state.Counters.Score2 > 0) return;  // the computer's first shot: the start is over
+      for (int row = 0; row < 10; ++row) {
+        t.flow.Fire(25 * 4 + 10, 22 * row + 10);
+        ++clicks;
+      }
+    };
+    t.flow.LetGameBegin();
+    EXPECT_GT(clicks, 0);
+    EXPECT_EQ(t.f.state.Counters.Score1, 0) << first;
+    for (int row = 0; row < 10; ++row) EXPECT_EQ(t.f.state.ComputerGrid.at(row, 4).Mark, ' ') << first;
+    EXPECT_EQ(t.f.beep.beeps, 0);
+    EXPECT_TRUE(t.f.state.FireAllowed)
+        << first;  // the first turn is the human's, or after the computer's shot
+  }
+}
+
+struct ClosingCase {
+  const char* wait;  // the wait during which the main window closes
+  bool gameShown, overShown;
+};
+
+// Closing the main window during a pause of the finale ends the game there: no promotion, no high
+// score, and nothing more shown than what came before that pause.
+TEST(BattleFlow, ClosingDuringTheFinaleShowsNothingAfterwards) {
+  const ClosingCase cases[] = {
+      {"pump 6000", false, false}, {"pump 600", true, false}, {"events", true, true}};
+  for (const ClosingCase& c : cases) {
+    TimelineFlow t;
+    t.controls.commandsEnabled = false;  // as the finale left them
+    t.onPump = [&] {
+      if (t.clock.waits.back() == c.wait) t.controls.closed = true;
+    };
+    t.flow.GameOverSequence(true);
+    EXPECT_EQ(t.controls.gameLabel, c.gameShown) << c.wait;
+    EXPECT_EQ(t.controls.overLabel, c.overShown) << c.wait;
+    EXPECT_TRUE(t.f.dialogs.calls.empty()) << c.wait;
+    EXPECT_FALSE(t.controls.commandsEnabled) << c.wait;
+  }
+  for (const int winner : {1, 2}) {
+    TimelineFlow t;
+    t.f.state.GameState = 5;
+    t.onPump = [&] { t.controls.closed = true; };
+    t.flow.WinGame(winner);
+    EXPECT_TRUE(t.f.characters.calls.empty()) << winner;
+    EXPECT_EQ(t.clock.waits, (std::vector<std::string>{"pump 800"}));
+  }
 }
 
 }  // namespace

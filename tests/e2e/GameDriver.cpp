@@ -268,7 +268,8 @@ bool GameDriver::CommandsEnabled() {
 }
 
 bool GameDriver::FireCursorShown() {
-  return G().Window.GridImage()->cursor().shape() != Qt::ArrowCursor;
+  // Only the fire cursor is the grid's own; otherwise it shows the window's cursor.
+  return G().Window.GridImage()->testAttribute(Qt::WA_SetCursor);
 }
 
 std::vector<int> GameDriver::Counters() {

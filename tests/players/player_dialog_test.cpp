@@ -3,10 +3,12 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
+#include <algorithm>
 
 #include "players/HighScoreForm.h"
 #include "players/NameDlg.h"
@@ -87,6 +89,31 @@ TEST_F(PlayerDialogTest, ListsTheRosterInFixedColumns) {
   EXPECT_FALSE(dialog.RemovePlayerBtn()->isEnabled());
   dialog.HelpBtn()->click();
   EXPECT_THAT(help.topics, ElementsAre(7));
+}
+
+// The Rank and Country columns stand under their headings, whatever the width of the face that stands
+// in for the list's fixed-pitch font: the first inked pixel of each heading and of its column's text.
+TEST_F(PlayerDialogTest, ColumnsStandUnderTheirHeadings) {
+  const QImage face = dialog.grab().toImage();
+  const auto firstInk = [&face](QRect area) {
+    for (int x = std::max(0, area.left()); x <= std::min(face.width() - 1, area.right()); ++x)
+      for (int y = area.top(); y <= area.bottom(); ++y)
+        if (qGray(face.pixel(x, y)) < 100) return x;
+    return -1;
+  };
+  QListWidget* list = dialog.NameListBox();
+  const QRect row = QRect(list->viewport()->mapTo(&dialog, list->visualItemRect(list->item(1)).topLeft()),
+                          list->visualItemRect(list->item(1)).size());
+  for (const char* title : {"Rank", "Country"}) {
+    QLabel* heading = nullptr;
+    for (QLabel* label : dialog.findChildren<QLabel*>())
+      if (label->text() == title) heading = label;
+    ASSERT_NE(heading, nullptr) << title;
+    const int headingInk = firstInk(heading->geometry());
+    ASSERT_GE(headingInk, 0) << title;
+    const int columnInk = firstInk(QRect(headingInk - 30, row.top(), 60, row.height()));
+    EXPECT_NEAR(columnInk, headingInk, 2) << title;
+  }
 }
 
 // Choosing a player row loads that record, closes the dialog and asks for the opponent's country.

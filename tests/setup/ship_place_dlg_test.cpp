@@ -9,6 +9,7 @@
 #include <QRadioButton>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 #include <map>
 
 #include <gtest/gtest.h>
@@ -170,6 +171,30 @@ TEST_F(ShipPlaceDlgTest, APickedUpShipFollowsTheHiddenPointer) {
   EXPECT_EQ(Pixel(280, 160), kMaroon);
   EXPECT_EQ(Pixel(310, 260), DragColour(kBattleShip, 2).rgb());
   EXPECT_EQ(Pixel(469, 294), DragColour(kBattleShip, 2).rgb());
+}
+
+// The ship on the mouse follows it everywhere over the dialog (over the texts, the palette and the
+// buttons, whichever control the window system gives the moves to) and is seen above them; a press on
+// a text is a press on the dialog's face, so the right button turns the ship there too.
+TEST_F(ShipPlaceDlgTest, TheShipFollowsThePointerOverEveryControl) {
+  QWindow* window = dlg.windowHandle();
+  ASSERT_NE(window, nullptr);
+  PickUp(kDestroyer);
+  const QRgb ship = DragColour(kDestroyer, 2).rgb();
+  const std::pair<const char*, QPoint> places[] = {
+      {"the instructions", {300, 8}}, {"a ship's name", {12, 74}},    {"the palette", {12, 100}},
+      {"the OK button", {52, 352}},   {"the Help button", {52, 416}}, {"the dialog's face", {450, 250}}};
+  for (const auto& [over, at] : places) {
+    QTest::mouseMove(window, at);
+    EXPECT_EQ(Pixel(at.x() + 3, at.y() + 3), ship) << over;
+    EXPECT_EQ(dlg.grab().toImage().pixel(at + QPoint(3, 3)), ship) << over;
+  }
+  const QPoint onText(300, 26);  // "Right mouse button changes direction of ship."
+  QTest::mouseMove(window, onText);
+  QTest::mousePress(window, Qt::RightButton, {}, onText);
+  QTest::mouseRelease(window, Qt::RightButton, {}, onText);
+  EXPECT_EQ(dlg.DragDirection(), kVertical);
+  EXPECT_TRUE(dlg.Dragging());
 }
 
 // The right button turns the ship on the mouse; the turned picture replaces the old one at the pointer.

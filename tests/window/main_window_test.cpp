@@ -2,10 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include <QAction>
 #include <QApplication>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -466,6 +470,91 @@ TEST_F(RealLoopFixture, AnimationsGetTheirPasses) {
   EXPECT_EQ(random.Remaining(), 0u) << "the look ended and the next wait was drawn";
   EXPECT_FALSE(characters.IdleAnimRunning());
   EXPECT_LT(passes, 60) << "a pass for each of the look's 10 frames, not one every 10 ms";
+}
+
+// Without the fire cursor the target grid shows the window's cursor, so the hourglass of the start and
+// the finale reaches it; the fire cursor is the grid's own.
+TEST_F(MainWindowFixture, TheHourglassReachesTheTargetGrid) {
+  window.SetBusyCursor(true);
+  window.SetFireCursor(false);
+  EXPECT_EQ(window.GridImage()->cursor().shape(), Qt::WaitCursor);
+  window.SetFireCursor(true);
+  EXPECT_NE(window.GridImage()->cursor().shape(), Qt::WaitCursor);
+  window.SetFireCursor(false);
+  window.SetBusyCursor(false);
+  EXPECT_EQ(window.GridImage()->cursor().shape(), Qt::ArrowCursor);
+}
+
+// The window first shows in the middle of the screen's free area.
+TEST_F(MainWindowFixture, FirstShowingIsInTheMiddleOfTheScreen) {
+  window.move(3, 5);
+  window.show();
+  const QRect area = window.screen()->availableGeometry();
+  const QRect frame = window.frameGeometry();
+  EXPECT_LE(std::abs(frame.center().x() - area.center().x()), 1);
+  EXPECT_LE(std::abs(frame.center().y() - area.center().y()), 1);
+}
+
+// F1 opens the help at the main window's topic, as the Help button does, and not while Help is off.
+TEST_F(MainWindowFixture, F1IsTheHelpButton) {
+  int helps = 0;
+  MainCommands commands;
+  commands.ShowHelp = [&helps] { ++helps; };
+  window.SetCommands(commands);
+  window.show();
+  QApplication::setActiveWindow(&window);
+  QTest::keyClick(&window, Qt::Key_F1);
+  EXPECT_EQ(helps, 1);
+  window.SetHelpEnabled(false);
+  QTest::keyClick(&window, Qt::Key_F1);
+  EXPECT_EQ(helps, 1);
+}
+
+// Clicks on the target grid while the game starts (the bugle, the grids, the names) are no shots:
+// nothing is marked or counted, and the fire cursor comes with the first turn.
+TEST_F(MainWindowFixture, NoShotBeforeTheGameHasBegun) {
+  // The computer's fleet in rows 0, 2, 4, 6, 8 from column 3 on, then the greeting.
+  for (int kind = 0; kind < kShipKinds; ++kind) random.Expect({{101, 0}, {10, 2 * kind}, {10, 5}});
+  random.Expect({{3, 0}});
+  sides.HumanName = "Ann";
+  window.show();
+  state.GameState = 5;
+  state.FirstPlayer = 1;
+  int clicks = 0;
+  onPump = [&] {
+    for (int row = 0; row < 10; ++row) {
+      QTest::mouseClick(window.GridImage(), Qt::LeftButton, {}, QPoint(1 + 25 * 3 + 12, 1 + 22 * row + 10));
+      ++clicks;
+    }
+    QCoreApplication::processEvents();
+  };
+  flow.LetGameBegin();
+  onPump = [] { QCoreApplication::processEvents(); };
+  EXPECT_GT(clicks, 0);
+  EXPECT_EQ(window.Label("Score1")->text(), "0");
+  for (int row = 0; row < 10; ++row) EXPECT_EQ(state.ComputerGrid.at(row, 3).Mark, ' ');
+  EXPECT_EQ(window.MessageLine(0), "It's Ann's turn.");
+  EXPECT_TRUE(window.GridImage()->testAttribute(Qt::WA_SetCursor));
+  QTest::mouseClick(window.GridImage(), Qt::LeftButton, {}, QPoint(1 + 25 * 3 + 12, 1 + 22 + 10));
+  EXPECT_EQ(window.Label("Score1")->text(), "1");
+}
+
+// Closing the window during the finale's 6000 ms wait before GAME ends the game there: no promotion box,
+// no high score window, nothing more on the closed window.
+TEST_F(MainWindowFixture, ClosingInTheFinaleShowsNothingAfterwards) {
+  std::vector<std::string> asked;
+  chain.OfficerInc = [&asked](int) { asked.push_back("promotion"); };
+  chain.HighScore = [&asked](int) { asked.push_back("high score"); };
+  window.show();
+  onPump = [this] {
+    if (clock.waits.back() == "pump 6000") window.close();
+    QCoreApplication::processEvents();
+  };
+  flow.GameOverSequence(true);
+  EXPECT_TRUE(window.Closing());
+  EXPECT_TRUE(asked.empty());
+  EXPECT_FALSE(window.Label("GameLabel")->isVisibleTo(&window));
+  EXPECT_FALSE(window.Label("OverLabel")->isVisibleTo(&window));
 }
 
 }  // namespace

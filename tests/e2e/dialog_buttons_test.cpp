@@ -1,0 +1,67 @@
+// The buttons every window shares: one OK button, with the same picture and caption in every dialog, and
+// F1, which opens the help at the topic of the window that has it, as that window's Help button does.
+#include <gtest/gtest.h>
+#include <QApplication>
+#include <QPushButton>
+#include <QTest>
+#include <QTextBrowser>
+
+#include "e2e/GameDriver.h"
+#include "platform/DialogParts.h"
+
+namespace brinefall {
+namespace {
+
+using testing::GameDriver;
+
+QImage Picture(const QIcon& icon) {
+  return icon.pixmap(16, 16).toImage();
+}
+
+// Every dialog's OK button shows the OK picture beside "&OK", the Technical Notes and the About box too.
+TEST(DialogButtons, EveryOkButtonLooksAlike) {
+  GameDriver d;
+  d.SetAnswering(GameDriver::Answering::None);
+  d.Start();
+  Game& g = d.G();
+  const QImage okPicture = Picture(StandardIcon(QStyle::SP_DialogOkButton));
+  ASSERT_FALSE(okPicture.isNull());
+  const std::pair<const char*, QPushButton*> buttons[] = {
+      {"Technical Notes", g.TechNoteDlg->findChild<QPushButton*>("OKBtn")},
+      {"About", g.AboutBox->findChild<QPushButton*>("BitBtn1")},
+      {"Sounds", g.SoundDlg->OKBtn()},
+      {"Players", g.PlayerDialog->OKBtn()},
+      {"Name", g.NameDlg->OKBtn()},
+      {"Player Profile", g.ProfileDlg->OKBtn()},
+      {"High Scores", g.HighScoreForm->OkBtn()},
+      {"Ship Placement", g.ShipPlaceDlg->OKBtn()}};
+  for (const auto& [dialog, button] : buttons) {
+    ASSERT_NE(button, nullptr) << dialog;
+    EXPECT_EQ(button->text().toStdString(), "&OK") << dialog;
+    EXPECT_EQ(Picture(button->icon()), okPicture) << dialog;
+  }
+}
+
+// F1 in the main window and in each dialog with a Help button opens the help at that window's topic.
+TEST(DialogButtons, F1OpensTheTopicOfItsWindow) {
+  GameDriver d;
+  d.SetAnswering(GameDriver::Answering::None);
+  d.Start();
+  Game& g = d.G();
+  const std::pair<QWidget*, int> windows[] = {{&g.Window, 1},          {&*g.PlayerDialog, 7},
+                                              {&*g.ShipPlaceDlg, 8},   {&*g.DifficultyDlg, 9},
+                                              {&*g.HighScoreForm, 12}, {&g.Window, 1}};
+  for (const auto& [window, topic] : windows) {
+    g.Help->hide();
+    g.Help->Browser()->setSource(QUrl());
+    if (window != &g.Window) window->show();
+    QApplication::setActiveWindow(window);
+    QTest::keyClick(window, Qt::Key_F1);
+    EXPECT_TRUE(g.Help->isVisible()) << topic;
+    EXPECT_EQ(g.Help->Browser()->source().fragment(), HelpWindow::AnchorOfTopic(topic)) << topic;
+    if (window != &g.Window) window->hide();
+  }
+}
+
+}  // namespace
+}  // namespace brinefall
