@@ -5,6 +5,7 @@
 #include <QProxyStyle>
 #include <filesystem>
 
+#include "FolderProblem.h"
 #include "core/StdRandom.h"
 #include "game/Game.h"
 #include "platform/QtClock.h"
@@ -38,6 +39,10 @@ void SubstituteFonts() {
 int main(int argc, char** argv) {
   using namespace brinefall;
   QApplication app(argc, argv);
+  if (const auto problem = FolderProblem(QApplication::arguments())) {
+    QtMessageBoxes().Error(*problem);
+    return 1;
+  }
   NameApplication();
   QApplication::setStyle(new GameStyle);
   QApplication::setWindowIcon(QIcon(QStringLiteral(":/art/icon.png")));

@@ -51,8 +51,8 @@ std::filesystem::path FindDataFolder() {
   const std::filesystem::path programFolder = QCoreApplication::applicationDirPath().toStdString();
   const std::filesystem::path candidates[] = {
       programFolder,
-      programFolder / ".." / "share" / "brinefall-sea",
 #ifdef BRINEFALL_INSTALLED_DATA_DIR
+      programFolder / BRINEFALL_DATA_FROM_PROGRAM,
       BRINEFALL_INSTALLED_DATA_DIR,
 #endif
   };

@@ -1,28 +1,18 @@
 #!/usr/bin/env bash
 # Installs the build into a temporary DESTDIR and checks the tree the way a desktop and a player meet it:
-# every file in its place, the desktop entry and metainfo valid, and the launcher starting the game in the
-# player's data folder with the installed data found (no error box).
-# Usage: install_test.sh <build dir> <install prefix> <application id>
+# every file in its place, the desktop entry and metainfo valid, the launcher starting the game in the
+# player's data folder with the installed data found (no error box) and the shipped opponents' names
+# copied there only for a player who has none, and a folder the launcher cannot use explained in a
+# message box.
+# Usage: install_test.sh <build dir> <install prefix> <application id> <launcher dir> <program dir>
+#        <game data dir>   (the last three relative to the prefix)
 set -euo pipefail
 build=$1
 prefix=$2
 app_id=$3
 
-work=$(mktemp -d)
-game=
-xvfb=
-cleanup() {
-  if [[ -n "$game" ]]; then kill -KILL "$game" 2>/dev/null || true; fi
-  if [[ -n "$xvfb" ]]; then kill "$xvfb" 2>/dev/null || true; fi
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-failures=0
-fail() {
-  echo "FAIL: $*" >&2
-  failures=$((failures + 1))
-}
+# shellcheck source=tests/app/common.sh
+source "$(dirname "$0")/common.sh"
 
 DESTDIR=$work/root cmake --install "$build" >"$work/install.log" || {
   cat "$work/install.log" >&2
@@ -30,16 +20,19 @@ DESTDIR=$work/root cmake --install "$build" >"$work/install.log" || {
 }
 root=$work/root$prefix
 share=$root/share
+launcher=$root/$4/brinefall-sea
+program=$root/$5/brinefall-sea
+game_data=$root/$6
 
 # The tree: program, launcher, data, desktop entry, metainfo, icons, man page.
-[[ -x $root/bin/brinefall-sea ]] || fail "launcher bin/brinefall-sea missing or not executable"
-head -n 1 "$root/bin/brinefall-sea" | grep -qx '#!/bin/sh' || fail "the launcher is not a POSIX shell script"
-[[ -x $root/libexec/brinefall-sea ]] || fail "program libexec/brinefall-sea missing or not executable"
+[[ -x $launcher ]] || fail "launcher $4/brinefall-sea missing or not executable"
+head -n 1 "$launcher" | grep -qx '#!/bin/sh' || fail "the launcher is not a POSIX shell script"
+[[ -x $program ]] || fail "program $5/brinefall-sea missing or not executable"
 for data in support sounds help; do
-  diff -r "$build/bin/$data" "$share/brinefall-sea/$data" >/dev/null || fail "share/brinefall-sea/$data differs from the build"
+  diff -r "$build/bin/$data" "$game_data/$data" >/dev/null || fail "$6/$data differs from the build"
 done
-for file in support/sunset4.bmp support/world1.bmp support/battle.avi sounds/crazy help/brinefall.html; do
-  [[ -e $share/brinefall-sea/$file ]] || fail "share/brinefall-sea/$file missing"
+for file in support/sunset4.bmp support/world1.bmp support/battle.avi sounds/crazy help/brinefall.html badguys.txt; do
+  [[ -e $game_data/$file ]] || fail "$6/$file missing"
 done
 desktop=$share/applications/$app_id.desktop
 metainfo=$share/metainfo/$app_id.metainfo.xml
@@ -64,7 +57,7 @@ grep -q '<svg' "$share/icons/hicolor/scalable/apps/$icon.svg" 2>/dev/null || fai
 grep -q "<launchable type=\"desktop-id\">$app_id.desktop</launchable>" "$metainfo" ||
   fail "metainfo does not launch $app_id.desktop"
 exec_name=$(sed -n 's/^Exec=\([^ ]*\).*/\1/p' "$desktop")
-[[ -x $root/bin/$exec_name ]] || fail "Exec=$exec_name is not the installed launcher"
+[[ $exec_name == brinefall-sea ]] || fail "Exec=$exec_name is not the installed launcher"
 
 # The validators of the desktop tools, when installed.
 if command -v desktop-file-validate >/dev/null; then
@@ -86,34 +79,23 @@ fi
 # becomes the game's working directory. On a virtual display the main window must come up alone: a
 # second window would be an error box about data that was not found.
 display_args=(env QT_QPA_PLATFORM=offscreen)
-if command -v Xvfb >/dev/null && command -v xdotool >/dev/null; then
-  # Xvfb picks a free display and writes its number, so parallel tests do not collide.
-  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
-  xvfb=$!
-  for _ in $(seq 100); do
-    [[ -s $work/display ]] && break
-    sleep 0.1
-  done
-  display_number=$(<"$work/display")
-  [[ -n $display_number ]] || { cat "$work/xvfb.log" >&2; exit 1; }
+if start_xvfb; then
   display_args=(env -u QT_QPA_PLATFORM DISPLAY=":$display_number")
 fi
 
+# Starts the launcher; `as_player` runs it as an unprivileged user when the test runs as root, for the
+# cases where the folder's permissions must count.
+as_player=()
 start_game() {
   mkdir -p "$work/home"
-  (cd / && exec "${display_args[@]}" HOME="$work/home" SDL_AUDIODRIVER=dummy "$@" "$root/bin/brinefall-sea") \
-    >"$work/game.log" 2>&1 &
+  (cd / && exec "${as_player[@]}" "${display_args[@]}" HOME="$work/home" SDL_AUDIODRIVER=dummy "$@" \
+    "$launcher") >"$work/game.log" 2>&1 &
   game=$!
 }
 stop_game() {
   kill -KILL "$game" 2>/dev/null || true
   wait "$game" 2>/dev/null || true
   game=
-}
-visible_windows() {
-  { xdotool search --all --onlyvisible --pid "$game" --name '.' 2>/dev/null || true; } | while read -r w; do
-    xdotool getwindowname "$w"
-  done
 }
 # Waits until the game runs in the given folder (the launcher has exec'd it) and, on a display, until
 # its main window is mapped.
@@ -128,7 +110,7 @@ check_game_in() {
     cat "$work/game.log" >&2
     return
   }
-  [[ $(readlink "/proc/$game/exe") == "$root/libexec/brinefall-sea" ]] || fail "the launcher did not start the installed program"
+  [[ $(readlink "/proc/$game/exe") == "$program" ]] || fail "the launcher did not start the installed program"
   [[ -n $xvfb ]] || return 0
   export DISPLAY=":$display_number"
   local windows=
@@ -144,16 +126,83 @@ check_game_in() {
   [[ $windows == 'Brinefall Sea' ]] || fail "windows besides the main window: $windows"
 }
 
+shipped=$game_data/badguys.txt
+[[ $(wc -l <"$shipped") == 12 && $(grep -c $'\r$' "$shipped") == 12 ]] ||
+  fail "the shipped badguys.txt is not twelve lines ending in CR LF"
+
 start_game XDG_DATA_HOME=relative/data
 check_game_in "$work/home/.local/share/brinefall-sea"
 stop_game
+cmp -s "$shipped" "$work/home/.local/share/brinefall-sea/badguys.txt" ||
+  fail "a new player's folder did not get the shipped badguys.txt"
 
-start_game XDG_DATA_HOME="$work/data home"
-check_game_in "$work/data home/brinefall-sea"
-stop_game
+# A player's own file, even an empty one, stays as it is.
+for own in "" $'Captain Own Choice\r\n'; do
+  mkdir -p "$work/data home/brinefall-sea"
+  printf '%s' "$own" >"$work/data home/brinefall-sea/badguys.txt"
+  start_game XDG_DATA_HOME="$work/data home"
+  check_game_in "$work/data home/brinefall-sea"
+  stop_game
+  [[ $(<"$work/data home/brinefall-sea/badguys.txt") == "${own%$'\n'}" ]] ||
+    fail "the player's own badguys.txt ('$own') was replaced"
+done
 
-if ((failures > 0)); then
-  echo "$failures failure(s)" >&2
-  exit 1
+# A folder the launcher cannot use: the program shows an error box naming the folder and the reason,
+# the same text goes to standard error, and the launcher ends with status 1 once the box is closed.
+# Returns the box's window after checking it, or nothing.
+check_folder_problem() {
+  local folder=$1 reason=$2 box='' pid=
+  for _ in $(seq 300); do
+    box=$(xdotool search --all --onlyvisible --name '^Error$' 2>/dev/null | head -n 1 || true)
+    [[ -n $box ]] && break
+    sleep 0.1
+  done
+  if [[ -z $box ]]; then
+    fail "no error box for $folder ($reason)"
+    cat "$work/game.log" >&2
+    return
+  fi
+  pid=$(xdotool getwindowpid "$box")
+  local shown
+  shown=$(tr '\0' '\n' <"/proc/$pid/cmdline")
+  grep -qxF -- "$folder" <<<"$shown" || fail "the box does not name the folder $folder: $shown"
+  grep -qF -- "$reason" <<<"$shown" || fail "the box does not say '$reason': $shown"
+  grep -qF -- "$reason" "$work/game.log" || fail "standard error does not say '$reason'"
+  xdotool windowfocus --sync "$box" key Return
+  local status=0
+  wait "$game" || status=$?
+  game=
+  [[ $status == 1 ]] || fail "the launcher ended with status $status after the box for $folder"
+}
+
+if [[ -n $xvfb ]]; then
+  export DISPLAY=":$display_number"
+  printf 'not a folder' >"$work/a file"
+  start_game XDG_DATA_HOME="$work/a file"
+  check_folder_problem "$work/a file/brinefall-sea" "it cannot make that folder: Not a directory."
+
+  mkdir -p "$work/file home"
+  printf 'not a folder' >"$work/file home/brinefall-sea"
+  start_game XDG_DATA_HOME="$work/file home"
+  check_folder_problem "$work/file home/brinefall-sea" "that is a file, not a folder."
+
+  # Permissions bind root only through another user.
+  if [[ $(id -u) == 0 ]]; then
+    as_player=(setpriv --reuid=nobody --regid=nogroup --clear-groups)
+    chmod a+rx "$work"
+  fi
+  mkdir -p "$work/locked"/{parent,shut/brinefall-sea,read-only/brinefall-sea}
+  chmod 555 "$work/locked/parent" "$work/locked/read-only/brinefall-sea"
+  chmod 666 "$work/locked/shut/brinefall-sea"
+  for case in "parent|it cannot make that folder: Permission denied." \
+    "shut|it may not open that folder: Permission denied." \
+    "read-only|that folder is read-only."; do
+    start_game XDG_DATA_HOME="$work/locked/${case%%|*}"
+    check_folder_problem "$work/locked/${case%%|*}/brinefall-sea" "${case#*|}"
+  done
+  as_player=()
+else
+  echo "no virtual display: the folder problems' boxes were not checked"
 fi
-echo "installed tree, validators and launcher: all good"
+
+finish "installed tree, validators and launcher: all good"

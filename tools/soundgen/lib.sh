@@ -47,48 +47,55 @@ at() { fx "$1" "$2" pad "$3"; }
 # gap FILE SECONDS  silence, as a joint between sounds.
 gap() { "${SOX[@]}" -n "${FLOAT[@]}" "$1" trim 0 "$2"; }
 
-# speak OUT VOICE PITCH SPEED TEXT [EFFECTS...]
-speak() {
-  local out=$1 voice=$2 pitch=$3 speed=$4 text=$5
-  shift 5
-  espeak-ng -v "$voice" -p "$pitch" -s "$speed" -w "$out.raw.wav" "$text"
-  fx "$out.raw.wav" "$out" silence 1 0.001 -45d "$@"
+# voice OUT FLITE-VOICE TEXT [SETTING=VALUE...] [: EFFECTS...]  a spoken line from flite. Settings
+# shape the speech inside the synthesiser (duration_stretch, int_f0_target_mean: a pitch that keeps the
+# formants where the words need them); the character's effects follow. Then every voice gets the same
+# clearing: the rumble under 300 Hz, which carries no words and sits where the sea is loudest, goes, and
+# a compressor lifts the quiet consonants so the line stays understood over the sea.
+voice() {
+  local out=$1 name=$2 text=$3
+  shift 3
+  local settings=()
+  while (($#)) && [[ $1 != : ]]; do settings+=(--setf "$1"); shift; done
+  (($#)) && shift
+  flite -voice "$name" "${settings[@]}" -t "$text" -o "$out.raw.wav"
+  fx "$out.raw.wav" "$out" "$@" highpass 300 compand 0.002,0.06 -60,-60,-30,-12,0,-6 0 -90 0.005 \
+    silence 1 0.001 -45d
 }
 
-# The player's young officer: a bright, eager, friendly voice (the synthesiser's whistling top formant
-# filtered off).
+# The player's young officer: a bright, eager voice, nearly two semitones up.
 officer() {
   local out=$1 text=$2
   shift 2
-  speak "$out" en-us+m3 64 170 "$text" pitch 120 equalizer 2500 1q 3 lowpass 6500 "$@"
+  voice "$out" rms "$text" : pitch 180 "$@"
 }
 
-# The computer's admiral: slow, deep and rough, a growl with a bit of grit.
+# The computer's admiral: slow, deep and gruff, with a little grit.
 admiral() {
   local out=$1 text=$2
   shift 2
-  speak "$out" en-gb-x-rp+m2 18 128 "$text" pitch -260 overdrive 8 bass 5 lowpass 3800 "$@"
+  voice "$out" awb "$text" duration_stretch=1.3 : pitch -200 overdrive 3 lowpass 4200 "$@"
 }
 
 # A voice that belongs to neither side: frights, blushes and screams used by both characters.
 anyone() {
-  local out=$1 pitch=$2 speed=$3 text=$4
-  shift 4
-  speak "$out" en-us+m7 "$pitch" "$speed" "$text" "$@"
+  local out=$1 f0=$2 text=$3
+  shift 3
+  voice "$out" kal16 "$text" int_f0_target_mean="$f0" int_f0_target_stddev=30 : "$@"
 }
 
-# The crazy set's squeaky cartoon voice: sped up and pitched far up.
+# The crazy set's squeaky cartoon voice: high and hurried, the pitch raised inside the synthesiser.
 squeaky() {
   local out=$1 text=$2
   shift 2
-  speak "$out" en-us+m3 75 175 "$text" pitch 650 tempo 1.12 lowpass 8000 "$@"
+  voice "$out" kal16 "$text" int_f0_target_mean=180 int_f0_target_stddev=40 duration_stretch=0.85 : "$@"
 }
 
-# The crazy set's giant, dopey voice: pitched far down and wobbling.
+# The crazy set's giant, dopey voice: very low and drawn out.
 dopey() {
   local out=$1 text=$2
   shift 2
-  speak "$out" en-us+m1 30 140 "$text" pitch -550 tremolo 7 25 "$@"
+  voice "$out" kal16 "$text" int_f0_target_mean=70 duration_stretch=1.2 : "$@"
 }
 
 # note OUT FREQUENCY SECONDS  one bugle note: a buzzing brass tone with a soft attack and release.

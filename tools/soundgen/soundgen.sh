@@ -1,5 +1,6 @@
 #!/bin/bash
-# Writes every wave file of the game into DATA-DIR/sounds and DATA-DIR/sounds/crazy: speech from espeak-ng in the voices of the two characters, effects synthesised with sox,
+# Writes every wave file of the game into DATA-DIR/sounds and DATA-DIR/sounds/crazy: speech from flite in
+# the voices of the two characters, effects synthesised with sox,
 # all levelled alike. Each recipe below makes one file; the list of files is sounds.txt beside this
 # script, and the run fails unless exactly those files were made.
 #
@@ -76,12 +77,12 @@ make_herego() {
 }
 
 make_scared() {
-  anyone v.wav 90 190 "Yikes!" pitch 300 tremolo 11 40
+  anyone v.wav 260 "Yikes!" pitch 200 tremolo 11 30
   finish v.wav sounds/scared.wav $LOUD
 }
 
 make_ahh3() {
-  officer v.wav "Whoa-aah!" bend 0.15,-700,0.4
+  officer v.wav "Whoa-aah!" bend 0.15,-500,0.4
   boom t.wav 0.3 200
   at t.wav t2.wav 0.75
   mix out.wav v.wav t2.wav
@@ -90,7 +91,7 @@ make_ahh3() {
 }
 
 make_ahh4() {
-  admiral v.wav "Aaargh!" bend 0.2,-300,0.3
+  admiral v.wav "Aaargh!" bend 0.2,-200,0.3
   boom t.wav 0.3 160
   at t.wav t2.wav 0.6
   mix out.wav v.wav t2.wav
@@ -99,27 +100,29 @@ make_ahh4() {
 }
 
 make_um3() {
-  officer out.wav "Ooh... I'm all right." tempo 1.1
+  officer out.wav "Ooh... I'm all right."
   finish out.wav sounds/um3.wav $LOUD
 }
 
 make_um() {
-  admiral out.wav "Hmm. Harrumph." tempo 1.2
+  admiral out.wav "Hmm. Harrumph." tempo 1.25
   finish out.wav sounds/um.wav $LOUD
 }
 
 make_red() {
-  anyone out.wav 70 150 "Oops... hee hee." pitch 150
+  anyone v.wav 170 "Oops! My mistake."
+  anyone g.wav 300 "hee hee" tempo 1.5
+  join out.wav v.wav g.wav
   finish out.wav sounds/red.wav $LOUD
 }
 
 make_man_stat() {
-  officer out.wav "Man your stations!" tempo 1.05 overdrive 3
+  officer out.wav "Everyone, man your stations!"
   finish out.wav sounds/man_stat.wav $LOUD
 }
 
 make_great() {
-  officer out.wav "Great. Just great." tempo 1.1
+  officer out.wav "Great. Just great."
   finish out.wav sounds/great.wav $LOUD
 }
 
@@ -129,7 +132,7 @@ make_comeon() {
 }
 
 make_pay() {
-  officer out.wav "You'll pay for that!" overdrive 2
+  officer out.wav "You'll pay for that!"
   finish out.wav sounds/pay.wav $LOUD
 }
 
@@ -176,17 +179,17 @@ make_vanish() {
 }
 
 make_goodwin() {
-  officer out.wav "Good win! Well done, Captain!"
+  officer out.wav "Victory! Well done, Captain!"
   finish out.wav sounds/goodwin.wav $LOUD
 }
 
 make_bye() {
-  officer out.wav "Bye bye!" tempo 1.1
+  officer out.wav "Bye bye!"
   finish out.wav sounds/bye.wav $LOUD
 }
 
 make_scream() {
-  anyone v.wav 95 110 "Ahhhhhh!" tempo 0.55 pitch 500 bend 0.3,-900,0.5 tremolo 6 30
+  anyone v.wav 280 "Ahhhhhh!" tempo 0.55 pitch 300 bend 0.3,-900,0.5 tremolo 6 30
   fx v.wav out.wav trim 0 1.3
   finish out.wav sounds/scream.wav $LOUD
 }
@@ -266,7 +269,7 @@ make_crazy_letsee() {
 }
 
 make_crazy_raby() {
-  squeaky out.wav "Wabba wabba wabba!" tremolo 14 60
+  squeaky out.wav "Wabba wabba wabba!" tempo 1.2 tremolo 14 40
   finish out.wav sounds/crazy/raby.wav $LOUD
 }
 
@@ -280,21 +283,23 @@ make_crazy_doh() {
 
 make_crazy_swack() {
   tone s.wav 0.08 whitenoise : bandpass 1800 0.7q fade l 0 0.08 0.079 gain -2
-  dopey v.wav "Yow wow wow!"
+  dopey v.wav "Ouch! My nose!" tempo 1.6
   join out.wav s.wav v.wav
   fx out.wav cut.wav trim 0 1.05
   finish cut.wav sounds/crazy/swack.wav $LOUD
 }
 
 make_crazy_uh() {
-  dopey v.wav "Uh... where am I?" tempo 1.15
   blips t.wav sine 0.07 2600-3900 0.05 2900-4200 0.12 2600-3900 0.05 2900-4200 0.1
-  mix out.wav v.wav t.wav
+  dopey v.wav "Uh... where am I?"
+  join out.wav t.wav v.wav
   finish out.wav sounds/crazy/uh.wav $LOUD
 }
 
 make_crazy_heh() {
-  squeaky out.wav "Heh heh heh!" tempo 1.1
+  squeaky v.wav "Oh my, how silly!"
+  squeaky g.wav "heh heh heh" tempo 1.3
+  join out.wav v.wav g.wav
   finish out.wav sounds/crazy/heh.wav $LOUD
 }
 
@@ -314,26 +319,26 @@ make_crazy_barf() {
 }
 
 make_crazy_beback() {
-  squeaky out.wav "Hold that thought! Be right back!"
+  squeaky out.wav "Wait right there! I'll be right back!"
   finish out.wav sounds/crazy/beback.wav $LOUD
 }
 
 make_crazy_goahead() {
-  squeaky out.wav "Go ahead, do that again. I dare you!" tempo 1.05
+  squeaky out.wav "Come on, try that again. I dare you!"
   finish out.wav sounds/crazy/goahead.wav $LOUD
 }
 
 make_crazy_drown() {
-  squeaky v.wav "Glub glub glub... help!" tremolo 18 60
+  squeaky v.wav "Glub glub glub... help!"
   blips b.wav sine 0.05 300-900 0.06 350-1000 0.04 280-850 0.08 420-1200 0.1
   join out.wav v.wav b.wav
   finish out.wav sounds/crazy/drown.wav $LOUD
 }
 
 make_crazy_melt() {
-  dopey v.wav "Ooh, I'm going all soggy!" bend 0.5,-500,1.0
-  tone z.wav 2.2 whitenoise : highpass 4000 tremolo 31 60 fade t 0.2 2.2 0.8 gain -10
-  mix out.wav v.wav z.wav
+  dopey v.wav "Oh no, I'm going all soggy!"
+  tone z.wav 0.6 whitenoise : highpass 4000 tremolo 31 60 fade t 0.02 0.6 0.4 gain -10
+  join out.wav v.wav z.wav
   fx out.wav cut.wav trim 0 2.6
   finish cut.wav sounds/crazy/melt.wav $LOUD
 }
