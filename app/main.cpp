@@ -84,6 +84,7 @@ int main(int argc, char** argv) {
   });
   QtBeep beep;
   SdlAudio audio(dataFolder, boxes);
+  audio.LetLoadsWait();
 
   Game game({dataFolder, std::filesystem::current_path(), clock, random, boxes, beep, audio.Channels(),
              [&clock](int ms) { clock.HandleEventsOrSleep(ms); }, [&clock] { clock.Terminate(); },

@@ -71,7 +71,7 @@ void BattleFlow::BattleSteps() {
     state.GameStartRequested = false;
     LetGameBegin();
   }
-  if (s_.Audio.SoundOn && state.GameState == 5) s_.Audio.MediaPlayer2().Play();
+  if (s_.Audio.SoundOn && state.GameState == 5 && s_.Controls.WindowActive()) s_.Audio.MediaPlayer2().Play();
   if (state.GameState < 5 && state.FireAllowed) SetFire(false);
   if (state.AnnouncedPlayer != state.CurrentPlayer && !s_.Controls.Closing() && state.GameState == 5) {
     s_.Time.WaitBlocking(500);

@@ -67,6 +67,9 @@ class MainControls {
   virtual void SetOverLabelVisible(bool visible) = 0;
   // The check mark of Options > Animations.
   virtual bool AnimationsOn() = 0;
+  // Whether the main window is the active window: leaving it for another window or application
+  // silences the sea until the player comes back.
+  virtual bool WindowActive() = 0;
   virtual bool Closing() = 0;
   virtual void CloseWindow() = 0;
 };

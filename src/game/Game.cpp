@@ -15,22 +15,36 @@ Game::Game(GameEnvironment environment)
       Loader(env_.DataFolder, env_.Boxes, qApp->devicePixelRatio()),
       Window({State, Sides, Audio, env_.Time, env_.Random, Loader, env_.WaitForEvents, env_.Terminate}),
       Figures(*Window.ClientArea(), Audio, env_.Time, env_.Random, State),
-      Help(env_.DataFolder / "help" / "brinefall.html", env_.Boxes),
-      HighScoreForm(env_.Boxes, Help, Audio, env_.WorkFolder, &Window),
-      ProfileDlg(Sides, Audio, env_.Time, &Window),
-      TechNoteDlg({State.Ships, Sides, Audio, env_.Time, env_.Beeper, env_.Boxes, env_.DataFolder,
-                   [this] { return Window.Closing(); }},
-                  &Window),
+      Help([this] {
+        return std::make_unique<HelpWindow>(env_.DataFolder / "help" / "brinefall.html", env_.Boxes);
+      }),
+      HighScoreForm([this] {
+        return std::make_unique<THighScoreForm>(env_.Boxes, *Help, Audio, env_.WorkFolder, &Window);
+      }),
+      ProfileDlg([this] { return std::make_unique<TPlayerProfileDlg>(Sides, Audio, env_.Time, &Window); }),
+      TechNoteDlg([this] {
+        return std::make_unique<TTechNoteDlg>(
+            TechNoteServices{State.Ships, Sides, Audio, env_.Time, env_.Beeper, env_.Boxes, env_.DataFolder,
+                             [this] { return Window.Closing(); }},
+            &Window);
+      }),
       FlagForm(
-          Sides, env_.Boxes, env_.Time, Loader, env_.WorkFolder, [this] { ShipPlaceDlg.exec(); }, &Window),
-      NameDlg(Sides, env_.Beeper, &Window),
-      PlayerDialog(
-          Sides, env_.Boxes, Help, env_.WorkFolder, [this] { return NameDlg.exec() == QDialog::Accepted; },
-          [this] { FlagForm.exec(); }, &Window),
-      AboutBox(&Window),
-      SoundDlg(Audio, &Window),
-      DifficultyDlg(State, Computer.DifficultyLevel, Help, &Window),
-      ShipPlaceDlg(State, Audio, env_.Beeper, env_.Boxes, Help, Loader, DifficultyDlg, &Window),
+          Sides, env_.Boxes, env_.Time, Loader, env_.WorkFolder, [this] { ShipPlaceDlg->exec(); }, &Window),
+      NameDlg([this] { return std::make_unique<TNameDlg>(Sides, env_.Beeper, &Window); }),
+      PlayerDialog([this] {
+        return std::make_unique<TPlayerDialog>(
+            Sides, env_.Boxes, *Help, env_.WorkFolder,
+            [this] { return NameDlg->exec() == QDialog::Accepted; }, [this] { FlagForm.exec(); }, &Window);
+      }),
+      AboutBox([this] { return std::make_unique<TAboutBox>(&Window); }),
+      SoundDlg([this] { return std::make_unique<TSoundDlg>(Audio, &Window); }),
+      DifficultyDlg([this] {
+        return std::make_unique<TDifficultyDlg>(State, Computer.DifficultyLevel, *Help, &Window);
+      }),
+      ShipPlaceDlg([this] {
+        return std::make_unique<TShipPlaceDlg>(State, Audio, env_.Beeper, env_.Boxes, *Help, Loader,
+                                               *DifficultyDlg, &Window);
+      }),
       Flow({State, Sides, Computer, Audio, env_.Random, env_.Time, env_.Boxes, env_.Beeper, Window.Area(),
             Window, Figures, Chain, Window.Area().Marks()}) {
   Window.AttachCharacters(Figures);
@@ -42,26 +56,26 @@ Game::Game(GameEnvironment environment)
 
 void Game::WireChain() {
   Chain.PlayerDialog = [this] {
-    PlayerDialog.StartSmileAndWink();
-    PlayerDialog.exec();
+    PlayerDialog->StartSmileAndWink();
+    PlayerDialog->exec();
   };
   Chain.CountryForm = [this] { FlagForm.exec(); };
-  Chain.ShipPlacement = [this] { ShipPlaceDlg.exec(); };
+  Chain.ShipPlacement = [this] { ShipPlaceDlg->exec(); };
   Chain.GameShipPictures = [this] { LoadGameShipPictures(State, Window.Area().ShipPictures(), Loader); };
   Chain.OfficerInc = [this](int score) { CheckOfficerInc(score, Sides, env_.Boxes, env_.WorkFolder); };
   Chain.HighScore = [this](int score) {
-    CheckHighScore(score, Sides, env_.Boxes, env_.WorkFolder, [this] { HighScoreForm.exec(); });
+    CheckHighScore(score, Sides, env_.Boxes, env_.WorkFolder, [this] { HighScoreForm->exec(); });
   };
 }
 
 void Game::WireCommands() {
   MainCommands commands;
-  commands.ShowSounds = [this] { SoundDlg.exec(); };
-  commands.ShowHelp = [this] { Help.ShowTopic(1); };
-  commands.ShowHighScores = [this] { HighScoreForm.exec(); };
-  commands.ShowProfile = [this] { ProfileDlg.exec(); };
-  commands.ShowAbout = [this] { AboutBox.exec(); };
-  commands.ShowTechNotes = [this](char ship) { TechNoteDlg.ShowNotes(ship); };
+  commands.ShowSounds = [this] { SoundDlg->exec(); };
+  commands.ShowHelp = [this] { Help->ShowTopic(1); };
+  commands.ShowHighScores = [this] { HighScoreForm->exec(); };
+  commands.ShowProfile = [this] { ProfileDlg->exec(); };
+  commands.ShowAbout = [this] { AboutBox->exec(); };
+  commands.ShowTechNotes = [this](char ship) { TechNoteDlg->ShowNotes(ship); };
   commands.PositionedBox = env_.PositionedBox;
   Window.SetCommands(std::move(commands));
 }

@@ -48,6 +48,25 @@ struct GameEnvironment {
   std::function<void(const std::string&, int, int)> PositionedBox;
 };
 
+// A window built when it is first needed, then kept for the rest of the run: building every dialog
+// before the main window shows would only delay it.
+template <typename Window>
+class OnFirstUse {
+ public:
+  explicit OnFirstUse(std::function<std::unique_ptr<Window>()> build) : build_(std::move(build)) {}
+  Window& operator*() {
+    if (!built_) built_ = build_();
+    return *built_;
+  }
+  Window* operator->() { return &**this; }
+  // The window if it has been built; nothing is built by asking.
+  Window* IfBuilt() const { return built_.get(); }
+
+ private:
+  std::function<std::unique_ptr<Window>()> build_;
+  std::unique_ptr<Window> built_;
+};
+
 // Names the program for the desktop. It sets no display name, which the platform would append to every
 // window's title: each window and box shows exactly its own caption.
 void NameApplication();
@@ -70,17 +89,18 @@ class Game {
   PictureLoader Loader;
   MainWindow Window;
   Characters Figures;
-  HelpWindow Help;
-  THighScoreForm HighScoreForm;
-  TPlayerProfileDlg ProfileDlg;
-  TTechNoteDlg TechNoteDlg;
+  // The country window is built at once: it reads its world picture, whose problems the start reports.
+  OnFirstUse<HelpWindow> Help;
+  OnFirstUse<THighScoreForm> HighScoreForm;
+  OnFirstUse<TPlayerProfileDlg> ProfileDlg;
+  OnFirstUse<TTechNoteDlg> TechNoteDlg;
   TFlagForm FlagForm;
-  TNameDlg NameDlg;
-  TPlayerDialog PlayerDialog;
-  TAboutBox AboutBox;
-  TSoundDlg SoundDlg;
-  TDifficultyDlg DifficultyDlg;
-  TShipPlaceDlg ShipPlaceDlg;
+  OnFirstUse<TNameDlg> NameDlg;
+  OnFirstUse<TPlayerDialog> PlayerDialog;
+  OnFirstUse<TAboutBox> AboutBox;
+  OnFirstUse<TSoundDlg> SoundDlg;
+  OnFirstUse<TDifficultyDlg> DifficultyDlg;
+  OnFirstUse<TShipPlaceDlg> ShipPlaceDlg;
   DialogChain Chain;
   BattleFlow Flow;
 

@@ -2,13 +2,15 @@
 
 #include <QCoreApplication>
 #include <QEventLoop>
-#include <algorithm>
 #include <chrono>
-#include <thread>
 
 namespace brinefall {
 
-QtClock::QtClock() { wake_.setSingleShot(true); }
+QtClock::QtClock() {
+  wake_.setSingleShot(true);
+  // A coarse timer may end a wait up to 5 % late; the waits pace the game to the millisecond.
+  wake_.setTimerType(Qt::PreciseTimer);
+}
 
 std::uint32_t QtClock::TickCount() {
   using namespace std::chrono;
@@ -16,13 +18,15 @@ std::uint32_t QtClock::TickCount() {
       duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
 }
 
-void QtClock::HandlePendingEvents() { QCoreApplication::processEvents(QEventLoop::AllEvents); }
+void QtClock::HandlePendingEvents() {
+  QCoreApplication::processEvents(QEventLoop::AllEvents);
+}
 
 void QtClock::HandleEventsOrSleep(int maxMs) {
   QCoreApplication::processEvents(QEventLoop::AllEvents);
-  if (terminating_ || maxMs <= 0) return;
+  if (terminating_ || maxMs == 0) return;
   // The wake timer guarantees that the blocking wait for more events ends within maxMs.
-  wake_.start(maxMs);
+  if (maxMs > 0) wake_.start(maxMs);
   QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
   wake_.stop();
 }
@@ -32,17 +36,21 @@ void QtClock::WaitPumping(std::uint32_t ms) {
   while (!terminating_) {
     const std::uint32_t elapsed = TickCount() - start;
     if (elapsed > ms) break;
-    HandleEventsOrSleep(static_cast<int>(std::min<std::uint32_t>(ms - elapsed + 1, 10)));
+    HandleEventsOrSleep(static_cast<int>(ms - elapsed + 1));
   }
 }
 
 void QtClock::WaitBlocking(std::uint32_t ms) {
-  const std::uint32_t start = TickCount();
-  while (!terminating_) {
-    const std::uint32_t elapsed = TickCount() - start;
-    if (elapsed > ms) break;
-    std::this_thread::sleep_for(std::chrono::milliseconds(std::min<std::uint32_t>(ms - elapsed + 1, 10)));
+  std::unique_lock lock(blockingMutex_);
+  blockingEnd_.wait_for(lock, std::chrono::milliseconds(ms + 1), [this] { return terminating_.load(); });
+}
+
+void QtClock::Terminate() {
+  {
+    std::lock_guard lock(blockingMutex_);
+    terminating_ = true;
   }
+  blockingEnd_.notify_all();
 }
 
 }  // namespace brinefall

@@ -37,29 +37,55 @@ void SoundErrors::Report(const std::filesystem::path& file, const std::string& r
   boxes_.Error("Cannot open the sound file " + file.string() + ": " + reason + ".");
 }
 
-SdlChannel::SdlChannel(int mixerChannel, std::filesystem::path dataDir, SoundErrors& errors)
-    : mixer_(mixerChannel), dataDir_(std::move(dataDir)), errors_(errors) {
-  int frequency = 0, channels = 0;
-  Uint16 format = 0;
-  if (Mix_QuerySpec(&frequency, &format, &channels))
-    bytesPerSecond_ = frequency * channels * int(SDL_AUDIO_BITSIZE(format) / 8);
-}
+SdlChannel::SdlChannel(int mixerChannel, std::filesystem::path dataDir, SoundErrors& errors,
+                       MixerSession& mixer)
+    : mixer_(mixerChannel), dataDir_(std::move(dataDir)), errors_(errors), session_(mixer) {}
 
 SdlChannel::~SdlChannel() {
+  session_.Forget(*this);
   Close();
 }
 
+// While the output is still opening and the session lets loads wait (the channels of the main
+// window's creation), Open checks its file at once and loads it once the output is ready, so the
+// window need not wait for the sound device.
 bool SdlChannel::Open(const std::string& path) {
   Close();
   fileName_ = path;
-  // Without a mixer the one report about the device has been made; each file need not repeat it.
-  if (!MixerIsOpen()) return false;
-  const std::filesystem::path file = dataDir_ / path;
-  // The mixer's own message for a missing file or a folder does not say so; check first.
-  if (const auto problem = WhyUnreadable(file)) {
-    errors_.Report(file, *problem);
-    return false;
+  if (session_.LoadsMayWait()) {
+    if (!Readable()) return false;
+    if (session_.DeferUntilOpen(*this)) {
+      loadPending_ = true;
+      return true;
+    }
   }
+  // Without a mixer the one report about the device has been made; each file need not repeat it.
+  if (!session_.IsOpen()) return false;
+  return Readable() && Load();
+}
+
+void SdlChannel::FinishOpening() {
+  if (!loadPending_) return;
+  loadPending_ = false;
+  if (session_.IsOpen()) Load();
+}
+
+bool SdlChannel::Readable() {
+  // The mixer's own message for a missing file or a folder does not say so; check first.
+  const std::filesystem::path file = dataDir_ / fileName_;
+  const auto problem = WhyUnreadable(file);
+  if (problem) errors_.Report(file, *problem);
+  return !problem;
+}
+
+bool SdlChannel::Load() {
+  if (bytesPerSecond_ == 0) {
+    int frequency = 0, channels = 0;
+    Uint16 format = 0;
+    if (Mix_QuerySpec(&frequency, &format, &channels))
+      bytesPerSecond_ = frequency * channels * int(SDL_AUDIO_BITSIZE(format) / 8);
+  }
+  const std::filesystem::path file = dataDir_ / fileName_;
   chunk_ = Mix_LoadWAV(file.c_str());
   if (!chunk_) {
     errors_.Report(file, Mix_GetError());
@@ -71,6 +97,7 @@ bool SdlChannel::Open(const std::string& path) {
 }
 
 void SdlChannel::Play() {
+  FinishOpening();
   switch (state_) {
     case State::AtStart:
     case State::AtEnd:
@@ -87,12 +114,14 @@ void SdlChannel::Play() {
 }
 
 void SdlChannel::Stop() {
+  FinishOpening();
   if (state_ != State::Playing) return;
   Mix_Pause(mixer_);
   state_ = State::Paused;
 }
 
 void SdlChannel::Rewind() {
+  FinishOpening();
   if (state_ == State::Closed) return;
   Halt();
   mixedBytes_ = 0;
@@ -100,6 +129,7 @@ void SdlChannel::Rewind() {
 }
 
 void SdlChannel::Close() {
+  loadPending_ = false;
   if (state_ == State::Closed) return;
   Halt();
   Mix_FreeChunk(chunk_);
@@ -174,22 +204,61 @@ void SdlSystemSound::Stop() {
   channel_.Rewind();
 }
 
-MixerSession::MixerSession(MessageBoxes& boxes) {
+MixerSession::MixerSession(MessageBoxes& boxes) : boxes_(boxes) {
   if (MixerIsOpen()) throw std::logic_error("the sound mixer is already open in this process");
-  open_ = OpenMixer();
-  if (!open_) {
-    SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
+  opening_ = std::thread([this] {
     open_ = OpenMixer();
-  }
-  if (!open_) {
-    boxes.Error(std::string("Cannot open the sound output: ") + SDL_GetError() + ".");
-    return;
-  }
-  if (const char* name = SDL_GetCurrentAudioDriver()) driver_ = name;
-  Mix_AllocateChannels(kMixerChannels);
+    if (!open_) {
+      SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
+      open_ = OpenMixer();
+    }
+    if (!open_) {
+      error_ = SDL_GetError();
+    } else {
+      if (const char* name = SDL_GetCurrentAudioDriver()) driver_ = name;
+      Mix_AllocateChannels(kMixerChannels);
+    }
+    const std::lock_guard lock(waitingMutex_);
+    opened_ = true;
+    for (SdlChannel* channel : waiting_) {
+      QMetaObject::invokeMethod(
+          channel, [channel] { channel->FinishOpening(); }, Qt::QueuedConnection);
+    }
+    waiting_.clear();
+  });
+}
+
+bool MixerSession::DeferUntilOpen(SdlChannel& channel) {
+  const std::lock_guard lock(waitingMutex_);
+  if (opened_ || !loadsMayWait_) return false;
+  waiting_.push_back(&channel);
+  return true;
+}
+
+void MixerSession::Forget(SdlChannel& channel) {
+  const std::lock_guard lock(waitingMutex_);
+  std::erase(waiting_, &channel);
+}
+
+void MixerSession::AwaitOpening() {
+  if (awaited_) return;
+  awaited_ = true;
+  opening_.join();
+  if (!open_) boxes_.Error("Cannot open the sound output: " + error_ + ".");
+}
+
+bool MixerSession::IsOpen() {
+  AwaitOpening();
+  return open_;
+}
+
+std::string MixerSession::Driver() {
+  AwaitOpening();
+  return driver_;
 }
 
 MixerSession::~MixerSession() {
+  if (!awaited_) opening_.join();
   if (!open_) return;
   Mix_CloseAudio();
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -198,11 +267,11 @@ MixerSession::~MixerSession() {
 SdlAudio::SdlAudio(std::filesystem::path dataDir, MessageBoxes& boxes)
     : errors_(boxes),
       mixer_(boxes),
-      oneShot_(kOneShot, dataDir, errors_),
-      sea_(kSea, dataDir, errors_),
-      miss_(kMiss, dataDir, errors_),
-      hit_(kHit, dataDir, errors_),
-      system_(kSystem, dataDir, errors_),
+      oneShot_(kOneShot, dataDir, errors_, mixer_),
+      sea_(kSea, dataDir, errors_, mixer_),
+      miss_(kMiss, dataDir, errors_, mixer_),
+      hit_(kHit, dataDir, errors_, mixer_),
+      system_(kSystem, dataDir, errors_, mixer_),
       systemSound_(system_) {}
 
 }  // namespace brinefall

@@ -6,8 +6,11 @@
 #include <QObject>
 #include <atomic>
 #include <filesystem>
+#include <mutex>
 #include <set>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "core/Desktop.h"
 #include "core/Sound.h"
@@ -28,6 +31,47 @@ class SoundErrors {
   std::set<std::filesystem::path> reported_;
 };
 
+class SdlChannel;
+
+// The process's audio output, open for the object's life: the default device, or SDL's silent "dummy"
+// driver (which plays in real time) when there is none, so the game runs the same either way. Opening
+// a device can take a tenth of a second, so it runs on a thread of its own while the program starts;
+// the first question about the output waits for it, and a failure is reported then, on the thread
+// that asks.
+class MixerSession {
+ public:
+  explicit MixerSession(MessageBoxes& boxes);
+  ~MixerSession();
+  MixerSession(const MixerSession&) = delete;
+  MixerSession& operator=(const MixerSession&) = delete;
+
+  bool IsOpen();
+  // The driver that plays the sound, e.g. "pulseaudio" or "dummy"; empty when nothing could be opened.
+  std::string Driver();
+  // Whether channels opened while the output is still opening may load their files later; the
+  // program's start lets them, so that its window does not wait for the device.
+  bool LoadsMayWait() const { return loadsMayWait_; }
+  void LetLoadsWait() { loadsMayWait_ = true; }
+  // While loads may wait and the output is still opening: true, and the channel is told on its own
+  // thread once it has opened (FinishOpening). Otherwise false, at once.
+  bool DeferUntilOpen(SdlChannel& channel);
+  void Forget(SdlChannel& channel);
+
+ private:
+  void AwaitOpening();
+
+  MessageBoxes& boxes_;
+  std::thread opening_;
+  std::mutex waitingMutex_;
+  bool opened_ = false;  // the thread has ended, guarded by waitingMutex_
+  std::vector<SdlChannel*> waiting_;
+  bool loadsMayWait_ = false;
+  bool awaited_ = false;
+  bool open_ = false;
+  std::string driver_;
+  std::string error_;
+};
+
 // One mixer channel with at most one loaded wave. Play resumes where Stop paused it, or starts from the
 // beginning when the sound has ended or was rewound, and does nothing while it plays. The mixer reports
 // the end of a sound on its audio thread; the channel takes it over on the thread it lives on (the UI
@@ -36,7 +80,7 @@ class SdlChannel : public QObject, public SoundChannel {
   Q_OBJECT
 
  public:
-  SdlChannel(int mixerChannel, std::filesystem::path dataDir, SoundErrors& errors);
+  SdlChannel(int mixerChannel, std::filesystem::path dataDir, SoundErrors& errors, MixerSession& mixer);
   ~SdlChannel() override;
 
   bool Open(const std::string& path) override;
@@ -46,9 +90,14 @@ class SdlChannel : public QObject, public SoundChannel {
   void Close() override;
   std::string FileName() const override { return fileName_; }
 
-  bool IsOpen() const { return chunk_ != nullptr; }
+  bool IsOpen() {
+    FinishOpening();
+    return chunk_ != nullptr;
+  }
   // Sounding now: started or resumed and neither paused nor at its end.
   bool IsPlaying() const;
+  // Loads the file an Open asked for while the sound output was still opening.
+  void FinishOpening();
   // How far the current play has come, in milliseconds of sound; 0 when rewound or just opened.
   int PositionMs() const;
 
@@ -59,6 +108,8 @@ class SdlChannel : public QObject, public SoundChannel {
  private:
   enum class State { Closed, AtStart, Playing, Paused, AtEnd };
 
+  bool Readable();
+  bool Load();
   void Start();
   void Halt();
   void TakeOverEnd(unsigned play);
@@ -68,8 +119,10 @@ class SdlChannel : public QObject, public SoundChannel {
   const int mixer_;
   const std::filesystem::path dataDir_;
   SoundErrors& errors_;
+  MixerSession& session_;
   std::string fileName_;
   Mix_Chunk* chunk_ = nullptr;
+  bool loadPending_ = false;
   State state_ = State::Closed;
   unsigned plays_ = 0;
   // Read on the audio thread: the play the mixer is sounding (0 for none) and how many bytes of it
@@ -90,31 +143,15 @@ class SdlSystemSound : public SystemSound {
   SdlChannel& channel_;
 };
 
-// The process's audio output, open for the object's life: the default device, or SDL's silent "dummy"
-// driver (which plays in real time) when there is none, so the game runs the same either way.
-class MixerSession {
- public:
-  explicit MixerSession(MessageBoxes& boxes);
-  ~MixerSession();
-  MixerSession(const MixerSession&) = delete;
-  MixerSession& operator=(const MixerSession&) = delete;
-
-  bool IsOpen() const { return open_; }
-  // The driver that plays the sound, e.g. "pulseaudio" or "dummy"; empty when nothing could be opened.
-  std::string Driver() const { return driver_; }
-
- private:
-  bool open_ = false;
-  std::string driver_;
-};
-
 // The four channels of the main window and the system sound, on one mixer session. One at a time per
 // process: the mixer belongs to the process.
 class SdlAudio {
  public:
   SdlAudio(std::filesystem::path dataDir, MessageBoxes& boxes);
 
-  std::string Driver() const { return mixer_.Driver(); }
+  std::string Driver() { return mixer_.Driver(); }
+  // Channels opened before the sound output is ready load their files once it is (see MixerSession).
+  void LetLoadsWait() { mixer_.LetLoadsWait(); }
   SoundChannels Channels() { return {oneShot_, sea_, miss_, hit_, systemSound_}; }
   SdlChannel& MediaPlayer1() { return oneShot_; }
   SdlChannel& MediaPlayer2() { return sea_; }

@@ -1,7 +1,9 @@
 #include "window/Characters.h"
 
+#include <QEvent>
 #include <QImage>
 #include <cassert>
+#include <cmath>
 
 #include "platform/Pictures.h"
 
@@ -56,6 +58,28 @@ QImage LoadStrip(const char* name, double ratio) {
   return ReadSharpest(QStringLiteral(":/sprites/%1.png").arg(name), ratio);
 }
 
+// Gives each control its strip just before the control is first painted: most of them stay hidden
+// for a long time, and decoding every strip would delay the window's first showing.
+class StripOnFirstPaint : public QObject {
+ public:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Paint) {
+      auto& control = static_cast<TAnimated&>(*watched);
+      control.removeEventFilter(this);
+      if (const QImage strip =
+              LoadStrip(control.objectName().toLatin1().constData(), control.devicePixelRatioF());
+          !strip.isNull()) {
+        control.SetBitMap(strip);
+        // The game's strips are drawn on a key colour, which the bottom-left pixel always holds: the
+        // window's own background shows there, as in the player dialogs' faces.
+        control.SetTransparentColor(
+            static_cast<std::int32_t>(strip.pixel(0, strip.height() - 1) & 0xFFFFFFu));
+      }
+    }
+    return false;
+  }
+};
+
 void HideAtRest(TAnimated& control) {
   control.hide();
   control.SetFrame(0);
@@ -65,17 +89,12 @@ void HideAtRest(TAnimated& control) {
 
 Characters::Characters(QWidget& parent, Sound& sound, Clock& clock, RandomSource& random,
                        const BattleState& state)
-    : sound_(sound), clock_(clock), random_(random), state_(state) {
+    : sound_(sound), clock_(clock), random_(random), state_(state), stripLoader_(new StripOnFirstPaint) {
   for (const SpriteSetup& setup : kSetups) {
     auto* control = new TAnimated(&parent);
     control->setObjectName(setup.name);
     control->setGeometry(setup.left, kCharacterTop, kCharacterWidth, kCharacterHeight);
-    if (const QImage strip = LoadStrip(setup.name, parent.devicePixelRatioF()); !strip.isNull()) {
-      control->SetBitMap(strip);
-      // The game's strips are drawn on a key colour, which the bottom-left pixel always holds: the
-      // window's own background shows there, as in the player dialogs' faces.
-      control->SetTransparentColor(static_cast<std::int32_t>(strip.pixel(0, strip.height() - 1) & 0xFFFFFFu));
-    }
+    control->installEventFilter(stripLoader_.get());
     control->SetFrameCount(setup.frames);
     control->SetInterval(setup.interval);
     control->SetLoop(false);
@@ -85,6 +104,15 @@ Characters::Characters(QWidget& parent, Sound& sound, Clock& clock, RandomSource
   // Every animation starts on frame 0; the window's creation brings the portraits to the front.
   sprites_.Player1Image->raise();
   sprites_.Player2Image->raise();
+}
+
+Characters::~Characters() = default;
+
+std::vector<int> Characters::Frames() const {
+  std::vector<int> frames;
+  frames.reserve(std::size(kSetups));
+  for (const SpriteSetup& setup : kSetups) frames.push_back((sprites_.*setup.control)->Frame());
+  return frames;
 }
 
 TurnControl& Characters::Turns() {
@@ -152,10 +180,13 @@ void Characters::ResetExplosions() {
 
 void Characters::RandomAnim() {
   const std::uint32_t now = clock_.TickCount();
-  if (lastIdleDraw_ && now - *lastIdleDraw_ < kIdleDrawSpacing) return;
-  lastIdleDraw_ = now;
-  const int a = random_.Random(60000);
-  const int b = random_.Random(60000);
+  if (!idleMoment_) idleMoment_ = now + IdleWait();
+  if (static_cast<std::int32_t>(now - *idleMoment_) < 0) return;
+  idleMoment_.reset();
+  // An animation is due, so the first draw lies below kIdleChances; the table is the one a draw of
+  // 0 .. kIdleDraws - 1 every slot would reach.
+  const int a = random_.Random(kIdleChances);
+  const int b = random_.Random(kIdleDraws);
   if (a < 100) {
     if (b < 38000) {
       GGBlinkAnim();
@@ -164,15 +195,23 @@ void Characters::RandomAnim() {
     } else {
       GGLook2Anim();
     }
-  } else if (a < 200) {
-    if (b < 38000) {
-      BGBlinkAnim();
-    } else if (a < 150) {
-      BGLookAnim();
-    } else {
-      BGLook2Anim();
-    }
+  } else if (b < 38000) {
+    BGBlinkAnim();
+  } else if (a < 150) {
+    BGLookAnim();
+  } else {
+    BGLook2Anim();
   }
+}
+
+// The slots that pass before the one that starts an animation, each failing with the same chance: a
+// geometric wait, drawn by inverting its distribution at a uniform point of (0, 1). The first slot is
+// now, as a draw on the first pass would be.
+std::uint32_t Characters::IdleWait() {
+  constexpr int kResolution = 1 << 30;
+  const double u = (random_.Random(kResolution) + 0.5) / kResolution;
+  const double failures = std::floor(std::log(u) / std::log1p(-double(kIdleChances) / kIdleDraws));
+  return kIdleSlot * static_cast<std::uint32_t>(failures);
 }
 
 void Characters::RandomAnimStop() {

@@ -10,7 +10,9 @@
 #include <QString>
 #include <QWidget>
 #include <cstdint>
+#include <memory>
 #include <optional>
+#include <vector>
 
 #include "core/Desktop.h"
 #include "core/GameState.h"
@@ -42,16 +44,24 @@ class Characters : public CharacterAnimations {
   // Creates the controls in their stacking order, every animation on frame 0 and both portraits in
   // front. `state` gives `CurrentPlayer`, which decides whose idle animation a reaction stops.
   Characters(QWidget& parent, Sound& sound, Clock& clock, RandomSource& random, const BattleState& state);
+  ~Characters() override;
 
   // The course of the game is created after the characters; the hand-overs go to it.
   void SetTurnControl(TurnControl& turns) { turns_ = &turns; }
 
   const CharacterSprites& Sprites() const { return sprites_; }
   bool IdleAnimRunning() const { return idleAnimRunning_; }
+  // The frame of every control, in stacking order.
+  std::vector<int> Frames() const;
 
   // The main loop's checks, one call each per pass.
-  // Perhaps starts an idle blink or look; draws at most once per 10 ms of the clock.
+  // Starts an idle blink or look once its moment has come. The moment is drawn when the first call
+  // finds none: a wait with the chance per 10 ms that a draw every 10 ms would give.
   void RandomAnim();
+  // The moment drawn by RandomAnim, in clock ticks, until it has come; none before the first call.
+  std::optional<std::uint32_t> IdleMoment() const { return idleMoment_; }
+  // Drops that moment: idle animations are not due now, and the wait starts afresh when they are.
+  void ForgetIdleMoment() { idleMoment_.reset(); }
   // Stops the idle animations of the character about to react, chosen by `CurrentPlayer`.
   void RandomAnimStop();
   // Puts an idle animation that has reached its last frame back to rest.
@@ -94,15 +104,19 @@ class Characters : public CharacterAnimations {
   void BGDrownAnim() override;
   void BGExplAnim() override;
 
-  // The pause before most reactions and the idle draw's spacing, in milliseconds.
+  // The pause before most reactions, in milliseconds.
   static constexpr std::uint32_t kReactionPause = 800;
-  static constexpr std::uint32_t kIdleDrawSpacing = 10;
+  // Idle animations come with a chance of kIdleChances in kIdleDraws in every kIdleSlot milliseconds.
+  static constexpr std::uint32_t kIdleSlot = 10;
+  static constexpr int kIdleChances = 200;
+  static constexpr int kIdleDraws = 60000;
 
  private:
   static void Start(TAnimated& control);
   void StartBlink(TAnimated& blink, TAnimated& red);
   void StartLook(TAnimated& look, void (Characters::*hideStack)());
   void StopIdle();
+  std::uint32_t IdleWait();
   void Pause() { clock_.WaitPumping(kReactionPause); }
   void HumansTurn();
   void ComputersTurn();
@@ -115,7 +129,9 @@ class Characters : public CharacterAnimations {
   TurnControl* turns_ = nullptr;
   CharacterSprites sprites_{};
   bool idleAnimRunning_ = false;
-  std::optional<std::uint32_t> lastIdleDraw_;
+  std::optional<std::uint32_t> idleMoment_;
+  // Decodes each control's sprite strip when the control is first painted.
+  std::unique_ptr<QObject> stripLoader_;
 };
 
 }  // namespace brinefall

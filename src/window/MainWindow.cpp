@@ -18,6 +18,7 @@
 
 #include "core/BattleFlow.h"
 #include "window/Characters.h"
+#include "window/MainLoop.h"
 
 namespace brinefall {
 namespace {
@@ -363,22 +364,23 @@ void MainWindow::MainActive() {
     characters_->ShowAll2();
   }
   if (flow_) flow_->StartMainLoop();
+  bool passAgain = true;
   while (!closing_) {
-    s_.WaitForEvents(10);
-    MainLoopPass();
+    const bool parts = flow_ && characters_;
+    s_.WaitForEvents(passAgain ? 0 : parts ? MsUntilPassDue(LoopParts(), s_.Time) : -1);
+    passAgain = MainLoopPass();
   }
   loopRunning_ = false;
   QCoreApplication::quit();
 }
 
-void MainWindow::MainLoopPass() {
-  if (closing_ || !flow_) return;
-  flow_->BattleSteps();
-  if (closing_ || !characters_) return;
-  if (s_.State.FireAllowed && !characters_->IdleAnimRunning()) characters_->RandomAnim();
-  characters_->CheckAnim();
-  if (closing_) return;
-  if (characters_->IdleAnimRunning()) characters_->CheckRandAnim();
+MainLoopParts MainWindow::LoopParts() {
+  return {*flow_, *characters_, s_.State, *this};
+}
+
+bool MainWindow::MainLoopPass() {
+  if (closing_ || !flow_ || !characters_) return false;
+  return RunMainLoopPass(LoopParts());
 }
 
 void MainWindow::FormDeactivate() {

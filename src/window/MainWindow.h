@@ -23,6 +23,7 @@ namespace brinefall {
 
 class BattleFlow;
 class Characters;
+struct MainLoopParts;
 
 // What the menus and buttons open; main wires them to the dialogs.
 struct MainCommands {
@@ -43,7 +44,8 @@ struct MainWindowServices {
   Clock& Time;
   RandomSource& Random;
   PictureLoader& Loader;
-  // Handles pending events, then sleeps until the next event or at most the given milliseconds.
+  // Handles pending events, then sleeps until the next event or at most the given milliseconds (0: no
+  // sleep; negative: until the next event).
   std::function<void(int)> WaitForEvents;
   // Makes every running wait return: the program is closing.
   std::function<void()> Terminate;
@@ -65,10 +67,12 @@ class MainWindow : public QMainWindow, public MainControls {
 
   // Creation: sound table, ship lengths, pictures, placement tables, channels, in the game's order.
   void FormCreate();
-  // The main loop; runs until the window closes. A second call while it runs returns at once.
+  // The main loop; runs until the window closes. A second call while it runs returns at once. It
+  // sleeps until an event comes or a pass is due, and passes again at once after a pass that changed
+  // what the next one looks at.
   void MainActive();
-  // One pass of the main loop after the events: the battle steps, then the animation checks.
-  void MainLoopPass();
+  // One pass of the main loop after the events (see MainLoop.h); true when another is due at once.
+  bool MainLoopPass();
   bool LoopRunning() const { return loopRunning_; }
   // The window or the application lost the focus: the game falls silent.
   void FormDeactivate();
@@ -86,6 +90,7 @@ class MainWindow : public QMainWindow, public MainControls {
   void SetGameLabelVisible(bool visible) override;
   void SetOverLabelVisible(bool visible) override;
   bool AnimationsOn() override;
+  bool WindowActive() override { return isActiveWindow(); }
   bool Closing() override { return closing_; }
   void CloseWindow() override { close(); }
 
@@ -119,6 +124,7 @@ class MainWindow : public QMainWindow, public MainControls {
   QToolButton* MakeButton(const QString& name, const QString& hint, const QString& picture, int x, int y);
   void Centre(QLabel* label, int centreX, int top);
   void MainShow();
+  MainLoopParts LoopParts();
   // The first showing puts the window in the middle of the screen's free area.
   void PlaceAtScreenCentre();
   void ExitButtonClose();

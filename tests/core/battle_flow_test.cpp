@@ -54,7 +54,7 @@ struct RecordingControls : MainControls {
   std::string lines[5];
   ScoreCounters counters;
   bool fireCursor = false, busy = false, helpEnabled = true, profileEnabled = false, commandsEnabled = true;
-  bool gameLabel = false, overLabel = false, animations = true, closed = false;
+  bool gameLabel = false, overLabel = false, animations = true, closed = false, active = true;
   Players shown;
   void SetMessageLine(int line, const std::string& text) override { lines[line] = text; }
   void Erase() override {
@@ -70,6 +70,7 @@ struct RecordingControls : MainControls {
   void SetGameLabelVisible(bool v) override { gameLabel = v; }
   void SetOverLabelVisible(bool v) override { overLabel = v; }
   bool AnimationsOn() override { return animations; }
+  bool WindowActive() override { return active; }
   bool Closing() override { return closed; }
   void CloseWindow() override { closed = true; }
 };

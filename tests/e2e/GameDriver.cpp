@@ -102,6 +102,9 @@ bool GameDriver::HasWorkFile(const std::string& name) const {
 
 void GameDriver::Pass() {
   QCoreApplication::processEvents();
+  // A window manager gives the focus back to the main window once its dialog has closed; the test
+  // platform has none.
+  if (!QApplication::activeModalWidget() && !G().Window.isActiveWindow()) G().Window.activateWindow();
   const CharacterSprites& s = G().Figures.Sprites();
   for (TAnimated* sprite :
        {s.GGFear,  s.GGLook,       s.GGUp,       s.GGDrown, s.Fish4,   s.GGExpl,       s.GGTalk1,
@@ -286,7 +289,7 @@ void GameDriver::CloseDialogs() {
 
 bool GameDriver::OwnDialog(QWidget* dialog) {
   // The help window turns modal when a dialog's Help button opens it over that dialog.
-  if (dialog == &G().Help) return true;
+  if (dialog == G().Help.IfBuilt()) return true;
   for (QWidget* w = dialog; w; w = w->parentWidget())
     if (w == &G().Window) return true;
   return false;
@@ -335,17 +338,17 @@ void GameDriver::Poll() {
 
 std::string GameDriver::DialogName(QWidget* dialog) {
   Game& g = G();
-  const std::pair<QWidget*, const char*> names[] = {{&g.PlayerDialog, "Players"},
-                                                    {&g.NameDlg, "Name"},
+  const std::pair<QWidget*, const char*> names[] = {{g.PlayerDialog.IfBuilt(), "Players"},
+                                                    {g.NameDlg.IfBuilt(), "Name"},
                                                     {&g.FlagForm, "Countries"},
-                                                    {&g.ShipPlaceDlg, "Placement"},
-                                                    {&g.DifficultyDlg, "Start"},
-                                                    {&g.HighScoreForm, "High Scores"},
-                                                    {&g.SoundDlg, "Sounds"},
-                                                    {&g.ProfileDlg, "Profile"},
-                                                    {&g.AboutBox, "About"},
-                                                    {&g.TechNoteDlg, "Notes"},
-                                                    {&g.Help, "Help"}};
+                                                    {g.ShipPlaceDlg.IfBuilt(), "Placement"},
+                                                    {g.DifficultyDlg.IfBuilt(), "Start"},
+                                                    {g.HighScoreForm.IfBuilt(), "High Scores"},
+                                                    {g.SoundDlg.IfBuilt(), "Sounds"},
+                                                    {g.ProfileDlg.IfBuilt(), "Profile"},
+                                                    {g.AboutBox.IfBuilt(), "About"},
+                                                    {g.TechNoteDlg.IfBuilt(), "Notes"},
+                                                    {g.Help.IfBuilt(), "Help"}};
   for (const auto& [widget, title] : names)
     if (widget == dialog) return title;
   return dialog->windowTitle().toStdString();
@@ -360,7 +363,7 @@ void GameDriver::Answer(QWidget* dialog) {
 }
 
 void GameDriver::PlaceFleet() {
-  PlacementMouse mouse(G().ShipPlaceDlg);
+  PlacementMouse mouse(*G().ShipPlaceDlg);
   mouse.Place(kCarrier, 1, 1);
   mouse.Place(kBattleShip, 8, 2, true);
   mouse.Place(kCruiser, 2, 6);
@@ -387,7 +390,7 @@ void GameDriver::PlaceFleetByKeys() {
     Press(Qt::Key_Right, {}, ship.column);
     Press(Qt::Key_Down, {}, ship.row);
     Press(Qt::Key_Return);
-    EXPECT_FALSE(G().ShipPlaceDlg.Dragging()) << "ship at " << ship.column << ", " << ship.row;
+    EXPECT_FALSE(G().ShipPlaceDlg->Dragging()) << "ship at " << ship.column << ", " << ship.row;
   }
 }
 
@@ -405,15 +408,15 @@ void GameDriver::AnswerByKeys(QWidget* dialog) {
     Press(choiceIndex < fromIndex ? Qt::Key_Up : Qt::Key_Down, {}, std::abs(choiceIndex - fromIndex));
     EXPECT_TRUE(choice->isChecked());
   };
-  if (dialog == &g.PlayerDialog) {
-    QListWidget* list = g.PlayerDialog.NameListBox();
+  if (dialog == g.PlayerDialog.IfBuilt()) {
+    QListWidget* list = g.PlayerDialog->NameListBox();
     tabTo(list);
     Press(Qt::Key_Home);
     Press(Qt::Key_Down, {}, plan.PlayerRow);
     Press(Qt::Key_Return);
-  } else if (dialog == &g.NameDlg) {
+  } else if (dialog == g.NameDlg.IfBuilt()) {
     Press(Qt::Key_End);
-    Press(Qt::Key_Backspace, {}, g.NameDlg.NameEdit()->text().size());
+    Press(Qt::Key_Backspace, {}, g.NameDlg->NameEdit()->text().size());
     QTest::keyClicks(QApplication::focusWidget(), QString::fromStdString(plan.NewName));
     Press(Qt::Key_Return);
   } else if (dialog == &g.FlagForm) {
@@ -425,21 +428,21 @@ void GameDriver::AnswerByKeys(QWidget* dialog) {
     Press(Qt::Key_Down, {}, country / 4);
     Press(Qt::Key_Right, {}, country % 4);
     Press(Qt::Key_Return);
-  } else if (dialog == &g.ShipPlaceDlg) {
+  } else if (dialog == g.ShipPlaceDlg.IfBuilt()) {
     PlaceFleetByKeys();
     Press(Qt::Key_Return);
-  } else if (dialog == &g.DifficultyDlg) {
+  } else if (dialog == g.DifficultyDlg.IfBuilt()) {
     int checked = 1;
-    while (!g.DifficultyDlg.RadioButton(checked)->isChecked()) ++checked;
-    radios(g.DifficultyDlg.RadioButton(checked), g.DifficultyDlg.RadioButton(plan.Level), checked,
+    while (!g.DifficultyDlg->RadioButton(checked)->isChecked()) ++checked;
+    radios(g.DifficultyDlg->RadioButton(checked), g.DifficultyDlg->RadioButton(plan.Level), checked,
            plan.Level);
     Press(plan.HumanFirst ? Qt::Key_Return : Qt::Key_Escape);
-  } else if (dialog == &g.HighScoreForm) {
+  } else if (dialog == g.HighScoreForm.IfBuilt()) {
     Press(Qt::Key_Return);
-  } else if (dialog == &g.SoundDlg) {
-    const bool on = g.SoundDlg.SoundOnButton()->isChecked();
-    radios(on ? g.SoundDlg.SoundOnButton() : g.SoundDlg.SoundOffButton(),
-           plan.SoundOn ? g.SoundDlg.SoundOnButton() : g.SoundDlg.SoundOffButton(), on ? 0 : 1,
+  } else if (dialog == g.SoundDlg.IfBuilt()) {
+    const bool on = g.SoundDlg->SoundOnButton()->isChecked();
+    radios(on ? g.SoundDlg->SoundOnButton() : g.SoundDlg->SoundOffButton(),
+           plan.SoundOn ? g.SoundDlg->SoundOnButton() : g.SoundDlg->SoundOffButton(), on ? 0 : 1,
            plan.SoundOn ? 0 : 1);
     Press(Qt::Key_Return);
   } else {
@@ -453,33 +456,33 @@ void GameDriver::AnswerByPlan(QWidget* dialog) {
     AnswerByKeys(dialog);
     return;
   }
-  if (dialog == &g.PlayerDialog) {
-    QListWidget* list = g.PlayerDialog.NameListBox();
+  if (dialog == g.PlayerDialog.IfBuilt()) {
+    QListWidget* list = g.PlayerDialog->NameListBox();
     QListWidgetItem* row = list->item(plan.PlayerRow);
     if (row) QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(row).center());
-    QTest::mouseClick(g.PlayerDialog.OKBtn(), Qt::LeftButton);
-  } else if (dialog == &g.NameDlg) {
-    g.NameDlg.NameEdit()->clear();
-    QTest::keyClicks(g.NameDlg.NameEdit(), QString::fromStdString(plan.NewName));
-    QTest::mouseClick(g.NameDlg.OKBtn(), Qt::LeftButton);
+    QTest::mouseClick(g.PlayerDialog->OKBtn(), Qt::LeftButton);
+  } else if (dialog == g.NameDlg.IfBuilt()) {
+    g.NameDlg->NameEdit()->clear();
+    QTest::keyClicks(g.NameDlg->NameEdit(), QString::fromStdString(plan.NewName));
+    QTest::mouseClick(g.NameDlg->OKBtn(), Qt::LeftButton);
   } else if (dialog == &g.FlagForm) {
     int country = g.Sides.ChoosingOpponent ? plan.OpponentCountry : plan.OwnCountry;
     // The opponent never fights for the player's own country.
     if (g.Sides.ChoosingOpponent && CountryNames[country] == g.Sides.HumanCountry)
       country = (country + 1) % kCountryCount;
     QTest::mouseClick(g.FlagForm.CountryButton(country), Qt::LeftButton);
-  } else if (dialog == &g.ShipPlaceDlg) {
+  } else if (dialog == g.ShipPlaceDlg.IfBuilt()) {
     PlaceFleet();
-    QTest::mouseClick(g.ShipPlaceDlg.OKBtn(), Qt::LeftButton);
-  } else if (dialog == &g.DifficultyDlg) {
-    ClickRadio(g.DifficultyDlg.RadioButton(plan.Level));
-    QTest::mouseClick(plan.HumanFirst ? g.DifficultyDlg.OKBtn() : g.DifficultyDlg.CancelBtn(),
+    QTest::mouseClick(g.ShipPlaceDlg->OKBtn(), Qt::LeftButton);
+  } else if (dialog == g.DifficultyDlg.IfBuilt()) {
+    ClickRadio(g.DifficultyDlg->RadioButton(plan.Level));
+    QTest::mouseClick(plan.HumanFirst ? g.DifficultyDlg->OKBtn() : g.DifficultyDlg->CancelBtn(),
                       Qt::LeftButton);
-  } else if (dialog == &g.HighScoreForm) {
-    QTest::mouseClick(g.HighScoreForm.OkBtn(), Qt::LeftButton);
-  } else if (dialog == &g.SoundDlg) {
-    ClickRadio(plan.SoundOn ? g.SoundDlg.SoundOnButton() : g.SoundDlg.SoundOffButton());
-    QTest::mouseClick(g.SoundDlg.OKBtn(), Qt::LeftButton);
+  } else if (dialog == g.HighScoreForm.IfBuilt()) {
+    QTest::mouseClick(g.HighScoreForm->OkBtn(), Qt::LeftButton);
+  } else if (dialog == g.SoundDlg.IfBuilt()) {
+    ClickRadio(plan.SoundOn ? g.SoundDlg->SoundOnButton() : g.SoundDlg->SoundOffButton());
+    QTest::mouseClick(g.SoundDlg->OKBtn(), Qt::LeftButton);
   } else {
     dialog->close();
   }

@@ -27,14 +27,14 @@ TEST(DialogButtons, EveryOkButtonLooksAlike) {
   const QImage okPicture = Picture(StandardIcon(QStyle::SP_DialogOkButton));
   ASSERT_FALSE(okPicture.isNull());
   const std::pair<const char*, QPushButton*> buttons[] = {
-      {"Technical Notes", g.TechNoteDlg.findChild<QPushButton*>("OKBtn")},
-      {"About", g.AboutBox.findChild<QPushButton*>("BitBtn1")},
-      {"Sounds", g.SoundDlg.OKBtn()},
-      {"Players", g.PlayerDialog.OKBtn()},
-      {"Name", g.NameDlg.OKBtn()},
-      {"Player Profile", g.ProfileDlg.OKBtn()},
-      {"High Scores", g.HighScoreForm.OkBtn()},
-      {"Ship Placement", g.ShipPlaceDlg.OKBtn()}};
+      {"Technical Notes", g.TechNoteDlg->findChild<QPushButton*>("OKBtn")},
+      {"About", g.AboutBox->findChild<QPushButton*>("BitBtn1")},
+      {"Sounds", g.SoundDlg->OKBtn()},
+      {"Players", g.PlayerDialog->OKBtn()},
+      {"Name", g.NameDlg->OKBtn()},
+      {"Player Profile", g.ProfileDlg->OKBtn()},
+      {"High Scores", g.HighScoreForm->OkBtn()},
+      {"Ship Placement", g.ShipPlaceDlg->OKBtn()}};
   for (const auto& [dialog, button] : buttons) {
     ASSERT_NE(button, nullptr) << dialog;
     EXPECT_EQ(button->text().toStdString(), "&OK") << dialog;
@@ -48,17 +48,17 @@ TEST(DialogButtons, F1OpensTheTopicOfItsWindow) {
   d.SetAnswering(GameDriver::Answering::None);
   d.Start();
   Game& g = d.G();
-  const std::pair<QWidget*, int> windows[] = {{&g.Window, 1},         {&g.PlayerDialog, 7},
-                                              {&g.ShipPlaceDlg, 8},   {&g.DifficultyDlg, 9},
-                                              {&g.HighScoreForm, 12}, {&g.Window, 1}};
+  const std::pair<QWidget*, int> windows[] = {{&g.Window, 1},          {&*g.PlayerDialog, 7},
+                                              {&*g.ShipPlaceDlg, 8},   {&*g.DifficultyDlg, 9},
+                                              {&*g.HighScoreForm, 12}, {&g.Window, 1}};
   for (const auto& [window, topic] : windows) {
-    g.Help.hide();
-    g.Help.Browser()->setSource(QUrl());
+    g.Help->hide();
+    g.Help->Browser()->setSource(QUrl());
     if (window != &g.Window) window->show();
     QApplication::setActiveWindow(window);
     QTest::keyClick(window, Qt::Key_F1);
-    EXPECT_TRUE(g.Help.isVisible()) << topic;
-    EXPECT_EQ(g.Help.Browser()->source().fragment(), HelpWindow::AnchorOfTopic(topic)) << topic;
+    EXPECT_TRUE(g.Help->isVisible()) << topic;
+    EXPECT_EQ(g.Help->Browser()->source().fragment(), HelpWindow::AnchorOfTopic(topic)) << topic;
     if (window != &g.Window) window->hide();
   }
 }

@@ -2,7 +2,9 @@
 // and into whichever dialog is open, on the test clock: nothing crashes, nothing hangs, and after every
 // round a scripted New still leads into a game.
 #include <gtest/gtest.h>
+
 #include <QAction>
+#include <QApplication>
 #include <QElapsedTimer>
 #include <QToolButton>
 #include <map>
@@ -34,6 +36,8 @@ void MainWindowInput(GameDriver& d, StdRandom& monkey) {
   }
   QWidget& client = *g.Window.ClientArea();
   const QRect exitButton = g.Window.Button("ExitBtn")->geometry();
+  // Nor may a key press it: the active window's focus moves between the buttons.
+  if (QApplication::focusWidget() == g.Window.Button("ExitBtn")) g.Window.Button("HelpBtn")->setFocus();
   // Half of the inputs go to the target grid, where the game is played.
   const QRect area = monkey.Random(2) == 0 ? g.Window.GridImage()->geometry() : client.rect();
   GameDriver::RandomInput(client, monkey, area, exitButton);

@@ -55,16 +55,16 @@ struct Frame {
 
 std::vector<Frame> Frames(Game& g) {
   return {{"Brinefall Sea", &g.Window, true, true},
-          {"High Scores", &g.HighScoreForm, false, true},
-          {"Player Profile", &g.ProfileDlg, false, true},
+          {"High Scores", &*g.HighScoreForm, false, true},
+          {"Player Profile", &*g.ProfileDlg, false, true},
           {"Countries", &g.FlagForm, false, true},
-          {"Name", &g.NameDlg, false, false},
-          {"Players", &g.PlayerDialog, false, false},
-          {"About", &g.AboutBox, false, true},
-          {"Sounds", &g.SoundDlg, false, true},
-          {"About to Start Game...", &g.DifficultyDlg, false, true},
-          {"Ship Placement", &g.ShipPlaceDlg, false, true},
-          {"", &g.TechNoteDlg, false, true}};  // its caption is the ship's, set as it opens
+          {"Name", &*g.NameDlg, false, false},
+          {"Players", &*g.PlayerDialog, false, false},
+          {"About", &*g.AboutBox, false, true},
+          {"Sounds", &*g.SoundDlg, false, true},
+          {"About to Start Game...", &*g.DifficultyDlg, false, true},
+          {"Ship Placement", &*g.ShipPlaceDlg, false, true},
+          {"", &*g.TechNoteDlg, false, true}};  // its caption is the ship's, set as it opens
 }
 
 const char* const kBoxTitles[] = {"Information", "Error", "Confirm", "Warning", "Information"};
@@ -91,7 +91,7 @@ TEST(WindowFrames, NativeTitlesAreTheCaptionsAlone) {
     EXPECT_EQ(frame.window->windowTitle().toStdString(), frame.caption);
     EXPECT_EQ(NativeTitle(*frame.window), frame.caption);
   }
-  EXPECT_EQ(NativeTitle(g.Help), "Brinefall Sea Help");
+  EXPECT_EQ(NativeTitle(*g.Help), "Brinefall Sea Help");
   QtMessageBoxes boxes([&g] { return &g.Window; });
   int box = 0;
   AskEveryBox(boxes, [&](QMessageBox& shown) { EXPECT_EQ(NativeTitle(shown), kBoxTitles[box++]); });

@@ -97,8 +97,8 @@ TEST_F(SdlSoundTest, FallsBackToTheDummyDriverWhenTheOutputFails) {
   audio_.reset();
   setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
   audio_.emplace(data_, boxes_);
-  setenv("SDL_AUDIODRIVER", "dummy", 1);
   EXPECT_EQ(audio_->Driver(), "dummy");
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
   EXPECT_TRUE(boxes_.errors.empty());
   SdlChannel& channel = audio_->MediaPlayer1();
   Watch(channel);
@@ -129,6 +129,26 @@ TEST_F(SdlSoundTest, AnUnopenableFileIsReportedOncePerFile) {
     channel.Play();
     EXPECT_FALSE(channel.IsPlaying());
   }
+}
+
+// At the program's start the channels may be opened before the output is ready: a missing file is
+// still reported at once; a file that does not decode is reported once its load comes, and a good one
+// plays as ever, whether or not the output was ready at the Open.
+TEST_F(SdlSoundTest, ChannelsOpenedAtTheStartLoadOnceTheOutputIsReady) {
+  audio_.reset();
+  audio_.emplace(data_, boxes_);
+  audio_->LetLoadsWait();
+  SdlChannel& good = audio_->MediaPlayer1();
+  Watch(good);
+  EXPECT_TRUE(good.Open("sounds/short.wav"));
+  EXPECT_FALSE(audio_->MediaPlayer2().Open("sounds/missing.wav"));
+  ASSERT_EQ(boxes_.errors.size(), 1u);
+  audio_->MediaPlayer3().Open("sounds/bad.wav");
+  ASSERT_TRUE(WaitFor([&] { return boxes_.errors.size() == 2; }));
+  EXPECT_NE(boxes_.errors[1].find("bad.wav"), std::string::npos);
+  EXPECT_FALSE(audio_->MediaPlayer3().IsOpen());
+  good.Play();
+  ASSERT_TRUE(WaitFor([&] { return finished_ == 1; }));
 }
 
 // A play runs to the end of the sound, and its end is reported once, on the UI thread.

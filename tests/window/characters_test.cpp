@@ -344,44 +344,77 @@ TEST(CharactersTest, ScreamShakesAndLeavesTheControlInPlace) {
   }
 }
 
-// The idle draw: two draws of 0..59999 choose a character and a blink or a look, and nothing above 199.
+// Once an idle animation is due, a draw of 0..199 chooses the character (and the look), one of
+// 0..59999 a blink or a look.
 TEST(CharactersTest, IdleDrawChoosesTheAnimation) {
   struct Case {
     int a, b;
-    const char* starts;  // the control that plays, or "" for none
+    const char* starts;
   };
-  const Case cases[] = {{0, 0, "GGBlink"},      {99, 37999, "GGBlink"},  {0, 38000, "GGLook"},
-                        {49, 59999, "GGLook"},  {50, 38000, "GGLook2"},  {100, 0, "BGBlink"},
-                        {100, 38000, "BGLook"}, {150, 38000, "BGLook2"}, {199, 59999, "BGLook2"},
-                        {200, 0, ""},           {59999, 0, ""}};
+  const Case cases[] = {{0, 0, "GGBlink"},       {99, 37999, "GGBlink"}, {0, 38000, "GGLook"},
+                        {49, 59999, "GGLook"},   {50, 38000, "GGLook2"}, {100, 0, "BGBlink"},
+                        {199, 37999, "BGBlink"}, {100, 38000, "BGLook"}, {150, 38000, "BGLook2"},
+                        {199, 59999, "BGLook2"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.a) + " " + std::to_string(c.b));
-    Rig rig({{60000, c.a}, {60000, c.b}});
+    // The highest point of the wait's draw gives no wait at all.
+    Rig rig({{1 << 30, (1 << 30) - 1}, {200, c.a}, {60000, c.b}});
     rig.characters.RandomAnim();
     std::string playing;
     for (TAnimated* control : rig.All()) {
       if (control->Play()) playing += control->objectName().toStdString();
     }
     EXPECT_EQ(playing, c.starts);
-    EXPECT_EQ(rig.characters.IdleAnimRunning(), *c.starts != '\0');
+    EXPECT_TRUE(rig.characters.IdleAnimRunning());
+    EXPECT_FALSE(rig.characters.IdleMoment());
   }
 }
 
-// The idle draw runs at most once per 10 ms of the clock, however often the main loop calls it.
-TEST(CharactersTest, IdleDrawIsRateLimited) {
-  Rig rig({{60000, 500}, {60000, 0}, {60000, 500}, {60000, 0}, {60000, 500}, {60000, 0}});
-  for (int call = 0; call < 5; ++call) rig.characters.RandomAnim();
-  EXPECT_EQ(rig.random.Remaining(), 4u);
-  rig.clock.now += 9;
+// The moment of the next idle animation is drawn once: slots of 10 ms that each fail with a chance of
+// 299 in 300. The middle of the draw's range waits 207 slots; nothing starts before the moment, and a
+// forgotten moment is drawn afresh.
+TEST(CharactersTest, IdleAnimationComesAtItsDrawnMoment) {
+  Rig rig({{1 << 30, 1 << 29}, {1 << 30, 1 << 29}, {200, 0}, {60000, 0}});
   rig.characters.RandomAnim();
-  EXPECT_EQ(rig.random.Remaining(), 4u);
+  ASSERT_TRUE(rig.characters.IdleMoment());
+  EXPECT_EQ(*rig.characters.IdleMoment(), rig.clock.now + 2070);
+  rig.characters.ForgetIdleMoment();
+  rig.clock.now += 500;
+  rig.characters.RandomAnim();
+  EXPECT_EQ(*rig.characters.IdleMoment(), rig.clock.now + 2070);
+  rig.clock.now += 2069;
+  rig.characters.RandomAnim();
+  EXPECT_FALSE(rig.characters.IdleAnimRunning());
+  EXPECT_EQ(rig.random.Remaining(), 2u);
   rig.clock.now += 1;
   rig.characters.RandomAnim();
-  rig.characters.RandomAnim();
-  EXPECT_EQ(rig.random.Remaining(), 2u);
-  rig.clock.now += 25;
-  rig.characters.RandomAnim();
+  EXPECT_TRUE(rig.s().GGBlink->Play());
   EXPECT_EQ(rig.random.Remaining(), 0u);
+}
+
+// Over many draws the waits keep the pace of a 1-in-300 chance every 10 ms: about 2990 ms on average,
+// and now and then none at all.
+TEST(CharactersTest, IdleWaitsKeepTheirRate) {
+  QWidget window;
+  BattleState state;
+  FakeSound sound;
+  FakeClock clock;
+  StdRandom random{7};
+  Characters characters{window, sound.sound, clock, random, state};
+  constexpr int kWaits = 6000;
+  double total = 0;
+  int none = 0;
+  for (int i = 0; i < kWaits; ++i) {
+    characters.ForgetIdleMoment();
+    characters.RandomAnim();
+    const std::uint32_t wait = *characters.IdleMoment() - clock.now;
+    EXPECT_EQ(wait % 10, 0u);
+    total += wait;
+    none += wait == 0;
+  }
+  EXPECT_NEAR(total / kWaits, 2990, 120);
+  EXPECT_GT(none, 5);
+  EXPECT_LT(none, 45);
 }
 
 // An idle look that reaches frame 9 brings back the portrait and the blink; a blink that reaches frame
@@ -600,6 +633,7 @@ TEST(CharactersWindowTest, MagentaKeyShowsTheWindowBehind) {
     auto* control = dynamic_cast<TAnimated*>(child);
     if (!control) continue;
     SCOPED_TRACE(control->objectName().toStdString());
+    control->grab();  // a control's strip is decoded when it is first drawn
     const QImage& strip = control->BitMap();
     ASSERT_FALSE(strip.isNull());
     QPoint key(-1, -1);

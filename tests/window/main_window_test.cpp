@@ -12,8 +12,11 @@
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
+#include <type_traits>
 
 #include "core/BattleFlow.h"
+#include "platform/QtClock.h"
 #include "support/Fakes.h"
 #include "support/ScriptedRandom.h"
 #include "window/Characters.h"
@@ -28,28 +31,40 @@ using testing::FakeMessageBoxes;
 using testing::FakeSound;
 using testing::ScriptedRandom;
 
-// A main window with its flow and characters, on the test clock.
-struct WindowRig {
+// The fake clock pumps the events on its waits; the real one is the program's own.
+template <typename TestClock>
+TestClock NewClock(std::function<void()>& pump) {
+  if constexpr (std::is_same_v<TestClock, FakeClock>) {
+    return TestClock([&pump] { pump(); });
+  } else {
+    return TestClock();
+  }
+}
+
+// A main window with its flow and characters, on the test clock or the real one.
+template <typename TestClock>
+struct WindowParts {
   QTemporaryDir folder;
   BattleState state;
   Players sides{"Ann", "Norway", "Cadet", "Captain Bosco Sank", "Chile", 6, 2, false};
   ComputerOpponent computer;
   FakeSound sound;
   std::function<void()> onPump = [] { QCoreApplication::processEvents(); };
-  FakeClock clock{[this] { onPump(); }};
+  TestClock clock = NewClock<TestClock>(onPump);
   ScriptedRandom random;
   FakeMessageBoxes boxes;
   CountingBeep beep;
   PictureLoader loader{folder.path().toStdString(), boxes};
   std::function<void(int)> waitForEvents = [](int) { QCoreApplication::processEvents(); };
-  MainWindow window{
-      {state, sides, sound.sound, clock, random, loader, [this](int ms) { waitForEvents(ms); }, {}}};
+  std::function<void()> terminate = [] {};
+  MainWindow window{{state, sides, sound.sound, clock, random, loader, [this](int ms) { waitForEvents(ms); },
+                     [this] { terminate(); }}};
   Characters characters{*window.ClientArea(), sound.sound, clock, random, state};
   DialogChain chain;
   BattleFlow flow{{state, sides, computer, sound.sound, random, clock, boxes, beep, window.Area(), window,
                    characters, chain, window.Area().Marks()}};
 
-  WindowRig() {
+  WindowParts() {
     window.SetStartLoopOnShow(false);
     window.AttachCharacters(characters);
     window.AttachFlow(flow);
@@ -58,6 +73,7 @@ struct WindowRig {
   }
 };
 
+using WindowRig = WindowParts<FakeClock>;
 struct MainWindowFixture : ::testing::Test, WindowRig {};
 
 // The window's fixed texts, places and starting states.
@@ -235,19 +251,70 @@ TEST_F(MainWindowFixture, ButtonsAndMenusKeepTheirKeys) {
   EXPECT_EQ(helps, 2);
 }
 
-// A second activation while the loop runs starts no second loop; closing ends the loop.
+// A second activation while the loop runs starts no second loop; closing ends the loop. With nothing to
+// do the loop sleeps until the next event, with no time limit.
 TEST_F(MainWindowFixture, OneMainLoopOnly) {
-  int waits = 0;
+  std::vector<int> waits;
   waitForEvents = [&](int ms) {
-    EXPECT_EQ(ms, 10);
-    ++waits;
-    if (waits == 1) window.MainActive();
-    if (waits == 3) window.close();
+    waits.push_back(ms);
+    if (waits.size() == 1) window.MainActive();
+    if (waits.size() == 3) window.close();
   };
   window.MainActive();
-  EXPECT_EQ(waits, 3);
+  EXPECT_EQ(waits, (std::vector<int>{0, -1, -1}));
   EXPECT_FALSE(window.LoopRunning());
   EXPECT_TRUE(window.Closing());
+}
+
+// A draw of the idle wait that gives 20 slots of 10 ms.
+constexpr ScriptedRandom::Draw kWait200{1 << 30, 1002707155};
+
+// The window's own pass draws the idle animation only while the fire cursor is up and no idle
+// animation runs, and the loop then sleeps just until its moment; a moment that comes while the cursor
+// is down is dropped.
+TEST_F(MainWindowFixture, PassGatesTheIdleAnimation) {
+  state.GameState = 5;
+  state.CurrentPlayer = state.AnnouncedPlayer = 1;
+  window.MainLoopPass();
+  EXPECT_TRUE(random.Bounds().empty()) << "no fire cursor, no draw";
+
+  state.FireAllowed = true;
+  characters.GGLookAnim();
+  window.MainLoopPass();
+  EXPECT_TRUE(random.Bounds().empty()) << "an idle animation runs, no draw";
+  characters.Sprites().GGLook->SetFrame(9);
+  window.MainLoopPass();
+  EXPECT_FALSE(characters.IdleAnimRunning()) << "the look came back to rest";
+
+  random.Expect({kWait200, kWait200});
+  window.MainLoopPass();
+  EXPECT_EQ(characters.IdleMoment(), clock.now + 200);
+  state.FireAllowed = false;
+  clock.now += 5000;
+  window.MainLoopPass();
+  EXPECT_FALSE(characters.IdleMoment());
+
+  state.FireAllowed = true;
+  std::vector<int> waits;
+  waitForEvents = [&](int ms) {
+    waits.push_back(ms);
+    if (waits.size() == 2) window.close();
+  };
+  window.MainActive();
+  EXPECT_EQ(waits, (std::vector<int>{0, 200}));
+  EXPECT_FALSE(characters.IdleAnimRunning());
+}
+
+// The animation checks run on every pass, with or without the fire cursor; a pass that hands the turn
+// over asks for the next one at once, which then carries the turn out.
+TEST_F(MainWindowFixture, PassRunsTheAnimationChecks) {
+  state.GameState = 5;
+  state.CurrentPlayer = state.AnnouncedPlayer = 1;
+  characters.Sprites().BGFear->SetFrame(9);
+  EXPECT_TRUE(window.MainLoopPass());
+  EXPECT_EQ(state.CurrentPlayer, 2);
+  EXPECT_EQ(characters.Sprites().BGFear->Frame(), 0);
+  EXPECT_EQ(state.AnnouncedPlayer, 1);
 }
 
 // Closing during a pumping wait frees the pictures; the shot finishes without drawing, the window paints
@@ -295,12 +362,114 @@ TEST_F(MainWindowFixture, SoundsDialogReopensHitAndMissAfterwards) {
   EXPECT_EQ(sound.MediaPlayer3.file, "sounds/whoosh.wav");
 }
 
-// Leaving the window silences the game: the one-shot, hit and miss channels and the sea stop.
-TEST_F(MainWindowFixture, DeactivationSilences) {
+// Leaving the window for another one, or the whole application, silences the game through the
+// window system's own notices: the one-shot, hit and miss channels and the sea stop.
+TEST_F(MainWindowFixture, LeavingSilencesTheGame) {
+  window.show();
+  window.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+  auto silenced = [this] {
+    const bool sea = sound.MediaPlayer2.calls == std::vector<std::string>{"stop"};
+    const bool hit = !sound.MediaPlayer6.calls.empty() && sound.MediaPlayer6.calls.back() == "rewind";
+    sound.MediaPlayer2.calls.clear();
+    sound.MediaPlayer6.calls.clear();
+    return sea && hit;
+  };
   sound.MediaPlayer2.calls.clear();
-  window.FormDeactivate();
-  EXPECT_EQ(sound.MediaPlayer2.calls, (std::vector<std::string>{"stop"}));
-  EXPECT_EQ(sound.MediaPlayer6.calls.back(), "rewind");
+  QWidget other;
+  other.show();
+  other.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+  EXPECT_TRUE(silenced()) << "another window";
+
+  emit qApp->applicationStateChanged(Qt::ApplicationInactive);
+  EXPECT_TRUE(silenced()) << "another application";
+  emit qApp->applicationStateChanged(Qt::ApplicationActive);
+  EXPECT_TRUE(sound.MediaPlayer2.calls.empty());
+}
+
+// During a game the sea sounds only while the main window is the active window: the passes while the
+// player is elsewhere leave it silent, and it comes back with the window.
+TEST_F(MainWindowFixture, SeaComesBackOnlyWithTheWindow) {
+  state.GameState = 5;
+  state.CurrentPlayer = state.AnnouncedPlayer = 1;
+  window.show();
+  window.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+  sound.MediaPlayer2.calls.clear();
+  window.MainLoopPass();
+  EXPECT_EQ(sound.MediaPlayer2.calls, (std::vector<std::string>{"play"}));
+
+  QWidget help;
+  help.show();
+  help.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&help));
+  sound.MediaPlayer2.calls.clear();
+  for (int pass = 0; pass < 3; ++pass) window.MainLoopPass();
+  EXPECT_TRUE(sound.MediaPlayer2.calls.empty());
+
+  window.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+  window.MainLoopPass();
+  EXPECT_EQ(sound.MediaPlayer2.calls, (std::vector<std::string>{"play"}));
+}
+
+// The window's loop on the real clock, started by the first showing as in the program; each of its
+// waits is counted as one pass.
+struct RealLoopFixture : ::testing::Test, WindowParts<QtClock> {
+  int passes = 0;
+  RealLoopFixture() {
+    waitForEvents = [this](int ms) {
+      ++passes;
+      clock.HandleEventsOrSleep(ms);
+    };
+    terminate = [this] { clock.Terminate(); };
+    window.SetStartLoopOnShow(true);
+  }
+  // Shows the window and runs its loop until it closes after `ms` of real time.
+  void RunFor(int ms) {
+    QTimer::singleShot(ms, &window, [this] { window.close(); });
+    window.show();
+    QTest::qWait(ms + 500);
+    ASSERT_FALSE(window.LoopRunning());
+  }
+};
+
+// At rest no pass runs: a second and a half of real time before a game, and a second with the fire
+// cursor up and the next idle animation a minute away, take only the passes of the window's showing.
+TEST_F(RealLoopFixture, RestsWithoutPasses) {
+  int passesAt = 0;
+  QTimer::singleShot(500, &window, [&] { passesAt = passes; });
+  RunFor(1500);
+  EXPECT_LE(passes - passesAt, 1) << "the close";
+}
+
+TEST_F(RealLoopFixture, RestsWithTheFireCursorUp) {
+  state.GameState = 5;
+  state.CurrentPlayer = state.AnnouncedPlayer = 1;
+  state.FireAllowed = true;
+  random.Expect({{1 << 30, 0}});  // the longest wait of all
+  int passesAt = 0;
+  QTimer::singleShot(500, &window, [&] { passesAt = passes; });
+  RunFor(1500);
+  EXPECT_LE(passes - passesAt, 1);
+  EXPECT_FALSE(characters.IdleAnimRunning());
+}
+
+// A due idle animation gets its pass, and the running animation its passes until it is back at rest.
+TEST_F(RealLoopFixture, AnimationsGetTheirPasses) {
+  state.GameState = 5;
+  state.CurrentPlayer = state.AnnouncedPlayer = 1;
+  state.FireAllowed = true;
+  // 200 ms to a look of GG, which plays for a second, then a wait far longer than the test.
+  random.Expect({kWait200, {200, 0}, {60000, 59999}, {1 << 30, 0}});
+  bool looked = false;
+  characters.Sprites().GGLook->OnChangeFrame = [&](TAnimated&) { looked = true; };
+  RunFor(1800);
+  EXPECT_TRUE(looked);
+  EXPECT_EQ(random.Remaining(), 0u) << "the look ended and the next wait was drawn";
+  EXPECT_FALSE(characters.IdleAnimRunning());
+  EXPECT_LT(passes, 60) << "a pass for each of the look's 10 frames, not one every 10 ms";
 }
 
 // Without the fire cursor the target grid shows the window's cursor, so the hourglass of the start and

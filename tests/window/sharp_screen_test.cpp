@@ -78,10 +78,11 @@ TEST(SharpScreenTest, CharactersShowTheTwinStrips) {
   const QImage twin(":/sprites/GGBlink@2x.png");
   ASSERT_EQ(twin.size(), QSize(3 * 130, 110));
   TAnimated& blink = *characters.Sprites().GGBlink;
-  EXPECT_EQ(blink.BitMap().devicePixelRatio(), 2);
   const QRgb background = window.palette().color(window.backgroundRole()).rgb();
   blink.SetFrame(1);
+  // A strip is decoded when its control is first painted.
   EXPECT_EQ(Shown(blink), FrameOf(twin, 1, 130, 110, background));
+  EXPECT_EQ(blink.BitMap().devicePixelRatio(), 2);
 }
 
 // A dialog's picture is the one drawn at twice the resolution, shown at the usual size.
