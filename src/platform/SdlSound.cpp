@@ -206,26 +206,36 @@ void SdlSystemSound::Stop() {
 
 MixerSession::MixerSession(MessageBoxes& boxes) : boxes_(boxes) {
   if (MixerIsOpen()) throw std::logic_error("the sound mixer is already open in this process");
-  opening_ = std::thread([this] {
+  // An SDL thread rather than a plain one: SDL frees what it keeps per thread (its error text) only when
+  // one of its own threads ends.
+  opening_ = SDL_CreateThread(&MixerSession::OpenOnItsThread, "sound output", this);
+  if (!opening_) OpenOutput();
+}
+
+int MixerSession::OpenOnItsThread(void* session) {
+  static_cast<MixerSession*>(session)->OpenOutput();
+  return 0;
+}
+
+void MixerSession::OpenOutput() {
+  open_ = OpenMixer();
+  if (!open_) {
+    SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
     open_ = OpenMixer();
-    if (!open_) {
-      SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
-      open_ = OpenMixer();
-    }
-    if (!open_) {
-      error_ = SDL_GetError();
-    } else {
-      if (const char* name = SDL_GetCurrentAudioDriver()) driver_ = name;
-      Mix_AllocateChannels(kMixerChannels);
-    }
-    const std::lock_guard lock(waitingMutex_);
-    opened_ = true;
-    for (SdlChannel* channel : waiting_) {
-      QMetaObject::invokeMethod(
-          channel, [channel] { channel->FinishOpening(); }, Qt::QueuedConnection);
-    }
-    waiting_.clear();
-  });
+  }
+  if (!open_) {
+    error_ = SDL_GetError();
+  } else {
+    if (const char* name = SDL_GetCurrentAudioDriver()) driver_ = name;
+    Mix_AllocateChannels(kMixerChannels);
+  }
+  const std::lock_guard lock(waitingMutex_);
+  opened_ = true;
+  for (SdlChannel* channel : waiting_) {
+    QMetaObject::invokeMethod(
+        channel, [channel] { channel->FinishOpening(); }, Qt::QueuedConnection);
+  }
+  waiting_.clear();
 }
 
 bool MixerSession::DeferUntilOpen(SdlChannel& channel) {
@@ -243,7 +253,7 @@ void MixerSession::Forget(SdlChannel& channel) {
 void MixerSession::AwaitOpening() {
   if (awaited_) return;
   awaited_ = true;
-  opening_.join();
+  SDL_WaitThread(opening_, nullptr);
   if (!open_) boxes_.Error("Cannot open the sound output: " + error_ + ".");
 }
 
@@ -258,7 +268,7 @@ std::string MixerSession::Driver() {
 }
 
 MixerSession::~MixerSession() {
-  if (!awaited_) opening_.join();
+  if (!awaited_) SDL_WaitThread(opening_, nullptr);
   if (!open_) return;
   Mix_CloseAudio();
   SDL_QuitSubSystem(SDL_INIT_AUDIO);

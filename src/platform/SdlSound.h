@@ -9,13 +9,14 @@
 #include <mutex>
 #include <set>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "core/Desktop.h"
 #include "core/Sound.h"
 
 struct Mix_Chunk;
+
+struct SDL_Thread;
 
 namespace brinefall {
 
@@ -58,10 +59,12 @@ class MixerSession {
   void Forget(SdlChannel& channel);
 
  private:
+  static int OpenOnItsThread(void* session);
+  void OpenOutput();
   void AwaitOpening();
 
   MessageBoxes& boxes_;
-  std::thread opening_;
+  SDL_Thread* opening_ = nullptr;
   std::mutex waitingMutex_;
   bool opened_ = false;  // the thread has ended, guarded by waitingMutex_
   std::vector<SdlChannel*> waiting_;
