@@ -12,8 +12,11 @@
 namespace brinefall {
 namespace {
 
+// The format of the game's own wave files (16-bit mono at 22050 Hz), so the mixer keeps each one as
+// it is read instead of holding a converted copy twice its size; the output turns it into the
+// device's channels as the mixer would have.
 constexpr int kRate = 22050;
-constexpr int kOutputChannels = 2;
+constexpr int kOutputChannels = 1;
 constexpr int kBufferFrames = 1024;
 enum MixerChannel { kOneShot, kSea, kMiss, kHit, kSystem, kMixerChannels };
 
