@@ -1,5 +1,6 @@
 // Brinefall Sea: creates the application and the desktop services, then the game with every window.
 
+#include <malloc.h>
 #include <QApplication>
 #include <QFont>
 #include <QMessageBox>
@@ -63,6 +64,10 @@ std::optional<int> StartScale(int argc, char** argv) {
 
 int main(int argc, char** argv) {
   using namespace brinefall;
+  // Pictures and the windows' icon data come and go in blocks of a megabyte or more. Once such a block
+  // is freed, the allocator would keep up to twice its size free at the top of the heap, resident;
+  // this gives the top back to the system as soon as it is free.
+  mallopt(M_TRIM_THRESHOLD, 0);
   const std::optional<int> scale = StartScale(argc, argv);
   QApplication app(argc, argv);
   if (const auto problem = FolderProblem(QApplication::arguments())) {
