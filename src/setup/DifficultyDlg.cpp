@@ -5,12 +5,10 @@
 #include "platform/RadioFocus.h"
 
 #include <QGroupBox>
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScreen>
 #include <QStyle>
 #include <algorithm>
 
@@ -80,13 +78,7 @@ void TDifficultyDlg::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
   if (event->spontaneous()) return;
   TabToCheckedRadios(*this);
-  const QScreen* screen = parentWidget() ? parentWidget()->screen() : QGuiApplication::primaryScreen();
-  if (screen) {
-    const QRect area = screen->geometry();
-    const QSize outer = frameGeometry().size();
-    move(area.left() + area.width() / 2 - outer.width() / 2,
-         area.top() + area.height() / 2 - outer.height() / 2);
-  }
+  CentreOnScreen(*this);
   okBtn_->setFocus();
 }
 
