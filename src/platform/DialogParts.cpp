@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QScreen>
 #include <QShortcut>
 
 namespace brinefall {
@@ -25,6 +26,15 @@ void BindHelpKey(QWidget& window, QAbstractButton& helpButton) {
   auto* key = new QShortcut(QKeySequence(Qt::Key_F1), &window);
   key->setContext(Qt::WindowShortcut);
   QObject::connect(key, &QShortcut::activated, &helpButton, &QAbstractButton::click);
+}
+
+void CentreOnScreen(QWidget& window) {
+  const QScreen* screen = window.screen();
+  if (!screen) return;
+  const QRect area = screen->geometry();
+  const QSize outer = window.frameGeometry().size();
+  window.move(area.left() + area.width() / 2 - outer.width() / 2,
+              area.top() + area.height() / 2 - outer.height() / 2);
 }
 
 }  // namespace brinefall

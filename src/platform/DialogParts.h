@@ -1,7 +1,8 @@
 #pragma once
 // What every window of the game shares besides its own controls: the title bar its border gives it, the
-// picture buttons (OK, Cancel, Help and the like, a small picture beside the caption), and F1, which
-// opens the help at the window's own topic by pressing its Help button.
+// picture buttons (OK, Cancel, Help and the like, a small picture beside the caption), F1, which opens
+// the help at the window's own topic by pressing its Help button, and the placing of a dialog in the
+// middle of the screen.
 
 #include <QIcon>
 #include <QPushButton>
@@ -28,5 +29,9 @@ QPushButton* OkButton(QWidget* parent, const QRect& place);
 
 // F1 anywhere in `window` presses `helpButton`, so it does nothing while that button is disabled.
 void BindHelpKey(QWidget& window, QAbstractButton& helpButton);
+
+// Centres `window` on the whole of its screen (the task bar's strip included) by its outer size: left =
+// screen's left + screen's width / 2 - own width / 2, top likewise, each half rounded down.
+void CentreOnScreen(QWidget& window);
 
 }  // namespace brinefall

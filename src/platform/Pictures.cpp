@@ -73,6 +73,14 @@ QPixmap ResourcePixmap(const QString& resource, double ratio) {
   return QPixmap::fromImage(ResourceImage(resource, ratio));
 }
 
+QPixmap ResourcePicture(const QString& resource, QSize size, double ratio) {
+  QPixmap picture = ResourcePixmap(resource, ratio);
+  if (!picture.isNull()) return picture;
+  QPixmap clear(size);
+  clear.fill(Qt::transparent);
+  return clear;
+}
+
 QIcon ResourceIcon(const QString& resource) {
   const QImage plain = QImageReader(resource).read();
   if (plain.isNull()) return {};

@@ -44,6 +44,9 @@ QImage ReadSharpest(const QString& path, double ratio);
 // A picture compiled into the program, for a screen of `ratio`.
 QImage ResourceImage(const QString& resource, double ratio);
 QPixmap ResourcePixmap(const QString& resource, double ratio);
+// The same, or a clear picture of `size` while the resource is missing, so that a window never fails for
+// want of one.
+QPixmap ResourcePicture(const QString& resource, QSize size, double ratio);
 // A button's picture with its twin, so that it is drawn sharp on whatever screen shows it; null when the
 // plain picture is missing.
 QIcon ResourceIcon(const QString& resource);

@@ -9,18 +9,7 @@
 
 namespace brinefall {
 
-QPixmap ResourcePicture(const QString& resource, QSize size, double ratio) {
-  QPixmap picture = ResourcePixmap(resource, ratio);
-  if (!picture.isNull()) return picture;
-  QPixmap clear(size);
-  clear.fill(Qt::transparent);
-  return clear;
-}
-
-QPixmap FlagPicture(int index, double ratio) {
-  if (index < 0 || index >= kCountryCount) return {};
-  return ResourcePicture(QStringLiteral(":/art/flag%1.png").arg(index), {kFlagWidth, kFlagHeight}, ratio);
-}
+static_assert(kFlagCount == kCountryCount, "one flag for each country");
 
 TAnimated* MakeFace(QWidget* parent, FaceAnimation which, const QRect& place) {
   const bool smile = which == FaceAnimation::SmileAndWink;

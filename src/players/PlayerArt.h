@@ -1,28 +1,22 @@
 #pragma once
-// The pictures of the players' windows, all carried in the program as resources: the twelve flags
-// (130 x 65, in the order of CountryNames), the button pictures, the high score banner, and the two face
-// animations. A picture that is not there yet comes out clear, so a window never fails for want of one.
-// Each is chosen for a screen of a device pixel ratio: the twin at twice the resolution above 1.
+// The pictures of the players' windows, all carried in the program as resources: the twelve flags (in
+// the platform layer, in the order of CountryNames), the button pictures, the high score banner, and the
+// two face animations. A picture that is not there yet comes out clear, so a window never fails for want
+// of one. Each is chosen for a screen of a device pixel ratio: the twin at twice the resolution above 1.
 
 #include <QPixmap>
 #include <QRect>
+
+#include "platform/FlagPictures.h"
+#include "platform/Pictures.h"
 
 namespace brinefall {
 
 class TAnimated;
 
-inline constexpr int kFlagWidth = 130;
-inline constexpr int kFlagHeight = 65;
-
 inline constexpr const char* kRemovePicture = ":/art/buttons/remove.png";
 inline constexpr const char* kErasePicture = ":/art/buttons/erase.png";
 inline constexpr const char* kBannerPicture = ":/art/highscores.png";
-
-// A picture from the program's resources, or a clear picture of `size` while the resource is missing.
-QPixmap ResourcePicture(const QString& resource, QSize size, double ratio);
-
-// Flag `index` 0..11; nothing (a null picture) for any other index, kNoFlag included.
-QPixmap FlagPicture(int index, double ratio = 1);
 
 enum class FaceAnimation {
   SmileAndWink,  // 16 frames: the Players dialog

@@ -4,11 +4,9 @@
 #include "platform/Fonts.h"
 
 #include <qdrawutil.h>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
-#include <QScreen>
 #include <QShowEvent>
 
 namespace brinefall {
@@ -78,11 +76,7 @@ TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent) {
 void TAboutBox::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
   if (event->spontaneous()) return;
-  const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
-  if (!screen) return;
-  QRect place = frameGeometry();
-  place.moveCenter(screen->geometry().center());
-  move(place.topLeft());
+  CentreOnScreen(*this);
 }
 
 }  // namespace brinefall

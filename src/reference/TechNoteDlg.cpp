@@ -1,8 +1,8 @@
 #include "reference/TechNoteDlg.h"
 
 #include "platform/DialogParts.h"
+#include "platform/FlagPictures.h"
 #include "platform/Fonts.h"
-#include "platform/Pictures.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -17,8 +17,7 @@ namespace brinefall {
 namespace {
 
 constexpr QSize kOuterSize(640, 480);
-constexpr QRect kFlagPlace(488, 112, 130, 65);
-constexpr int kFlags = 12;  // one per country, :/art/flag0.png .. flag11.png
+constexpr QRect kFlagPlace(488, 112, kFlagWidth, kFlagHeight);
 constexpr std::uint32_t kFlashMs = 100;
 // NoteDelay waits in slices this short, so that OK ends it at once without spinning.
 constexpr std::uint32_t kDelaySliceMs = 10;
@@ -114,10 +113,7 @@ void TTechNoteDlg::FormActivate() {
     Labels[line]->adjustSize();
     SetLineColour(Labels[line], Qt::black);
   }
-  const int flag = services_.players.HumanFlag;
-  flag_ = flag >= 0 && flag < kFlags
-              ? ResourceImage(QString(":/art/flag%1.png").arg(flag), devicePixelRatioF())
-              : QImage();
+  flag_ = FlagPicture(services_.players.HumanFlag, devicePixelRatioF());
 
   const bool opened = Movie->Open(services_.dataFolder / note.Clip);
   Damage->SetProgress(0);
@@ -197,7 +193,7 @@ void TTechNoteDlg::paintEvent(QPaintEvent* event) {
   QDialog::paintEvent(event);
   if (flag_.isNull()) return;
   QPainter painter(this);
-  painter.drawImage(kFlagPlace, flag_);
+  painter.drawPixmap(kFlagPlace, flag_);
 }
 
 }  // namespace brinefall

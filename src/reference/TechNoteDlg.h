@@ -6,7 +6,7 @@
 // still frame and the lines flash at once. The sea sound is closed while the notes are open.
 
 #include <QDialog>
-#include <QImage>
+#include <QPixmap>
 #include <array>
 #include <cstdint>
 #include <filesystem>
@@ -73,7 +73,7 @@ class TTechNoteDlg : public QDialog {
   PieGauge* Damage = nullptr;
   std::array<QLabel*, kNoteLines> Labels{};
   QPushButton* OKBtn = nullptr;
-  QImage flag_;
+  QPixmap flag_;
   bool closed_ = true;
 };
 

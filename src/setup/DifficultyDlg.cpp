@@ -5,12 +5,10 @@
 #include "platform/RadioFocus.h"
 
 #include <QGroupBox>
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScreen>
 #include <QStyle>
 #include <algorithm>
 
@@ -57,15 +55,12 @@ TDifficultyDlg::TDifficultyDlg(BattleState& state, int& difficultyLevel, HelpVie
   question->setGeometry(72, 136, 179, 16);
   question->setFont(PixelFont(QStringLiteral("MS Sans Serif"), 13, true, false));
 
-  const auto button = [this](const QString& text, QStyle::StandardPixmap icon, int left) {
-    auto* b = new QPushButton(style()->standardIcon(icon), text, this);
-    b->setGeometry(left, 168, 77, 27);
-    b->setAutoDefault(false);
-    return b;
-  };
-  okBtn_ = button(QStringLiteral("&Yes"), QStyle::SP_DialogYesButton, 28);
-  cancelBtn_ = button(QStringLiteral("&No"), QStyle::SP_DialogNoButton, 124);
-  helpBtn_ = button(QStringLiteral("&Help"), QStyle::SP_DialogHelpButton, 220);
+  okBtn_ = PictureButton(this, StandardIcon(QStyle::SP_DialogYesButton), QStringLiteral("&Yes"),
+                         {28, 168, 77, 27});
+  cancelBtn_ =
+      PictureButton(this, StandardIcon(QStyle::SP_DialogNoButton), QStringLiteral("&No"), {124, 168, 77, 27});
+  helpBtn_ = PictureButton(this, StandardIcon(QStyle::SP_DialogHelpButton), QStringLiteral("&Help"),
+                           {220, 168, 77, 27});
   okBtn_->setDefault(true);
   connect(okBtn_, &QPushButton::clicked, this, &TDifficultyDlg::OKBtnClick);
   connect(cancelBtn_, &QPushButton::clicked, this, &TDifficultyDlg::CancelBtnClick);
@@ -80,13 +75,7 @@ void TDifficultyDlg::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
   if (event->spontaneous()) return;
   TabToCheckedRadios(*this);
-  const QScreen* screen = parentWidget() ? parentWidget()->screen() : QGuiApplication::primaryScreen();
-  if (screen) {
-    const QRect area = screen->geometry();
-    const QSize outer = frameGeometry().size();
-    move(area.left() + area.width() / 2 - outer.width() / 2,
-         area.top() + area.height() / 2 - outer.height() / 2);
-  }
+  CentreOnScreen(*this);
   okBtn_->setFocus();
 }
 

@@ -136,19 +136,17 @@ void TShipPlaceDlg::BuildControls() {
   bevel->setGeometry(8, 338, 155, 110);
   bevel->setAttribute(Qt::WA_TransparentForMouseEvents);
 
-  const auto button = [this](const QString& text, QStyle::StandardPixmap icon, int top) {
-    auto* b = new QPushButton(style()->standardIcon(icon), text, this);
-    b->setGeometry(48, top, 77, 25);
-    b->setAutoDefault(false);
-    // While a ship is held, the arrows and Enter move and drop it even when a button has the focus, and
-    // the ship follows the mouse over the button.
-    b->installEventFilter(this);
-    b->setMouseTracking(true);
-    return b;
-  };
-  okBtn_ = button(QStringLiteral("&OK"), QStyle::SP_DialogOkButton, 348);
-  cancelBtn_ = button(QStringLiteral("&Cancel"), QStyle::SP_DialogCancelButton, 380);
-  helpBtn_ = button(QStringLiteral("&Help"), QStyle::SP_DialogHelpButton, 412);
+  okBtn_ = OkButton(this, {48, 348, 77, 25});
+  cancelBtn_ = PictureButton(this, StandardIcon(QStyle::SP_DialogCancelButton), QStringLiteral("&Cancel"),
+                             {48, 380, 77, 25});
+  helpBtn_ = PictureButton(this, StandardIcon(QStyle::SP_DialogHelpButton), QStringLiteral("&Help"),
+                           {48, 412, 77, 25});
+  // While a ship is held, the arrows and Enter move and drop it even when a button has the focus, and the
+  // ship follows the mouse over the button.
+  for (QPushButton* button : {okBtn_, cancelBtn_, helpBtn_}) {
+    button->installEventFilter(this);
+    button->setMouseTracking(true);
+  }
   okBtn_->setDefault(true);
   connect(okBtn_, &QPushButton::clicked, this, &TShipPlaceDlg::OKBtnClick);
   connect(cancelBtn_, &QPushButton::clicked, this, &TShipPlaceDlg::CancelBtnClick);

@@ -7,11 +7,9 @@
 
 #include <QButtonGroup>
 #include <QGroupBox>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScreen>
 
 namespace brinefall {
 namespace {
@@ -66,10 +64,7 @@ TSoundDlg::TSoundDlg(Sound& sound, QWidget* parent) : QDialog(parent), sound_(so
 void TSoundDlg::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
   TabToCheckedRadios(*this);
-  if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-    const QRect area = screen->geometry();
-    move(area.center() - QPoint(frameGeometry().width() / 2, frameGeometry().height() / 2));
-  }
+  CentreOnScreen(*this);
 }
 
 void TSoundDlg::RadioGroup1Click() {
