@@ -174,13 +174,13 @@ ShipPlaces BuildShipPlaces(const ShipTable& table) {
 }
 
 ScreenPoint FindXYCoord(int column, int row) {
-  return {196 + 25 * column, 2 + 22 * row};
+  return {196 + kTargetCellWidth * column, 2 + kTargetCellHeight * row};
 }
 
 AimedCell FindCoord(ScreenPoint press) {
   // Integer division truncates towards zero, so the grid's first pixel column and row fall into cell 0.
-  const int column = (press.X - 196) / 25;
-  const int row = (press.Y - 2) / 22;
+  const int column = (press.X - 196) / kTargetCellWidth;
+  const int row = (press.Y - 2) / kTargetCellHeight;
   return {column, row, FindXYCoord(column, row)};
 }
 

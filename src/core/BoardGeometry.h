@@ -64,6 +64,10 @@ ShipPlaces BuildShipPlaces(const ShipTable& table);
 // Whether a ship of the given length can be anchored at (row, column) in that direction during a game.
 bool IsGameAnchor(int length, int row, int column, std::int32_t direction);
 
+// A target-grid cell's size in play-area pixels, from one grid line to the next.
+inline constexpr int kTargetCellWidth = 25;
+inline constexpr int kTargetCellHeight = 22;
+
 // The inner top-left pixel of a target-grid cell, where its markers are drawn.
 ScreenPoint FindXYCoord(int column, int row);
 

@@ -25,9 +25,6 @@ namespace {
 
 constexpr int kClientWidth = 640;
 constexpr int kClientHeight = 440;
-// The target grid's cells.
-constexpr int kCellWidth = 25;
-constexpr int kCellHeight = 22;
 // The window's background: the desktop's active-caption blue of the game's era, lightened for the black
 // score captions that stand on it.
 const QColor kBackground(120, 160, 215);
@@ -457,7 +454,7 @@ bool MainWindow::TargetKey(const QKeyEvent& key) {
 // A shot from the keyboard is a press at the centre of the aimed cell, as the grid control receives it.
 void MainWindow::FireAtTarget() {
   const ScreenPoint corner = FindXYCoord(targetColumn_, targetRow_);
-  const QPoint centre(corner.X + kCellWidth / 2, corner.Y + kCellHeight / 2);
+  const QPoint centre(corner.X + kTargetCellWidth / 2, corner.Y + kTargetCellHeight / 2);
   FireAt(gridImage_->mapFrom(client_, centre));
 }
 

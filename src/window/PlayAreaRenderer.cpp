@@ -74,7 +74,7 @@ void DrawTargetHighlight(QPainter& painter, int row, int column) {
   // The frame lies over the cell's grid lines and a pixel beyond, a light band inside a dark one, so it
   // stands out on the evening sky and on every marker alike.
   const ScreenPoint corner = FindXYCoord(column, row);
-  const QRect lines(corner.X - 1, corner.Y - 1, 26, 23);
+  const QRect lines(corner.X - 1, corner.Y - 1, kTargetCellWidth + 1, kTargetCellHeight + 1);
   painter.save();
   painter.setPen(Qt::NoPen);
   painter.setBrush(Qt::NoBrush);
