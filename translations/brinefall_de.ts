@@ -872,26 +872,6 @@
         <translation>Ihre Schiffe und die Schüsse des Gegners darauf.</translation>
     </message>
     <message>
-        <source>Carrier</source>
-        <translation>Flugzeugträger</translation>
-    </message>
-    <message>
-        <source>Battleship</source>
-        <translation>Schlachtschiff</translation>
-    </message>
-    <message>
-        <source>Cruiser</source>
-        <translation>Kreuzer</translation>
-    </message>
-    <message>
-        <source>Submarine</source>
-        <translation>U-Boot</translation>
-    </message>
-    <message>
-        <source>Destroyer</source>
-        <translation>Zerstörer</translation>
-    </message>
-    <message>
         <source>open water</source>
         <translation>offenes Wasser</translation>
     </message>
@@ -1142,8 +1122,8 @@ auf, aber dieser Ordner ist schreibgeschützt.</translation>
         <translation>Punkte des Gegners: %1</translation>
     </message>
     <message>
-        <source>GAME OVER</source>
-        <translation>SPIEL AUS</translation>
+        <source>GAME OVER. Your score: %1.</source>
+        <translation>SPIEL AUS. Ihre Punkte: %1.</translation>
     </message>
 </context>
 <context>
@@ -1739,6 +1719,53 @@ Eine Seeschlacht gegen den Computer.
     <message>
         <source>Placed: %1</source>
         <translation>Aufgestellt: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ShotWords</name>
+    <message>
+        <source>Carrier</source>
+        <translation>Flugzeugträger</translation>
+    </message>
+    <message>
+        <source>Battleship</source>
+        <translation>Schlachtschiff</translation>
+    </message>
+    <message>
+        <source>Cruiser</source>
+        <translation>Kreuzer</translation>
+    </message>
+    <message>
+        <source>Submarine</source>
+        <translation>U-Boot</translation>
+    </message>
+    <message>
+        <source>Destroyer</source>
+        <translation>Zerstörer</translation>
+    </message>
+    <message>
+        <source>Miss.</source>
+        <translation>Daneben.</translation>
+    </message>
+    <message>
+        <source>Hit!</source>
+        <translation>Treffer!</translation>
+    </message>
+    <message>
+        <source>Sunk: the enemy's %1!</source>
+        <translation>Versenkt: %1 des Gegners!</translation>
+    </message>
+    <message>
+        <source>%1 fires at %2: miss.</source>
+        <translation>%1 feuert auf %2: daneben.</translation>
+    </message>
+    <message>
+        <source>%1 fires at %2: your %3 is hit.</source>
+        <translation>%1 feuert auf %2: dein %3 ist getroffen.</translation>
+    </message>
+    <message>
+        <source>%1 fires at %2: your %3 is sunk.</source>
+        <translation>%1 feuert auf %2: dein %3 ist versenkt.</translation>
     </message>
 </context>
 <context>

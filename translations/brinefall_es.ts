@@ -872,26 +872,6 @@
         <translation>Sus barcos y los disparos del adversario contra ellos.</translation>
     </message>
     <message>
-        <source>Carrier</source>
-        <translation>Portaaviones</translation>
-    </message>
-    <message>
-        <source>Battleship</source>
-        <translation>Acorazado</translation>
-    </message>
-    <message>
-        <source>Cruiser</source>
-        <translation>Crucero</translation>
-    </message>
-    <message>
-        <source>Submarine</source>
-        <translation>Submarino</translation>
-    </message>
-    <message>
-        <source>Destroyer</source>
-        <translation>Destructor</translation>
-    </message>
-    <message>
         <source>open water</source>
         <translation>agua libre</translation>
     </message>
@@ -1142,8 +1122,8 @@ pero esa carpeta es de solo lectura.</translation>
         <translation>Puntuación del adversario: %1</translation>
     </message>
     <message>
-        <source>GAME OVER</source>
-        <translation>GAME OVER</translation>
+        <source>GAME OVER. Your score: %1.</source>
+        <translation>GAME OVER. Su puntuación: %1.</translation>
     </message>
 </context>
 <context>
@@ -1739,6 +1719,53 @@ Una batalla naval contra el ordenador.
     <message>
         <source>Placed: %1</source>
         <translation>Colocado: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ShotWords</name>
+    <message>
+        <source>Carrier</source>
+        <translation>Portaaviones</translation>
+    </message>
+    <message>
+        <source>Battleship</source>
+        <translation>Acorazado</translation>
+    </message>
+    <message>
+        <source>Cruiser</source>
+        <translation>Crucero</translation>
+    </message>
+    <message>
+        <source>Submarine</source>
+        <translation>Submarino</translation>
+    </message>
+    <message>
+        <source>Destroyer</source>
+        <translation>Destructor</translation>
+    </message>
+    <message>
+        <source>Miss.</source>
+        <translation>Agua.</translation>
+    </message>
+    <message>
+        <source>Hit!</source>
+        <translation>¡Tocado!</translation>
+    </message>
+    <message>
+        <source>Sunk: the enemy's %1!</source>
+        <translation>¡Hundido: %1 enemigo!</translation>
+    </message>
+    <message>
+        <source>%1 fires at %2: miss.</source>
+        <translation>%1 dispara a %2: agua.</translation>
+    </message>
+    <message>
+        <source>%1 fires at %2: your %3 is hit.</source>
+        <translation>%1 dispara a %2: tu %3 ha sido tocado.</translation>
+    </message>
+    <message>
+        <source>%1 fires at %2: your %3 is sunk.</source>
+        <translation>%1 dispara a %2: tu %3 ha sido hundido.</translation>
     </message>
 </context>
 <context>

@@ -872,26 +872,6 @@
         <translation>Vos navires et les tirs de l'adversaire sur eux.</translation>
     </message>
     <message>
-        <source>Carrier</source>
-        <translation>Porte-avions</translation>
-    </message>
-    <message>
-        <source>Battleship</source>
-        <translation>Cuirassé</translation>
-    </message>
-    <message>
-        <source>Cruiser</source>
-        <translation>Croiseur</translation>
-    </message>
-    <message>
-        <source>Submarine</source>
-        <translation>Sous-marin</translation>
-    </message>
-    <message>
-        <source>Destroyer</source>
-        <translation>Destroyer</translation>
-    </message>
-    <message>
         <source>open water</source>
         <translation>eau libre</translation>
     </message>
@@ -1142,8 +1122,8 @@ mais ce dossier est en lecture seule.</translation>
         <translation>Score de l'adversaire : %1</translation>
     </message>
     <message>
-        <source>GAME OVER</source>
-        <translation>GAME OVER</translation>
+        <source>GAME OVER. Your score: %1.</source>
+        <translation>GAME OVER. Votre score : %1.</translation>
     </message>
 </context>
 <context>
@@ -1739,6 +1719,53 @@ Une bataille navale contre l'ordinateur.
     <message>
         <source>Placed: %1</source>
         <translation>Placé : %1</translation>
+    </message>
+</context>
+<context>
+    <name>ShotWords</name>
+    <message>
+        <source>Carrier</source>
+        <translation>Porte-avions</translation>
+    </message>
+    <message>
+        <source>Battleship</source>
+        <translation>Cuirassé</translation>
+    </message>
+    <message>
+        <source>Cruiser</source>
+        <translation>Croiseur</translation>
+    </message>
+    <message>
+        <source>Submarine</source>
+        <translation>Sous-marin</translation>
+    </message>
+    <message>
+        <source>Destroyer</source>
+        <translation>Destroyer</translation>
+    </message>
+    <message>
+        <source>Miss.</source>
+        <translation>Manqué.</translation>
+    </message>
+    <message>
+        <source>Hit!</source>
+        <translation>Touché !</translation>
+    </message>
+    <message>
+        <source>Sunk: the enemy's %1!</source>
+        <translation>Coulé : %1 ennemi !</translation>
+    </message>
+    <message>
+        <source>%1 fires at %2: miss.</source>
+        <translation>%1 tire en %2 : manqué.</translation>
+    </message>
+    <message>
+        <source>%1 fires at %2: your %3 is hit.</source>
+        <translation>%1 tire en %2 : votre %3 est touché.</translation>
+    </message>
+    <message>
+        <source>%1 fires at %2: your %3 is sunk.</source>
+        <translation>%1 tire en %2 : votre %3 est coulé.</translation>
     </message>
 </context>
 <context>

@@ -872,26 +872,6 @@
         <translation>Le tue navi e i colpi dell'avversario su di esse.</translation>
     </message>
     <message>
-        <source>Carrier</source>
-        <translation>Portaerei</translation>
-    </message>
-    <message>
-        <source>Battleship</source>
-        <translation>Corazzata</translation>
-    </message>
-    <message>
-        <source>Cruiser</source>
-        <translation>Incrociatore</translation>
-    </message>
-    <message>
-        <source>Submarine</source>
-        <translation>Sottomarino</translation>
-    </message>
-    <message>
-        <source>Destroyer</source>
-        <translation>Cacciatorpediniere</translation>
-    </message>
-    <message>
         <source>open water</source>
         <translation>acqua libera</translation>
     </message>
@@ -1142,8 +1122,8 @@ ma quella cartella è di sola lettura.</translation>
         <translation>Punteggio dell'avversario: %1</translation>
     </message>
     <message>
-        <source>GAME OVER</source>
-        <translation>GAME OVER</translation>
+        <source>GAME OVER. Your score: %1.</source>
+        <translation>GAME OVER. Tuo punteggio: %1.</translation>
     </message>
 </context>
 <context>
@@ -1739,6 +1719,53 @@ Una battaglia navale contro il computer.
     <message>
         <source>Placed: %1</source>
         <translation>Disposta: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ShotWords</name>
+    <message>
+        <source>Carrier</source>
+        <translation>Portaerei</translation>
+    </message>
+    <message>
+        <source>Battleship</source>
+        <translation>Corazzata</translation>
+    </message>
+    <message>
+        <source>Cruiser</source>
+        <translation>Incrociatore</translation>
+    </message>
+    <message>
+        <source>Submarine</source>
+        <translation>Sottomarino</translation>
+    </message>
+    <message>
+        <source>Destroyer</source>
+        <translation>Cacciatorpediniere</translation>
+    </message>
+    <message>
+        <source>Miss.</source>
+        <translation>Mancato.</translation>
+    </message>
+    <message>
+        <source>Hit!</source>
+        <translation>Colpito!</translation>
+    </message>
+    <message>
+        <source>Sunk: the enemy's %1!</source>
+        <translation>Nave nemica affondata: %1!</translation>
+    </message>
+    <message>
+        <source>%1 fires at %2: miss.</source>
+        <translation>%1 spara su %2: mancato.</translation>
+    </message>
+    <message>
+        <source>%1 fires at %2: your %3 is hit.</source>
+        <translation>%1 spara su %2: la tua nave è colpita, %3.</translation>
+    </message>
+    <message>
+        <source>%1 fires at %2: your %3 is sunk.</source>
+        <translation>%1 spara su %2: la tua nave è affondata, %3.</translation>
     </message>
 </context>
 <context>

@@ -872,26 +872,6 @@
         <translation>Uw schepen en de schoten van de tegenstander erop.</translation>
     </message>
     <message>
-        <source>Carrier</source>
-        <translation>Vliegdekschip</translation>
-    </message>
-    <message>
-        <source>Battleship</source>
-        <translation>Slagschip</translation>
-    </message>
-    <message>
-        <source>Cruiser</source>
-        <translation>Kruiser</translation>
-    </message>
-    <message>
-        <source>Submarine</source>
-        <translation>Onderzeeër</translation>
-    </message>
-    <message>
-        <source>Destroyer</source>
-        <translation>Torpedobootjager</translation>
-    </message>
-    <message>
         <source>open water</source>
         <translation>open water</translation>
     </message>
@@ -1142,8 +1122,8 @@ maar die map is alleen-lezen.</translation>
         <translation>Score van de tegenstander: %1</translation>
     </message>
     <message>
-        <source>GAME OVER</source>
-        <translation>GAME OVER</translation>
+        <source>GAME OVER. Your score: %1.</source>
+        <translation>GAME OVER. Uw score: %1.</translation>
     </message>
 </context>
 <context>
@@ -1739,6 +1719,53 @@ Een zeeslag tegen de computer.
     <message>
         <source>Placed: %1</source>
         <translation>Neergezet: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ShotWords</name>
+    <message>
+        <source>Carrier</source>
+        <translation>Vliegdekschip</translation>
+    </message>
+    <message>
+        <source>Battleship</source>
+        <translation>Slagschip</translation>
+    </message>
+    <message>
+        <source>Cruiser</source>
+        <translation>Kruiser</translation>
+    </message>
+    <message>
+        <source>Submarine</source>
+        <translation>Onderzeeër</translation>
+    </message>
+    <message>
+        <source>Destroyer</source>
+        <translation>Torpedobootjager</translation>
+    </message>
+    <message>
+        <source>Miss.</source>
+        <translation>Mis.</translation>
+    </message>
+    <message>
+        <source>Hit!</source>
+        <translation>Raak!</translation>
+    </message>
+    <message>
+        <source>Sunk: the enemy's %1!</source>
+        <translation>Gezonken: %1 van de vijand!</translation>
+    </message>
+    <message>
+        <source>%1 fires at %2: miss.</source>
+        <translation>%1 vuurt op %2: mis.</translation>
+    </message>
+    <message>
+        <source>%1 fires at %2: your %3 is hit.</source>
+        <translation>%1 vuurt op %2: je %3 is geraakt.</translation>
+    </message>
+    <message>
+        <source>%1 fires at %2: your %3 is sunk.</source>
+        <translation>%1 vuurt op %2: je %3 is gezonken.</translation>
     </message>
 </context>
 <context>

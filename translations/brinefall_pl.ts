@@ -872,26 +872,6 @@
         <translation>Twoje okręty i strzały przeciwnika w nie.</translation>
     </message>
     <message>
-        <source>Carrier</source>
-        <translation>Lotniskowiec</translation>
-    </message>
-    <message>
-        <source>Battleship</source>
-        <translation>Pancernik</translation>
-    </message>
-    <message>
-        <source>Cruiser</source>
-        <translation>Krążownik</translation>
-    </message>
-    <message>
-        <source>Submarine</source>
-        <translation>Okręt podwodny</translation>
-    </message>
-    <message>
-        <source>Destroyer</source>
-        <translation>Niszczyciel</translation>
-    </message>
-    <message>
         <source>open water</source>
         <translation>wolna woda</translation>
     </message>
@@ -1142,8 +1122,8 @@ ale ten folder jest tylko do odczytu.</translation>
         <translation>Wynik przeciwnika: %1</translation>
     </message>
     <message>
-        <source>GAME OVER</source>
-        <translation>GAME OVER</translation>
+        <source>GAME OVER. Your score: %1.</source>
+        <translation>GAME OVER. Twój wynik: %1.</translation>
     </message>
 </context>
 <context>
@@ -1739,6 +1719,53 @@ Bitwa morska z komputerem.
     <message>
         <source>Placed: %1</source>
         <translation>Postawiony: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ShotWords</name>
+    <message>
+        <source>Carrier</source>
+        <translation>Lotniskowiec</translation>
+    </message>
+    <message>
+        <source>Battleship</source>
+        <translation>Pancernik</translation>
+    </message>
+    <message>
+        <source>Cruiser</source>
+        <translation>Krążownik</translation>
+    </message>
+    <message>
+        <source>Submarine</source>
+        <translation>Okręt podwodny</translation>
+    </message>
+    <message>
+        <source>Destroyer</source>
+        <translation>Niszczyciel</translation>
+    </message>
+    <message>
+        <source>Miss.</source>
+        <translation>Pudło.</translation>
+    </message>
+    <message>
+        <source>Hit!</source>
+        <translation>Trafiony!</translation>
+    </message>
+    <message>
+        <source>Sunk: the enemy's %1!</source>
+        <translation>Zatopiony okręt wroga: %1!</translation>
+    </message>
+    <message>
+        <source>%1 fires at %2: miss.</source>
+        <translation>%1 strzela w %2: pudło.</translation>
+    </message>
+    <message>
+        <source>%1 fires at %2: your %3 is hit.</source>
+        <translation>%1 strzela w %2: twój okręt trafiony, %3.</translation>
+    </message>
+    <message>
+        <source>%1 fires at %2: your %3 is sunk.</source>
+        <translation>%1 strzela w %2: twój okręt zatopiony, %3.</translation>
     </message>
 </context>
 <context>

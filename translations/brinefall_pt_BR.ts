@@ -872,26 +872,6 @@
         <translation>Seus navios e os tiros do adversário neles.</translation>
     </message>
     <message>
-        <source>Carrier</source>
-        <translation>Porta-aviões</translation>
-    </message>
-    <message>
-        <source>Battleship</source>
-        <translation>Encouraçado</translation>
-    </message>
-    <message>
-        <source>Cruiser</source>
-        <translation>Cruzador</translation>
-    </message>
-    <message>
-        <source>Submarine</source>
-        <translation>Submarino</translation>
-    </message>
-    <message>
-        <source>Destroyer</source>
-        <translation>Destróier</translation>
-    </message>
-    <message>
         <source>open water</source>
         <translation>água livre</translation>
     </message>
@@ -1142,8 +1122,8 @@ mas essa pasta é somente leitura.</translation>
         <translation>Pontuação do adversário: %1</translation>
     </message>
     <message>
-        <source>GAME OVER</source>
-        <translation>GAME OVER</translation>
+        <source>GAME OVER. Your score: %1.</source>
+        <translation>GAME OVER. Sua pontuação: %1.</translation>
     </message>
 </context>
 <context>
@@ -1739,6 +1719,53 @@ Uma batalha naval contra o computador.
     <message>
         <source>Placed: %1</source>
         <translation>Posicionado: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ShotWords</name>
+    <message>
+        <source>Carrier</source>
+        <translation>Porta-aviões</translation>
+    </message>
+    <message>
+        <source>Battleship</source>
+        <translation>Encouraçado</translation>
+    </message>
+    <message>
+        <source>Cruiser</source>
+        <translation>Cruzador</translation>
+    </message>
+    <message>
+        <source>Submarine</source>
+        <translation>Submarino</translation>
+    </message>
+    <message>
+        <source>Destroyer</source>
+        <translation>Destróier</translation>
+    </message>
+    <message>
+        <source>Miss.</source>
+        <translation>Errou.</translation>
+    </message>
+    <message>
+        <source>Hit!</source>
+        <translation>Acertou!</translation>
+    </message>
+    <message>
+        <source>Sunk: the enemy's %1!</source>
+        <translation>Navio inimigo afundado: %1!</translation>
+    </message>
+    <message>
+        <source>%1 fires at %2: miss.</source>
+        <translation>%1 atira em %2: errou.</translation>
+    </message>
+    <message>
+        <source>%1 fires at %2: your %3 is hit.</source>
+        <translation>%1 atira em %2: seu navio foi atingido, %3.</translation>
+    </message>
+    <message>
+        <source>%1 fires at %2: your %3 is sunk.</source>
+        <translation>%1 atira em %2: seu navio foi afundado, %3.</translation>
     </message>
 </context>
 <context>

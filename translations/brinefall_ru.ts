@@ -872,26 +872,6 @@
         <translation>Ваши корабли и выстрелы противника по ним.</translation>
     </message>
     <message>
-        <source>Carrier</source>
-        <translation>Авианосец</translation>
-    </message>
-    <message>
-        <source>Battleship</source>
-        <translation>Линкор</translation>
-    </message>
-    <message>
-        <source>Cruiser</source>
-        <translation>Крейсер</translation>
-    </message>
-    <message>
-        <source>Submarine</source>
-        <translation>Подводная лодка</translation>
-    </message>
-    <message>
-        <source>Destroyer</source>
-        <translation>Эсминец</translation>
-    </message>
-    <message>
         <source>open water</source>
         <translation>чистая вода</translation>
     </message>
@@ -1142,8 +1122,8 @@ but that folder is read-only.</source>
         <translation>Счёт противника: %1</translation>
     </message>
     <message>
-        <source>GAME OVER</source>
-        <translation>GAME OVER</translation>
+        <source>GAME OVER. Your score: %1.</source>
+        <translation>GAME OVER. Ваш счёт: %1.</translation>
     </message>
 </context>
 <context>
@@ -1739,6 +1719,53 @@ A naval battle against the computer.
     <message>
         <source>Placed: %1</source>
         <translation>Поставлен: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ShotWords</name>
+    <message>
+        <source>Carrier</source>
+        <translation>Авианосец</translation>
+    </message>
+    <message>
+        <source>Battleship</source>
+        <translation>Линкор</translation>
+    </message>
+    <message>
+        <source>Cruiser</source>
+        <translation>Крейсер</translation>
+    </message>
+    <message>
+        <source>Submarine</source>
+        <translation>Подводная лодка</translation>
+    </message>
+    <message>
+        <source>Destroyer</source>
+        <translation>Эсминец</translation>
+    </message>
+    <message>
+        <source>Miss.</source>
+        <translation>Мимо.</translation>
+    </message>
+    <message>
+        <source>Hit!</source>
+        <translation>Попадание!</translation>
+    </message>
+    <message>
+        <source>Sunk: the enemy's %1!</source>
+        <translation>Потоплен корабль противника: %1!</translation>
+    </message>
+    <message>
+        <source>%1 fires at %2: miss.</source>
+        <translation>%1 стреляет по %2: мимо.</translation>
+    </message>
+    <message>
+        <source>%1 fires at %2: your %3 is hit.</source>
+        <translation>%1 стреляет по %2: ваш корабль подбит, %3.</translation>
+    </message>
+    <message>
+        <source>%1 fires at %2: your %3 is sunk.</source>
+        <translation>%1 стреляет по %2: ваш корабль потоплен, %3.</translation>
     </message>
 </context>
 <context>

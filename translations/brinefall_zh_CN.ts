@@ -872,26 +872,6 @@
         <translation>你的舰船以及对手对它们的炮击。</translation>
     </message>
     <message>
-        <source>Carrier</source>
-        <translation>航空母舰</translation>
-    </message>
-    <message>
-        <source>Battleship</source>
-        <translation>战列舰</translation>
-    </message>
-    <message>
-        <source>Cruiser</source>
-        <translation>巡洋舰</translation>
-    </message>
-    <message>
-        <source>Submarine</source>
-        <translation>潜艇</translation>
-    </message>
-    <message>
-        <source>Destroyer</source>
-        <translation>驱逐舰</translation>
-    </message>
-    <message>
         <source>open water</source>
         <translation>空旷水域</translation>
     </message>
@@ -1142,8 +1122,8 @@ but that folder is read-only.</source>
         <translation>对手的得分：%1</translation>
     </message>
     <message>
-        <source>GAME OVER</source>
-        <translation>GAME OVER</translation>
+        <source>GAME OVER. Your score: %1.</source>
+        <translation>GAME OVER。你的得分：%1。</translation>
     </message>
 </context>
 <context>
@@ -1738,6 +1718,53 @@ A naval battle against the computer.
     <message>
         <source>Placed: %1</source>
         <translation>已放置：%1</translation>
+    </message>
+</context>
+<context>
+    <name>ShotWords</name>
+    <message>
+        <source>Carrier</source>
+        <translation>航空母舰</translation>
+    </message>
+    <message>
+        <source>Battleship</source>
+        <translation>战列舰</translation>
+    </message>
+    <message>
+        <source>Cruiser</source>
+        <translation>巡洋舰</translation>
+    </message>
+    <message>
+        <source>Submarine</source>
+        <translation>潜艇</translation>
+    </message>
+    <message>
+        <source>Destroyer</source>
+        <translation>驱逐舰</translation>
+    </message>
+    <message>
+        <source>Miss.</source>
+        <translation>未命中。</translation>
+    </message>
+    <message>
+        <source>Hit!</source>
+        <translation>命中！</translation>
+    </message>
+    <message>
+        <source>Sunk: the enemy's %1!</source>
+        <translation>击沉敌方%1！</translation>
+    </message>
+    <message>
+        <source>%1 fires at %2: miss.</source>
+        <translation>%1向%2开火：未命中。</translation>
+    </message>
+    <message>
+        <source>%1 fires at %2: your %3 is hit.</source>
+        <translation>%1向%2开火：你的%3被击中。</translation>
+    </message>
+    <message>
+        <source>%1 fires at %2: your %3 is sunk.</source>
+        <translation>%1向%2开火：你的%3被击沉。</translation>
     </message>
 </context>
 <context>
