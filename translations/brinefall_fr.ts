@@ -1289,7 +1289,7 @@ Une bataille navale contre l'ordinateur.
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation>&amp;Aide</translation>
+        <translation>Ai&amp;de</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>

@@ -1289,7 +1289,7 @@ Una battaglia navale contro il computer.
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation>&amp;Aiuto</translation>
+        <translation>A&amp;iuto</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>

@@ -850,7 +850,7 @@
     </message>
     <message>
         <source>&amp;Scores</source>
-        <translation>&amp;Apagar</translation>
+        <translation>A&amp;pagar</translation>
     </message>
     <message>
         <source>&amp;Help</source>

@@ -1212,7 +1212,7 @@ but that folder is read-only.</source>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation>&amp;Отмена</translation>
+        <translation>От&amp;мена</translation>
     </message>
 </context>
 <context>
@@ -1293,7 +1293,7 @@ A naval battle against the computer.
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation>&amp;Отмена</translation>
+        <translation>От&amp;мена</translation>
     </message>
     <message>
         <source>New Player</source>
@@ -1689,7 +1689,7 @@ A naval battle against the computer.
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation>&amp;Отмена</translation>
+        <translation>От&amp;мена</translation>
     </message>
     <message>
         <source>&amp;Help</source>
