@@ -193,6 +193,10 @@
         <source>&amp;OK</source>
         <translation>&amp;Aceptar</translation>
     </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Cancelar</translation>
+    </message>
 </context>
 <context>
     <name>DifficultyDlg</name>
@@ -1143,7 +1147,7 @@ pero esa carpeta es de solo lectura.</translation>
     </message>
     <message>
         <source>GAME OVER</source>
-        <translation>GAME OVER</translation>
+        <translation>FIN DEL JUEGO</translation>
     </message>
 </context>
 <context>

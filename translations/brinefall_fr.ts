@@ -193,6 +193,10 @@
         <source>&amp;OK</source>
         <translation>&amp;OK</translation>
     </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Annuler</translation>
+    </message>
 </context>
 <context>
     <name>DifficultyDlg</name>
@@ -695,7 +699,7 @@
     </message>
     <message>
         <source>To erase the whole table, press the &lt;b&gt;Scores&lt;/b&gt; button (or Escape) and confirm. This cannot be undone. &lt;b&gt;OK&lt;/b&gt; closes the window.</source>
-        <translation>Pour effacer tout le tableau, appuyez sur le bouton &lt;b&gt;Scores&lt;/b&gt; (ou Échap) et confirmez. C'est irréversible. &lt;b&gt;OK&lt;/b&gt; ferme la fenêtre.</translation>
+        <translation>Pour effacer tout le tableau, appuyez sur le bouton &lt;b&gt;Effacer&lt;/b&gt; (ou Échap) et confirmez. C'est irréversible. &lt;b&gt;OK&lt;/b&gt; ferme la fenêtre.</translation>
     </message>
     <message>
         <source>&lt;a href="#contents"&gt;Back to the contents&lt;/a&gt;</source>
@@ -791,7 +795,7 @@
     </message>
     <message>
         <source>&lt;b&gt;Tab&lt;/b&gt; moves between the controls, and the arrow keys choose a player in the list or a level or sound setting among the round buttons. &lt;b&gt;Enter&lt;/b&gt; presses OK (Yes in the start dialog), &lt;b&gt;Escape&lt;/b&gt; the window's cancel button (No in the start dialog, Scores in the high score window), and &lt;b&gt;Alt&lt;/b&gt; with a button's underlined letter presses that button.</source>
-        <translation>&lt;b&gt;Tab&lt;/b&gt; passe d'une commande à l'autre, et les flèches choisissent un joueur dans la liste ou un niveau ou un réglage de son parmi les boutons ronds. &lt;b&gt;Entrée&lt;/b&gt; appuie sur OK (Oui dans la fenêtre de départ), &lt;b&gt;Échap&lt;/b&gt; sur le bouton d'annulation de la fenêtre (Non dans la fenêtre de départ, Scores dans celle des meilleurs scores), et &lt;b&gt;Alt&lt;/b&gt; avec la lettre soulignée d'un bouton appuie sur ce bouton.</translation>
+        <translation>&lt;b&gt;Tab&lt;/b&gt; passe d'une commande à l'autre, et les flèches choisissent un joueur dans la liste ou un niveau ou un réglage de son parmi les boutons ronds. &lt;b&gt;Entrée&lt;/b&gt; appuie sur OK (Oui dans la fenêtre de départ), &lt;b&gt;Échap&lt;/b&gt; sur le bouton d'annulation de la fenêtre (Non dans la fenêtre de départ, Effacer dans celle des meilleurs scores), et &lt;b&gt;Alt&lt;/b&gt; avec la lettre soulignée d'un bouton appuie sur ce bouton.</translation>
     </message>
     <message>
         <source>You can also drag a ship: press the mouse button on it in the list, move it onto the grid with the button held down and let go. It drops where you let go, just as a click there would drop it; if it does not fit, it beeps and stays on the mouse.</source>
@@ -850,7 +854,7 @@
     </message>
     <message>
         <source>&amp;Scores</source>
-        <translation>&amp;Scores</translation>
+        <translation>&amp;Effacer</translation>
     </message>
     <message>
         <source>&amp;Help</source>
@@ -1111,7 +1115,7 @@ mais ce dossier est en lecture seule.</translation>
     </message>
     <message>
         <source>Your sinks: %1</source>
-        <translation>Vos navires coulés : %1</translation>
+        <translation>Navires coulés par vous : %1</translation>
     </message>
     <message>
         <source>Your hits: %1</source>
@@ -1143,7 +1147,7 @@ mais ce dossier est en lecture seule.</translation>
     </message>
     <message>
         <source>GAME OVER</source>
-        <translation>GAME OVER</translation>
+        <translation>FIN DE PARTIE</translation>
     </message>
 </context>
 <context>

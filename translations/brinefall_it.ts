@@ -193,6 +193,10 @@
         <source>&amp;OK</source>
         <translation>&amp;OK</translation>
     </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Annulla</translation>
+    </message>
 </context>
 <context>
     <name>DifficultyDlg</name>
@@ -1143,7 +1147,7 @@ ma quella cartella è di sola lettura.</translation>
     </message>
     <message>
         <source>GAME OVER</source>
-        <translation>GAME OVER</translation>
+        <translation>FINE PARTITA</translation>
     </message>
 </context>
 <context>

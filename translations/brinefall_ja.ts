@@ -193,6 +193,10 @@
         <source>&amp;OK</source>
         <translation>OK(&amp;O)</translation>
     </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>取消(&amp;C)</translation>
+    </message>
 </context>
 <context>
     <name>DifficultyDlg</name>
@@ -210,7 +214,7 @@
     </message>
     <message>
         <source>   "Nowhere near fair..."  (Most Difficult)</source>
-        <translation>   「公平とは程遠い...」  (最上級)</translation>
+        <translation>   「公正とは程遠い...」  (最上級)</translation>
     </message>
     <message>
         <source>About to Start Game...</source>
@@ -264,11 +268,11 @@
     <name>FlagForm</name>
     <message>
         <source>Australia</source>
-        <translation>豪州</translation>
+        <translation>オーストラリア</translation>
     </message>
     <message>
         <source>Britain</source>
-        <translation>英国</translation>
+        <translation>イギリス</translation>
     </message>
     <message>
         <source>Canada</source>
@@ -663,7 +667,7 @@
     </message>
     <message>
         <source>&lt;b&gt;"Nowhere near fair..."&lt;/b&gt; (Most Difficult)</source>
-        <translation>&lt;b&gt;「公平とは程遠い...」&lt;/b&gt; (最上級)</translation>
+        <translation>&lt;b&gt;「公正とは程遠い...」&lt;/b&gt; (最上級)</translation>
     </message>
     <message>
         <source>As Difficult, and every few turns the computer cheats: it fires at a square that it knows holds one of your ships.</source>
@@ -854,7 +858,7 @@
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation>説明(&amp;H)</translation>
+        <translation>ヘルプ(&amp;H)</translation>
     </message>
     <message>
         <source>Are you sure you want to permanently erase all high scores?</source>

@@ -193,6 +193,10 @@
         <source>&amp;OK</source>
         <translation>&amp;OK</translation>
     </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Annuleer</translation>
+    </message>
 </context>
 <context>
     <name>DifficultyDlg</name>
@@ -523,7 +527,7 @@
     </message>
     <message>
         <source>&lt;b&gt;Cancel&lt;/b&gt; closes the dialog without choosing anyone; no game starts.</source>
-        <translation>&lt;b&gt;Annuleren&lt;/b&gt; sluit het venster zonder iemand te kiezen; er begint geen spel.</translation>
+        <translation>&lt;b&gt;Annuleer&lt;/b&gt; sluit het venster zonder iemand te kiezen; er begint geen spel.</translation>
     </message>
     <message>
         <source>A new player</source>
@@ -623,7 +627,7 @@
     </message>
     <message>
         <source>When all five ships are placed, press &lt;b&gt;OK&lt;/b&gt;. If some are still missing the game warns you: &lt;b&gt;OK&lt;/b&gt; in the warning leaves without a game, &lt;b&gt;Cancel&lt;/b&gt; lets you go on placing. &lt;b&gt;Cancel&lt;/b&gt; in the placement dialog gives up the game.</source>
-        <translation>Als alle vijf schepen staan, druk op &lt;b&gt;OK&lt;/b&gt;. Ontbreken er nog, dan waarschuwt het spel: &lt;b&gt;OK&lt;/b&gt; in de waarschuwing vertrekt zonder spel, met &lt;b&gt;Annuleren&lt;/b&gt; gaat u verder met neerzetten. &lt;b&gt;Annuleren&lt;/b&gt; in het venster voor het neerzetten geeft het spel op.</translation>
+        <translation>Als alle vijf schepen staan, druk op &lt;b&gt;OK&lt;/b&gt;. Ontbreken er nog, dan waarschuwt het spel: &lt;b&gt;OK&lt;/b&gt; in de waarschuwing vertrekt zonder spel, met &lt;b&gt;Annuleer&lt;/b&gt; gaat u verder met neerzetten. &lt;b&gt;Annuleer&lt;/b&gt; in het venster voor het neerzetten geeft het spel op.</translation>
     </message>
     <message>
         <source>Next comes the choice of the &lt;a href="#start"&gt;level and the first shot&lt;/a&gt;.</source>
@@ -771,11 +775,11 @@
     </message>
     <message>
         <source>Put the ship you hold back in the list. With no ship held, Escape is &lt;b&gt;Cancel&lt;/b&gt;.</source>
-        <translation>Legt het schip dat u vasthoudt terug in de lijst. Zonder schip is Escape &lt;b&gt;Annuleren&lt;/b&gt;.</translation>
+        <translation>Legt het schip dat u vasthoudt terug in de lijst. Zonder schip is Escape &lt;b&gt;Annuleer&lt;/b&gt;.</translation>
     </message>
     <message>
         <source>&lt;b&gt;Alt+O&lt;/b&gt;, &lt;b&gt;Alt+C&lt;/b&gt; and &lt;b&gt;Alt+H&lt;/b&gt; press OK, Cancel and Help.</source>
-        <translation>&lt;b&gt;Alt+O&lt;/b&gt;, &lt;b&gt;Alt+A&lt;/b&gt; en &lt;b&gt;Alt+H&lt;/b&gt; drukken op OK, Annuleren en Help.</translation>
+        <translation>&lt;b&gt;Alt+O&lt;/b&gt;, &lt;b&gt;Alt+A&lt;/b&gt; en &lt;b&gt;Alt+H&lt;/b&gt; drukken op OK, Annuleer en Help.</translation>
     </message>
     <message>
         <source>Choosing the countries</source>
@@ -1143,7 +1147,7 @@ maar die map is alleen-lezen.</translation>
     </message>
     <message>
         <source>GAME OVER</source>
-        <translation>GAME OVER</translation>
+        <translation>EINDE VAN HET SPEL</translation>
     </message>
 </context>
 <context>
@@ -1212,7 +1216,7 @@ maar die map is alleen-lezen.</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation>&amp;Annuleren</translation>
+        <translation>&amp;Annuleer</translation>
     </message>
 </context>
 <context>
@@ -1293,7 +1297,7 @@ Een zeeslag tegen de computer.
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation>&amp;Annuleren</translation>
+        <translation>&amp;Annuleer</translation>
     </message>
     <message>
         <source>New Player</source>

@@ -193,6 +193,10 @@
         <source>&amp;OK</source>
         <translation>&amp;OK</translation>
     </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Anuluj</translation>
+    </message>
 </context>
 <context>
     <name>DifficultyDlg</name>
@@ -1143,7 +1147,7 @@ ale ten folder jest tylko do odczytu.</translation>
     </message>
     <message>
         <source>GAME OVER</source>
-        <translation>GAME OVER</translation>
+        <translation>KONIEC GRY</translation>
     </message>
 </context>
 <context>

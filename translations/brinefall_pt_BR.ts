@@ -193,6 +193,10 @@
         <source>&amp;OK</source>
         <translation>&amp;OK</translation>
     </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Cancelar</translation>
+    </message>
 </context>
 <context>
     <name>DifficultyDlg</name>
@@ -1143,7 +1147,7 @@ mas essa pasta é somente leitura.</translation>
     </message>
     <message>
         <source>GAME OVER</source>
-        <translation>GAME OVER</translation>
+        <translation>FIM DE JOGO</translation>
     </message>
 </context>
 <context>

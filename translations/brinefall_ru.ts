@@ -193,6 +193,10 @@
         <source>&amp;OK</source>
         <translation>&amp;OK</translation>
     </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>От&amp;мена</translation>
+    </message>
 </context>
 <context>
     <name>DifficultyDlg</name>
@@ -611,7 +615,7 @@
     </message>
     <message>
         <source>Press the &lt;b&gt;right&lt;/b&gt; mouse button to turn the ship between across and up-and-down.</source>
-        <translation>Нажмите &lt;b&gt;правую&lt;/b&gt; кнопку мыши, чтобы повернуть корабль поперёк или вдоль.</translation>
+        <translation>Нажмите &lt;b&gt;правую&lt;/b&gt; кнопку мыши, чтобы повернуть корабль горизонтально или вертикально.</translation>
     </message>
     <message>
         <source>Click on the grid to drop it. The ship's top-left corner snaps to the grid corner nearest the pointer. A ship that would stick out of the grid or lie over another ship is refused with a beep and stays on the mouse: move it and click again.</source>
@@ -619,7 +623,7 @@
     </message>
     <message>
         <source>To move a ship that is already on the grid, click its picture in the list again: it leaves the grid and follows the mouse, lying across again. Ships may touch each other.</source>
-        <translation>Чтобы передвинуть корабль, уже стоящий на сетке, снова щёлкните его картинку в списке: он уходит с сетки и следует за мышью, снова поперёк. Корабли могут касаться друг друга.</translation>
+        <translation>Чтобы передвинуть корабль, уже стоящий на сетке, снова щёлкните его картинку в списке: он уходит с сетки и следует за мышью, снова горизонтально. Корабли могут касаться друг друга.</translation>
     </message>
     <message>
         <source>When all five ships are placed, press &lt;b&gt;OK&lt;/b&gt;. If some are still missing the game warns you: &lt;b&gt;OK&lt;/b&gt; in the warning leaves without a game, &lt;b&gt;Cancel&lt;/b&gt; lets you go on placing. &lt;b&gt;Cancel&lt;/b&gt; in the placement dialog gives up the game.</source>
@@ -1111,7 +1115,7 @@ but that folder is read-only.</source>
     </message>
     <message>
         <source>Your sinks: %1</source>
-        <translation>Ваши потопленные: %1</translation>
+        <translation>Потоплено вами: %1</translation>
     </message>
     <message>
         <source>Your hits: %1</source>
@@ -1143,7 +1147,7 @@ but that folder is read-only.</source>
     </message>
     <message>
         <source>GAME OVER</source>
-        <translation>GAME OVER</translation>
+        <translation>КОНЕЦ ИГРЫ</translation>
     </message>
 </context>
 <context>
@@ -1714,11 +1718,11 @@ A naval battle against the computer.
     </message>
     <message>
         <source>down</source>
-        <translation>вдоль</translation>
+        <translation>вертикально</translation>
     </message>
     <message>
         <source>across</source>
-        <translation>поперёк</translation>
+        <translation>горизонтально</translation>
     </message>
     <message>
         <source>%1, %2, off the grid</source>

@@ -193,6 +193,10 @@
         <source>&amp;OK</source>
         <translation>确定(&amp;O)</translation>
     </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>取消(&amp;C)</translation>
+    </message>
 </context>
 <context>
     <name>DifficultyDlg</name>
@@ -971,11 +975,11 @@ but that folder is read-only.</source>
     <name>MainWindow</name>
     <message>
         <source>GAME</source>
-        <translation>GAME</translation>
+        <translation>游戏</translation>
     </message>
     <message>
         <source>OVER</source>
-        <translation>OVER</translation>
+        <translation>结束</translation>
     </message>
     <message>
         <source>Sinks:</source>
@@ -1143,7 +1147,7 @@ but that folder is read-only.</source>
     </message>
     <message>
         <source>GAME OVER</source>
-        <translation>GAME OVER</translation>
+        <translation>游戏结束</translation>
     </message>
 </context>
 <context>
