@@ -194,7 +194,17 @@ Measurer MeasureEverything() {
                          "%1 hits a ship!",
                          "%1 sunk a ship!",
                          "Congratulations!  You win!!!",
-                         "You die a pitiful death."};
+                         "You die a pitiful death.",
+                         "The enemy's Carrier is sunk.",
+                         "The enemy's BattleShip is sunk.",
+                         "The enemy's Cruiser is sunk.",
+                         "The enemy's Submarine is sunk.",
+                         "The enemy's Destroyer is sunk.",
+                         "Your Carrier is sunk.",
+                         "Your BattleShip is sunk.",
+                         "Your Cruiser is sunk.",
+                         "Your Submarine is sunk.",
+                         "Your Destroyer is sunk."};
   for (const char* line : lines) {
     const QString text = QString::fromStdString(Filled(Translated("Battle", line), {"Captain Bosco Sank"}));
     m.Room("message area", text, Widest(messages.font(), text), lineRoom);
