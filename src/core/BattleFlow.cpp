@@ -11,6 +11,18 @@ constexpr const char* kNewGameQuestion =
 constexpr const char* kQuitQuestion = BRINEFALL_TEXT("Battle", "Are you sure you want to quit?");
 constexpr const char* kTitleLine = BRINEFALL_TEXT("Battle", "Brinefall Sea...");
 
+// Whole sentences for each kind, so that every language can agree its words with the ship's name.
+constexpr const char* kEnemyShipSunk[kShipKinds] = {
+    BRINEFALL_TEXT("Battle", "The enemy's Carrier is sunk."),
+    BRINEFALL_TEXT("Battle", "The enemy's BattleShip is sunk."),
+    BRINEFALL_TEXT("Battle", "The enemy's Cruiser is sunk."),
+    BRINEFALL_TEXT("Battle", "The enemy's Submarine is sunk."),
+    BRINEFALL_TEXT("Battle", "The enemy's Destroyer is sunk.")};
+constexpr const char* kOwnShipSunk[kShipKinds] = {
+    BRINEFALL_TEXT("Battle", "Your Carrier is sunk."), BRINEFALL_TEXT("Battle", "Your BattleShip is sunk."),
+    BRINEFALL_TEXT("Battle", "Your Cruiser is sunk."), BRINEFALL_TEXT("Battle", "Your Submarine is sunk."),
+    BRINEFALL_TEXT("Battle", "Your Destroyer is sunk.")};
+
 }  // namespace
 
 void BattleFlow::SetFire(bool allowed) {
@@ -209,7 +221,7 @@ void BattleFlow::Fire(int x, int y) {
   } else if (result == 'M') {
     P2ShipMiss(marker);
   } else {
-    P2ShipSunk(marker);
+    P2ShipSunk(marker, KindOfLetter(state.ComputerGrid.at(cell.Row, cell.Column).Ship));
   }
   const bool lastRow = cell.Row == 9;
   if (!(lastRow && result == 'H')) s_.Time.HandlePendingEvents();
@@ -222,7 +234,8 @@ void BattleFlow::Fire(int x, int y) {
     s_.Area.UpdateScreen();
   }
   Count(state.Counters.Score1);
-  Announce(1, "");
+  // A sinking keeps the sunk ship's name on the second line.
+  if (result != 'S') Announce(1, "");
 }
 
 void BattleFlow::P2ShipMiss(const Rect& marker) {
@@ -285,10 +298,10 @@ void BattleFlow::P2ShipHit(const Rect& marker) {
   }
 }
 
-void BattleFlow::P2ShipSunk(const Rect& marker) {
+void BattleFlow::P2ShipSunk(const Rect& marker, ShipKind kind) {
   BattleState& state = s_.State;
   Announce(0, Translated("Battle", "You've sunk a ship!"));
-  Announce(1, "");
+  Announce(1, Translated("Battle", kEnemyShipSunk[kind]));
   Announce(2, "");
   ++state.Counters.Sinks1;
   Count(state.Counters.Hits1);
@@ -380,6 +393,7 @@ void BattleFlow::P1ShipSunk(int row, int column) {
   BattleState& state = s_.State;
   Announce(0, Filled(Translated("Battle", "%1 sunk a ship!"), {s_.Sides.OpponentName}));
   const ShipKind kind = KindOfLetter(state.PlayerGrid.at(row, column).Ship);
+  Announce(1, Translated("Battle", kOwnShipSunk[kind]));
   ++state.Ships[kind].Hits;
   Count(state.Counters.Hits2);
   ++state.ComputerSinks;

@@ -319,7 +319,7 @@ TEST(BattleFlow, HumansSinkingShotSound) {
     FlowFixture<ScriptedRandom> f;
     f.state.GameState = 5;
     f.controls.animations = animations;
-    f.flow.P2ShipSunk({196, 2, 24, 21});
+    f.flow.P2ShipSunk({196, 2, 24, 21}, 0);
     const std::vector<std::string> stopped{"stop", "rewind"};
     const std::vector<std::string> played{"stop", "rewind", "play"};
     EXPECT_EQ(f.sound.MediaPlayer6.calls, animations ? played : stopped) << animations;
@@ -327,6 +327,47 @@ TEST(BattleFlow, HumansSinkingShotSound) {
     const std::vector<std::string> farewell{"stop", "open sounds/bye.wav", "play"};
     EXPECT_EQ(f.sound.MediaPlayer1.calls, animations ? quiet : farewell) << animations;
   }
+}
+
+// Every sinking says so on the first line and names the sunk ship on the second, the enemy's by the
+// human's last shot at it and the human's by the computer's; the name stays once the shot is over.
+TEST(BattleFlow, SinkingNamesTheShip) {
+  const char* const enemy[kShipKinds] = {"The enemy's Carrier is sunk.", "The enemy's BattleShip is sunk.",
+                                         "The enemy's Cruiser is sunk.", "The enemy's Submarine is sunk.",
+                                         "The enemy's Destroyer is sunk."};
+  const char* const own[kShipKinds] = {"Your Carrier is sunk.", "Your BattleShip is sunk.",
+                                       "Your Cruiser is sunk.", "Your Submarine is sunk.",
+                                       "Your Destroyer is sunk."};
+  for (ShipKind kind = 0; kind < kShipKinds; ++kind) {
+    FlowFixture<ScriptedRandom> f;
+    f.state.GameState = 5;
+    f.controls.animations = false;
+    // The enemy's ship of this kind lies in row 0 from column 0, all hit but its last cell.
+    for (int c = 0; c < LengthOfKind(kind); ++c) {
+      f.state.ComputerGrid.at(0, c).Ship = LetterOfKind(kind);
+      if (c > 0) f.state.ComputerGrid.at(0, c).Mark = 'H';
+    }
+    f.state.FireAllowed = true;
+    f.FireAtCell(0, 0);
+    EXPECT_EQ(f.controls.lines[0], "You've sunk a ship!");
+    EXPECT_EQ(f.controls.lines[1], enemy[kind]);
+    EXPECT_EQ(f.state.Counters.Sinks1, 1);
+
+    f.flow.P1ShipSunk(2 * kind, 1);
+    EXPECT_EQ(f.controls.lines[0], "Captain Bosco Sank sunk a ship!");
+    EXPECT_EQ(f.controls.lines[1], own[kind]);
+  }
+  // A hit that sinks nothing leaves the second line blank.
+  FlowFixture<ScriptedRandom> f;
+  f.state.GameState = 5;
+  f.controls.animations = false;
+  f.state.ComputerGrid.at(0, 0).Ship = 'D';
+  f.state.ComputerGrid.at(0, 1).Ship = 'D';
+  f.controls.lines[1] = "old";
+  f.state.FireAllowed = true;
+  f.FireAtCell(0, 0);
+  EXPECT_EQ(f.controls.lines[0], "It's a hit!");
+  EXPECT_EQ(f.controls.lines[1], "");
 }
 
 // The computer's sinking shot: 300 ms, the explosion of the sunk ship itself, the redraw, 1000 ms.
