@@ -13,7 +13,7 @@ Game::Game(GameEnvironment environment)
     : env_(std::move(environment)),
       Audio(env_.Channels),
       Loader(env_.DataFolder, env_.Boxes, qApp->devicePixelRatio()),
-      Window({State, Sides, Audio, env_.Time, env_.Random, Loader, env_.WaitForEvents, env_.Terminate}),
+      Window({State, Sides, Audio, env_.Time, env_.Random, Loader, News, env_.WaitForEvents, env_.Terminate}),
       Figures(*Window.ClientArea(), Audio, env_.Time, env_.Random, State),
       Help([this] {
         return std::make_unique<HelpWindow>(env_.DataFolder / "help" / "brinefall.html", env_.Boxes);

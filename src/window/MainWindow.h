@@ -47,6 +47,7 @@ struct MainWindowServices {
   Clock& Time;
   RandomSource& Random;
   PictureLoader& Loader;
+  Announcer& News;
   // Handles pending events, then sleeps until the next event or at most the given milliseconds (0: no
   // sleep; negative: until the next event).
   std::function<void(int)> WaitForEvents;
@@ -103,7 +104,7 @@ class MainWindow : public QMainWindow, public MainControls {
   // For tests and the help of other windows: the controls by their names.
   TargetGrid* GridImage() const { return gridImage_; }
   HomeBoard* Home() const { return homeBoard_; }
-  Announcer* News() const { return announcer_; }
+  Announcer& News() const { return s_.News; }
   QPlainTextEdit* Messages() const { return messages_; }
   QLabel* Label(const QString& name) const;
   QToolButton* Button(const QString& name) const;
@@ -153,7 +154,6 @@ class MainWindow : public QMainWindow, public MainControls {
   TargetGrid* gridImage_ = nullptr;
   HomeBoard* homeBoard_ = nullptr;
   QPlainTextEdit* messages_ = nullptr;
-  Announcer* announcer_ = nullptr;
   std::array<QLabel*, 2> flags_{};
   QCursor fireCursor_;
   bool closing_ = false;
