@@ -165,6 +165,7 @@ void BattleFlow::PlayGame() {
     // The fire cursor comes only with the announcement: a click during the start, while the board is
     // still being drawn and the computer's fleet not yet placed, must not count as a shot.
     Player1Turn();
+    s_.Controls.TellMessageLines();
     SetFire(true);
   } else {
     s_.Time.WaitPumping(2000);
@@ -201,6 +202,9 @@ void BattleFlow::Player2Eval() {
   } else {
     shot = ComputerShot(s_.Computer, state.PlayerGrid, state.Ships, s_.Random);
   }
+  const char ship = state.PlayerGrid.at(shot.Row, shot.Column).Ship;
+  s_.Controls.TellShot({2, shot.Row, shot.Column, shot.Result,
+                        ship == ' ' ? std::nullopt : std::optional<ShipKind>(KindOfLetter(ship))});
   switch (shot.Result) {
     case 'H':
       P1ShipHit(shot.Row, shot.Column);
@@ -248,12 +252,14 @@ void BattleFlow::Fire(int x, int y) {
     return;
   }
   const ShotResult result = EvaluateShot(state.ComputerGrid, cell.Row, cell.Column, false, state.Ships);
-  ShowShot(cell.Row, marker, result,
+  ShowShot(cell.Row, cell.Column, marker, result,
            result == 'S' ? KindOfLetter(state.ComputerGrid.at(cell.Row, cell.Column).Ship) : -1);
 }
 
-void BattleFlow::ShowShot(int row, const Rect& marker, ShotResult result, ShipKind kind) {
+void BattleFlow::ShowShot(int row, int column, const Rect& marker, ShotResult result, ShipKind kind) {
   BattleState& state = s_.State;
+  s_.Controls.TellShot(
+      {1, row, column, result, result == 'S' ? std::optional<ShipKind>(kind) : std::nullopt});
   if (result == 'H') {
     P2ShipHit(marker);
   } else if (result == 'M') {
@@ -468,6 +474,7 @@ void BattleFlow::WinGame(int winner) {
     s_.Characters.GGExplAnim();
     Announce(2, Translated("Battle", "You die a pitiful death."));
   }
+  s_.Controls.TellMessageLines();
 }
 
 void BattleFlow::HumansTurn() {
@@ -525,7 +532,7 @@ void BattleFlow::RemoteAnswer(ShotResult result, ShipKind kind) {
   const ShotInFlight shot = *shotInFlight_;
   shotInFlight_.reset();
   s_.State.ComputerGrid.at(shot.Row, shot.Column).Mark = result == 'M' ? 'M' : 'H';
-  ShowShot(shot.Row, shot.Marker, result, kind);
+  ShowShot(shot.Row, shot.Column, shot.Marker, result, kind);
 }
 
 void BattleFlow::RemoteShot(int row, int column) {

@@ -99,7 +99,7 @@ class BattleFlow : public TurnControl {
   bool AskToLeaveGame(const char* question);
   // After a confirmed question: a remote opponent is told that the human left.
   void LeaveRemoteGame();
-  void ShowShot(int row, const Rect& marker, ShotResult result, ShipKind kind);
+  void ShowShot(int row, int column, const Rect& marker, ShotResult result, ShipKind kind);
   // A pumping wait that answers whether the main window was closed during it.
   bool ClosedDuringWait(std::uint32_t ms);
 
