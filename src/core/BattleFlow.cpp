@@ -536,7 +536,8 @@ void BattleFlow::RemoteAnswer(ShotResult result, ShipKind kind) {
 }
 
 void BattleFlow::RemoteShot(int row, int column) {
-  if (!networkGame_ || s_.State.GameState != 5 || remoteShot_) return;
+  // It may come while this copy still starts the game (the bugle, the grids): it waits all the same.
+  if (remote_ == nullptr || remoteShot_) return;
   remoteShot_ = RemoteCell{row, column};
 }
 
