@@ -916,26 +916,6 @@
         <translation>Ihre Schiffe und die Schüsse des Gegners darauf.</translation>
     </message>
     <message>
-        <source>Carrier</source>
-        <translation>Flugzeugträger</translation>
-    </message>
-    <message>
-        <source>Battleship</source>
-        <translation>Schlachtschiff</translation>
-    </message>
-    <message>
-        <source>Cruiser</source>
-        <translation>Kreuzer</translation>
-    </message>
-    <message>
-        <source>Submarine</source>
-        <translation>U-Boot</translation>
-    </message>
-    <message>
-        <source>Destroyer</source>
-        <translation>Zerstörer</translation>
-    </message>
-    <message>
         <source>open water</source>
         <translation>offenes Wasser</translation>
     </message>
@@ -1186,8 +1166,8 @@ auf, aber dieser Ordner ist schreibgeschützt.</translation>
         <translation>Schüsse des Gegners: %1</translation>
     </message>
     <message>
-        <source>GAME OVER</source>
-        <translation>SPIEL AUS</translation>
+        <source>GAME OVER. Your score: %1.</source>
+        <translation>SPIEL AUS. Ihre Schüsse: %1.</translation>
     </message>
 </context>
 <context>
@@ -1257,6 +1237,61 @@ auf, aber dieser Ordner ist schreibgeschützt.</translation>
     <message>
         <source>&amp;Cancel</source>
         <translation>Abb&amp;ruch</translation>
+    </message>
+</context>
+<context>
+    <name>Network</name>
+    <message>
+        <source>Carrier</source>
+        <translation type="unfinished">Flugzeugträger</translation>
+    </message>
+    <message>
+        <source>Battleship</source>
+        <translation type="unfinished">Schlachtschiff</translation>
+    </message>
+    <message>
+        <source>Cruiser</source>
+        <translation type="unfinished">Kreuzer</translation>
+    </message>
+    <message>
+        <source>Submarine</source>
+        <translation type="unfinished">U-Boot</translation>
+    </message>
+    <message>
+        <source>Destroyer</source>
+        <translation type="unfinished">Zerstörer</translation>
+    </message>
+    <message>
+        <source>The %1 lies neither across nor down.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The %1 lies partly off the board.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The %1 and the %2 share the cell %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 said the shot at %2 hit a ship, but it fell into open water.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 said the shot at %2 missed, but it hit their %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 said the shot at %2 sank their %3, but it only hit their %4.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 said the shot at %2 only hit a ship, but it sank their %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 said the shot at %2 sank their %3, but it sank their %4.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1783,6 +1818,53 @@ Eine Seeschlacht gegen den Computer.
     <message>
         <source>Placed: %1</source>
         <translation>Aufgestellt: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ShotWords</name>
+    <message>
+        <source>Carrier</source>
+        <translation>Flugzeugträger</translation>
+    </message>
+    <message>
+        <source>Battleship</source>
+        <translation>Schlachtschiff</translation>
+    </message>
+    <message>
+        <source>Cruiser</source>
+        <translation>Kreuzer</translation>
+    </message>
+    <message>
+        <source>Submarine</source>
+        <translation>U-Boot</translation>
+    </message>
+    <message>
+        <source>Destroyer</source>
+        <translation>Zerstörer</translation>
+    </message>
+    <message>
+        <source>Miss.</source>
+        <translation>Daneben.</translation>
+    </message>
+    <message>
+        <source>Hit!</source>
+        <translation>Treffer!</translation>
+    </message>
+    <message>
+        <source>Sunk: the enemy&apos;s %1!</source>
+        <translation>Versenkt: %1 des Gegners!</translation>
+    </message>
+    <message>
+        <source>%1 fires at %2: miss.</source>
+        <translation>%1 feuert auf %2: daneben.</translation>
+    </message>
+    <message>
+        <source>%1 fires at %2: your %3 is hit.</source>
+        <translation>%1 feuert auf %2: dein %3 ist getroffen.</translation>
+    </message>
+    <message>
+        <source>%1 fires at %2: your %3 is sunk.</source>
+        <translation>%1 feuert auf %2: dein %3 ist versenkt.</translation>
     </message>
 </context>
 <context>

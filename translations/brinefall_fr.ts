@@ -916,26 +916,6 @@
         <translation>Vos navires et les tirs de l&apos;adversaire sur eux.</translation>
     </message>
     <message>
-        <source>Carrier</source>
-        <translation>Porte-avions</translation>
-    </message>
-    <message>
-        <source>Battleship</source>
-        <translation>Cuirassé</translation>
-    </message>
-    <message>
-        <source>Cruiser</source>
-        <translation>Croiseur</translation>
-    </message>
-    <message>
-        <source>Submarine</source>
-        <translation>Sous-marin</translation>
-    </message>
-    <message>
-        <source>Destroyer</source>
-        <translation>Destroyer</translation>
-    </message>
-    <message>
         <source>open water</source>
         <translation>eau libre</translation>
     </message>
@@ -1186,8 +1166,8 @@ mais ce dossier est en lecture seule.</translation>
         <translation>Score de l&apos;adversaire : %1</translation>
     </message>
     <message>
-        <source>GAME OVER</source>
-        <translation>FIN DE PARTIE</translation>
+        <source>GAME OVER. Your score: %1.</source>
+        <translation>FIN DE PARTIE. Votre score : %1.</translation>
     </message>
 </context>
 <context>
@@ -1257,6 +1237,61 @@ mais ce dossier est en lecture seule.</translation>
     <message>
         <source>&amp;Cancel</source>
         <translation>&amp;Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>Network</name>
+    <message>
+        <source>Carrier</source>
+        <translation type="unfinished">Porte-avions</translation>
+    </message>
+    <message>
+        <source>Battleship</source>
+        <translation type="unfinished">Cuirassé</translation>
+    </message>
+    <message>
+        <source>Cruiser</source>
+        <translation type="unfinished">Croiseur</translation>
+    </message>
+    <message>
+        <source>Submarine</source>
+        <translation type="unfinished">Sous-marin</translation>
+    </message>
+    <message>
+        <source>Destroyer</source>
+        <translation type="unfinished">Destroyer</translation>
+    </message>
+    <message>
+        <source>The %1 lies neither across nor down.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The %1 lies partly off the board.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The %1 and the %2 share the cell %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 said the shot at %2 hit a ship, but it fell into open water.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 said the shot at %2 missed, but it hit their %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 said the shot at %2 sank their %3, but it only hit their %4.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 said the shot at %2 only hit a ship, but it sank their %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 said the shot at %2 sank their %3, but it sank their %4.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1783,6 +1818,53 @@ Une bataille navale contre l&apos;ordinateur.
     <message>
         <source>Placed: %1</source>
         <translation>Placé : %1</translation>
+    </message>
+</context>
+<context>
+    <name>ShotWords</name>
+    <message>
+        <source>Carrier</source>
+        <translation>Porte-avions</translation>
+    </message>
+    <message>
+        <source>Battleship</source>
+        <translation>Cuirassé</translation>
+    </message>
+    <message>
+        <source>Cruiser</source>
+        <translation>Croiseur</translation>
+    </message>
+    <message>
+        <source>Submarine</source>
+        <translation>Sous-marin</translation>
+    </message>
+    <message>
+        <source>Destroyer</source>
+        <translation>Destroyer</translation>
+    </message>
+    <message>
+        <source>Miss.</source>
+        <translation>Manqué.</translation>
+    </message>
+    <message>
+        <source>Hit!</source>
+        <translation>Touché !</translation>
+    </message>
+    <message>
+        <source>Sunk: the enemy&apos;s %1!</source>
+        <translation>Coulé : %1 ennemi !</translation>
+    </message>
+    <message>
+        <source>%1 fires at %2: miss.</source>
+        <translation>%1 tire en %2 : manqué.</translation>
+    </message>
+    <message>
+        <source>%1 fires at %2: your %3 is hit.</source>
+        <translation>%1 tire en %2 : votre %3 est touché.</translation>
+    </message>
+    <message>
+        <source>%1 fires at %2: your %3 is sunk.</source>
+        <translation>%1 tire en %2 : votre %3 est coulé.</translation>
     </message>
 </context>
 <context>

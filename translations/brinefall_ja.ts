@@ -916,26 +916,6 @@
         <translation>自分の艦と、それに対する相手の砲撃。</translation>
     </message>
     <message>
-        <source>Carrier</source>
-        <translation>空母</translation>
-    </message>
-    <message>
-        <source>Battleship</source>
-        <translation>戦艦</translation>
-    </message>
-    <message>
-        <source>Cruiser</source>
-        <translation>巡洋艦</translation>
-    </message>
-    <message>
-        <source>Submarine</source>
-        <translation>潜水艦</translation>
-    </message>
-    <message>
-        <source>Destroyer</source>
-        <translation>駆逐艦</translation>
-    </message>
-    <message>
         <source>open water</source>
         <translation>海面</translation>
     </message>
@@ -1186,8 +1166,8 @@ but that folder is read-only.</source>
         <translation>相手の得点: %1</translation>
     </message>
     <message>
-        <source>GAME OVER</source>
-        <translation>戦闘終了</translation>
+        <source>GAME OVER. Your score: %1.</source>
+        <translation>戦闘終了。あなたの得点: %1。</translation>
     </message>
 </context>
 <context>
@@ -1257,6 +1237,61 @@ but that folder is read-only.</source>
     <message>
         <source>&amp;Cancel</source>
         <translation>取消(&amp;C)</translation>
+    </message>
+</context>
+<context>
+    <name>Network</name>
+    <message>
+        <source>Carrier</source>
+        <translation type="unfinished">空母</translation>
+    </message>
+    <message>
+        <source>Battleship</source>
+        <translation type="unfinished">戦艦</translation>
+    </message>
+    <message>
+        <source>Cruiser</source>
+        <translation type="unfinished">巡洋艦</translation>
+    </message>
+    <message>
+        <source>Submarine</source>
+        <translation type="unfinished">潜水艦</translation>
+    </message>
+    <message>
+        <source>Destroyer</source>
+        <translation type="unfinished">駆逐艦</translation>
+    </message>
+    <message>
+        <source>The %1 lies neither across nor down.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The %1 lies partly off the board.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The %1 and the %2 share the cell %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 said the shot at %2 hit a ship, but it fell into open water.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 said the shot at %2 missed, but it hit their %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 said the shot at %2 sank their %3, but it only hit their %4.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 said the shot at %2 only hit a ship, but it sank their %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 said the shot at %2 sank their %3, but it sank their %4.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1783,6 +1818,53 @@ A naval battle against the computer.
     <message>
         <source>Placed: %1</source>
         <translation>配置: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ShotWords</name>
+    <message>
+        <source>Carrier</source>
+        <translation>空母</translation>
+    </message>
+    <message>
+        <source>Battleship</source>
+        <translation>戦艦</translation>
+    </message>
+    <message>
+        <source>Cruiser</source>
+        <translation>巡洋艦</translation>
+    </message>
+    <message>
+        <source>Submarine</source>
+        <translation>潜水艦</translation>
+    </message>
+    <message>
+        <source>Destroyer</source>
+        <translation>駆逐艦</translation>
+    </message>
+    <message>
+        <source>Miss.</source>
+        <translation>はずれ。</translation>
+    </message>
+    <message>
+        <source>Hit!</source>
+        <translation>命中！</translation>
+    </message>
+    <message>
+        <source>Sunk: the enemy&apos;s %1!</source>
+        <translation>敵の%1を撃沈！</translation>
+    </message>
+    <message>
+        <source>%1 fires at %2: miss.</source>
+        <translation>%1が%2を砲撃：はずれ。</translation>
+    </message>
+    <message>
+        <source>%1 fires at %2: your %3 is hit.</source>
+        <translation>%1が%2を砲撃：あなたの%3に命中。</translation>
+    </message>
+    <message>
+        <source>%1 fires at %2: your %3 is sunk.</source>
+        <translation>%1が%2を砲撃：あなたの%3が撃沈された。</translation>
     </message>
 </context>
 <context>

@@ -916,26 +916,6 @@
         <translation>Uw schepen en de schoten van de tegenstander erop.</translation>
     </message>
     <message>
-        <source>Carrier</source>
-        <translation>Vliegdekschip</translation>
-    </message>
-    <message>
-        <source>Battleship</source>
-        <translation>Slagschip</translation>
-    </message>
-    <message>
-        <source>Cruiser</source>
-        <translation>Kruiser</translation>
-    </message>
-    <message>
-        <source>Submarine</source>
-        <translation>Onderzeeër</translation>
-    </message>
-    <message>
-        <source>Destroyer</source>
-        <translation>Torpedobootjager</translation>
-    </message>
-    <message>
         <source>open water</source>
         <translation>open water</translation>
     </message>
@@ -1186,8 +1166,8 @@ maar die map is alleen-lezen.</translation>
         <translation>Score van de tegenstander: %1</translation>
     </message>
     <message>
-        <source>GAME OVER</source>
-        <translation>EINDE VAN HET SPEL</translation>
+        <source>GAME OVER. Your score: %1.</source>
+        <translation>EINDE VAN HET SPEL. Uw score: %1.</translation>
     </message>
 </context>
 <context>
@@ -1257,6 +1237,61 @@ maar die map is alleen-lezen.</translation>
     <message>
         <source>&amp;Cancel</source>
         <translation>&amp;Annuleer</translation>
+    </message>
+</context>
+<context>
+    <name>Network</name>
+    <message>
+        <source>Carrier</source>
+        <translation type="unfinished">Vliegdekschip</translation>
+    </message>
+    <message>
+        <source>Battleship</source>
+        <translation type="unfinished">Slagschip</translation>
+    </message>
+    <message>
+        <source>Cruiser</source>
+        <translation type="unfinished">Kruiser</translation>
+    </message>
+    <message>
+        <source>Submarine</source>
+        <translation type="unfinished">Onderzeeër</translation>
+    </message>
+    <message>
+        <source>Destroyer</source>
+        <translation type="unfinished">Torpedobootjager</translation>
+    </message>
+    <message>
+        <source>The %1 lies neither across nor down.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The %1 lies partly off the board.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The %1 and the %2 share the cell %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 said the shot at %2 hit a ship, but it fell into open water.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 said the shot at %2 missed, but it hit their %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 said the shot at %2 sank their %3, but it only hit their %4.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 said the shot at %2 only hit a ship, but it sank their %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 said the shot at %2 sank their %3, but it sank their %4.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1783,6 +1818,53 @@ Een zeeslag tegen de computer.
     <message>
         <source>Placed: %1</source>
         <translation>Neergezet: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ShotWords</name>
+    <message>
+        <source>Carrier</source>
+        <translation>Vliegdekschip</translation>
+    </message>
+    <message>
+        <source>Battleship</source>
+        <translation>Slagschip</translation>
+    </message>
+    <message>
+        <source>Cruiser</source>
+        <translation>Kruiser</translation>
+    </message>
+    <message>
+        <source>Submarine</source>
+        <translation>Onderzeeër</translation>
+    </message>
+    <message>
+        <source>Destroyer</source>
+        <translation>Torpedobootjager</translation>
+    </message>
+    <message>
+        <source>Miss.</source>
+        <translation>Mis.</translation>
+    </message>
+    <message>
+        <source>Hit!</source>
+        <translation>Raak!</translation>
+    </message>
+    <message>
+        <source>Sunk: the enemy&apos;s %1!</source>
+        <translation>Gezonken: %1 van de vijand!</translation>
+    </message>
+    <message>
+        <source>%1 fires at %2: miss.</source>
+        <translation>%1 vuurt op %2: mis.</translation>
+    </message>
+    <message>
+        <source>%1 fires at %2: your %3 is hit.</source>
+        <translation>%1 vuurt op %2: je %3 is geraakt.</translation>
+    </message>
+    <message>
+        <source>%1 fires at %2: your %3 is sunk.</source>
+        <translation>%1 vuurt op %2: je %3 is gezonken.</translation>
     </message>
 </context>
 <context>
