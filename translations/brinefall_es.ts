@@ -233,6 +233,10 @@
         <source>&amp;OK</source>
         <translation>&amp;Aceptar</translation>
     </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Cancelar</translation>
+    </message>
 </context>
 <context>
     <name>DifficultyDlg</name>
@@ -894,7 +898,7 @@
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation>&amp;Ayuda</translation>
+        <translation>Ay&amp;uda</translation>
     </message>
     <message>
         <source>Are you sure you want to permanently erase all high scores?</source>
@@ -910,26 +914,6 @@
     <message>
         <source>Your ships and the opponent&apos;s shots at them.</source>
         <translation>Sus barcos y los disparos del adversario contra ellos.</translation>
-    </message>
-    <message>
-        <source>Carrier</source>
-        <translation>Portaaviones</translation>
-    </message>
-    <message>
-        <source>Battleship</source>
-        <translation>Acorazado</translation>
-    </message>
-    <message>
-        <source>Cruiser</source>
-        <translation>Crucero</translation>
-    </message>
-    <message>
-        <source>Submarine</source>
-        <translation>Submarino</translation>
-    </message>
-    <message>
-        <source>Destroyer</source>
-        <translation>Destructor</translation>
     </message>
     <message>
         <source>open water</source>
@@ -1182,8 +1166,8 @@ pero esa carpeta es de solo lectura.</translation>
         <translation>Puntuación del adversario: %1</translation>
     </message>
     <message>
-        <source>GAME OVER</source>
-        <translation>GAME OVER</translation>
+        <source>GAME OVER. Your score: %1.</source>
+        <translation>FIN DEL JUEGO. Su puntuación: %1.</translation>
     </message>
 </context>
 <context>
@@ -1253,6 +1237,61 @@ pero esa carpeta es de solo lectura.</translation>
     <message>
         <source>&amp;Cancel</source>
         <translation>&amp;Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>Network</name>
+    <message>
+        <source>Carrier</source>
+        <translation type="unfinished">Portaaviones</translation>
+    </message>
+    <message>
+        <source>Battleship</source>
+        <translation type="unfinished">Acorazado</translation>
+    </message>
+    <message>
+        <source>Cruiser</source>
+        <translation type="unfinished">Crucero</translation>
+    </message>
+    <message>
+        <source>Submarine</source>
+        <translation type="unfinished">Submarino</translation>
+    </message>
+    <message>
+        <source>Destroyer</source>
+        <translation type="unfinished">Destructor</translation>
+    </message>
+    <message>
+        <source>The %1 lies neither across nor down.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The %1 lies partly off the board.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The %1 and the %2 share the cell %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 said the shot at %2 hit a ship, but it fell into open water.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 said the shot at %2 missed, but it hit their %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 said the shot at %2 sank their %3, but it only hit their %4.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 said the shot at %2 only hit a ship, but it sank their %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 said the shot at %2 sank their %3, but it sank their %4.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1329,7 +1368,7 @@ Una batalla naval contra el ordenador.
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation>&amp;Ayuda</translation>
+        <translation>Ay&amp;uda</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
@@ -1779,6 +1818,53 @@ Una batalla naval contra el ordenador.
     <message>
         <source>Placed: %1</source>
         <translation>Colocado: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ShotWords</name>
+    <message>
+        <source>Carrier</source>
+        <translation>Portaaviones</translation>
+    </message>
+    <message>
+        <source>Battleship</source>
+        <translation>Acorazado</translation>
+    </message>
+    <message>
+        <source>Cruiser</source>
+        <translation>Crucero</translation>
+    </message>
+    <message>
+        <source>Submarine</source>
+        <translation>Submarino</translation>
+    </message>
+    <message>
+        <source>Destroyer</source>
+        <translation>Destructor</translation>
+    </message>
+    <message>
+        <source>Miss.</source>
+        <translation>Agua.</translation>
+    </message>
+    <message>
+        <source>Hit!</source>
+        <translation>¡Tocado!</translation>
+    </message>
+    <message>
+        <source>Sunk: the enemy&apos;s %1!</source>
+        <translation>¡Hundido: %1 enemigo!</translation>
+    </message>
+    <message>
+        <source>%1 fires at %2: miss.</source>
+        <translation>%1 dispara a %2: agua.</translation>
+    </message>
+    <message>
+        <source>%1 fires at %2: your %3 is hit.</source>
+        <translation>%1 dispara a %2: tu %3 ha sido tocado.</translation>
+    </message>
+    <message>
+        <source>%1 fires at %2: your %3 is sunk.</source>
+        <translation>%1 dispara a %2: tu %3 ha sido hundido.</translation>
     </message>
 </context>
 <context>

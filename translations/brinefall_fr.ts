@@ -233,6 +233,10 @@
         <source>&amp;OK</source>
         <translation>&amp;OK</translation>
     </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Annuler</translation>
+    </message>
 </context>
 <context>
     <name>DifficultyDlg</name>
@@ -735,7 +739,7 @@
     </message>
     <message>
         <source>To erase the whole table, press the &lt;b&gt;Scores&lt;/b&gt; button (or Escape) and confirm. This cannot be undone. &lt;b&gt;OK&lt;/b&gt; closes the window.</source>
-        <translation>Pour effacer tout le tableau, appuyez sur le bouton &lt;b&gt;Scores&lt;/b&gt; (ou Échap) et confirmez. C&apos;est irréversible. &lt;b&gt;OK&lt;/b&gt; ferme la fenêtre.</translation>
+        <translation>Pour effacer tout le tableau, appuyez sur le bouton &lt;b&gt;Effacer&lt;/b&gt; (ou Échap) et confirmez. C&apos;est irréversible. &lt;b&gt;OK&lt;/b&gt; ferme la fenêtre.</translation>
     </message>
     <message>
         <source>&lt;a href=&quot;#contents&quot;&gt;Back to the contents&lt;/a&gt;</source>
@@ -831,7 +835,7 @@
     </message>
     <message>
         <source>&lt;b&gt;Tab&lt;/b&gt; moves between the controls, and the arrow keys choose a player in the list or a level or sound setting among the round buttons. &lt;b&gt;Enter&lt;/b&gt; presses OK (Yes in the start dialog), &lt;b&gt;Escape&lt;/b&gt; the window&apos;s cancel button (No in the start dialog, Scores in the high score window), and &lt;b&gt;Alt&lt;/b&gt; with a button&apos;s underlined letter presses that button.</source>
-        <translation>&lt;b&gt;Tab&lt;/b&gt; passe d&apos;une commande à l&apos;autre, et les flèches choisissent un joueur dans la liste ou un niveau ou un réglage de son parmi les boutons ronds. &lt;b&gt;Entrée&lt;/b&gt; appuie sur OK (Oui dans la fenêtre de départ), &lt;b&gt;Échap&lt;/b&gt; sur le bouton d&apos;annulation de la fenêtre (Non dans la fenêtre de départ, Scores dans celle des meilleurs scores), et &lt;b&gt;Alt&lt;/b&gt; avec la lettre soulignée d&apos;un bouton appuie sur ce bouton.</translation>
+        <translation>&lt;b&gt;Tab&lt;/b&gt; passe d&apos;une commande à l&apos;autre, et les flèches choisissent un joueur dans la liste ou un niveau ou un réglage de son parmi les boutons ronds. &lt;b&gt;Entrée&lt;/b&gt; appuie sur OK (Oui dans la fenêtre de départ), &lt;b&gt;Échap&lt;/b&gt; sur le bouton d&apos;annulation de la fenêtre (Non dans la fenêtre de départ, Effacer dans celle des meilleurs scores), et &lt;b&gt;Alt&lt;/b&gt; avec la lettre soulignée d&apos;un bouton appuie sur ce bouton.</translation>
     </message>
     <message>
         <source>You can also drag a ship: press the mouse button on it in the list, move it onto the grid with the button held down and let go. It drops where you let go, just as a click there would drop it; if it does not fit, it beeps and stays on the mouse.</source>
@@ -890,7 +894,7 @@
     </message>
     <message>
         <source>&amp;Scores</source>
-        <translation>&amp;Scores</translation>
+        <translation>&amp;Effacer</translation>
     </message>
     <message>
         <source>&amp;Help</source>
@@ -910,26 +914,6 @@
     <message>
         <source>Your ships and the opponent&apos;s shots at them.</source>
         <translation>Vos navires et les tirs de l&apos;adversaire sur eux.</translation>
-    </message>
-    <message>
-        <source>Carrier</source>
-        <translation>Porte-avions</translation>
-    </message>
-    <message>
-        <source>Battleship</source>
-        <translation>Cuirassé</translation>
-    </message>
-    <message>
-        <source>Cruiser</source>
-        <translation>Croiseur</translation>
-    </message>
-    <message>
-        <source>Submarine</source>
-        <translation>Sous-marin</translation>
-    </message>
-    <message>
-        <source>Destroyer</source>
-        <translation>Destroyer</translation>
     </message>
     <message>
         <source>open water</source>
@@ -1151,7 +1135,7 @@ mais ce dossier est en lecture seule.</translation>
     </message>
     <message>
         <source>Your sinks: %1</source>
-        <translation>Vos navires coulés : %1</translation>
+        <translation>Navires coulés par vous : %1</translation>
     </message>
     <message>
         <source>Your hits: %1</source>
@@ -1182,8 +1166,8 @@ mais ce dossier est en lecture seule.</translation>
         <translation>Score de l&apos;adversaire : %1</translation>
     </message>
     <message>
-        <source>GAME OVER</source>
-        <translation>GAME OVER</translation>
+        <source>GAME OVER. Your score: %1.</source>
+        <translation>FIN DE PARTIE. Votre score : %1.</translation>
     </message>
 </context>
 <context>
@@ -1253,6 +1237,61 @@ mais ce dossier est en lecture seule.</translation>
     <message>
         <source>&amp;Cancel</source>
         <translation>&amp;Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>Network</name>
+    <message>
+        <source>Carrier</source>
+        <translation type="unfinished">Porte-avions</translation>
+    </message>
+    <message>
+        <source>Battleship</source>
+        <translation type="unfinished">Cuirassé</translation>
+    </message>
+    <message>
+        <source>Cruiser</source>
+        <translation type="unfinished">Croiseur</translation>
+    </message>
+    <message>
+        <source>Submarine</source>
+        <translation type="unfinished">Sous-marin</translation>
+    </message>
+    <message>
+        <source>Destroyer</source>
+        <translation type="unfinished">Destroyer</translation>
+    </message>
+    <message>
+        <source>The %1 lies neither across nor down.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The %1 lies partly off the board.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The %1 and the %2 share the cell %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 said the shot at %2 hit a ship, but it fell into open water.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 said the shot at %2 missed, but it hit their %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 said the shot at %2 sank their %3, but it only hit their %4.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 said the shot at %2 only hit a ship, but it sank their %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 said the shot at %2 sank their %3, but it sank their %4.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1329,7 +1368,7 @@ Une bataille navale contre l&apos;ordinateur.
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation>&amp;Aide</translation>
+        <translation>Ai&amp;de</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
@@ -1779,6 +1818,53 @@ Une bataille navale contre l&apos;ordinateur.
     <message>
         <source>Placed: %1</source>
         <translation>Placé : %1</translation>
+    </message>
+</context>
+<context>
+    <name>ShotWords</name>
+    <message>
+        <source>Carrier</source>
+        <translation>Porte-avions</translation>
+    </message>
+    <message>
+        <source>Battleship</source>
+        <translation>Cuirassé</translation>
+    </message>
+    <message>
+        <source>Cruiser</source>
+        <translation>Croiseur</translation>
+    </message>
+    <message>
+        <source>Submarine</source>
+        <translation>Sous-marin</translation>
+    </message>
+    <message>
+        <source>Destroyer</source>
+        <translation>Destroyer</translation>
+    </message>
+    <message>
+        <source>Miss.</source>
+        <translation>Manqué.</translation>
+    </message>
+    <message>
+        <source>Hit!</source>
+        <translation>Touché !</translation>
+    </message>
+    <message>
+        <source>Sunk: the enemy&apos;s %1!</source>
+        <translation>Coulé : %1 ennemi !</translation>
+    </message>
+    <message>
+        <source>%1 fires at %2: miss.</source>
+        <translation>%1 tire en %2 : manqué.</translation>
+    </message>
+    <message>
+        <source>%1 fires at %2: your %3 is hit.</source>
+        <translation>%1 tire en %2 : votre %3 est touché.</translation>
+    </message>
+    <message>
+        <source>%1 fires at %2: your %3 is sunk.</source>
+        <translation>%1 tire en %2 : votre %3 est coulé.</translation>
     </message>
 </context>
 <context>

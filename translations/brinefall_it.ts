@@ -233,6 +233,10 @@
         <source>&amp;OK</source>
         <translation>&amp;OK</translation>
     </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Annulla</translation>
+    </message>
 </context>
 <context>
     <name>DifficultyDlg</name>
@@ -912,26 +916,6 @@
         <translation>Le tue navi e i colpi dell&apos;avversario su di esse.</translation>
     </message>
     <message>
-        <source>Carrier</source>
-        <translation>Portaerei</translation>
-    </message>
-    <message>
-        <source>Battleship</source>
-        <translation>Corazzata</translation>
-    </message>
-    <message>
-        <source>Cruiser</source>
-        <translation>Incrociatore</translation>
-    </message>
-    <message>
-        <source>Submarine</source>
-        <translation>Sottomarino</translation>
-    </message>
-    <message>
-        <source>Destroyer</source>
-        <translation>Cacciatorpediniere</translation>
-    </message>
-    <message>
         <source>open water</source>
         <translation>acqua libera</translation>
     </message>
@@ -1182,8 +1166,8 @@ ma quella cartella è di sola lettura.</translation>
         <translation>Punteggio dell&apos;avversario: %1</translation>
     </message>
     <message>
-        <source>GAME OVER</source>
-        <translation>GAME OVER</translation>
+        <source>GAME OVER. Your score: %1.</source>
+        <translation>FINE PARTITA. Tuo punteggio: %1.</translation>
     </message>
 </context>
 <context>
@@ -1253,6 +1237,61 @@ ma quella cartella è di sola lettura.</translation>
     <message>
         <source>&amp;Cancel</source>
         <translation>&amp;Annulla</translation>
+    </message>
+</context>
+<context>
+    <name>Network</name>
+    <message>
+        <source>Carrier</source>
+        <translation type="unfinished">Portaerei</translation>
+    </message>
+    <message>
+        <source>Battleship</source>
+        <translation type="unfinished">Corazzata</translation>
+    </message>
+    <message>
+        <source>Cruiser</source>
+        <translation type="unfinished">Incrociatore</translation>
+    </message>
+    <message>
+        <source>Submarine</source>
+        <translation type="unfinished">Sottomarino</translation>
+    </message>
+    <message>
+        <source>Destroyer</source>
+        <translation type="unfinished">Cacciatorpediniere</translation>
+    </message>
+    <message>
+        <source>The %1 lies neither across nor down.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The %1 lies partly off the board.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The %1 and the %2 share the cell %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 said the shot at %2 hit a ship, but it fell into open water.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 said the shot at %2 missed, but it hit their %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 said the shot at %2 sank their %3, but it only hit their %4.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 said the shot at %2 only hit a ship, but it sank their %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 said the shot at %2 sank their %3, but it sank their %4.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1329,7 +1368,7 @@ Una battaglia navale contro il computer.
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation>&amp;Aiuto</translation>
+        <translation>A&amp;iuto</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
@@ -1779,6 +1818,53 @@ Una battaglia navale contro il computer.
     <message>
         <source>Placed: %1</source>
         <translation>Disposta: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ShotWords</name>
+    <message>
+        <source>Carrier</source>
+        <translation>Portaerei</translation>
+    </message>
+    <message>
+        <source>Battleship</source>
+        <translation>Corazzata</translation>
+    </message>
+    <message>
+        <source>Cruiser</source>
+        <translation>Incrociatore</translation>
+    </message>
+    <message>
+        <source>Submarine</source>
+        <translation>Sottomarino</translation>
+    </message>
+    <message>
+        <source>Destroyer</source>
+        <translation>Cacciatorpediniere</translation>
+    </message>
+    <message>
+        <source>Miss.</source>
+        <translation>Mancato.</translation>
+    </message>
+    <message>
+        <source>Hit!</source>
+        <translation>Colpito!</translation>
+    </message>
+    <message>
+        <source>Sunk: the enemy&apos;s %1!</source>
+        <translation>Nave nemica affondata: %1!</translation>
+    </message>
+    <message>
+        <source>%1 fires at %2: miss.</source>
+        <translation>%1 spara su %2: mancato.</translation>
+    </message>
+    <message>
+        <source>%1 fires at %2: your %3 is hit.</source>
+        <translation>%1 spara su %2: la tua nave è colpita, %3.</translation>
+    </message>
+    <message>
+        <source>%1 fires at %2: your %3 is sunk.</source>
+        <translation>%1 spara su %2: la tua nave è affondata, %3.</translation>
     </message>
 </context>
 <context>

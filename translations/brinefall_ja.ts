@@ -40,7 +40,7 @@
     </message>
     <message>
         <source>Brinefall Sea...</source>
-        <translation>Brinefall Sea...</translation>
+        <translation>Brinefall Sea…</translation>
     </message>
     <message>
         <source>It&apos;s %1&apos;s turn.</source>
@@ -76,7 +76,7 @@
     </message>
     <message>
         <source>Congratulations!  You win!!!</source>
-        <translation>おめでとう！  勝利だ！！！</translation>
+        <translation>おめでとう！勝利だ！！！</translation>
     </message>
     <message>
         <source>You die a pitiful death.</source>
@@ -233,28 +233,32 @@
         <source>&amp;OK</source>
         <translation>OK(&amp;O)</translation>
     </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>取消(&amp;C)</translation>
+    </message>
 </context>
 <context>
     <name>DifficultyDlg</name>
     <message>
         <source>   &quot;Blessed are the meek...&quot;   (Easy)</source>
-        <translation>   「柔和な者は幸いである...」   (初級)</translation>
+        <translation>   「柔和な者は幸いである…」   (初級)</translation>
     </message>
     <message>
         <source>   &quot;No Fear...&quot;  (Intermediate)</source>
-        <translation>   「恐れるな...」  (中級)</translation>
+        <translation>   「恐れるな…」  (中級)</translation>
     </message>
     <message>
         <source>   &quot;Know Fear...&quot;  (Difficult)</source>
-        <translation>   「恐れを知れ...」  (上級)</translation>
+        <translation>   「恐れを知れ…」  (上級)</translation>
     </message>
     <message>
         <source>   &quot;Nowhere near fair...&quot;  (Most Difficult)</source>
-        <translation>   「公平とは程遠い...」  (最上級)</translation>
+        <translation>   「公正とは程遠い…」  (最上級)</translation>
     </message>
     <message>
         <source>About to Start Game...</source>
-        <translation>まもなく開戦...</translation>
+        <translation>まもなく開戦…</translation>
     </message>
     <message>
         <source>Computer Difficulty Level</source>
@@ -278,7 +282,7 @@
     </message>
     <message>
         <source>   &quot;Fair, but merciless...&quot;  (Expert)</source>
-        <translation>   「公正、されど容赦なし...」  (達人)</translation>
+        <translation>   「公正、されど容赦なし…」  (達人)</translation>
     </message>
 </context>
 <context>
@@ -304,11 +308,11 @@
     <name>FlagForm</name>
     <message>
         <source>Australia</source>
-        <translation>豪州</translation>
+        <translation>オーストラリア</translation>
     </message>
     <message>
         <source>Britain</source>
-        <translation>英国</translation>
+        <translation>イギリス</translation>
     </message>
     <message>
         <source>Canada</source>
@@ -679,7 +683,7 @@
     </message>
     <message>
         <source>&lt;b&gt;&quot;Blessed are the meek...&quot;&lt;/b&gt; (Easy)</source>
-        <translation>&lt;b&gt;「柔和な者は幸いである...」&lt;/b&gt; (初級)</translation>
+        <translation>&lt;b&gt;「柔和な者は幸いである…」&lt;/b&gt; (初級)</translation>
     </message>
     <message>
         <source>The computer fires at random squares and does not follow up its hits.</source>
@@ -687,7 +691,7 @@
     </message>
     <message>
         <source>&lt;b&gt;&quot;No Fear...&quot;&lt;/b&gt; (Intermediate)</source>
-        <translation>&lt;b&gt;「恐れるな...」&lt;/b&gt; (中級)</translation>
+        <translation>&lt;b&gt;「恐れるな…」&lt;/b&gt; (中級)</translation>
     </message>
     <message>
         <source>After a hit the computer tries the neighbouring squares and follows the line of hits until the ship sinks. This is the level at start.</source>
@@ -695,7 +699,7 @@
     </message>
     <message>
         <source>&lt;b&gt;&quot;Know Fear...&quot;&lt;/b&gt; (Difficult)</source>
-        <translation>&lt;b&gt;「恐れを知れ...」&lt;/b&gt; (上級)</translation>
+        <translation>&lt;b&gt;「恐れを知れ…」&lt;/b&gt; (上級)</translation>
     </message>
     <message>
         <source>As Intermediate, but the computer searches the board systematically, zone by zone, and then aims at the widest stretches of open water.</source>
@@ -703,7 +707,7 @@
     </message>
     <message>
         <source>&lt;b&gt;&quot;Nowhere near fair...&quot;&lt;/b&gt; (Most Difficult)</source>
-        <translation>&lt;b&gt;「公平とは程遠い...」&lt;/b&gt; (最上級)</translation>
+        <translation>&lt;b&gt;「公正とは程遠い…」&lt;/b&gt; (最上級)</translation>
     </message>
     <message>
         <source>As Difficult, and every few turns the computer cheats: it fires at a square that it knows holds one of your ships.</source>
@@ -843,7 +847,7 @@
     </message>
     <message>
         <source>&lt;b&gt;&quot;Fair, but merciless...&quot;&lt;/b&gt; (Expert)</source>
-        <translation>&lt;b&gt;「公正、されど容赦なし...」&lt;/b&gt; (達人)</translation>
+        <translation>&lt;b&gt;「公正、されど容赦なし…」&lt;/b&gt; (達人)</translation>
     </message>
     <message>
         <source>The computer never looks at your board. Before every shot it considers every way your fleet could lie that fits what its shots have shown so far (each miss, each hit, and which ship each sinking shot sank) and fires at the square most likely to hold a ship. The strongest level that plays fair.</source>
@@ -894,7 +898,7 @@
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation>説明(&amp;H)</translation>
+        <translation>ヘルプ(&amp;H)</translation>
     </message>
     <message>
         <source>Are you sure you want to permanently erase all high scores?</source>
@@ -910,26 +914,6 @@
     <message>
         <source>Your ships and the opponent&apos;s shots at them.</source>
         <translation>自分の艦と、それに対する相手の砲撃。</translation>
-    </message>
-    <message>
-        <source>Carrier</source>
-        <translation>空母</translation>
-    </message>
-    <message>
-        <source>Battleship</source>
-        <translation>戦艦</translation>
-    </message>
-    <message>
-        <source>Cruiser</source>
-        <translation>巡洋艦</translation>
-    </message>
-    <message>
-        <source>Submarine</source>
-        <translation>潜水艦</translation>
-    </message>
-    <message>
-        <source>Destroyer</source>
-        <translation>駆逐艦</translation>
     </message>
     <message>
         <source>open water</source>
@@ -1051,7 +1035,7 @@ but that folder is read-only.</source>
     </message>
     <message>
         <source>Brinefall Sea...</source>
-        <translation>Brinefall Sea...</translation>
+        <translation>Brinefall Sea…</translation>
     </message>
     <message>
         <source>There Is No Substitute.</source>
@@ -1182,8 +1166,8 @@ but that folder is read-only.</source>
         <translation>相手の得点: %1</translation>
     </message>
     <message>
-        <source>GAME OVER</source>
-        <translation>戦闘終了</translation>
+        <source>GAME OVER. Your score: %1.</source>
+        <translation>戦闘終了。あなたの得点: %1。</translation>
     </message>
 </context>
 <context>
@@ -1253,6 +1237,61 @@ but that folder is read-only.</source>
     <message>
         <source>&amp;Cancel</source>
         <translation>取消(&amp;C)</translation>
+    </message>
+</context>
+<context>
+    <name>Network</name>
+    <message>
+        <source>Carrier</source>
+        <translation type="unfinished">空母</translation>
+    </message>
+    <message>
+        <source>Battleship</source>
+        <translation type="unfinished">戦艦</translation>
+    </message>
+    <message>
+        <source>Cruiser</source>
+        <translation type="unfinished">巡洋艦</translation>
+    </message>
+    <message>
+        <source>Submarine</source>
+        <translation type="unfinished">潜水艦</translation>
+    </message>
+    <message>
+        <source>Destroyer</source>
+        <translation type="unfinished">駆逐艦</translation>
+    </message>
+    <message>
+        <source>The %1 lies neither across nor down.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The %1 lies partly off the board.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The %1 and the %2 share the cell %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 said the shot at %2 hit a ship, but it fell into open water.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 said the shot at %2 missed, but it hit their %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 said the shot at %2 sank their %3, but it only hit their %4.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 said the shot at %2 only hit a ship, but it sank their %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 said the shot at %2 sank their %3, but it sank their %4.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1341,7 +1380,7 @@ A naval battle against the computer.
     </message>
     <message>
         <source>Player country is not recognized.  Please select a different player.</source>
-        <translation>プレイヤーの国が不明です。  別のプレイヤーを選んでください。</translation>
+        <translation>プレイヤーの国が不明です。別のプレイヤーを選んでください。</translation>
     </message>
     <message>
         <source>Are you sure you want to permanently remove this player?</source>
@@ -1398,11 +1437,11 @@ A naval battle against the computer.
     </message>
     <message>
         <source>File not found: badguys.txt.  Creating file and using default name for Player 2.</source>
-        <translation>ファイルが見つかりません: badguys.txt。  ファイルを作成し、プレイヤー 2 には既定の名前を使います。</translation>
+        <translation>ファイルが見つかりません: badguys.txt。ファイルを作成し、プレイヤー 2 には既定の名前を使います。</translation>
     </message>
     <message>
         <source>There are no names in the badguys.txt text file.  Using default name for Player 2.</source>
-        <translation>テキストファイル badguys.txt に名前がありません。  プレイヤー 2 には既定の名前を使います。</translation>
+        <translation>テキストファイル badguys.txt に名前がありません。プレイヤー 2 には既定の名前を使います。</translation>
     </message>
     <message>
         <source>the score of entry %1 is not a whole number</source>
@@ -1462,7 +1501,7 @@ A naval battle against the computer.
     </message>
     <message>
         <source>Congratulations!  You have been promoted to %1.</source>
-        <translation>おめでとう！  %1に昇進した。</translation>
+        <translation>おめでとう！%1に昇進した。</translation>
     </message>
     <message>
         <source>The player profiles file does not exist. About to create.</source>
@@ -1737,7 +1776,7 @@ A naval battle against the computer.
     </message>
     <message>
         <source>Not all ships have been placed!  If you choose OK, all ships will have to be replaced before playing.</source>
-        <translation>まだ全艦が配置されていません！  OK を選ぶと、対戦の前に全艦を配置し直すことになります。</translation>
+        <translation>まだ全艦が配置されていません！OK を選ぶと、対戦の前に全艦を配置し直すことになります。</translation>
     </message>
     <message>
         <source>&amp;Random</source>
@@ -1779,6 +1818,53 @@ A naval battle against the computer.
     <message>
         <source>Placed: %1</source>
         <translation>配置: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ShotWords</name>
+    <message>
+        <source>Carrier</source>
+        <translation>空母</translation>
+    </message>
+    <message>
+        <source>Battleship</source>
+        <translation>戦艦</translation>
+    </message>
+    <message>
+        <source>Cruiser</source>
+        <translation>巡洋艦</translation>
+    </message>
+    <message>
+        <source>Submarine</source>
+        <translation>潜水艦</translation>
+    </message>
+    <message>
+        <source>Destroyer</source>
+        <translation>駆逐艦</translation>
+    </message>
+    <message>
+        <source>Miss.</source>
+        <translation>はずれ。</translation>
+    </message>
+    <message>
+        <source>Hit!</source>
+        <translation>命中！</translation>
+    </message>
+    <message>
+        <source>Sunk: the enemy&apos;s %1!</source>
+        <translation>敵の%1を撃沈！</translation>
+    </message>
+    <message>
+        <source>%1 fires at %2: miss.</source>
+        <translation>%1が%2を砲撃：はずれ。</translation>
+    </message>
+    <message>
+        <source>%1 fires at %2: your %3 is hit.</source>
+        <translation>%1が%2を砲撃：あなたの%3に命中。</translation>
+    </message>
+    <message>
+        <source>%1 fires at %2: your %3 is sunk.</source>
+        <translation>%1が%2を砲撃：あなたの%3が撃沈された。</translation>
     </message>
 </context>
 <context>
@@ -1862,7 +1948,7 @@ A naval battle against the computer.
     <name>brinefall::TPlayerDialog</name>
     <message>
         <source>This player has been changed or removed.  Please select a player again.</source>
-        <translation>このプレイヤーは変更または削除されました。  もう一度選んでください。</translation>
+        <translation>このプレイヤーは変更または削除されました。もう一度選んでください。</translation>
     </message>
 </context>
 </TS>

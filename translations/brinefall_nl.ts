@@ -233,6 +233,10 @@
         <source>&amp;OK</source>
         <translation>&amp;OK</translation>
     </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Annuleer</translation>
+    </message>
 </context>
 <context>
     <name>DifficultyDlg</name>
@@ -563,7 +567,7 @@
     </message>
     <message>
         <source>&lt;b&gt;Cancel&lt;/b&gt; closes the dialog without choosing anyone; no game starts.</source>
-        <translation>&lt;b&gt;Annuleren&lt;/b&gt; sluit het venster zonder iemand te kiezen; er begint geen spel.</translation>
+        <translation>&lt;b&gt;Annuleer&lt;/b&gt; sluit het venster zonder iemand te kiezen; er begint geen spel.</translation>
     </message>
     <message>
         <source>A new player</source>
@@ -663,7 +667,7 @@
     </message>
     <message>
         <source>When all five ships are placed, press &lt;b&gt;OK&lt;/b&gt;. If some are still missing the game warns you: &lt;b&gt;OK&lt;/b&gt; in the warning leaves without a game, &lt;b&gt;Cancel&lt;/b&gt; lets you go on placing. &lt;b&gt;Cancel&lt;/b&gt; in the placement dialog gives up the game.</source>
-        <translation>Als alle vijf schepen staan, druk op &lt;b&gt;OK&lt;/b&gt;. Ontbreken er nog, dan waarschuwt het spel: &lt;b&gt;OK&lt;/b&gt; in de waarschuwing vertrekt zonder spel, met &lt;b&gt;Annuleren&lt;/b&gt; gaat u verder met neerzetten. &lt;b&gt;Annuleren&lt;/b&gt; in het venster voor het neerzetten geeft het spel op.</translation>
+        <translation>Als alle vijf schepen staan, druk op &lt;b&gt;OK&lt;/b&gt;. Ontbreken er nog, dan waarschuwt het spel: &lt;b&gt;OK&lt;/b&gt; in de waarschuwing vertrekt zonder spel, met &lt;b&gt;Annuleer&lt;/b&gt; gaat u verder met neerzetten. &lt;b&gt;Annuleer&lt;/b&gt; in het venster voor het neerzetten geeft het spel op.</translation>
     </message>
     <message>
         <source>Next comes the choice of the &lt;a href=&quot;#start&quot;&gt;level and the first shot&lt;/a&gt;.</source>
@@ -811,11 +815,11 @@
     </message>
     <message>
         <source>Put the ship you hold back in the list. With no ship held, Escape is &lt;b&gt;Cancel&lt;/b&gt;.</source>
-        <translation>Legt het schip dat u vasthoudt terug in de lijst. Zonder schip is Escape &lt;b&gt;Annuleren&lt;/b&gt;.</translation>
+        <translation>Legt het schip dat u vasthoudt terug in de lijst. Zonder schip is Escape &lt;b&gt;Annuleer&lt;/b&gt;.</translation>
     </message>
     <message>
         <source>&lt;b&gt;Alt+O&lt;/b&gt;, &lt;b&gt;Alt+C&lt;/b&gt; and &lt;b&gt;Alt+H&lt;/b&gt; press OK, Cancel and Help.</source>
-        <translation>&lt;b&gt;Alt+O&lt;/b&gt;, &lt;b&gt;Alt+A&lt;/b&gt; en &lt;b&gt;Alt+H&lt;/b&gt; drukken op OK, Annuleren en Help.</translation>
+        <translation>&lt;b&gt;Alt+O&lt;/b&gt;, &lt;b&gt;Alt+A&lt;/b&gt; en &lt;b&gt;Alt+H&lt;/b&gt; drukken op OK, Annuleer en Help.</translation>
     </message>
     <message>
         <source>Choosing the countries</source>
@@ -910,26 +914,6 @@
     <message>
         <source>Your ships and the opponent&apos;s shots at them.</source>
         <translation>Uw schepen en de schoten van de tegenstander erop.</translation>
-    </message>
-    <message>
-        <source>Carrier</source>
-        <translation>Vliegdekschip</translation>
-    </message>
-    <message>
-        <source>Battleship</source>
-        <translation>Slagschip</translation>
-    </message>
-    <message>
-        <source>Cruiser</source>
-        <translation>Kruiser</translation>
-    </message>
-    <message>
-        <source>Submarine</source>
-        <translation>Onderzeeër</translation>
-    </message>
-    <message>
-        <source>Destroyer</source>
-        <translation>Torpedobootjager</translation>
     </message>
     <message>
         <source>open water</source>
@@ -1182,8 +1166,8 @@ maar die map is alleen-lezen.</translation>
         <translation>Score van de tegenstander: %1</translation>
     </message>
     <message>
-        <source>GAME OVER</source>
-        <translation>GAME OVER</translation>
+        <source>GAME OVER. Your score: %1.</source>
+        <translation>EINDE VAN HET SPEL. Uw score: %1.</translation>
     </message>
 </context>
 <context>
@@ -1252,7 +1236,62 @@ maar die map is alleen-lezen.</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation>&amp;Annuleren</translation>
+        <translation>&amp;Annuleer</translation>
+    </message>
+</context>
+<context>
+    <name>Network</name>
+    <message>
+        <source>Carrier</source>
+        <translation type="unfinished">Vliegdekschip</translation>
+    </message>
+    <message>
+        <source>Battleship</source>
+        <translation type="unfinished">Slagschip</translation>
+    </message>
+    <message>
+        <source>Cruiser</source>
+        <translation type="unfinished">Kruiser</translation>
+    </message>
+    <message>
+        <source>Submarine</source>
+        <translation type="unfinished">Onderzeeër</translation>
+    </message>
+    <message>
+        <source>Destroyer</source>
+        <translation type="unfinished">Torpedobootjager</translation>
+    </message>
+    <message>
+        <source>The %1 lies neither across nor down.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The %1 lies partly off the board.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The %1 and the %2 share the cell %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 said the shot at %2 hit a ship, but it fell into open water.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 said the shot at %2 missed, but it hit their %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 said the shot at %2 sank their %3, but it only hit their %4.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 said the shot at %2 only hit a ship, but it sank their %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 said the shot at %2 sank their %3, but it sank their %4.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1333,7 +1372,7 @@ Een zeeslag tegen de computer.
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation>&amp;Annuleren</translation>
+        <translation>&amp;Annuleer</translation>
     </message>
     <message>
         <source>New Player</source>
@@ -1779,6 +1818,53 @@ Een zeeslag tegen de computer.
     <message>
         <source>Placed: %1</source>
         <translation>Neergezet: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ShotWords</name>
+    <message>
+        <source>Carrier</source>
+        <translation>Vliegdekschip</translation>
+    </message>
+    <message>
+        <source>Battleship</source>
+        <translation>Slagschip</translation>
+    </message>
+    <message>
+        <source>Cruiser</source>
+        <translation>Kruiser</translation>
+    </message>
+    <message>
+        <source>Submarine</source>
+        <translation>Onderzeeër</translation>
+    </message>
+    <message>
+        <source>Destroyer</source>
+        <translation>Torpedobootjager</translation>
+    </message>
+    <message>
+        <source>Miss.</source>
+        <translation>Mis.</translation>
+    </message>
+    <message>
+        <source>Hit!</source>
+        <translation>Raak!</translation>
+    </message>
+    <message>
+        <source>Sunk: the enemy&apos;s %1!</source>
+        <translation>Gezonken: %1 van de vijand!</translation>
+    </message>
+    <message>
+        <source>%1 fires at %2: miss.</source>
+        <translation>%1 vuurt op %2: mis.</translation>
+    </message>
+    <message>
+        <source>%1 fires at %2: your %3 is hit.</source>
+        <translation>%1 vuurt op %2: je %3 is geraakt.</translation>
+    </message>
+    <message>
+        <source>%1 fires at %2: your %3 is sunk.</source>
+        <translation>%1 vuurt op %2: je %3 is gezonken.</translation>
     </message>
 </context>
 <context>

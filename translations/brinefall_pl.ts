@@ -233,6 +233,10 @@
         <source>&amp;OK</source>
         <translation>&amp;OK</translation>
     </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Anuluj</translation>
+    </message>
 </context>
 <context>
     <name>DifficultyDlg</name>
@@ -912,26 +916,6 @@
         <translation>Twoje okręty i strzały przeciwnika w nie.</translation>
     </message>
     <message>
-        <source>Carrier</source>
-        <translation>Lotniskowiec</translation>
-    </message>
-    <message>
-        <source>Battleship</source>
-        <translation>Pancernik</translation>
-    </message>
-    <message>
-        <source>Cruiser</source>
-        <translation>Krążownik</translation>
-    </message>
-    <message>
-        <source>Submarine</source>
-        <translation>Okręt podwodny</translation>
-    </message>
-    <message>
-        <source>Destroyer</source>
-        <translation>Niszczyciel</translation>
-    </message>
-    <message>
         <source>open water</source>
         <translation>wolna woda</translation>
     </message>
@@ -1182,8 +1166,8 @@ ale ten folder jest tylko do odczytu.</translation>
         <translation>Wynik przeciwnika: %1</translation>
     </message>
     <message>
-        <source>GAME OVER</source>
-        <translation>GAME OVER</translation>
+        <source>GAME OVER. Your score: %1.</source>
+        <translation>KONIEC GRY. Twój wynik: %1.</translation>
     </message>
 </context>
 <context>
@@ -1253,6 +1237,61 @@ ale ten folder jest tylko do odczytu.</translation>
     <message>
         <source>&amp;Cancel</source>
         <translation>&amp;Anuluj</translation>
+    </message>
+</context>
+<context>
+    <name>Network</name>
+    <message>
+        <source>Carrier</source>
+        <translation type="unfinished">Lotniskowiec</translation>
+    </message>
+    <message>
+        <source>Battleship</source>
+        <translation type="unfinished">Pancernik</translation>
+    </message>
+    <message>
+        <source>Cruiser</source>
+        <translation type="unfinished">Krążownik</translation>
+    </message>
+    <message>
+        <source>Submarine</source>
+        <translation type="unfinished">Okręt podwodny</translation>
+    </message>
+    <message>
+        <source>Destroyer</source>
+        <translation type="unfinished">Niszczyciel</translation>
+    </message>
+    <message>
+        <source>The %1 lies neither across nor down.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The %1 lies partly off the board.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The %1 and the %2 share the cell %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 said the shot at %2 hit a ship, but it fell into open water.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 said the shot at %2 missed, but it hit their %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 said the shot at %2 sank their %3, but it only hit their %4.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 said the shot at %2 only hit a ship, but it sank their %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 said the shot at %2 sank their %3, but it sank their %4.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1779,6 +1818,53 @@ Bitwa morska z komputerem.
     <message>
         <source>Placed: %1</source>
         <translation>Postawiony: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ShotWords</name>
+    <message>
+        <source>Carrier</source>
+        <translation>Lotniskowiec</translation>
+    </message>
+    <message>
+        <source>Battleship</source>
+        <translation>Pancernik</translation>
+    </message>
+    <message>
+        <source>Cruiser</source>
+        <translation>Krążownik</translation>
+    </message>
+    <message>
+        <source>Submarine</source>
+        <translation>Okręt podwodny</translation>
+    </message>
+    <message>
+        <source>Destroyer</source>
+        <translation>Niszczyciel</translation>
+    </message>
+    <message>
+        <source>Miss.</source>
+        <translation>Pudło.</translation>
+    </message>
+    <message>
+        <source>Hit!</source>
+        <translation>Trafiony!</translation>
+    </message>
+    <message>
+        <source>Sunk: the enemy&apos;s %1!</source>
+        <translation>Zatopiony okręt wroga: %1!</translation>
+    </message>
+    <message>
+        <source>%1 fires at %2: miss.</source>
+        <translation>%1 strzela w %2: pudło.</translation>
+    </message>
+    <message>
+        <source>%1 fires at %2: your %3 is hit.</source>
+        <translation>%1 strzela w %2: twój okręt trafiony, %3.</translation>
+    </message>
+    <message>
+        <source>%1 fires at %2: your %3 is sunk.</source>
+        <translation>%1 strzela w %2: twój okręt zatopiony, %3.</translation>
     </message>
 </context>
 <context>

@@ -233,6 +233,10 @@
         <source>&amp;OK</source>
         <translation>&amp;OK</translation>
     </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Cancelar</translation>
+    </message>
 </context>
 <context>
     <name>DifficultyDlg</name>
@@ -890,7 +894,7 @@
     </message>
     <message>
         <source>&amp;Scores</source>
-        <translation>&amp;Apagar</translation>
+        <translation>A&amp;pagar</translation>
     </message>
     <message>
         <source>&amp;Help</source>
@@ -910,26 +914,6 @@
     <message>
         <source>Your ships and the opponent&apos;s shots at them.</source>
         <translation>Seus navios e os tiros do adversário neles.</translation>
-    </message>
-    <message>
-        <source>Carrier</source>
-        <translation>Porta-aviões</translation>
-    </message>
-    <message>
-        <source>Battleship</source>
-        <translation>Encouraçado</translation>
-    </message>
-    <message>
-        <source>Cruiser</source>
-        <translation>Cruzador</translation>
-    </message>
-    <message>
-        <source>Submarine</source>
-        <translation>Submarino</translation>
-    </message>
-    <message>
-        <source>Destroyer</source>
-        <translation>Destróier</translation>
     </message>
     <message>
         <source>open water</source>
@@ -1182,8 +1166,8 @@ mas essa pasta é somente leitura.</translation>
         <translation>Pontuação do adversário: %1</translation>
     </message>
     <message>
-        <source>GAME OVER</source>
-        <translation>GAME OVER</translation>
+        <source>GAME OVER. Your score: %1.</source>
+        <translation>FIM DE JOGO. Sua pontuação: %1.</translation>
     </message>
 </context>
 <context>
@@ -1253,6 +1237,61 @@ mas essa pasta é somente leitura.</translation>
     <message>
         <source>&amp;Cancel</source>
         <translation>&amp;Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>Network</name>
+    <message>
+        <source>Carrier</source>
+        <translation type="unfinished">Porta-aviões</translation>
+    </message>
+    <message>
+        <source>Battleship</source>
+        <translation type="unfinished">Encouraçado</translation>
+    </message>
+    <message>
+        <source>Cruiser</source>
+        <translation type="unfinished">Cruzador</translation>
+    </message>
+    <message>
+        <source>Submarine</source>
+        <translation type="unfinished">Submarino</translation>
+    </message>
+    <message>
+        <source>Destroyer</source>
+        <translation type="unfinished">Destróier</translation>
+    </message>
+    <message>
+        <source>The %1 lies neither across nor down.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The %1 lies partly off the board.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The %1 and the %2 share the cell %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 said the shot at %2 hit a ship, but it fell into open water.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 said the shot at %2 missed, but it hit their %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 said the shot at %2 sank their %3, but it only hit their %4.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 said the shot at %2 only hit a ship, but it sank their %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 said the shot at %2 sank their %3, but it sank their %4.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1779,6 +1818,53 @@ Uma batalha naval contra o computador.
     <message>
         <source>Placed: %1</source>
         <translation>Posicionado: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ShotWords</name>
+    <message>
+        <source>Carrier</source>
+        <translation>Porta-aviões</translation>
+    </message>
+    <message>
+        <source>Battleship</source>
+        <translation>Encouraçado</translation>
+    </message>
+    <message>
+        <source>Cruiser</source>
+        <translation>Cruzador</translation>
+    </message>
+    <message>
+        <source>Submarine</source>
+        <translation>Submarino</translation>
+    </message>
+    <message>
+        <source>Destroyer</source>
+        <translation>Destróier</translation>
+    </message>
+    <message>
+        <source>Miss.</source>
+        <translation>Errou.</translation>
+    </message>
+    <message>
+        <source>Hit!</source>
+        <translation>Acertou!</translation>
+    </message>
+    <message>
+        <source>Sunk: the enemy&apos;s %1!</source>
+        <translation>Navio inimigo afundado: %1!</translation>
+    </message>
+    <message>
+        <source>%1 fires at %2: miss.</source>
+        <translation>%1 atira em %2: errou.</translation>
+    </message>
+    <message>
+        <source>%1 fires at %2: your %3 is hit.</source>
+        <translation>%1 atira em %2: seu navio foi atingido, %3.</translation>
+    </message>
+    <message>
+        <source>%1 fires at %2: your %3 is sunk.</source>
+        <translation>%1 atira em %2: seu navio foi afundado, %3.</translation>
     </message>
 </context>
 <context>

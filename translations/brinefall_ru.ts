@@ -233,6 +233,10 @@
         <source>&amp;OK</source>
         <translation>&amp;OK</translation>
     </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>От&amp;мена</translation>
+    </message>
 </context>
 <context>
     <name>DifficultyDlg</name>
@@ -651,7 +655,7 @@
     </message>
     <message>
         <source>Press the &lt;b&gt;right&lt;/b&gt; mouse button to turn the ship between across and up-and-down.</source>
-        <translation>Нажмите &lt;b&gt;правую&lt;/b&gt; кнопку мыши, чтобы повернуть корабль поперёк или вдоль.</translation>
+        <translation>Нажмите &lt;b&gt;правую&lt;/b&gt; кнопку мыши, чтобы повернуть корабль горизонтально или вертикально.</translation>
     </message>
     <message>
         <source>Click on the grid to drop it. The ship&apos;s top-left corner snaps to the grid corner nearest the pointer. A ship that would stick out of the grid or lie over another ship is refused with a beep and stays on the mouse: move it and click again.</source>
@@ -659,7 +663,7 @@
     </message>
     <message>
         <source>To move a ship that is already on the grid, click its picture in the list again: it leaves the grid and follows the mouse, lying across again. Ships may touch each other.</source>
-        <translation>Чтобы передвинуть корабль, уже стоящий на сетке, снова щёлкните его картинку в списке: он уходит с сетки и следует за мышью, снова поперёк. Корабли могут касаться друг друга.</translation>
+        <translation>Чтобы передвинуть корабль, уже стоящий на сетке, снова щёлкните его картинку в списке: он уходит с сетки и следует за мышью, снова горизонтально. Корабли могут касаться друг друга.</translation>
     </message>
     <message>
         <source>When all five ships are placed, press &lt;b&gt;OK&lt;/b&gt;. If some are still missing the game warns you: &lt;b&gt;OK&lt;/b&gt; in the warning leaves without a game, &lt;b&gt;Cancel&lt;/b&gt; lets you go on placing. &lt;b&gt;Cancel&lt;/b&gt; in the placement dialog gives up the game.</source>
@@ -912,26 +916,6 @@
         <translation>Ваши корабли и выстрелы противника по ним.</translation>
     </message>
     <message>
-        <source>Carrier</source>
-        <translation>Авианосец</translation>
-    </message>
-    <message>
-        <source>Battleship</source>
-        <translation>Линкор</translation>
-    </message>
-    <message>
-        <source>Cruiser</source>
-        <translation>Крейсер</translation>
-    </message>
-    <message>
-        <source>Submarine</source>
-        <translation>Подводная лодка</translation>
-    </message>
-    <message>
-        <source>Destroyer</source>
-        <translation>Эсминец</translation>
-    </message>
-    <message>
         <source>open water</source>
         <translation>чистая вода</translation>
     </message>
@@ -1151,7 +1135,7 @@ but that folder is read-only.</source>
     </message>
     <message>
         <source>Your sinks: %1</source>
-        <translation>Ваши потопленные: %1</translation>
+        <translation>Потоплено вами: %1</translation>
     </message>
     <message>
         <source>Your hits: %1</source>
@@ -1182,8 +1166,8 @@ but that folder is read-only.</source>
         <translation>Счёт противника: %1</translation>
     </message>
     <message>
-        <source>GAME OVER</source>
-        <translation>GAME OVER</translation>
+        <source>GAME OVER. Your score: %1.</source>
+        <translation>КОНЕЦ ИГРЫ. Ваш счёт: %1.</translation>
     </message>
 </context>
 <context>
@@ -1252,7 +1236,62 @@ but that folder is read-only.</source>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation>&amp;Отмена</translation>
+        <translation>От&amp;мена</translation>
+    </message>
+</context>
+<context>
+    <name>Network</name>
+    <message>
+        <source>Carrier</source>
+        <translation type="unfinished">Авианосец</translation>
+    </message>
+    <message>
+        <source>Battleship</source>
+        <translation type="unfinished">Линкор</translation>
+    </message>
+    <message>
+        <source>Cruiser</source>
+        <translation type="unfinished">Крейсер</translation>
+    </message>
+    <message>
+        <source>Submarine</source>
+        <translation type="unfinished">Подводная лодка</translation>
+    </message>
+    <message>
+        <source>Destroyer</source>
+        <translation type="unfinished">Эсминец</translation>
+    </message>
+    <message>
+        <source>The %1 lies neither across nor down.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The %1 lies partly off the board.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The %1 and the %2 share the cell %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 said the shot at %2 hit a ship, but it fell into open water.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 said the shot at %2 missed, but it hit their %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 said the shot at %2 sank their %3, but it only hit their %4.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 said the shot at %2 only hit a ship, but it sank their %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 said the shot at %2 sank their %3, but it sank their %4.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1333,7 +1372,7 @@ A naval battle against the computer.
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation>&amp;Отмена</translation>
+        <translation>От&amp;мена</translation>
     </message>
     <message>
         <source>New Player</source>
@@ -1729,7 +1768,7 @@ A naval battle against the computer.
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation>&amp;Отмена</translation>
+        <translation>От&amp;мена</translation>
     </message>
     <message>
         <source>&amp;Help</source>
@@ -1754,11 +1793,11 @@ A naval battle against the computer.
     </message>
     <message>
         <source>down</source>
-        <translation>вдоль</translation>
+        <translation>вертикально</translation>
     </message>
     <message>
         <source>across</source>
-        <translation>поперёк</translation>
+        <translation>горизонтально</translation>
     </message>
     <message>
         <source>%1, %2, off the grid</source>
@@ -1779,6 +1818,53 @@ A naval battle against the computer.
     <message>
         <source>Placed: %1</source>
         <translation>Поставлен: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ShotWords</name>
+    <message>
+        <source>Carrier</source>
+        <translation>Авианосец</translation>
+    </message>
+    <message>
+        <source>Battleship</source>
+        <translation>Линкор</translation>
+    </message>
+    <message>
+        <source>Cruiser</source>
+        <translation>Крейсер</translation>
+    </message>
+    <message>
+        <source>Submarine</source>
+        <translation>Подводная лодка</translation>
+    </message>
+    <message>
+        <source>Destroyer</source>
+        <translation>Эсминец</translation>
+    </message>
+    <message>
+        <source>Miss.</source>
+        <translation>Мимо.</translation>
+    </message>
+    <message>
+        <source>Hit!</source>
+        <translation>Попадание!</translation>
+    </message>
+    <message>
+        <source>Sunk: the enemy&apos;s %1!</source>
+        <translation>Потоплен корабль противника: %1!</translation>
+    </message>
+    <message>
+        <source>%1 fires at %2: miss.</source>
+        <translation>%1 стреляет по %2: мимо.</translation>
+    </message>
+    <message>
+        <source>%1 fires at %2: your %3 is hit.</source>
+        <translation>%1 стреляет по %2: ваш корабль подбит, %3.</translation>
+    </message>
+    <message>
+        <source>%1 fires at %2: your %3 is sunk.</source>
+        <translation>%1 стреляет по %2: ваш корабль потоплен, %3.</translation>
     </message>
 </context>
 <context>

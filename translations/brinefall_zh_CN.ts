@@ -40,7 +40,7 @@
     </message>
     <message>
         <source>Brinefall Sea...</source>
-        <translation>Brinefall Sea...</translation>
+        <translation>Brinefall Sea……</translation>
     </message>
     <message>
         <source>It&apos;s %1&apos;s turn.</source>
@@ -76,7 +76,7 @@
     </message>
     <message>
         <source>Congratulations!  You win!!!</source>
-        <translation>恭喜！  你赢了！！！</translation>
+        <translation>恭喜！你赢了！！！</translation>
     </message>
     <message>
         <source>You die a pitiful death.</source>
@@ -232,6 +232,10 @@
     <message>
         <source>&amp;OK</source>
         <translation>确定(&amp;O)</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>取消(&amp;C)</translation>
     </message>
 </context>
 <context>
@@ -912,26 +916,6 @@
         <translation>你的舰船以及对手对它们的炮击。</translation>
     </message>
     <message>
-        <source>Carrier</source>
-        <translation>航空母舰</translation>
-    </message>
-    <message>
-        <source>Battleship</source>
-        <translation>战列舰</translation>
-    </message>
-    <message>
-        <source>Cruiser</source>
-        <translation>巡洋舰</translation>
-    </message>
-    <message>
-        <source>Submarine</source>
-        <translation>潜艇</translation>
-    </message>
-    <message>
-        <source>Destroyer</source>
-        <translation>驱逐舰</translation>
-    </message>
-    <message>
         <source>open water</source>
         <translation>空旷水域</translation>
     </message>
@@ -1011,11 +995,11 @@ but that folder is read-only.</source>
     <name>MainWindow</name>
     <message>
         <source>GAME</source>
-        <translation>GAME</translation>
+        <translation>游戏</translation>
     </message>
     <message>
         <source>OVER</source>
-        <translation>OVER</translation>
+        <translation>结束</translation>
     </message>
     <message>
         <source>Sinks:</source>
@@ -1051,7 +1035,7 @@ but that folder is read-only.</source>
     </message>
     <message>
         <source>Brinefall Sea...</source>
-        <translation>Brinefall Sea...</translation>
+        <translation>Brinefall Sea……</translation>
     </message>
     <message>
         <source>There Is No Substitute.</source>
@@ -1182,8 +1166,8 @@ but that folder is read-only.</source>
         <translation>对手的得分：%1</translation>
     </message>
     <message>
-        <source>GAME OVER</source>
-        <translation>GAME OVER</translation>
+        <source>GAME OVER. Your score: %1.</source>
+        <translation>游戏结束。你的得分：%1。</translation>
     </message>
 </context>
 <context>
@@ -1253,6 +1237,61 @@ but that folder is read-only.</source>
     <message>
         <source>&amp;Cancel</source>
         <translation>取消(&amp;C)</translation>
+    </message>
+</context>
+<context>
+    <name>Network</name>
+    <message>
+        <source>Carrier</source>
+        <translation type="unfinished">航空母舰</translation>
+    </message>
+    <message>
+        <source>Battleship</source>
+        <translation type="unfinished">战列舰</translation>
+    </message>
+    <message>
+        <source>Cruiser</source>
+        <translation type="unfinished">巡洋舰</translation>
+    </message>
+    <message>
+        <source>Submarine</source>
+        <translation type="unfinished">潜艇</translation>
+    </message>
+    <message>
+        <source>Destroyer</source>
+        <translation type="unfinished">驱逐舰</translation>
+    </message>
+    <message>
+        <source>The %1 lies neither across nor down.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The %1 lies partly off the board.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The %1 and the %2 share the cell %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 said the shot at %2 hit a ship, but it fell into open water.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 said the shot at %2 missed, but it hit their %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 said the shot at %2 sank their %3, but it only hit their %4.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 said the shot at %2 only hit a ship, but it sank their %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 said the shot at %2 sank their %3, but it sank their %4.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1340,7 +1379,7 @@ A naval battle against the computer.
     </message>
     <message>
         <source>Player country is not recognized.  Please select a different player.</source>
-        <translation>无法识别该玩家的国家。  请选择其他玩家。</translation>
+        <translation>无法识别该玩家的国家。请选择其他玩家。</translation>
     </message>
     <message>
         <source>Are you sure you want to permanently remove this player?</source>
@@ -1397,11 +1436,11 @@ A naval battle against the computer.
     </message>
     <message>
         <source>File not found: badguys.txt.  Creating file and using default name for Player 2.</source>
-        <translation>找不到文件：badguys.txt。  正在创建该文件，玩家 2 使用默认名字。</translation>
+        <translation>找不到文件：badguys.txt。正在创建该文件，玩家 2 使用默认名字。</translation>
     </message>
     <message>
         <source>There are no names in the badguys.txt text file.  Using default name for Player 2.</source>
-        <translation>文本文件 badguys.txt 中没有名字。  玩家 2 使用默认名字。</translation>
+        <translation>文本文件 badguys.txt 中没有名字。玩家 2 使用默认名字。</translation>
     </message>
     <message>
         <source>the score of entry %1 is not a whole number</source>
@@ -1461,7 +1500,7 @@ A naval battle against the computer.
     </message>
     <message>
         <source>Congratulations!  You have been promoted to %1.</source>
-        <translation>恭喜！  你晋升为%1。</translation>
+        <translation>恭喜！你晋升为%1。</translation>
     </message>
     <message>
         <source>The player profiles file does not exist. About to create.</source>
@@ -1736,7 +1775,7 @@ A naval battle against the computer.
     </message>
     <message>
         <source>Not all ships have been placed!  If you choose OK, all ships will have to be replaced before playing.</source>
-        <translation>舰船还没有全部布置！  如果选择“确定”，开战前所有舰船都必须重新布置。</translation>
+        <translation>舰船还没有全部布置！如果选择“确定”，开战前所有舰船都必须重新布置。</translation>
     </message>
     <message>
         <source>&amp;Random</source>
@@ -1778,6 +1817,53 @@ A naval battle against the computer.
     <message>
         <source>Placed: %1</source>
         <translation>已放置：%1</translation>
+    </message>
+</context>
+<context>
+    <name>ShotWords</name>
+    <message>
+        <source>Carrier</source>
+        <translation>航空母舰</translation>
+    </message>
+    <message>
+        <source>Battleship</source>
+        <translation>战列舰</translation>
+    </message>
+    <message>
+        <source>Cruiser</source>
+        <translation>巡洋舰</translation>
+    </message>
+    <message>
+        <source>Submarine</source>
+        <translation>潜艇</translation>
+    </message>
+    <message>
+        <source>Destroyer</source>
+        <translation>驱逐舰</translation>
+    </message>
+    <message>
+        <source>Miss.</source>
+        <translation>未命中。</translation>
+    </message>
+    <message>
+        <source>Hit!</source>
+        <translation>命中！</translation>
+    </message>
+    <message>
+        <source>Sunk: the enemy&apos;s %1!</source>
+        <translation>击沉敌方%1！</translation>
+    </message>
+    <message>
+        <source>%1 fires at %2: miss.</source>
+        <translation>%1向%2开火：未命中。</translation>
+    </message>
+    <message>
+        <source>%1 fires at %2: your %3 is hit.</source>
+        <translation>%1向%2开火：你的%3被击中。</translation>
+    </message>
+    <message>
+        <source>%1 fires at %2: your %3 is sunk.</source>
+        <translation>%1向%2开火：你的%3被击沉。</translation>
     </message>
 </context>
 <context>
@@ -1861,7 +1947,7 @@ A naval battle against the computer.
     <name>brinefall::TPlayerDialog</name>
     <message>
         <source>This player has been changed or removed.  Please select a player again.</source>
-        <translation>该玩家已被修改或删除。  请重新选择玩家。</translation>
+        <translation>该玩家已被修改或删除。请重新选择玩家。</translation>
     </message>
 </context>
 </TS>

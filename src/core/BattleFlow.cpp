@@ -146,6 +146,7 @@ void BattleFlow::PlayGame() {
     // The fire cursor comes only with the announcement: a click during the start, while the board is
     // still being drawn and the computer's fleet not yet placed, must not count as a shot.
     Player1Turn();
+    s_.Controls.TellMessageLines();
     SetFire(true);
   } else {
     s_.Time.WaitPumping(2000);
@@ -169,6 +170,9 @@ void BattleFlow::Player2Eval() {
   BattleState& state = s_.State;
   Announce(2, "");
   const ComputerShotResult shot = ComputerShot(s_.Computer, state.PlayerGrid, state.Ships, s_.Random);
+  const char ship = state.PlayerGrid.at(shot.Row, shot.Column).Ship;
+  s_.Controls.TellShot({2, shot.Row, shot.Column, shot.Result,
+                        ship == ' ' ? std::nullopt : std::optional<ShipKind>(KindOfLetter(ship))});
   switch (shot.Result) {
     case 'H':
       P1ShipHit(shot.Row, shot.Column);
@@ -211,6 +215,9 @@ void BattleFlow::Fire(int x, int y) {
   const PictureSize size = s_.Area.SizeOf(Picture::HitMarker);
   const Rect marker{cell.Corner.X, cell.Corner.Y, size.Width, size.Height};
   const ShotResult result = EvaluateShot(state.ComputerGrid, cell.Row, cell.Column, false, state.Ships);
+  const char ship = state.ComputerGrid.at(cell.Row, cell.Column).Ship;
+  s_.Controls.TellShot({1, cell.Row, cell.Column, result,
+                        result == 'S' ? std::optional<ShipKind>(KindOfLetter(ship)) : std::nullopt});
   if (result == 'H') {
     P2ShipHit(marker);
   } else if (result == 'M') {
@@ -425,6 +432,7 @@ void BattleFlow::WinGame(int winner) {
     s_.Characters.GGExplAnim();
     Announce(2, Translated("Battle", "You die a pitiful death."));
   }
+  s_.Controls.TellMessageLines();
 }
 
 void BattleFlow::HumansTurn() {

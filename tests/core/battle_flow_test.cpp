@@ -60,6 +60,11 @@ struct RecordingControls : MainControls {
   void Erase() override {
     for (auto& line : lines) line.clear();
   }
+  std::vector<ShotNews> shots;
+  void TellShot(const ShotNews& shot) override { shots.push_back(shot); }
+  // The message lines each time they were told.
+  std::vector<std::string> told;
+  void TellMessageLines() override { told.push_back(lines[0] + "|" + lines[1] + "|" + lines[2]); }
   void ShowCounters(const ScoreCounters& c) override { counters = c; }
   void SetFireCursor(bool fire) override { fireCursor = fire; }
   void SetBusyCursor(bool b) override { busy = b; }
@@ -421,8 +426,8 @@ TEST(BattleFlow, GameStartRunsInOrder) {
 }
 
 // A whole game won with 17 hits and 20 misses scores 37, which reaches promotion and the high scores.
-TEST(BattleFlow, WholeGameWonScoresEveryShot) {
-  FlowFixture<SeededRandom> f;
+// Plays a level-1 game that the human wins in 37 shots: 20 into the water, then every ship cell.
+void WinInThirtySevenShots(FlowFixture<SeededRandom>& f) {
   f.computer.DifficultyLevel = 1;
   f.controls.animations = false;
   f.state.GameState = 5;
@@ -442,6 +447,11 @@ TEST(BattleFlow, WholeGameWonScoresEveryShot) {
     ASSERT_TRUE(f.state.FireAllowed);
     f.FireAtCell(row, column);
   }
+}
+
+TEST(BattleFlow, WholeGameWonScoresEveryShot) {
+  FlowFixture<SeededRandom> f;
+  WinInThirtySevenShots(f);
   EXPECT_EQ(f.state.GameState, 0);
   EXPECT_EQ(f.controls.lines[2], "Congratulations!  You win!!!");
   EXPECT_EQ(f.state.Counters.Score1, 37);
@@ -459,6 +469,30 @@ TEST(BattleFlow, WholeGameWonScoresEveryShot) {
   EXPECT_EQ(f.dialogs.calls.back(), "high score 37");
   EXPECT_EQ(f.dialogs.calls[f.dialogs.calls.size() - 2], "promotion 37");
   EXPECT_EQ(f.characters.calls.back(), "ResetExplosions");
+}
+
+// Every shot of a game is told once, with its cell and result; the ship it struck is named where its
+// shooter may know it: the human's own ship on every hit, the enemy's only when it sinks.
+TEST(BattleFlow, EveryShotIsToldWithWhatItsShooterMayKnow) {
+  FlowFixture<SeededRandom> f;
+  WinInThirtySevenShots(f);
+  ASSERT_EQ(f.controls.shots.size(), 37u + 36u);
+  int sinks[3] = {0, 0, 0};
+  for (const ShotNews& shot : f.controls.shots) {
+    const BoardGrid& board = shot.Shooter == 1 ? f.state.ComputerGrid : f.state.PlayerGrid;
+    const Cell& cell = board.at(shot.Row, shot.Column);
+    EXPECT_NE(cell.Mark, ' ');
+    EXPECT_EQ(shot.Result == 'M', cell.Ship == ' ');
+    const bool named = shot.Result == 'S' || (shot.Shooter == 2 && shot.Result == 'H');
+    EXPECT_EQ(shot.Ship, named ? std::optional<ShipKind>(KindOfLetter(cell.Ship)) : std::nullopt)
+        << shot.Shooter << " at " << shot.Row << "," << shot.Column;
+    if (shot.Result == 'S') ++sinks[shot.Shooter];
+  }
+  EXPECT_EQ(sinks[1], 5);
+  EXPECT_EQ(sinks[2], f.state.Counters.Sinks2);
+  // The lines are told only where no shot tells the news: the first turn, and the end.
+  EXPECT_EQ(f.controls.told, (std::vector<std::string>{"It's Ann's turn.||Select your target.",
+                                                       "||Congratulations!  You win!!!"}));
 }
 
 // The computer sinking the last ship ends the game for the human, with the reveal when sound is on.
