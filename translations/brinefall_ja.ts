@@ -40,7 +40,7 @@
     </message>
     <message>
         <source>Brinefall Sea...</source>
-        <translation>Brinefall Sea...</translation>
+        <translation>Brinefall Sea…</translation>
     </message>
     <message>
         <source>It&apos;s %1&apos;s turn.</source>
@@ -76,7 +76,7 @@
     </message>
     <message>
         <source>Congratulations!  You win!!!</source>
-        <translation>おめでとう！  勝利だ！！！</translation>
+        <translation>おめでとう！勝利だ！！！</translation>
     </message>
     <message>
         <source>You die a pitiful death.</source>
@@ -242,23 +242,23 @@
     <name>DifficultyDlg</name>
     <message>
         <source>   &quot;Blessed are the meek...&quot;   (Easy)</source>
-        <translation>   「柔和な者は幸いである...」   (初級)</translation>
+        <translation>   「柔和な者は幸いである…」   (初級)</translation>
     </message>
     <message>
         <source>   &quot;No Fear...&quot;  (Intermediate)</source>
-        <translation>   「恐れるな...」  (中級)</translation>
+        <translation>   「恐れるな…」  (中級)</translation>
     </message>
     <message>
         <source>   &quot;Know Fear...&quot;  (Difficult)</source>
-        <translation>   「恐れを知れ...」  (上級)</translation>
+        <translation>   「恐れを知れ…」  (上級)</translation>
     </message>
     <message>
         <source>   &quot;Nowhere near fair...&quot;  (Most Difficult)</source>
-        <translation>   「公正とは程遠い...」  (最上級)</translation>
+        <translation>   「公正とは程遠い…」  (最上級)</translation>
     </message>
     <message>
         <source>About to Start Game...</source>
-        <translation>まもなく開戦...</translation>
+        <translation>まもなく開戦…</translation>
     </message>
     <message>
         <source>Computer Difficulty Level</source>
@@ -282,7 +282,7 @@
     </message>
     <message>
         <source>   &quot;Fair, but merciless...&quot;  (Expert)</source>
-        <translation>   「公正、されど容赦なし...」  (達人)</translation>
+        <translation>   「公正、されど容赦なし…」  (達人)</translation>
     </message>
 </context>
 <context>
@@ -683,7 +683,7 @@
     </message>
     <message>
         <source>&lt;b&gt;&quot;Blessed are the meek...&quot;&lt;/b&gt; (Easy)</source>
-        <translation>&lt;b&gt;「柔和な者は幸いである...」&lt;/b&gt; (初級)</translation>
+        <translation>&lt;b&gt;「柔和な者は幸いである…」&lt;/b&gt; (初級)</translation>
     </message>
     <message>
         <source>The computer fires at random squares and does not follow up its hits.</source>
@@ -691,7 +691,7 @@
     </message>
     <message>
         <source>&lt;b&gt;&quot;No Fear...&quot;&lt;/b&gt; (Intermediate)</source>
-        <translation>&lt;b&gt;「恐れるな...」&lt;/b&gt; (中級)</translation>
+        <translation>&lt;b&gt;「恐れるな…」&lt;/b&gt; (中級)</translation>
     </message>
     <message>
         <source>After a hit the computer tries the neighbouring squares and follows the line of hits until the ship sinks. This is the level at start.</source>
@@ -699,7 +699,7 @@
     </message>
     <message>
         <source>&lt;b&gt;&quot;Know Fear...&quot;&lt;/b&gt; (Difficult)</source>
-        <translation>&lt;b&gt;「恐れを知れ...」&lt;/b&gt; (上級)</translation>
+        <translation>&lt;b&gt;「恐れを知れ…」&lt;/b&gt; (上級)</translation>
     </message>
     <message>
         <source>As Intermediate, but the computer searches the board systematically, zone by zone, and then aims at the widest stretches of open water.</source>
@@ -707,7 +707,7 @@
     </message>
     <message>
         <source>&lt;b&gt;&quot;Nowhere near fair...&quot;&lt;/b&gt; (Most Difficult)</source>
-        <translation>&lt;b&gt;「公正とは程遠い...」&lt;/b&gt; (最上級)</translation>
+        <translation>&lt;b&gt;「公正とは程遠い…」&lt;/b&gt; (最上級)</translation>
     </message>
     <message>
         <source>As Difficult, and every few turns the computer cheats: it fires at a square that it knows holds one of your ships.</source>
@@ -847,7 +847,7 @@
     </message>
     <message>
         <source>&lt;b&gt;&quot;Fair, but merciless...&quot;&lt;/b&gt; (Expert)</source>
-        <translation>&lt;b&gt;「公正、されど容赦なし...」&lt;/b&gt; (達人)</translation>
+        <translation>&lt;b&gt;「公正、されど容赦なし…」&lt;/b&gt; (達人)</translation>
     </message>
     <message>
         <source>The computer never looks at your board. Before every shot it considers every way your fleet could lie that fits what its shots have shown so far (each miss, each hit, and which ship each sinking shot sank) and fires at the square most likely to hold a ship. The strongest level that plays fair.</source>
@@ -1035,7 +1035,7 @@ but that folder is read-only.</source>
     </message>
     <message>
         <source>Brinefall Sea...</source>
-        <translation>Brinefall Sea...</translation>
+        <translation>Brinefall Sea…</translation>
     </message>
     <message>
         <source>There Is No Substitute.</source>
@@ -1169,6 +1169,54 @@ but that folder is read-only.</source>
         <source>GAME OVER. Your score: %1.</source>
         <translation>戦闘終了。あなたの得点: %1。</translation>
     </message>
+    <message>
+        <source>Carrier afloat</source>
+        <translation>空母 健在</translation>
+    </message>
+    <message>
+        <source>BattleShip afloat</source>
+        <translation>戦艦 健在</translation>
+    </message>
+    <message>
+        <source>Cruiser afloat</source>
+        <translation>巡洋艦 健在</translation>
+    </message>
+    <message>
+        <source>Submarine afloat</source>
+        <translation>潜水艦 健在</translation>
+    </message>
+    <message>
+        <source>Destroyer afloat</source>
+        <translation>駆逐艦 健在</translation>
+    </message>
+    <message>
+        <source>Carrier sunk</source>
+        <translation>空母 撃沈</translation>
+    </message>
+    <message>
+        <source>BattleShip sunk</source>
+        <translation>戦艦 撃沈</translation>
+    </message>
+    <message>
+        <source>Cruiser sunk</source>
+        <translation>巡洋艦 撃沈</translation>
+    </message>
+    <message>
+        <source>Submarine sunk</source>
+        <translation>潜水艦 撃沈</translation>
+    </message>
+    <message>
+        <source>Destroyer sunk</source>
+        <translation>駆逐艦 撃沈</translation>
+    </message>
+    <message>
+        <source>Enemy fleet: %1</source>
+        <translation>敵艦隊: %1</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>、</translation>
+    </message>
 </context>
 <context>
     <name>Media</name>
@@ -1243,55 +1291,171 @@ but that folder is read-only.</source>
     <name>Network</name>
     <message>
         <source>Carrier</source>
-        <translation type="unfinished">空母</translation>
+        <translation>空母</translation>
     </message>
     <message>
         <source>Battleship</source>
-        <translation type="unfinished">戦艦</translation>
+        <translation>戦艦</translation>
     </message>
     <message>
         <source>Cruiser</source>
-        <translation type="unfinished">巡洋艦</translation>
+        <translation>巡洋艦</translation>
     </message>
     <message>
         <source>Submarine</source>
-        <translation type="unfinished">潜水艦</translation>
+        <translation>潜水艦</translation>
     </message>
     <message>
         <source>Destroyer</source>
-        <translation type="unfinished">駆逐艦</translation>
+        <translation>駆逐艦</translation>
     </message>
     <message>
         <source>The %1 lies neither across nor down.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 が縦にも横にも置かれていません。</translation>
     </message>
     <message>
         <source>The %1 lies partly off the board.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 の一部が盤の外に出ています。</translation>
     </message>
     <message>
         <source>The %1 and the %2 share the cell %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 と %2 が同じマス %3 に重なっています。</translation>
     </message>
     <message>
         <source>%1 said the shot at %2 hit a ship, but it fell into open water.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 は %2 への射撃を命中と答えましたが、実際は海に落ちていました。</translation>
     </message>
     <message>
         <source>%1 said the shot at %2 missed, but it hit their %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 は %2 への射撃を外れと答えましたが、実際は %3 に命中していました。</translation>
     </message>
     <message>
         <source>%1 said the shot at %2 sank their %3, but it only hit their %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 は %2 への射撃で %3 が沈んだと答えましたが、実際は %4 に命中しただけでした。</translation>
     </message>
     <message>
         <source>%1 said the shot at %2 only hit a ship, but it sank their %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 は %2 への射撃を命中とだけ答えましたが、実際は %3 を沈めていました。</translation>
     </message>
     <message>
         <source>%1 said the shot at %2 sank their %3, but it sank their %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 は %2 への射撃で %3 が沈んだと答えましたが、実際に沈んだのは %4 でした。</translation>
+    </message>
+    <message>
+        <source>The game ends without a result.</source>
+        <translation>このゲームは勝敗なしで終わります。</translation>
+    </message>
+    <message>
+        <source>The other player</source>
+        <translation>相手のプレイヤー</translation>
+    </message>
+    <message>
+        <source>The other copy of the game speaks version %1 of the network game, this copy version %2. Both players need the same version of the game.</source>
+        <translation>相手側のゲームはネットワーク対戦のバージョン %1、こちらはバージョン %2 です。両方のプレイヤーが同じバージョンのゲームを使う必要があります。</translation>
+    </message>
+    <message>
+        <source>The connection did not come back within a minute.</source>
+        <translation>接続が 1 分以内に戻りませんでした。</translation>
+    </message>
+    <message>
+        <source>The other copy of the game stopped answering.</source>
+        <translation>相手側のゲームが応答しなくなりました。</translation>
+    </message>
+    <message>
+        <source>The connection to the other copy of the game was lost.</source>
+        <translation>相手側のゲームとの接続が切れました。</translation>
+    </message>
+    <message>
+        <source>The other copy of the game sent a message that cannot be read.</source>
+        <translation>相手側のゲームが読み取れないメッセージを送ってきました。</translation>
+    </message>
+    <message>
+        <source>The other copy of the game sent a message longer than 64 KiB.</source>
+        <translation>相手側のゲームが 64 KiB を超えるメッセージを送ってきました。</translation>
+    </message>
+    <message>
+        <source>The other copy of the game sent a message out of order.</source>
+        <translation>相手側のゲームが順序の違うメッセージを送ってきました。</translation>
+    </message>
+    <message>
+        <source>The other copy of the game fired out of turn.</source>
+        <translation>相手側のゲームが自分の番でないのに撃ちました。</translation>
+    </message>
+    <message>
+        <source>The other copy of the game answered a shot that was never fired.</source>
+        <translation>相手側のゲームが撃っていない射撃に答えました。</translation>
+    </message>
+    <message>
+        <source>The other copy of the game went on playing after GAME OVER.</source>
+        <translation>相手側のゲームが GAME OVER の後もプレイを続けました。</translation>
+    </message>
+    <message>
+        <source>The other copy of the game sent messages too fast.</source>
+        <translation>相手側のゲームがメッセージを速すぎるペースで送ってきました。</translation>
+    </message>
+    <message>
+        <source>The other copy of the game skipped or repeated a message.</source>
+        <translation>相手側のゲームがメッセージを飛ばしたか、繰り返しました。</translation>
+    </message>
+    <message>
+        <source>The other copy of the game fired at a cell it had fired at before.</source>
+        <translation>相手側のゲームが、すでに撃ったマスをもう一度撃ちました。</translation>
+    </message>
+    <message>
+        <source>The other copy of the game changed its part of the code after it had promised it.</source>
+        <translation>相手側のゲームが、約束した後で自分の分のコードを変えました。</translation>
+    </message>
+    <message>
+        <source>The other copy of the game tried to resume another game.</source>
+        <translation>相手側のゲームが別のゲームを再開しようとしました。</translation>
+    </message>
+    <message>
+        <source>The game counts for nobody.</source>
+        <translation>このゲームはどちらにも記録されません。</translation>
+    </message>
+    <message>
+        <source>%1 left before showing their fleet.</source>
+        <translation>%1 は自分の艦隊を見せずに去りました。</translation>
+    </message>
+    <message>
+        <source>%1 left the game.</source>
+        <translation>%1 がゲームを抜けました。</translation>
+    </message>
+    <message>
+        <source>The other copy of the game speaks another version of the network game. Both players need the same version of the game.</source>
+        <translation>相手側のゲームは別のバージョンのネットワーク対戦を使っています。両方のプレイヤーが同じバージョンのゲームを使う必要があります。</translation>
+    </message>
+    <message>
+        <source>The other copy of the game found fault with this copy&apos;s messages.</source>
+        <translation>相手側のゲームが、こちらのゲームのメッセージに誤りを見つけました。</translation>
+    </message>
+    <message>
+        <source>The codes differ: no game was started.</source>
+        <translation>コードが一致しません。ゲームは始まりませんでした。</translation>
+    </message>
+    <message>
+        <source>%1 saw another code on their screen: someone may be listening in between. No game was started.</source>
+        <translation>%1 の画面には別のコードが表示されました。途中で誰かが盗聴しているかもしれません。ゲームは始まりませんでした。</translation>
+    </message>
+    <message>
+        <source>%1&apos;s draw for the first turn is not the one they had promised.</source>
+        <translation>%1 の先攻の抽選が、約束したものと違います。</translation>
+    </message>
+    <message>
+        <source>%1 said the shot at %2 sank a ship they had lost before.</source>
+        <translation>%1 は %2 への射撃で、すでに失った艦が沈んだと答えました。</translation>
+    </message>
+    <message>
+        <source>%1&apos;s answers up to the shot at %2 cannot all be true of any fleet.</source>
+        <translation>%2 への射撃までの %1 の答えは、どんな艦隊でもすべて正しくはなり得ません。</translation>
+    </message>
+    <message>
+        <source>The fleet %1 showed at the end is not the one they had committed to.</source>
+        <translation>%1 が最後に見せた艦隊は、約束した艦隊ではありません。</translation>
+    </message>
+    <message>
+        <source>%1&apos;s fleet breaks the placement rules: %2</source>
+        <translation>%1 の艦隊は配置のルールに反しています：%2</translation>
     </message>
 </context>
 <context>
@@ -1380,7 +1544,7 @@ A naval battle against the computer.
     </message>
     <message>
         <source>Player country is not recognized.  Please select a different player.</source>
-        <translation>プレイヤーの国が不明です。  別のプレイヤーを選んでください。</translation>
+        <translation>プレイヤーの国が不明です。別のプレイヤーを選んでください。</translation>
     </message>
     <message>
         <source>Are you sure you want to permanently remove this player?</source>
@@ -1437,11 +1601,11 @@ A naval battle against the computer.
     </message>
     <message>
         <source>File not found: badguys.txt.  Creating file and using default name for Player 2.</source>
-        <translation>ファイルが見つかりません: badguys.txt。  ファイルを作成し、プレイヤー 2 には既定の名前を使います。</translation>
+        <translation>ファイルが見つかりません: badguys.txt。ファイルを作成し、プレイヤー 2 には既定の名前を使います。</translation>
     </message>
     <message>
         <source>There are no names in the badguys.txt text file.  Using default name for Player 2.</source>
-        <translation>テキストファイル badguys.txt に名前がありません。  プレイヤー 2 には既定の名前を使います。</translation>
+        <translation>テキストファイル badguys.txt に名前がありません。プレイヤー 2 には既定の名前を使います。</translation>
     </message>
     <message>
         <source>the score of entry %1 is not a whole number</source>
@@ -1501,7 +1665,7 @@ A naval battle against the computer.
     </message>
     <message>
         <source>Congratulations!  You have been promoted to %1.</source>
-        <translation>おめでとう！  %1に昇進した。</translation>
+        <translation>おめでとう！%1に昇進した。</translation>
     </message>
     <message>
         <source>The player profiles file does not exist. About to create.</source>
@@ -1776,7 +1940,7 @@ A naval battle against the computer.
     </message>
     <message>
         <source>Not all ships have been placed!  If you choose OK, all ships will have to be replaced before playing.</source>
-        <translation>まだ全艦が配置されていません！  OK を選ぶと、対戦の前に全艦を配置し直すことになります。</translation>
+        <translation>まだ全艦が配置されていません！OK を選ぶと、対戦の前に全艦を配置し直すことになります。</translation>
     </message>
     <message>
         <source>&amp;Random</source>
@@ -1944,7 +2108,7 @@ A naval battle against the computer.
     <name>brinefall::TPlayerDialog</name>
     <message>
         <source>This player has been changed or removed.  Please select a player again.</source>
-        <translation>このプレイヤーは変更または削除されました。  もう一度選んでください。</translation>
+        <translation>このプレイヤーは変更または削除されました。もう一度選んでください。</translation>
     </message>
 </context>
 </TS>
