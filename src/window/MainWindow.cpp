@@ -22,8 +22,10 @@
 #include "window/Animated.h"
 #include "window/Characters.h"
 #include "window/DecorativeAccessible.h"
+#include "window/FleetDisplay.h"
 #include "window/HomeBoard.h"
 #include "window/MainLoop.h"
+#include "window/ShotWords.h"
 
 namespace brinefall {
 namespace {
@@ -66,8 +68,12 @@ MainWindow::MainWindow(MainWindowServices services)
                  },
                  [this] {
                    // The keyboard's aim belongs to the screen, never to the backdrop made from it.
+                   // Nor does the enemy's fleet, which changes with every sinking.
                    gridImage_->SetCapturing(true);
+                   const bool fleetShown = fleet_->isVisible();
+                   fleet_->hide();
                    QImage screen = client_->grab(QRect(0, 0, kPlayAreaWidth, kPlayAreaHeight)).toImage();
+                   fleet_->setVisible(fleetShown);
                    gridImage_->SetCapturing(false);
                    return screen;
                  },
@@ -186,6 +192,7 @@ void MainWindow::BuildControls() {
                                         },
                                         [this] { playArea_->update(); }});
   gridImage_->setGeometry(195, 2, 250, 220);
+  fleet_ = new FleetDisplay(client_, s_.State);
 
   const QFont captionFont = PixelFont(QStringLiteral("Arial"), 13, true);
   const QFont valueFont = PixelFont(QStringLiteral("Arial"), 13, false, true);
@@ -472,6 +479,8 @@ void MainWindow::SetBoardsDrawn(bool drawn) {
   gridImage_->SetDrawn(drawn);
   if (!drawn) gridImage_->SetRevealed(false);
   homeBoard_->SetDrawn(drawn);
+  fleet_->Refresh();
+  fleet_->setVisible(drawn);
 }
 
 QLabel* MainWindow::Label(const QString& name) const {
@@ -494,7 +503,14 @@ void MainWindow::SetMessageLine(int line, const std::string& text) {
   while (lines.size() < 5) lines.append(QString());
   lines[line] = QString::fromStdString(text);
   messages_->setPlainText(lines.join('\n'));
-  announcer_->Say(lines[line]);
+}
+
+void MainWindow::TellShot(const ShotNews& shot) {
+  announcer_->Say(ShotWords(shot, QString::fromStdString(s_.Sides.OpponentName)));
+}
+
+void MainWindow::TellMessageLines() {
+  for (const QString& line : messages_->toPlainText().split('\n')) announcer_->Say(line);
 }
 
 void MainWindow::Erase() {
@@ -521,6 +537,7 @@ void MainWindow::ShowCounters(const ScoreCounters& counters) {
   // Every shot is counted: the boards' cells it changed are told now.
   gridImage_->CellsChanged();
   homeBoard_->CellsChanged();
+  fleet_->Refresh();
 }
 
 void MainWindow::SetFireCursor(bool fire) {
@@ -596,8 +613,9 @@ void MainWindow::SetOverLabelVisible(bool visible) {
   Label("OverLabel")->setVisible(visible);
   if (!visible) return;
   Label("OverLabel")->raise();
-  // The two words across the sky are news like the message lines.
-  announcer_->Say(QCoreApplication::translate("MainWindow", "GAME OVER"));
+  // The two words across the sky are news, and the score with them.
+  announcer_->Say(
+      QCoreApplication::translate("MainWindow", "GAME OVER. Your score: %1.").arg(Label("Score1")->text()));
 }
 
 bool MainWindow::AnimationsOn() {
