@@ -14,6 +14,7 @@
 #include "core/Random.h"
 #include "core/Sound.h"
 #include "core/Targeting.h"
+#include "core/Wording.h"
 
 namespace brinefall {
 
@@ -24,6 +25,7 @@ struct FlowServices {
   Sound& Audio;
   RandomSource& Random;
   Clock& Time;
+  const Translator& Words;
   MessageBoxes& Boxes;
   SystemBeep& Beeper;
   PlayArea& Area;
@@ -78,7 +80,7 @@ class BattleFlow : public TurnControl {
   void Count(int& counter);
   void Announce(int line, const std::string& text) { s_.Controls.SetMessageLine(line, text); }
   void StampHome(Picture picture, const MarkPlace& place);
-  bool AskToLeaveGame(const char* question);
+  bool AskToLeaveGame(Text question);
   // A pumping wait that answers whether the main window was closed during it.
   bool ClosedDuringWait(std::uint32_t ms);
 

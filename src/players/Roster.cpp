@@ -9,9 +9,9 @@ namespace {
 
 constexpr const char* kRosterName = "Players.txt";
 
-RecordFile Roster(MessageBoxes& boxes, const std::filesystem::path& folder) {
+RecordFile Roster(MessageBoxes& boxes, const Translator& words, const std::filesystem::path& folder) {
   // A damaged roster must not keep a new player from being created.
-  return RecordFile(folder, kRosterName, boxes, RecordFile::OnDamage::SetAside);
+  return RecordFile(folder, kRosterName, boxes, words, RecordFile::OnDamage::SetAside);
 }
 
 PlayerProfile ToProfile(const Record& record) {
@@ -28,10 +28,10 @@ std::optional<std::size_t> Find(const std::vector<Record>& records, const Roster
 
 }  // namespace
 
-std::optional<std::vector<PlayerProfile>> ReadPlayers(MessageBoxes& boxes,
+std::optional<std::vector<PlayerProfile>> ReadPlayers(MessageBoxes& boxes, const Translator& words,
                                                       const std::filesystem::path& folder) {
-  RecordFile file = Roster(boxes, folder);
-  if (!file.CreateIfMissing(std::string(kMissingRosterText))) return std::nullopt;
+  RecordFile file = Roster(boxes, words, folder);
+  if (!file.CreateIfMissing(kMissingRosterText)) return std::nullopt;
   const auto records = file.ReadRecords();
   if (!records) return std::nullopt;
   std::vector<PlayerProfile> players;
@@ -44,9 +44,9 @@ RosterPick PickOf(const std::vector<PlayerProfile>& roster, std::size_t k) {
   return {player, static_cast<int>(std::count(roster.begin(), roster.begin() + (k - 1), player))};
 }
 
-PickOutcome LoadPlayer(const RosterPick& pick, Players& players, MessageBoxes& boxes,
+PickOutcome LoadPlayer(const RosterPick& pick, Players& players, MessageBoxes& boxes, const Translator& words,
                        const std::filesystem::path& folder) {
-  const auto records = Roster(boxes, folder).ReadRecords();
+  const auto records = Roster(boxes, words, folder).ReadRecords();
   if (!records) return PickOutcome::Failed;
   if (!Find(*records, pick)) return PickOutcome::Gone;
   players.HumanName = pick.Player.Name;
@@ -55,9 +55,10 @@ PickOutcome LoadPlayer(const RosterPick& pick, Players& players, MessageBoxes& b
   return PickOutcome::Done;
 }
 
-bool AppendPlayer(Players& players, MessageBoxes& boxes, const std::filesystem::path& folder) {
-  players.HumanRank = RankNames[0];
-  RecordFile file = Roster(boxes, folder);
+bool AppendPlayer(Players& players, MessageBoxes& boxes, const Translator& words,
+                  const std::filesystem::path& folder) {
+  players.HumanRank = RankNames[0].Source;
+  RecordFile file = Roster(boxes, words, folder);
   const RecordFile::Hold hold(file);
   auto records = file.ReadRecords();
   if (!records) return false;
@@ -65,8 +66,9 @@ bool AppendPlayer(Players& players, MessageBoxes& boxes, const std::filesystem::
   return file.WriteRecords(*records);
 }
 
-PickOutcome RemovePlayer(const RosterPick& pick, MessageBoxes& boxes, const std::filesystem::path& folder) {
-  RecordFile file = Roster(boxes, folder);
+PickOutcome RemovePlayer(const RosterPick& pick, MessageBoxes& boxes, const Translator& words,
+                         const std::filesystem::path& folder) {
+  RecordFile file = Roster(boxes, words, folder);
   const RecordFile::Hold hold(file);
   auto records = file.ReadRecords();
   if (!records) return PickOutcome::Failed;
@@ -76,10 +78,11 @@ PickOutcome RemovePlayer(const RosterPick& pick, MessageBoxes& boxes, const std:
   return file.WriteRecords(*records) ? PickOutcome::Done : PickOutcome::Failed;
 }
 
-bool UpdatePlayerRank(const Players& players, MessageBoxes& boxes, const std::filesystem::path& folder) {
-  RecordFile file = Roster(boxes, folder);
+bool UpdatePlayerRank(const Players& players, MessageBoxes& boxes, const Translator& words,
+                      const std::filesystem::path& folder) {
+  RecordFile file = Roster(boxes, words, folder);
   const RecordFile::Hold hold(file);
-  if (!file.CreateIfMissing(std::string(kMissingRosterText))) return false;
+  if (!file.CreateIfMissing(kMissingRosterText)) return false;
   auto records = file.ReadRecords();
   if (!records) return false;
   for (Record& record : *records)
@@ -87,14 +90,23 @@ bool UpdatePlayerRank(const Players& players, MessageBoxes& boxes, const std::fi
   return file.WriteRecords(*records);
 }
 
-bool CheckOfficerInc(int shots, Players& players, MessageBoxes& boxes, const std::filesystem::path& folder) {
+std::string ShownRank(std::string_view stored, const Translator& words) {
+  const auto rank = std::find_if(RankNames.begin(), RankNames.end(),
+                                 [stored](const Text& name) { return name.Source == stored; });
+  return rank == RankNames.end() ? std::string(stored) : words.Translate(*rank);
+}
+
+bool CheckOfficerInc(int shots, Players& players, MessageBoxes& boxes, const Translator& words,
+                     const std::filesystem::path& folder) {
   if (shots >= kPromotionShots) return false;
-  const auto rank = std::find(RankNames.begin(), RankNames.end(), players.HumanRank);
+  const auto rank = std::find_if(RankNames.begin(), RankNames.end(),
+                                 [&players](const Text& name) { return name.Source == players.HumanRank; });
   if (rank == RankNames.end() || rank + 1 == RankNames.end()) return false;
-  players.HumanRank = *(rank + 1);
-  boxes.Information(Filled(Translated("Records", "Congratulations!  You have been promoted to %1."),
-                           {Translated("Ranks", players.HumanRank.c_str())}));
-  UpdatePlayerRank(players, boxes, folder);
+  players.HumanRank = (rank + 1)->Source;
+  boxes.Information(
+      Filled(words.Translate(BRINEFALL_TEXT("Records", "Congratulations!  You have been promoted to %1.")),
+             {words.Translate(*(rank + 1))}));
+  UpdatePlayerRank(players, boxes, words, folder);
   return true;
 }
 

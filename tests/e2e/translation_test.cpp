@@ -31,6 +31,7 @@ class InLocale {
     translation_->InstallOnApplication();
     unsetenv("LC_ALL");
   }
+  const Translator& Words() const { return *translation_; }
 
  private:
   std::optional<GameTranslation> translation_;
@@ -44,7 +45,7 @@ struct Records {
 // A new player's first game, won in 17 shots (a promotion and a high score), in the language of `locale`.
 Records WinAGame(const char* locale) {
   InLocale spoken(locale);
-  GameDriver d(3);
+  GameDriver d(3, spoken.Words());
   d.Start();
   d.ClickNew();
   EXPECT_TRUE(d.PlayToWin());
@@ -72,7 +73,7 @@ TEST(TranslationTest, RecordsAreStoredAlikeInEveryLanguage) {
 // A roster written in English shows in German, and a player chosen from it plays under the stored names.
 TEST(TranslationTest, TheRosterShowsInThePlayersLanguage) {
   InLocale spoken("de_DE.UTF-8");
-  GameDriver d(7);
+  GameDriver d(7, spoken.Words());
   d.WriteWorkFile("Players.txt", "Ann\r\nUnited States\r\nLieutenant Commander\r\n");
   d.Start();
   d.plan.PlayerRow = 1;
@@ -97,7 +98,7 @@ TEST(TranslationTest, QtsButtonsAndTheHelpTextSpeakTheLanguage) {
     QMessageBox box(QMessageBox::Question, "", "", QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
     EXPECT_EQ(box.button(QMessageBox::Yes)->text().toStdString(), "&Ja");
     EXPECT_EQ(box.button(QMessageBox::Cancel)->text().toStdString(), "Abbrechen");
-    EXPECT_THAT(UsageText(), StartsWith("Aufruf: brinefall-sea [--scale N]\n"));
+    EXPECT_THAT(UsageText(spoken.Words()), StartsWith("Aufruf: brinefall-sea [--scale N]\n"));
   }
   {
     InLocale spoken("ja_JP.UTF-8");
@@ -108,7 +109,7 @@ TEST(TranslationTest, QtsButtonsAndTheHelpTextSpeakTheLanguage) {
   InLocale spoken("sv_SE.UTF-8");
   QMessageBox box(QMessageBox::Question, "", "", QMessageBox::Yes);
   EXPECT_EQ(box.button(QMessageBox::Yes)->text().toStdString(), "&Yes");
-  EXPECT_THAT(UsageText(), StartsWith("Usage: brinefall-sea [--scale N]\n"));
+  EXPECT_THAT(UsageText(spoken.Words()), StartsWith("Usage: brinefall-sea [--scale N]\n"));
 }
 
 }  // namespace

@@ -72,7 +72,7 @@ class FlagFormTest : public ::testing::Test {
 TEST_F(FlagFormTest, NewPlayerChoosesBothCountries) {
   players.HumanName = "Sam";
   TFlagForm window(
-      players, boxes, clock, pictures, work.path, [this] { ++placements; }, nullptr);
+      players, boxes, testing::kEnglish, clock, pictures, work.path, [this] { ++placements; }, nullptr);
   form = &window;
   players.OpponentCountry = "Iraq";
   Open(window);
@@ -118,7 +118,7 @@ TEST_F(FlagFormTest, FlagsStandInTheirPlaces) {
   players = Human("First Mate", "Canada", "Cadet");
   players.ChoosingOpponent = true;
   TFlagForm window(
-      players, boxes, clock, pictures, work.path, [] {}, &main);
+      players, boxes, testing::kEnglish, clock, pictures, work.path, [] {}, &main);
   Open(window);
   EXPECT_EQ(window.frameGeometry().topLeft(), main.frameGeometry().topLeft());
   const QImage shot = window.grab().toImage().convertToFormat(QImage::Format_RGB32);
@@ -134,7 +134,7 @@ TEST_F(FlagFormTest, ExistingPlayerAndMissingNames) {
   players.ChoosingOpponent = true;
   std::filesystem::remove(work.path / "badguys.txt");
   TFlagForm window(
-      players, boxes, clock, pictures, work.path, [this] { ++placements; }, nullptr);
+      players, boxes, testing::kEnglish, clock, pictures, work.path, [this] { ++placements; }, nullptr);
   Open(window);
   EXPECT_THAT(boxes.shown, ElementsAre(kOpponent));
   window.CountryButton(7)->click();
@@ -152,7 +152,7 @@ TEST_F(FlagFormTest, CloseBoxAfterTheOwnCountry) {
   work.Write("badguys.txt", "One\r\nTwo\r\nThree\r\n");
   players.HumanName = "Sam";
   TFlagForm window(
-      players, boxes, clock, pictures, work.path, [this] { ++placements; }, nullptr);
+      players, boxes, testing::kEnglish, clock, pictures, work.path, [this] { ++placements; }, nullptr);
   Open(window);
   window.CountryButton(1)->click();
   window.close();
@@ -173,7 +173,7 @@ TEST_F(FlagFormTest, UnsavedRecordKeepsTheFirstChoiceOpen) {
   std::filesystem::remove(work.path / "Players.txt");
   players.HumanName = "Sam";
   TFlagForm window(
-      players, boxes, clock, pictures, work.path, [this] { ++placements; }, nullptr);
+      players, boxes, testing::kEnglish, clock, pictures, work.path, [this] { ++placements; }, nullptr);
   Open(window);
   window.CountryButton(2)->click();
   EXPECT_THAT(boxes.shown, ElementsAre(kDefend, HasSubstr("error: Could not read Players.txt: ")));
@@ -187,7 +187,7 @@ TEST_F(FlagFormTest, UnsavedRecordKeepsTheFirstChoiceOpen) {
 TEST_F(FlagFormTest, KeysWalkTheMapAndChoose) {
   players.HumanName = "Sam";
   TFlagForm window(
-      players, boxes, clock, pictures, work.path, [this] { ++placements; }, nullptr);
+      players, boxes, testing::kEnglish, clock, pictures, work.path, [this] { ++placements; }, nullptr);
   Open(window);
   QApplication::setActiveWindow(&window);
   const auto focused = [&] {
@@ -238,7 +238,7 @@ TEST_F(FlagFormTest, MissingMap) {
   players = Human("First Mate", "Canada", "Cadet");
   players.ChoosingOpponent = true;
   TFlagForm window(
-      players, boxes, clock, pictures, work.path, [this] { ++placements; }, nullptr);
+      players, boxes, testing::kEnglish, clock, pictures, work.path, [this] { ++placements; }, nullptr);
   ASSERT_EQ(boxes.shown.size(), 1u);
   EXPECT_THAT(boxes.shown[0], HasSubstr("world1.bmp"));
   Open(window);
