@@ -3,16 +3,22 @@
 // written in.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <QApplication>
 #include <QLabel>
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTimer>
+#include <QTranslator>
 #include <cstdlib>
 #include <optional>
+#include <set>
 
 #include "e2e/GameDriver.h"
 #include "game/ScaleOption.h"
 #include "platform/Language.h"
+#include "platform/QtDesktop.h"
+#include "players/Countries.h"
 
 namespace brinefall {
 namespace {
@@ -99,6 +105,16 @@ TEST(TranslationTest, QtsButtonsAndTheHelpTextSpeakTheLanguage) {
     EXPECT_EQ(box.button(QMessageBox::Yes)->text().toStdString(), "&Ja");
     EXPECT_EQ(box.button(QMessageBox::Cancel)->text().toStdString(), "Abbrechen");
     EXPECT_THAT(UsageText(spoken.Words()), StartsWith("Aufruf: brinefall-sea [--scale N]\n"));
+    // ... but a box's Cancel is called what the game's own Cancel buttons are.
+    QString cancel;
+    QTimer::singleShot(0, [&cancel] {
+      auto* warning = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      if (!warning) return;
+      cancel = warning->button(QMessageBox::Cancel)->text();
+      warning->reject();
+    });
+    QtMessageBoxes().WarningOkCancel("?");
+    EXPECT_EQ(cancel.toStdString(), "Abb&ruch");
   }
   {
     InLocale spoken("ja_JP.UTF-8");
@@ -110,6 +126,42 @@ TEST(TranslationTest, QtsButtonsAndTheHelpTextSpeakTheLanguage) {
   QMessageBox box(QMessageBox::Question, "", "", QMessageBox::Yes);
   EXPECT_EQ(box.button(QMessageBox::Yes)->text().toStdString(), "&Yes");
   EXPECT_THAT(UsageText(spoken.Words()), StartsWith("Usage: brinefall-sea [--scale N]\n"));
+}
+
+// One thing has one name in each language: a country on its flag button and in the play area, the Help
+// and Cancel buttons (and the Cancel of a warning box) in every window.
+TEST(TranslationTest, OneThingHasOneNameInEveryLanguage) {
+  struct Same {
+    const char* what;
+    std::vector<std::pair<const char*, const char*>> texts;  // context, source
+  };
+  std::vector<Same> alike = {{"Help",
+                              {{"MainWindow", "&Help"},
+                               {"PlayerDialog", "&Help"},
+                               {"HighScoreForm", "&Help"},
+                               {"ShipPlaceDlg", "&Help"},
+                               {"DifficultyDlg", "&Help"}}},
+                             {"Cancel",
+                              {{"Dialogs", "&Cancel"},
+                               {"NameDlg", "&Cancel"},
+                               {"PlayerDialog", "&Cancel"},
+                               {"ShipPlaceDlg", "&Cancel"}}}};
+  for (const brinefall::Text& country : CountryNames)
+    if (std::string_view(country.Source) != "United States")
+      alike.push_back({country.Source, {{country.Context, country.Source}, {"FlagForm", country.Source}}});
+  for (const std::string& language : AvailableLanguages()) {
+    QTranslator translator;
+    ASSERT_TRUE(
+        translator.load(QStringLiteral(":/i18n/brinefall_%1.qm").arg(QString::fromStdString(language))));
+    for (const Same& same : alike) {
+      std::set<QString> names;
+      for (const auto& [context, source] : same.texts)
+        names.insert(translator.translate(context, source).remove(QLatin1Char('&')));
+      EXPECT_EQ(names.size(), 1u)
+          << language << ", " << same.what << ": "
+          << QStringList(names.begin(), names.end()).join(QStringLiteral(" / ")).toStdString();
+    }
+  }
 }
 
 }  // namespace
