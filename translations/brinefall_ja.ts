@@ -40,7 +40,7 @@
     </message>
     <message>
         <source>Brinefall Sea...</source>
-        <translation>Brinefall Sea...</translation>
+        <translation>Brinefall Sea…</translation>
     </message>
     <message>
         <source>It&apos;s %1&apos;s turn.</source>
@@ -76,7 +76,7 @@
     </message>
     <message>
         <source>Congratulations!  You win!!!</source>
-        <translation>おめでとう！  勝利だ！！！</translation>
+        <translation>おめでとう！勝利だ！！！</translation>
     </message>
     <message>
         <source>You die a pitiful death.</source>
@@ -242,23 +242,23 @@
     <name>DifficultyDlg</name>
     <message>
         <source>   &quot;Blessed are the meek...&quot;   (Easy)</source>
-        <translation>   「柔和な者は幸いである...」   (初級)</translation>
+        <translation>   「柔和な者は幸いである…」   (初級)</translation>
     </message>
     <message>
         <source>   &quot;No Fear...&quot;  (Intermediate)</source>
-        <translation>   「恐れるな...」  (中級)</translation>
+        <translation>   「恐れるな…」  (中級)</translation>
     </message>
     <message>
         <source>   &quot;Know Fear...&quot;  (Difficult)</source>
-        <translation>   「恐れを知れ...」  (上級)</translation>
+        <translation>   「恐れを知れ…」  (上級)</translation>
     </message>
     <message>
         <source>   &quot;Nowhere near fair...&quot;  (Most Difficult)</source>
-        <translation>   「公正とは程遠い...」  (最上級)</translation>
+        <translation>   「公正とは程遠い…」  (最上級)</translation>
     </message>
     <message>
         <source>About to Start Game...</source>
-        <translation>まもなく開戦...</translation>
+        <translation>まもなく開戦…</translation>
     </message>
     <message>
         <source>Computer Difficulty Level</source>
@@ -282,7 +282,7 @@
     </message>
     <message>
         <source>   &quot;Fair, but merciless...&quot;  (Expert)</source>
-        <translation>   「公正、されど容赦なし...」  (達人)</translation>
+        <translation>   「公正、されど容赦なし…」  (達人)</translation>
     </message>
 </context>
 <context>
@@ -683,7 +683,7 @@
     </message>
     <message>
         <source>&lt;b&gt;&quot;Blessed are the meek...&quot;&lt;/b&gt; (Easy)</source>
-        <translation>&lt;b&gt;「柔和な者は幸いである...」&lt;/b&gt; (初級)</translation>
+        <translation>&lt;b&gt;「柔和な者は幸いである…」&lt;/b&gt; (初級)</translation>
     </message>
     <message>
         <source>The computer fires at random squares and does not follow up its hits.</source>
@@ -691,7 +691,7 @@
     </message>
     <message>
         <source>&lt;b&gt;&quot;No Fear...&quot;&lt;/b&gt; (Intermediate)</source>
-        <translation>&lt;b&gt;「恐れるな...」&lt;/b&gt; (中級)</translation>
+        <translation>&lt;b&gt;「恐れるな…」&lt;/b&gt; (中級)</translation>
     </message>
     <message>
         <source>After a hit the computer tries the neighbouring squares and follows the line of hits until the ship sinks. This is the level at start.</source>
@@ -699,7 +699,7 @@
     </message>
     <message>
         <source>&lt;b&gt;&quot;Know Fear...&quot;&lt;/b&gt; (Difficult)</source>
-        <translation>&lt;b&gt;「恐れを知れ...」&lt;/b&gt; (上級)</translation>
+        <translation>&lt;b&gt;「恐れを知れ…」&lt;/b&gt; (上級)</translation>
     </message>
     <message>
         <source>As Intermediate, but the computer searches the board systematically, zone by zone, and then aims at the widest stretches of open water.</source>
@@ -707,7 +707,7 @@
     </message>
     <message>
         <source>&lt;b&gt;&quot;Nowhere near fair...&quot;&lt;/b&gt; (Most Difficult)</source>
-        <translation>&lt;b&gt;「公正とは程遠い...」&lt;/b&gt; (最上級)</translation>
+        <translation>&lt;b&gt;「公正とは程遠い…」&lt;/b&gt; (最上級)</translation>
     </message>
     <message>
         <source>As Difficult, and every few turns the computer cheats: it fires at a square that it knows holds one of your ships.</source>
@@ -847,7 +847,7 @@
     </message>
     <message>
         <source>&lt;b&gt;&quot;Fair, but merciless...&quot;&lt;/b&gt; (Expert)</source>
-        <translation>&lt;b&gt;「公正、されど容赦なし...」&lt;/b&gt; (達人)</translation>
+        <translation>&lt;b&gt;「公正、されど容赦なし…」&lt;/b&gt; (達人)</translation>
     </message>
     <message>
         <source>The computer never looks at your board. Before every shot it considers every way your fleet could lie that fits what its shots have shown so far (each miss, each hit, and which ship each sinking shot sank) and fires at the square most likely to hold a ship. The strongest level that plays fair.</source>
@@ -1035,7 +1035,7 @@ but that folder is read-only.</source>
     </message>
     <message>
         <source>Brinefall Sea...</source>
-        <translation>Brinefall Sea...</translation>
+        <translation>Brinefall Sea…</translation>
     </message>
     <message>
         <source>There Is No Substitute.</source>
@@ -1380,7 +1380,7 @@ A naval battle against the computer.
     </message>
     <message>
         <source>Player country is not recognized.  Please select a different player.</source>
-        <translation>プレイヤーの国が不明です。  別のプレイヤーを選んでください。</translation>
+        <translation>プレイヤーの国が不明です。別のプレイヤーを選んでください。</translation>
     </message>
     <message>
         <source>Are you sure you want to permanently remove this player?</source>
@@ -1388,7 +1388,7 @@ A naval battle against the computer.
     </message>
     <message>
         <source>This player has been changed or removed.  Please select a player again.</source>
-        <translation>このプレイヤーは変更または削除されました。  もう一度選んでください。</translation>
+        <translation>このプレイヤーは変更または削除されました。もう一度選んでください。</translation>
     </message>
 </context>
 <context>
@@ -1441,11 +1441,11 @@ A naval battle against the computer.
     </message>
     <message>
         <source>File not found: badguys.txt.  Creating file and using default name for Player 2.</source>
-        <translation>ファイルが見つかりません: badguys.txt。  ファイルを作成し、プレイヤー 2 には既定の名前を使います。</translation>
+        <translation>ファイルが見つかりません: badguys.txt。ファイルを作成し、プレイヤー 2 には既定の名前を使います。</translation>
     </message>
     <message>
         <source>There are no names in the badguys.txt text file.  Using default name for Player 2.</source>
-        <translation>テキストファイル badguys.txt に名前がありません。  プレイヤー 2 には既定の名前を使います。</translation>
+        <translation>テキストファイル badguys.txt に名前がありません。プレイヤー 2 には既定の名前を使います。</translation>
     </message>
     <message>
         <source>the score of entry %1 is not a whole number</source>
@@ -1505,7 +1505,7 @@ A naval battle against the computer.
     </message>
     <message>
         <source>Congratulations!  You have been promoted to %1.</source>
-        <translation>おめでとう！  %1に昇進した。</translation>
+        <translation>おめでとう！%1に昇進した。</translation>
     </message>
     <message>
         <source>The player profiles file does not exist. About to create.</source>
@@ -1780,7 +1780,7 @@ A naval battle against the computer.
     </message>
     <message>
         <source>Not all ships have been placed!  If you choose OK, all ships will have to be replaced before playing.</source>
-        <translation>まだ全艦が配置されていません！  OK を選ぶと、対戦の前に全艦を配置し直すことになります。</translation>
+        <translation>まだ全艦が配置されていません！OK を選ぶと、対戦の前に全艦を配置し直すことになります。</translation>
     </message>
     <message>
         <source>&amp;Random</source>

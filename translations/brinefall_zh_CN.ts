@@ -40,7 +40,7 @@
     </message>
     <message>
         <source>Brinefall Sea...</source>
-        <translation>Brinefall Sea...</translation>
+        <translation>Brinefall Sea……</translation>
     </message>
     <message>
         <source>It&apos;s %1&apos;s turn.</source>
@@ -76,7 +76,7 @@
     </message>
     <message>
         <source>Congratulations!  You win!!!</source>
-        <translation>恭喜！  你赢了！！！</translation>
+        <translation>恭喜！你赢了！！！</translation>
     </message>
     <message>
         <source>You die a pitiful death.</source>
@@ -1035,7 +1035,7 @@ but that folder is read-only.</source>
     </message>
     <message>
         <source>Brinefall Sea...</source>
-        <translation>Brinefall Sea...</translation>
+        <translation>Brinefall Sea……</translation>
     </message>
     <message>
         <source>There Is No Substitute.</source>
@@ -1379,7 +1379,7 @@ A naval battle against the computer.
     </message>
     <message>
         <source>Player country is not recognized.  Please select a different player.</source>
-        <translation>无法识别该玩家的国家。  请选择其他玩家。</translation>
+        <translation>无法识别该玩家的国家。请选择其他玩家。</translation>
     </message>
     <message>
         <source>Are you sure you want to permanently remove this player?</source>
@@ -1387,7 +1387,7 @@ A naval battle against the computer.
     </message>
     <message>
         <source>This player has been changed or removed.  Please select a player again.</source>
-        <translation>该玩家已被修改或删除。  请重新选择玩家。</translation>
+        <translation>该玩家已被修改或删除。请重新选择玩家。</translation>
     </message>
 </context>
 <context>
@@ -1440,11 +1440,11 @@ A naval battle against the computer.
     </message>
     <message>
         <source>File not found: badguys.txt.  Creating file and using default name for Player 2.</source>
-        <translation>找不到文件：badguys.txt。  正在创建该文件，玩家 2 使用默认名字。</translation>
+        <translation>找不到文件：badguys.txt。正在创建该文件，玩家 2 使用默认名字。</translation>
     </message>
     <message>
         <source>There are no names in the badguys.txt text file.  Using default name for Player 2.</source>
-        <translation>文本文件 badguys.txt 中没有名字。  玩家 2 使用默认名字。</translation>
+        <translation>文本文件 badguys.txt 中没有名字。玩家 2 使用默认名字。</translation>
     </message>
     <message>
         <source>the score of entry %1 is not a whole number</source>
@@ -1504,7 +1504,7 @@ A naval battle against the computer.
     </message>
     <message>
         <source>Congratulations!  You have been promoted to %1.</source>
-        <translation>恭喜！  你晋升为%1。</translation>
+        <translation>恭喜！你晋升为%1。</translation>
     </message>
     <message>
         <source>The player profiles file does not exist. About to create.</source>
@@ -1779,7 +1779,7 @@ A naval battle against the computer.
     </message>
     <message>
         <source>Not all ships have been placed!  If you choose OK, all ships will have to be replaced before playing.</source>
-        <translation>舰船还没有全部布置！  如果选择“确定”，开战前所有舰船都必须重新布置。</translation>
+        <translation>舰船还没有全部布置！如果选择“确定”，开战前所有舰船都必须重新布置。</translation>
     </message>
     <message>
         <source>&amp;Random</source>

@@ -4,12 +4,15 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <QApplication>
+#include <QFile>
 #include <QLabel>
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTimer>
 #include <QTranslator>
+#include <QXmlStreamReader>
 #include <cstdlib>
 #include <optional>
 #include <set>
@@ -160,6 +163,35 @@ TEST(TranslationTest, OneThingHasOneNameInEveryLanguage) {
       EXPECT_EQ(names.size(), 1u)
           << language << ", " << same.what << ": "
           << QStringList(names.begin(), names.end()).join(QStringLiteral(" / ")).toStdString();
+    }
+  }
+}
+
+// Every finished translation of `language`'s file, as a translator wrote it.
+QStringList TranslationsOf(const std::string& language) {
+  QFile file(QStringLiteral("%1/translations/brinefall_%2.ts")
+                 .arg(qEnvironmentVariable("BRINEFALL_SOURCE_DIR"), QString::fromStdString(language)));
+  EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << language;
+  QStringList translations;
+  QXmlStreamReader xml(&file);
+  while (!xml.atEnd())
+    if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == QLatin1String("translation"))
+      translations << xml.readElementText(QXmlStreamReader::IncludeChildElements);
+  EXPECT_FALSE(xml.hasError()) << language << ": " << xml.errorString().toStdString();
+  return translations;
+}
+
+// Japanese and Chinese end a sentence with their own full stop and no blank after it, and trail off with
+// their own ellipsis; a menu item that opens a window keeps its three dots, as the desktop's do.
+TEST(TranslationTest, JapaneseAndChineseTakeTheirOwnPunctuation) {
+  const QRegularExpression blankAfterStop(QStringLiteral("[。！？][ \\x{3000}]"));
+  const QRegularExpression dotsInText(QStringLiteral("(?<!\\))\\.\\.\\.(?!</b>)"));
+  for (const std::string language : {"ja", "zh_CN"}) {
+    const QStringList translations = TranslationsOf(language);
+    EXPECT_GT(translations.size(), 100) << language;
+    for (const QString& text : translations) {
+      EXPECT_FALSE(text.contains(blankAfterStop)) << language << ": " << text.toStdString();
+      EXPECT_FALSE(text.contains(dotsInText)) << language << ": " << text.toStdString();
     }
   }
 }
