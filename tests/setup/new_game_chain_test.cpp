@@ -43,6 +43,7 @@ struct NewGameChainTest : ::testing::Test {
                      sound.sound,
                      clock,
                      random,
+                     testing::kEnglish,
                      loader,
                      news,
                      [](int) { QCoreApplication::processEvents(); },
@@ -51,8 +52,8 @@ struct NewGameChainTest : ::testing::Test {
   TDifficultyDlg difficultyDlg{state, computer.DifficultyLevel, help, &window};
   TShipPlaceDlg shipPlaceDlg{state, sound.sound, beep, random, boxes, help, loader, difficultyDlg, &window};
   DialogChain chain;
-  BattleFlow flow{{state, sides, computer, sound.sound, random, clock, boxes, beep, window.Area(), window,
-                   characters, chain, window.Area().Marks()}};
+  BattleFlow flow{{state, sides, computer, sound.sound, random, clock, testing::kEnglish, boxes, beep,
+                   window.Area(), window, characters, chain, window.Area().Marks()}};
 
   NewGameChainTest() {
     window.SetStartLoopOnShow(false);

@@ -65,12 +65,12 @@ struct WindowParts {
   Announcer news;
   std::function<void(int)> waitForEvents = [](int) { QCoreApplication::processEvents(); };
   std::function<void()> terminate = [] {};
-  MainWindow window{{state, sides, sound.sound, clock, random, loader, news,
+  MainWindow window{{state, sides, sound.sound, clock, random, testing::kEnglish, loader, news,
                      [this](int ms) { waitForEvents(ms); }, [this] { terminate(); }}};
   Characters characters{*window.ClientArea(), sound.sound, clock, random, state};
   DialogChain chain;
-  BattleFlow flow{{state, sides, computer, sound.sound, random, clock, boxes, beep, window.Area(), window,
-                   characters, chain, window.Area().Marks()}};
+  BattleFlow flow{{state, sides, computer, sound.sound, random, clock, testing::kEnglish, boxes, beep,
+                   window.Area(), window, characters, chain, window.Area().Marks()}};
 
   WindowParts() {
     window.SetStartLoopOnShow(false);
