@@ -211,8 +211,9 @@ void MainWindow::BuildControls() {
   for (int side = 0; side < 2; ++side) {
     for (int row = 0; row < 4; ++row) {
       const int top = 372 + 16 * row;
-      MakeLabel(captionNames[side][row], captions[side][row], side == 0 ? 88 : 467, top, captionFont,
-                Qt::black);
+      // The counter's own name says what it counts: a screen reader meets each counter once.
+      MarkDecorative(*MakeLabel(captionNames[side][row], captions[side][row], side == 0 ? 88 : 467, top,
+                                captionFont, Qt::black));
       MakeLabel(kCounterNames[4 * side + row], QStringLiteral("0"), side == 0 ? 163 : 542, top, valueFont,
                 row == 0 ? Qt::blue : Qt::black);
     }

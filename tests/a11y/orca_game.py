@@ -174,32 +174,28 @@ def note(text):
 
 def answer_dialogs():
     """Game > New, and every window on the way into a game, each recognised by what Orca says of it."""
-    since = key("alt+g")
+    key("alt+g")
     time.sleep(0.3)
-    press("n")
+    since = press("n")
     countries = 0
     while True:
         if time.monotonic() > DEADLINE:
             fail("no game after the dialogs")
-        moment, text = hear(r"Players|Name|Countr|Ship Placement|placement", since, 30, "a dialog")
+        moment, text = hear(r"^alert|Players dialog|Name dialog|Countries dialog|Ship Placement dialog", since, 30,
+                            "a dialog")
         since += moment + 0.001
-        note(f"[dialog] {text}")
-        if "Ship Placement" in text or "placement" in text.lower():
+        time.sleep(0.8)  # the rest of what Orca says of the window
+        note("[window] " + " ".join(heard_between(since - 0.002, time.monotonic())))
+        if text.startswith("Ship Placement"):
             return since
-        if text.startswith("Name") or " Name " in text:
-            key("ctrl+a")
+        if text.startswith("Name"):
             subprocess.run(["xdotool", "type", "--delay", "120", "Robin"], check=True)
             time.sleep(0.3)
-            since = press("Return")
-        elif "Countr" in text:
-            time.sleep(0.5)
+        elif text.startswith("Countries"):
             press("Right", countries)
             countries += 1
-            since = press("Return")
-        else:
             time.sleep(0.3)
-            since = press("Return")
-        time.sleep(0.5)
+        since = press("Return")
 
 
 def place_fleet(since):
@@ -325,12 +321,13 @@ def main():
                       f"longest {1000 * max(delays):.0f} ms over {len(delays)}")
         check(max(shots) <= SHOT_SECONDS, f"a shot's news took {max(shots):.1f} s")
     finally:
-        game.terminate()
-        game.wait(10)
-        orca.terminate()
-        orca.wait(10)
-        speech.terminate()
-        speech.wait(10)
+        for process in (game, orca, speech):
+            process.terminate()
+            try:
+                process.wait(5)
+            except subprocess.TimeoutExpired:
+                process.kill()
+                process.wait(5)
         lock.close()
         if os.environ.get("BRINEFALL_KEEP_SPEECH"):
             print("Kept:", work)
