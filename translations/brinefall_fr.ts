@@ -863,7 +863,7 @@
     </message>
     <message>
         <source>Read your own board: the keys go to it, on the square the enemy fired at last, and the arrow keys move from square to square, each told by a screen reader. &lt;b&gt;H&lt;/b&gt; or &lt;b&gt;Escape&lt;/b&gt; goes back to the enemy grid, with the frame where you left it.</source>
-        <translation>Lire votre propre plateau : les touches y passent, sur la case où l'ennemi a tiré en dernier, et les flèches vont de case en case, chacune annoncée par le lecteur d'écran. &lt;b&gt;H&lt;/b&gt; ou &lt;b&gt;Échap&lt;/b&gt; ramène à la grille ennemie, avec le cadre là où vous l'aviez laissé.</translation>
+        <translation>Lire votre propre plateau : les touches y passent, sur la case où l&apos;ennemi a tiré en dernier, et les flèches vont de case en case, chacune annoncée par le lecteur d&apos;écran. &lt;b&gt;H&lt;/b&gt; ou &lt;b&gt;Échap&lt;/b&gt; ramène à la grille ennemie, avec le cadre là où vous l&apos;aviez laissé.</translation>
     </message>
 </context>
 <context>
@@ -941,7 +941,7 @@
     </message>
     <message>
         <source>Your ships and the opponent&apos;s shots at them. The arrow keys move, H goes back to the target grid.</source>
-        <translation>Vos navires et les tirs de l'adversaire sur eux. Les flèches déplacent, H ramène à la grille de tir.</translation>
+        <translation>Vos navires et les tirs de l&apos;adversaire sur eux. Les flèches déplacent, H ramène à la grille de tir.</translation>
     </message>
 </context>
 <context>
@@ -2107,6 +2107,10 @@ Une bataille navale contre l&apos;ordinateur.
     <message>
         <source>Your shots at the opponent&apos;s fleet. The arrow keys aim, Enter fires, H reads your fleet.</source>
         <translation>Vos tirs sur la flotte adverse. Les flèches visent, Entrée tire, H lit votre flotte.</translation>
+    </message>
+    <message>
+        <source>%1 was fired at before.</source>
+        <translation>%1 a déjà été visée.</translation>
     </message>
 </context>
 <context>

@@ -863,7 +863,7 @@
     </message>
     <message>
         <source>Read your own board: the keys go to it, on the square the enemy fired at last, and the arrow keys move from square to square, each told by a screen reader. &lt;b&gt;H&lt;/b&gt; or &lt;b&gt;Escape&lt;/b&gt; goes back to the enemy grid, with the frame where you left it.</source>
-        <translation>Leggere il proprio campo: i tasti passano lì, sulla casella dove il nemico ha sparato per ultimo, e le frecce vanno di casella in casella, ognuna annunciata dal lettore di schermo. &lt;b&gt;H&lt;/b&gt; o &lt;b&gt;Esc&lt;/b&gt; torna alla griglia nemica, con la cornice dove l'avevi lasciata.</translation>
+        <translation>Leggere il proprio campo: i tasti passano lì, sulla casella dove il nemico ha sparato per ultimo, e le frecce vanno di casella in casella, ognuna annunciata dal lettore di schermo. &lt;b&gt;H&lt;/b&gt; o &lt;b&gt;Esc&lt;/b&gt; torna alla griglia nemica, con la cornice dove l&apos;avevi lasciata.</translation>
     </message>
 </context>
 <context>
@@ -941,7 +941,7 @@
     </message>
     <message>
         <source>Your ships and the opponent&apos;s shots at them. The arrow keys move, H goes back to the target grid.</source>
-        <translation>Le tue navi e i colpi dell'avversario su di esse. Le frecce spostano, H torna alla griglia di tiro.</translation>
+        <translation>Le tue navi e i colpi dell&apos;avversario su di esse. Le frecce spostano, H torna alla griglia di tiro.</translation>
     </message>
 </context>
 <context>
@@ -2107,6 +2107,10 @@ Una battaglia navale contro il computer.
     <message>
         <source>Your shots at the opponent&apos;s fleet. The arrow keys aim, Enter fires, H reads your fleet.</source>
         <translation>I tuoi colpi sulla flotta avversaria. Le frecce mirano, Invio spara, H legge la tua flotta.</translation>
+    </message>
+    <message>
+        <source>%1 was fired at before.</source>
+        <translation>%1 è già stata colpita da un tiro.</translation>
     </message>
 </context>
 <context>

@@ -185,12 +185,13 @@ void MainWindow::BuildControls() {
   over->setGeometry(184, 184, 272, 110);
   over->hide();
 
-  gridImage_ = new TargetGrid(client_, {s_.State, [this](QPoint onGrid) { FireAt(onGrid); },
-                                        [this]() -> std::optional<std::pair<int, int>> {
-                                          if (!flow_ || flow_->LastShotRow < 0) return std::nullopt;
-                                          return std::pair(flow_->LastShotRow, flow_->LastShotColumn);
-                                        },
-                                        [this] { playArea_->update(); }});
+  gridImage_ = new TargetGrid(
+      client_, {s_.State, [this](QPoint onGrid) { FireAt(onGrid); },
+                [this]() -> std::optional<std::pair<int, int>> {
+                  if (!flow_ || flow_->LastShotRow < 0) return std::nullopt;
+                  return std::pair(flow_->LastShotRow, flow_->LastShotColumn);
+                },
+                [this] { playArea_->update(); }, [this](const QString& news) { s_.News.Say(*this, news); }});
   gridImage_->setGeometry(195, 2, 250, 220);
   fleet_ = new FleetDisplay(client_, s_.State);
 
