@@ -54,7 +54,7 @@ void PlacementNarration::Tell(const QString& news) {
 
 void PlacementNarration::TellReleased(const QString& news) {
   if (grid_.hasFocus() && focusBeforeHold_) focusBeforeHold_->setFocus(Qt::OtherFocusReason);
-  announcer_->Say(news);
+  announcer_->Say(*grid_.window(), news);
 }
 
 }  // namespace brinefall

@@ -1,8 +1,8 @@
 #pragma once
 // What a screen reader hears of the placement: while a ship is held the placement grid has the keyboard
 // and its name is the held ship's news ("Carrier, down, at I3", "Refused: ..."); once the ship is let go
-// the keyboard goes back where it was and the news ("Placed: ...", "... back on the palette") is told as
-// a notification.
+// the keyboard goes back where it was and the news ("Placed: ...", "... back on the palette") is told
+// through the window's Announcer (platform/Announcer.h).
 
 #include <QPointer>
 #include <QString>
