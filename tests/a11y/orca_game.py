@@ -172,11 +172,25 @@ def note(text):
     print(text)
 
 
+def menu(menu_key, item_key, item):
+    """Opens a menu with its Alt key, waits to hear its first item, then chooses an item by its letter."""
+    for _ in range(3):
+        opened = key(menu_key)
+        if any(stamp >= opened and "Alt" not in text.title()[:9] for stamp, text in wait_for_speech(opened)):
+            return press(item_key)
+        press("Escape")
+    fail(f"the menu of {menu_key} did not open for {item}")
+
+
+def wait_for_speech(since, seconds=2.0):
+    """What Orca says within the seconds after the moment, other than its echo of the keys."""
+    time.sleep(seconds)
+    return [(stamp, text) for stamp, text in spoken() if stamp >= since and text.lower() not in ("left alt", "alt")]
+
+
 def answer_dialogs():
     """Game > New, and every window on the way into a game, each recognised by what Orca says of it."""
-    key("alt+g")
-    time.sleep(0.3)
-    since = press("n")
+    since = menu("alt+g", "n", "Game > New")
     countries = 0
     while True:
         if time.monotonic() > DEADLINE:
@@ -303,10 +317,8 @@ def main():
         hear("Brinefall Sea", time.monotonic() - 60, 30, "the main window")
         time.sleep(1.0)
         # Options > Animations off, so the turns pass as soon as a shot is handled.
-        key("alt+o")
-        time.sleep(0.4)
-        press("a")
-        time.sleep(0.4)
+        menu("alt+o", "a", "Options > Animations")
+        time.sleep(0.5)
         since = answer_dialogs()
         since = place_fleet(since)
         started = time.monotonic()
