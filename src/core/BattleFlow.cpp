@@ -1,6 +1,7 @@
 #include "core/BattleFlow.h"
 
 #include "core/ComputerPlacement.h"
+#include "core/Ranks.h"
 #include "core/Wording.h"
 
 namespace brinefall {
@@ -159,7 +160,7 @@ void BattleFlow::Player1Turn() {
 }
 
 void BattleFlow::Player2Turn() {
-  Announce(0, Filled(Translated("Battle", "It's %1's turn."), {s_.Sides.OpponentName}));
+  Announce(0, Filled(Translated("Battle", "It's %1's turn."), {ShownOpponentName(s_.Sides.OpponentName)}));
   Announce(1, "");
   Player2Eval();
 }
@@ -331,7 +332,7 @@ void BattleFlow::StampHome(Picture picture, const MarkPlace& place) {
 
 void BattleFlow::P1ShipMiss(int row, int column) {
   BattleState& state = s_.State;
-  Announce(0, Filled(Translated("Battle", "%1 missed."), {s_.Sides.OpponentName}));
+  Announce(0, Filled(Translated("Battle", "%1 missed."), {ShownOpponentName(s_.Sides.OpponentName)}));
   Count(state.Counters.Misses2);
   StampHome(Picture::MissMarker2, s_.Marks.Miss[row][column]);
   if (s_.Audio.SoundOn) {
@@ -344,7 +345,7 @@ void BattleFlow::P1ShipMiss(int row, int column) {
 
 void BattleFlow::P1ShipHit(int row, int column) {
   BattleState& state = s_.State;
-  Announce(0, Filled(Translated("Battle", "%1 hits a ship!"), {s_.Sides.OpponentName}));
+  Announce(0, Filled(Translated("Battle", "%1 hits a ship!"), {ShownOpponentName(s_.Sides.OpponentName)}));
   ++state.Ships[KindOfLetter(state.PlayerGrid.at(row, column).Ship)].Hits;
   Count(state.Counters.Hits2);
   StampHome(Picture::HitMarker2, s_.Marks.Hit[row][column]);
@@ -391,7 +392,7 @@ void BattleFlow::P1ShipHit(int row, int column) {
 
 void BattleFlow::P1ShipSunk(int row, int column) {
   BattleState& state = s_.State;
-  Announce(0, Filled(Translated("Battle", "%1 sunk a ship!"), {s_.Sides.OpponentName}));
+  Announce(0, Filled(Translated("Battle", "%1 sunk a ship!"), {ShownOpponentName(s_.Sides.OpponentName)}));
   const ShipKind kind = KindOfLetter(state.PlayerGrid.at(row, column).Ship);
   Announce(1, Translated("Battle", kOwnShipSunk[kind]));
   ++state.Ships[kind].Hits;

@@ -12,6 +12,7 @@
 
 #include "core/Desktop.h"
 #include "core/GameState.h"
+#include "core/Ranks.h"
 #include "core/Wording.h"
 
 namespace brinefall {
@@ -36,15 +37,6 @@ RosterPick PickOf(const std::vector<PlayerProfile>& roster, std::size_t k);
 
 // Gone: the picked record is no longer in the roster (nothing was changed). Failed: an error box said why.
 enum class PickOutcome { Done, Gone, Failed };
-
-// As stored; shown through Translated("Ranks", ...).
-inline constexpr std::array<std::string_view, 7> RankNames = {BRINEFALL_TEXT("Ranks", "Cadet"),
-                                                              BRINEFALL_TEXT("Ranks", "Petty Officer"),
-                                                              BRINEFALL_TEXT("Ranks", "Ensign"),
-                                                              BRINEFALL_TEXT("Ranks", "Lieutenant"),
-                                                              BRINEFALL_TEXT("Ranks", "Lieutenant Commander"),
-                                                              BRINEFALL_TEXT("Ranks", "Captain"),
-                                                              BRINEFALL_TEXT("Ranks", "Admiral")};
 
 // A win in fewer shots than this promotes.
 inline constexpr int kPromotionShots = 40;
