@@ -18,7 +18,8 @@
 #include <tuple>
 
 #include "core/BattleFlow.h"
-#include "core/Ranks.h"
+#include "core/Countries.h"
+#include "core/OpponentNames.h"
 #include "core/Wording.h"
 #include "platform/Announcer.h"
 #include "window/Animated.h"
@@ -516,7 +517,8 @@ void MainWindow::SetMessageLine(int line, const std::string& text) {
 }
 
 void MainWindow::TellShot(const ShotNews& shot) {
-  announcer_->Say(ShotWords(shot, QString::fromStdString(ShownOpponentName(s_.Sides.OpponentName))));
+  announcer_->Say(
+      ShotWords(shot, QString::fromStdString(ShownOpponentName(s_.Sides.OpponentName, s_.Words))));
 }
 
 void MainWindow::TellMessageLines() {
@@ -599,8 +601,8 @@ void MainWindow::Centre(QLabel* label, const QString& text, const QFont& font, i
 
 void MainWindow::ShowPlayers(const Players& players) {
   Centre(Label("Player1Name"), QString::fromStdString(players.HumanName), NameFont(), 97, 16);
-  Centre(Label("Player2Name"), QString::fromStdString(ShownOpponentName(players.OpponentName)), NameFont(),
-         543, 16);
+  Centre(Label("Player2Name"), QString::fromStdString(ShownOpponentName(players.OpponentName, s_.Words)),
+         NameFont(), 543, 16);
   const int flagIndexes[2] = {players.HumanFlag, players.OpponentFlag};
   for (int side = 0; side < 2; ++side) {
     const QPixmap flag =
@@ -608,12 +610,10 @@ void MainWindow::ShowPlayers(const Players& players) {
     flags_[side]->setPixmap(flag);
     flags_[side]->setVisible(!flag.isNull());
   }
-  Centre(Label("Player1Country"),
-         QString::fromStdString(Translated("Countries", players.HumanCountry.c_str())), CountryFont(), 97,
-         128);
-  Centre(Label("Player2Country"),
-         QString::fromStdString(Translated("Countries", players.OpponentCountry.c_str())), CountryFont(), 543,
-         128);
+  Centre(Label("Player1Country"), QString::fromStdString(ShownCountry(players.HumanCountry, s_.Words)),
+         CountryFont(), 97, 128);
+  Centre(Label("Player2Country"), QString::fromStdString(ShownCountry(players.OpponentCountry, s_.Words)),
+         CountryFont(), 543, 128);
   SetBoardsDrawn(true);
 }
 

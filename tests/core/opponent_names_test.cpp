@@ -1,6 +1,6 @@
 // An opponent's name from badguys.txt is shown with its leading rank in the player's language and in
 // that language's order, and any other name as it is.
-#include "core/Ranks.h"
+#include "core/OpponentNames.h"
 
 #include <gtest/gtest.h>
 
@@ -11,18 +11,20 @@ namespace brinefall {
 namespace {
 
 // A language that writes ranks in capitals after the name.
-std::string Capitals(const char* context, const char* source) {
-  static const std::map<std::string, std::string> words = {{"Admiral", "ADMIRAL"},
-                                                           {"Lieutenant", "LT"},
-                                                           {"Lieutenant Commander", "LTCDR"},
-                                                           {"Commodore", "COMMODORE"},
-                                                           {"%1 %2", "%2, %1"}};
-  const auto found = words.find(source);
-  return std::string(context) == "Opponents" && found != words.end() ? found->second : std::string();
-}
+class Capitals : public Translator {
+ public:
+  std::string Translate(Text text) const override {
+    static const std::map<std::string, std::string> words = {{"Admiral", "ADMIRAL"},
+                                                             {"Lieutenant", "LT"},
+                                                             {"Lieutenant Commander", "LTCDR"},
+                                                             {"Commodore", "COMMODORE"},
+                                                             {"%1 %2", "%2, %1"}};
+    const auto found = words.find(text.Source);
+    return std::string(text.Context) == "Opponents" && found != words.end() ? found->second : text.Source;
+  }
+};
 
 TEST(ShownOpponentName, TranslatesALeadingRankOnly) {
-  SetTranslator(&Capitals);
   const std::pair<const char*, const char*> cases[] = {
       {"Admiral Buck Brannock", "Buck Brannock, ADMIRAL"},
       {"Admiral Sir Giles Pym", "Sir Giles Pym, ADMIRAL"},
@@ -36,9 +38,8 @@ TEST(ShownOpponentName, TranslatesALeadingRankOnly) {
       {"Bosco Sank", "Bosco Sank"},
       {"Smith the Admiral", "Smith the Admiral"},
       {"", ""}};
-  for (const auto& [stored, shown] : cases) EXPECT_EQ(ShownOpponentName(stored), shown) << stored;
-  SetTranslator(nullptr);
-  EXPECT_EQ(ShownOpponentName("Admiral Buck Brannock"), "Admiral Buck Brannock");
+  for (const auto& [stored, shown] : cases) EXPECT_EQ(ShownOpponentName(stored, Capitals()), shown) << stored;
+  EXPECT_EQ(ShownOpponentName("Admiral Buck Brannock", EnglishWording()), "Admiral Buck Brannock");
 }
 
 }  // namespace
