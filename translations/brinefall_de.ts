@@ -2055,24 +2055,24 @@ Eine Seeschlacht gegen den Computer.
         <translation>Daneben.</translation>
     </message>
     <message>
-        <source>Hit!</source>
-        <translation>Treffer!</translation>
+        <source>Hit.</source>
+        <translation>Treffer.</translation>
     </message>
     <message>
-        <source>Sunk: the enemy&apos;s %1!</source>
-        <translation>Versenkt: %1 des Gegners!</translation>
+        <source>You sank the %1!</source>
+        <translation>%1 versenkt!</translation>
     </message>
     <message>
-        <source>%1 fires at %2: miss.</source>
-        <translation>%1 feuert auf %2: daneben.</translation>
+        <source>%1 misses at %2.</source>
+        <translation>%1 schießt auf %2: daneben.</translation>
     </message>
     <message>
-        <source>%1 fires at %2: your %3 is hit.</source>
-        <translation>%1 feuert auf %2: dein %3 ist getroffen.</translation>
+        <source>%1 hits your %2 at %3.</source>
+        <translation>%1 schießt auf %3: Treffer, %2.</translation>
     </message>
     <message>
-        <source>%1 fires at %2: your %3 is sunk.</source>
-        <translation>%1 feuert auf %2: dein %3 ist versenkt.</translation>
+        <source>%1 sinks your %2 at %3.</source>
+        <translation>%1 schießt auf %3: versenkt, %2.</translation>
     </message>
 </context>
 <context>
@@ -2131,10 +2131,6 @@ Eine Seeschlacht gegen den Computer.
     <message>
         <source>not fired</source>
         <translation>nicht beschossen</translation>
-    </message>
-    <message>
-        <source>sunk</source>
-        <translation>versenkt</translation>
     </message>
     <message>
         <source>hit</source>

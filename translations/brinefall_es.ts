@@ -2055,24 +2055,24 @@ Una batalla naval contra el ordenador.
         <translation>Agua.</translation>
     </message>
     <message>
-        <source>Hit!</source>
-        <translation>¡Tocado!</translation>
+        <source>Hit.</source>
+        <translation>Tocado.</translation>
     </message>
     <message>
-        <source>Sunk: the enemy&apos;s %1!</source>
-        <translation>¡Hundido: %1 enemigo!</translation>
+        <source>You sank the %1!</source>
+        <translation>¡Has hundido el %1!</translation>
     </message>
     <message>
-        <source>%1 fires at %2: miss.</source>
-        <translation>%1 dispara a %2: agua.</translation>
+        <source>%1 misses at %2.</source>
+        <translation>%1 falla en %2.</translation>
     </message>
     <message>
-        <source>%1 fires at %2: your %3 is hit.</source>
-        <translation>%1 dispara a %2: tu %3 ha sido tocado.</translation>
+        <source>%1 hits your %2 at %3.</source>
+        <translation>%1 toca tu %2 en %3.</translation>
     </message>
     <message>
-        <source>%1 fires at %2: your %3 is sunk.</source>
-        <translation>%1 dispara a %2: tu %3 ha sido hundido.</translation>
+        <source>%1 sinks your %2 at %3.</source>
+        <translation>%1 hunde tu %2 en %3.</translation>
     </message>
 </context>
 <context>
@@ -2131,10 +2131,6 @@ Una batalla naval contra el ordenador.
     <message>
         <source>not fired</source>
         <translation>sin disparar</translation>
-    </message>
-    <message>
-        <source>sunk</source>
-        <translation>hundido</translation>
     </message>
     <message>
         <source>hit</source>

@@ -2055,24 +2055,24 @@ Une bataille navale contre l&apos;ordinateur.
         <translation>Manqué.</translation>
     </message>
     <message>
-        <source>Hit!</source>
-        <translation>Touché !</translation>
+        <source>Hit.</source>
+        <translation>Touché.</translation>
     </message>
     <message>
-        <source>Sunk: the enemy&apos;s %1!</source>
-        <translation>Coulé : %1 ennemi !</translation>
+        <source>You sank the %1!</source>
+        <translation>Vous avez coulé le %1 !</translation>
     </message>
     <message>
-        <source>%1 fires at %2: miss.</source>
+        <source>%1 misses at %2.</source>
         <translation>%1 tire en %2 : manqué.</translation>
     </message>
     <message>
-        <source>%1 fires at %2: your %3 is hit.</source>
-        <translation>%1 tire en %2 : votre %3 est touché.</translation>
+        <source>%1 hits your %2 at %3.</source>
+        <translation>%1 touche votre %2 en %3.</translation>
     </message>
     <message>
-        <source>%1 fires at %2: your %3 is sunk.</source>
-        <translation>%1 tire en %2 : votre %3 est coulé.</translation>
+        <source>%1 sinks your %2 at %3.</source>
+        <translation>%1 coule votre %2 en %3.</translation>
     </message>
 </context>
 <context>
@@ -2131,10 +2131,6 @@ Une bataille navale contre l&apos;ordinateur.
     <message>
         <source>not fired</source>
         <translation>pas visé</translation>
-    </message>
-    <message>
-        <source>sunk</source>
-        <translation>coulé</translation>
     </message>
     <message>
         <source>hit</source>

@@ -2055,24 +2055,24 @@ Una battaglia navale contro il computer.
         <translation>Mancato.</translation>
     </message>
     <message>
-        <source>Hit!</source>
-        <translation>Colpito!</translation>
+        <source>Hit.</source>
+        <translation>Colpito.</translation>
     </message>
     <message>
-        <source>Sunk: the enemy&apos;s %1!</source>
-        <translation>Nave nemica affondata: %1!</translation>
+        <source>You sank the %1!</source>
+        <translation>Hai affondato: %1!</translation>
     </message>
     <message>
-        <source>%1 fires at %2: miss.</source>
-        <translation>%1 spara su %2: mancato.</translation>
+        <source>%1 misses at %2.</source>
+        <translation>%1 manca il colpo in %2.</translation>
     </message>
     <message>
-        <source>%1 fires at %2: your %3 is hit.</source>
-        <translation>%1 spara su %2: la tua nave è colpita, %3.</translation>
+        <source>%1 hits your %2 at %3.</source>
+        <translation>%1 colpisce la tua nave in %3: %2.</translation>
     </message>
     <message>
-        <source>%1 fires at %2: your %3 is sunk.</source>
-        <translation>%1 spara su %2: la tua nave è affondata, %3.</translation>
+        <source>%1 sinks your %2 at %3.</source>
+        <translation>%1 affonda la tua nave in %3: %2.</translation>
     </message>
 </context>
 <context>
@@ -2131,10 +2131,6 @@ Una battaglia navale contro il computer.
     <message>
         <source>not fired</source>
         <translation>non colpita</translation>
-    </message>
-    <message>
-        <source>sunk</source>
-        <translation>affondata</translation>
     </message>
     <message>
         <source>hit</source>

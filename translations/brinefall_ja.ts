@@ -2055,24 +2055,24 @@ A naval battle against the computer.
         <translation>はずれ。</translation>
     </message>
     <message>
-        <source>Hit!</source>
-        <translation>命中！</translation>
+        <source>Hit.</source>
+        <translation>命中。</translation>
     </message>
     <message>
-        <source>Sunk: the enemy&apos;s %1!</source>
-        <translation>敵の%1を撃沈！</translation>
+        <source>You sank the %1!</source>
+        <translation>%1を撃沈！</translation>
     </message>
     <message>
-        <source>%1 fires at %2: miss.</source>
-        <translation>%1が%2を砲撃：はずれ。</translation>
+        <source>%1 misses at %2.</source>
+        <translation>%1の砲撃は%2ではずれ。</translation>
     </message>
     <message>
-        <source>%1 fires at %2: your %3 is hit.</source>
-        <translation>%1が%2を砲撃：あなたの%3に命中。</translation>
+        <source>%1 hits your %2 at %3.</source>
+        <translation>%1が%3であなたの%2に命中。</translation>
     </message>
     <message>
-        <source>%1 fires at %2: your %3 is sunk.</source>
-        <translation>%1が%2を砲撃：あなたの%3が撃沈された。</translation>
+        <source>%1 sinks your %2 at %3.</source>
+        <translation>%1が%3であなたの%2を撃沈。</translation>
     </message>
 </context>
 <context>
@@ -2131,10 +2131,6 @@ A naval battle against the computer.
     <message>
         <source>not fired</source>
         <translation>未砲撃</translation>
-    </message>
-    <message>
-        <source>sunk</source>
-        <translation>撃沈</translation>
     </message>
     <message>
         <source>hit</source>

@@ -2055,24 +2055,24 @@ Een zeeslag tegen de computer.
         <translation>Mis.</translation>
     </message>
     <message>
-        <source>Hit!</source>
-        <translation>Raak!</translation>
+        <source>Hit.</source>
+        <translation>Raak.</translation>
     </message>
     <message>
-        <source>Sunk: the enemy&apos;s %1!</source>
-        <translation>Gezonken: %1 van de vijand!</translation>
+        <source>You sank the %1!</source>
+        <translation>%1 tot zinken gebracht!</translation>
     </message>
     <message>
-        <source>%1 fires at %2: miss.</source>
-        <translation>%1 vuurt op %2: mis.</translation>
+        <source>%1 misses at %2.</source>
+        <translation>%1 mist op %2.</translation>
     </message>
     <message>
-        <source>%1 fires at %2: your %3 is hit.</source>
-        <translation>%1 vuurt op %2: je %3 is geraakt.</translation>
+        <source>%1 hits your %2 at %3.</source>
+        <translation>%1 raakt uw %2 op %3.</translation>
     </message>
     <message>
-        <source>%1 fires at %2: your %3 is sunk.</source>
-        <translation>%1 vuurt op %2: je %3 is gezonken.</translation>
+        <source>%1 sinks your %2 at %3.</source>
+        <translation>%1 laat uw %2 zinken op %3.</translation>
     </message>
 </context>
 <context>
@@ -2131,10 +2131,6 @@ Een zeeslag tegen de computer.
     <message>
         <source>not fired</source>
         <translation>niet beschoten</translation>
-    </message>
-    <message>
-        <source>sunk</source>
-        <translation>gezonken</translation>
     </message>
     <message>
         <source>hit</source>

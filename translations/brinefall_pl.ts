@@ -2055,24 +2055,24 @@ Bitwa morska z komputerem.
         <translation>Pudło.</translation>
     </message>
     <message>
-        <source>Hit!</source>
-        <translation>Trafiony!</translation>
+        <source>Hit.</source>
+        <translation>Trafiony.</translation>
     </message>
     <message>
-        <source>Sunk: the enemy&apos;s %1!</source>
-        <translation>Zatopiony okręt wroga: %1!</translation>
+        <source>You sank the %1!</source>
+        <translation>Zatopiony: %1!</translation>
     </message>
     <message>
-        <source>%1 fires at %2: miss.</source>
-        <translation>%1 strzela w %2: pudło.</translation>
+        <source>%1 misses at %2.</source>
+        <translation>%1 pudłuje na %2.</translation>
     </message>
     <message>
-        <source>%1 fires at %2: your %3 is hit.</source>
-        <translation>%1 strzela w %2: twój okręt trafiony, %3.</translation>
+        <source>%1 hits your %2 at %3.</source>
+        <translation>%1 trafia twój okręt na %3: %2.</translation>
     </message>
     <message>
-        <source>%1 fires at %2: your %3 is sunk.</source>
-        <translation>%1 strzela w %2: twój okręt zatopiony, %3.</translation>
+        <source>%1 sinks your %2 at %3.</source>
+        <translation>%1 zatapia twój okręt na %3: %2.</translation>
     </message>
 </context>
 <context>
@@ -2131,10 +2131,6 @@ Bitwa morska z komputerem.
     <message>
         <source>not fired</source>
         <translation>nieostrzelane</translation>
-    </message>
-    <message>
-        <source>sunk</source>
-        <translation>zatopiony</translation>
     </message>
     <message>
         <source>hit</source>

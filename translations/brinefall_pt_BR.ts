@@ -2055,24 +2055,24 @@ Uma batalha naval contra o computador.
         <translation>Errou.</translation>
     </message>
     <message>
-        <source>Hit!</source>
-        <translation>Acertou!</translation>
+        <source>Hit.</source>
+        <translation>Acertou.</translation>
     </message>
     <message>
-        <source>Sunk: the enemy&apos;s %1!</source>
-        <translation>Navio inimigo afundado: %1!</translation>
+        <source>You sank the %1!</source>
+        <translation>Você afundou o %1!</translation>
     </message>
     <message>
-        <source>%1 fires at %2: miss.</source>
-        <translation>%1 atira em %2: errou.</translation>
+        <source>%1 misses at %2.</source>
+        <translation>%1 erra em %2.</translation>
     </message>
     <message>
-        <source>%1 fires at %2: your %3 is hit.</source>
-        <translation>%1 atira em %2: seu navio foi atingido, %3.</translation>
+        <source>%1 hits your %2 at %3.</source>
+        <translation>%1 acerta seu %2 em %3.</translation>
     </message>
     <message>
-        <source>%1 fires at %2: your %3 is sunk.</source>
-        <translation>%1 atira em %2: seu navio foi afundado, %3.</translation>
+        <source>%1 sinks your %2 at %3.</source>
+        <translation>%1 afunda seu %2 em %3.</translation>
     </message>
 </context>
 <context>
@@ -2131,10 +2131,6 @@ Uma batalha naval contra o computador.
     <message>
         <source>not fired</source>
         <translation>sem tiro</translation>
-    </message>
-    <message>
-        <source>sunk</source>
-        <translation>afundado</translation>
     </message>
     <message>
         <source>hit</source>

@@ -2055,24 +2055,24 @@ A naval battle against the computer.
         <translation>Мимо.</translation>
     </message>
     <message>
-        <source>Hit!</source>
-        <translation>Попадание!</translation>
+        <source>Hit.</source>
+        <translation>Попадание.</translation>
     </message>
     <message>
-        <source>Sunk: the enemy&apos;s %1!</source>
-        <translation>Потоплен корабль противника: %1!</translation>
+        <source>You sank the %1!</source>
+        <translation>Корабль потоплен: %1!</translation>
     </message>
     <message>
-        <source>%1 fires at %2: miss.</source>
-        <translation>%1 стреляет по %2: мимо.</translation>
+        <source>%1 misses at %2.</source>
+        <translation>%1 промахивается по %2.</translation>
     </message>
     <message>
-        <source>%1 fires at %2: your %3 is hit.</source>
-        <translation>%1 стреляет по %2: ваш корабль подбит, %3.</translation>
+        <source>%1 hits your %2 at %3.</source>
+        <translation>%1 попадает в ваш корабль на %3: %2.</translation>
     </message>
     <message>
-        <source>%1 fires at %2: your %3 is sunk.</source>
-        <translation>%1 стреляет по %2: ваш корабль потоплен, %3.</translation>
+        <source>%1 sinks your %2 at %3.</source>
+        <translation>%1 топит ваш корабль на %3: %2.</translation>
     </message>
 </context>
 <context>
@@ -2131,10 +2131,6 @@ A naval battle against the computer.
     <message>
         <source>not fired</source>
         <translation>не обстреляна</translation>
-    </message>
-    <message>
-        <source>sunk</source>
-        <translation>потоплен</translation>
     </message>
     <message>
         <source>hit</source>

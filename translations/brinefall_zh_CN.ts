@@ -2054,24 +2054,24 @@ A naval battle against the computer.
         <translation>未命中。</translation>
     </message>
     <message>
-        <source>Hit!</source>
-        <translation>命中！</translation>
+        <source>Hit.</source>
+        <translation>命中。</translation>
     </message>
     <message>
-        <source>Sunk: the enemy&apos;s %1!</source>
-        <translation>击沉敌方%1！</translation>
+        <source>You sank the %1!</source>
+        <translation>你击沉了%1！</translation>
     </message>
     <message>
-        <source>%1 fires at %2: miss.</source>
-        <translation>%1向%2开火：未命中。</translation>
+        <source>%1 misses at %2.</source>
+        <translation>%1在%2未命中。</translation>
     </message>
     <message>
-        <source>%1 fires at %2: your %3 is hit.</source>
-        <translation>%1向%2开火：你的%3被击中。</translation>
+        <source>%1 hits your %2 at %3.</source>
+        <translation>%1在%3击中你的%2。</translation>
     </message>
     <message>
-        <source>%1 fires at %2: your %3 is sunk.</source>
-        <translation>%1向%2开火：你的%3被击沉。</translation>
+        <source>%1 sinks your %2 at %3.</source>
+        <translation>%1在%3击沉你的%2。</translation>
     </message>
 </context>
 <context>
@@ -2130,10 +2130,6 @@ A naval battle against the computer.
     <message>
         <source>not fired</source>
         <translation>未开火</translation>
-    </message>
-    <message>
-        <source>sunk</source>
-        <translation>已击沉</translation>
     </message>
     <message>
         <source>hit</source>

@@ -143,14 +143,13 @@ QToolButton* MainWindow::MakeButton(const QString& name, const QString& hint, co
 }
 
 void MainWindow::BuildControls() {
-  client_ = new QWidget(this);
+  client_ = new DecoratedArea(this);
   client_->setFixedSize(kClientWidth, kClientHeight);
   client_->setAutoFillBackground(true);
   QPalette palette = client_->palette();
   palette.setColor(QPalette::Window, kBackground);
   client_->setPalette(palette);
   setCentralWidget(client_);
-  HideDecorativeChildren(*client_);
 
   playArea_ = new PlayAreaView(client_, *this);
   playArea_->setGeometry(0, 0, kPlayAreaWidth, kPlayAreaHeight);
@@ -267,7 +266,6 @@ void MainWindow::BuildControls() {
       QCoreApplication::translate("MainWindow", "Brinefall Sea...") + QStringLiteral("\n     ") +
       QCoreApplication::translate("MainWindow", "There Is No Substitute.") + QStringLiteral("\n\n\n"));
   messages_->setAccessibleName(QCoreApplication::translate("MainWindow", "Messages"));
-  announcer_ = new Announcer(messages_);
   ShowCounters({});
 }
 
@@ -517,12 +515,12 @@ void MainWindow::SetMessageLine(int line, const std::string& text) {
 }
 
 void MainWindow::TellShot(const ShotNews& shot) {
-  announcer_->Say(
-      ShotWords(shot, QString::fromStdString(ShownOpponentName(s_.Sides.OpponentName, s_.Words))));
+  s_.News.Say(*this,
+              ShotWords(shot, QString::fromStdString(ShownOpponentName(s_.Sides.OpponentName, s_.Words))));
 }
 
 void MainWindow::TellMessageLines() {
-  for (const QString& line : messages_->toPlainText().split('\n')) announcer_->Say(line);
+  for (const QString& line : messages_->toPlainText().split('\n')) s_.News.Say(*this, line);
 }
 
 void MainWindow::Erase() {
@@ -627,7 +625,8 @@ void MainWindow::SetOverLabelVisible(bool visible) {
   if (!visible) return;
   Label("OverLabel")->raise();
   // The two words across the sky are news, and the score with them.
-  announcer_->Say(
+  s_.News.Say(
+      *this,
       QCoreApplication::translate("MainWindow", "GAME OVER. Your score: %1.").arg(Label("Score1")->text()));
 }
 
