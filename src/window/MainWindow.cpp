@@ -155,7 +155,7 @@ void MainWindow::BuildControls() {
   playArea_->setGeometry(0, 0, kPlayAreaWidth, kPlayAreaHeight);
   // The backdrop decorates; the two boards on it are read through their own controls.
   MarkDecorative(*playArea_);
-  homeBoard_ = new HomeBoard(client_, s_.State);
+  homeBoard_ = new HomeBoard(client_, s_.State, [this] { gridImage_->TakeKeyboard(); });
 
   // Character frames: a clear rectangle around each character's place.
   const std::tuple<const char*, int, QString> shapes[] = {
@@ -463,8 +463,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::KeyPress && gridImage_->HandleKey(*static_cast<QKeyEvent*>(event)))
-    return true;
+  if (event->type() == QEvent::KeyPress && HandleBoardKey(*static_cast<QKeyEvent*>(event))) return true;
   // The message box never keeps the focus: it passes it on to the Help button.
   if (watched == messages_ && event->type() == QEvent::FocusIn) {
     QTimer::singleShot(0, this, [this] { Button("HelpBtn")->setFocus(); });
@@ -473,7 +472,11 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void MainWindow::keyPressEvent(QKeyEvent* event) {
-  if (!gridImage_->HandleKey(*event)) QMainWindow::keyPressEvent(event);
+  if (!HandleBoardKey(*event)) QMainWindow::keyPressEvent(event);
+}
+
+bool MainWindow::HandleBoardKey(const QKeyEvent& key) {
+  return homeBoard_->HandleKey(key) || gridImage_->HandleKey(key);
 }
 
 bool MainWindow::GameInProgress() const {
@@ -488,6 +491,7 @@ void MainWindow::SetBoardsDrawn(bool drawn) {
   gridImage_->SetDrawn(drawn);
   if (!drawn) gridImage_->SetRevealed(false);
   homeBoard_->SetDrawn(drawn);
+  if (!drawn) homeBoard_->SetLastShot(0, 0);
   fleet_->Refresh();
   fleet_->setVisible(drawn);
 }
@@ -514,9 +518,16 @@ void MainWindow::SetMessageLine(int line, const std::string& text) {
   messages_->setPlainText(lines.join('\n'));
 }
 
+// The opponent as a shot's news names them, by rank and surname ("Admiral Pym"), the rank in the
+// player's language and word order.
+QString MainWindow::ShownOfficer() const {
+  const std::string officer = OfficerInPassing(QString::fromStdString(s_.Sides.OpponentName)).toStdString();
+  return QString::fromStdString(ShownOpponentName(officer, s_.Words));
+}
+
 void MainWindow::TellShot(const ShotNews& shot) {
-  s_.News.Say(*this,
-              ShotWords(shot, QString::fromStdString(ShownOpponentName(s_.Sides.OpponentName, s_.Words))));
+  if (shot.Shooter == 2) homeBoard_->SetLastShot(shot.Row, shot.Column);
+  s_.News.Say(*this, ShotWords(shot, ShownOfficer()));
 }
 
 void MainWindow::TellMessageLines() {
