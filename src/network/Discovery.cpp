@@ -24,10 +24,6 @@ constexpr int kAnyProtocol = -1;
 constexpr int kGroupCollision = 3;
 constexpr int kServiceNameMax = 63;  // bytes of a DNS label
 
-QString Says(const char* text) {
-  return QCoreApplication::translate("Network", text);
-}
-
 QDBusMessage Call(const QString& path, const QString& interface, const QString& method,
                   const QVariantList& arguments = {}) {
   QDBusMessage message = QDBusMessage::createMethodCall(kAvahi, path, interface, method);
@@ -50,10 +46,12 @@ void RegisterTypes() {
 
 QString WhyNoDiscovery(const QDBusConnection& bus) {
   if (!bus.isConnected())
-    return Says("Games on the local network cannot be listed: the system's message bus is not running.");
+    return QCoreApplication::translate(
+        "Discovery", "Games on the local network cannot be listed: the system's message bus is not running.");
   const QDBusConnectionInterface* daemon = bus.interface();
   if (!daemon || !daemon->isServiceRegistered(kAvahi).value())
-    return Says(
+    return QCoreApplication::translate(
+        "Discovery",
         "Games on the local network cannot be listed: Avahi, the service that finds them, is not running.");
   return {};
 }
@@ -71,7 +69,9 @@ QString GamePublisher::Publish(const QString& name, quint16 port) {
   if (QString why = WhyNoDiscovery(bus_); !why.isEmpty()) return why;
   const QDBusMessage reply = bus_.call(Call(QStringLiteral("/"), kServer, QStringLiteral("EntryGroupNew")));
   if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty())
-    return Says("The game could not be published on the local network: %1").arg(reply.errorMessage());
+    return QCoreApplication::translate("Discovery",
+                                       "The game could not be published on the local network: %1")
+        .arg(reply.errorMessage());
   group_ = reply.arguments().at(0).value<QDBusObjectPath>().path();
   bus_.connect(kAvahi, group_, kEntryGroup, QStringLiteral("StateChanged"), this,
                SLOT(GroupStateChanged(int, QString)));
@@ -95,7 +95,9 @@ QString GamePublisher::AddAndCommit() {
     const QDBusMessage reply = bus_.call(Call(group_, kEntryGroup, method, arguments));
     if (reply.type() != QDBusMessage::ReplyMessage) {
       Withdraw();
-      return Says("The game could not be published on the local network: %1").arg(reply.errorMessage());
+      return QCoreApplication::translate("Discovery",
+                                         "The game could not be published on the local network: %1")
+          .arg(reply.errorMessage());
     }
   }
   return {};
@@ -136,7 +138,8 @@ QString GameBrowser::Start() {
       bus_.call(Call(QStringLiteral("/"), kServer2, QStringLiteral("ServiceBrowserPrepare"),
                      {kAnyInterface, kAnyProtocol, QString::fromLatin1(kServiceType), QString(), 0u}));
   if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty())
-    return Says("Games on the local network cannot be listed: %1").arg(reply.errorMessage());
+    return QCoreApplication::translate("Discovery", "Games on the local network cannot be listed: %1")
+        .arg(reply.errorMessage());
   browser_ = reply.arguments().at(0).value<QDBusObjectPath>().path();
   bus_.connect(kAvahi, browser_, kServiceBrowser, QStringLiteral("ItemNew"), this,
                SLOT(ItemNew(int, int, QString, QString, QString, uint)));
@@ -146,7 +149,9 @@ QString GameBrowser::Start() {
                SLOT(BrowserFailure(QString)));
   const QDBusMessage started = bus_.call(Call(browser_, kServiceBrowser, QStringLiteral("Start")));
   if (started.type() != QDBusMessage::ReplyMessage) {
-    const QString why = Says("Games on the local network cannot be listed: %1").arg(started.errorMessage());
+    const QString why =
+        QCoreApplication::translate("Discovery", "Games on the local network cannot be listed: %1")
+            .arg(started.errorMessage());
     Stop();
     return why;
   }
@@ -218,7 +223,8 @@ void GameBrowser::ItemRemove(int interface, int protocol, const QString& name, c
 }
 
 void GameBrowser::BrowserFailure(const QString& error) {
-  emit Failed(Says("Games on the local network cannot be listed: %1").arg(error));
+  emit Failed(
+      QCoreApplication::translate("Discovery", "Games on the local network cannot be listed: %1").arg(error));
 }
 
 }  // namespace brinefall

@@ -15,26 +15,22 @@ namespace {
 
 constexpr int kHelpTopic = 13;
 
-QString Text(const char* source) {
-  return QCoreApplication::translate("FirstTurnDlg", source);
-}
-
 }  // namespace
 
 TFirstTurnDlg::TFirstTurnDlg(HelpViewer& help, QWidget* parent)
     : QDialog(parent, kCloseBoxOnly), help_(help) {
-  setWindowTitle(Text("About to Start Game..."));
+  setWindowTitle(tr("About to Start Game..."));
   setFont(PixelFont(QStringLiteral("MS Sans Serif"), 13));
-  question_ = new QLabel(Text("Would you like to go first?"), this);
+  question_ = new QLabel(tr("Would you like to go first?"), this);
   question_->setTextFormat(Qt::PlainText);
   question_->setFont(PixelFont(QStringLiteral("MS Sans Serif"), 13, true));
   note_ = new QLabel(this);
   note_->setTextFormat(Qt::PlainText);
   note_->setWordWrap(true);
-  yesBtn_ = new QPushButton(StandardIcon(QStyle::SP_DialogYesButton), Text("&Yes"), this);
-  noBtn_ = new QPushButton(StandardIcon(QStyle::SP_DialogNoButton), Text("&No"), this);
-  drawBtn_ = new QPushButton(Text("Fair &draw"), this);
-  helpBtn_ = new QPushButton(StandardIcon(QStyle::SP_DialogHelpButton), Text("&Help"), this);
+  yesBtn_ = new QPushButton(StandardIcon(QStyle::SP_DialogYesButton), tr("&Yes"), this);
+  noBtn_ = new QPushButton(StandardIcon(QStyle::SP_DialogNoButton), tr("&No"), this);
+  drawBtn_ = new QPushButton(tr("Fair &draw"), this);
+  helpBtn_ = new QPushButton(StandardIcon(QStyle::SP_DialogHelpButton), tr("&Help"), this);
   for (QPushButton* button : {noBtn_, drawBtn_, helpBtn_}) button->setAutoDefault(false);
   drawBtn_->setDefault(true);
   const auto answer = [this](Choice choice) {
@@ -56,8 +52,8 @@ TFirstTurnDlg::TFirstTurnDlg(HelpViewer& help, QWidget* parent)
 }
 
 TFirstTurnDlg::Choice TFirstTurnDlg::Ask(const QString& peerName) {
-  note_->setText(Text("Yes: you fire first. No: %1 does. Fair draw: chance decides, and neither computer "
-                      "can steer it.")
+  note_->setText(tr("Yes: you fire first. No: %1 does. Fair draw: chance decides, and neither computer "
+                    "can steer it.")
                      .arg(peerName));
   choice_ = Choice::Draw;
   exec();
