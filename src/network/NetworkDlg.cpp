@@ -195,6 +195,8 @@ QWidget* TNetworkDlg::BuildCodePage() {
   question_ = Wrapping(QString(), page);
   sameBtn_ = new QPushButton(tr("Sa&me code"), page);
   differentBtn_ = new QPushButton(tr("&Different code"), page);
+  // Neither answers an Enter meant for something else: Space, a click or the access key answer.
+  sameBtn_->setAutoDefault(false);
   differentBtn_->setAutoDefault(false);
   connect(sameBtn_, &QPushButton::clicked, this, [this] { emit CodeAnswered(true); });
   connect(differentBtn_, &QPushButton::clicked, this, [this] { emit CodeAnswered(false); });
@@ -243,8 +245,8 @@ void TNetworkDlg::ShowCode(const QString& code, const QString& peerName) {
   sameBtn_->setEnabled(true);
   differentBtn_->setEnabled(true);
   pages_->setCurrentIndex(kCodePage);
-  // No default: an Enter held over from joining must not answer for the player.
-  sameBtn_->setDefault(false);
+  hostBtn_->setDefault(false);
+  joinBtn_->setDefault(false);
   sameBtn_->setFocus();
 }
 
