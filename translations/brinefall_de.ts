@@ -82,6 +82,46 @@
         <source>You die a pitiful death.</source>
         <translation>Ein jämmerliches Ende.</translation>
     </message>
+    <message>
+        <source>The enemy's Carrier is sunk.</source>
+        <translation>Feindlicher Flugzeugträger versenkt.</translation>
+    </message>
+    <message>
+        <source>The enemy's BattleShip is sunk.</source>
+        <translation>Feindliches Schlachtschiff versenkt.</translation>
+    </message>
+    <message>
+        <source>The enemy's Cruiser is sunk.</source>
+        <translation>Feindlicher Kreuzer versenkt.</translation>
+    </message>
+    <message>
+        <source>The enemy's Submarine is sunk.</source>
+        <translation>Feindliches U-Boot versenkt.</translation>
+    </message>
+    <message>
+        <source>The enemy's Destroyer is sunk.</source>
+        <translation>Feindlicher Zerstörer versenkt.</translation>
+    </message>
+    <message>
+        <source>Your Carrier is sunk.</source>
+        <translation>Dein Flugzeugträger ist versenkt.</translation>
+    </message>
+    <message>
+        <source>Your BattleShip is sunk.</source>
+        <translation>Dein Schlachtschiff ist versenkt.</translation>
+    </message>
+    <message>
+        <source>Your Cruiser is sunk.</source>
+        <translation>Dein Kreuzer ist versenkt.</translation>
+    </message>
+    <message>
+        <source>Your Submarine is sunk.</source>
+        <translation>Dein U-Boot ist versenkt.</translation>
+    </message>
+    <message>
+        <source>Your Destroyer is sunk.</source>
+        <translation>Dein Zerstörer ist versenkt.</translation>
+    </message>
 </context>
 <context>
     <name>Countries</name>
@@ -192,6 +232,10 @@
     <message>
         <source>&amp;OK</source>
         <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>Abb&amp;ruch</translation>
     </message>
 </context>
 <context>
@@ -354,7 +398,7 @@
     </message>
     <message>
         <source>Brinefall Sea is a naval battle for one player. You and the computer each hide a fleet of five ships on a board of 10 by 10 squares and take turns firing one shot at a time. The first side to sink the whole enemy fleet wins. There Is No Substitute.</source>
-        <translation>Brinefall Sea ist eine Seeschlacht für einen Spieler. Sie und der Computer verstecken je eine Flotte aus fünf Schiffen auf einem Feld von 10 mal 10 Quadraten und feuern abwechselnd je einen Schuss. Wer zuerst die ganze feindliche Flotte versenkt, gewinnt. Durch nichts zu ersetzen.</translation>
+        <translation>Brinefall Sea ist eine Seeschlacht für einen Spieler. Sie und der Computer verstecken je eine Flotte aus fünf Schiffen auf einem Spielfeld von 10 mal 10 Feldern und feuern abwechselnd je einen Schuss. Wer zuerst die ganze feindliche Flotte versenkt, gewinnt. Durch nichts zu ersetzen.</translation>
     </message>
     <message>
         <source>&lt;a href="#main"&gt;The main window and how to play&lt;/a&gt;</source>
@@ -386,15 +430,15 @@
     </message>
     <message>
         <source>To start, choose &lt;b&gt;Game &amp;gt; New&lt;/b&gt; or press the &lt;b&gt;New Game&lt;/b&gt; button (the first of the four buttons at the bottom). The game then takes you through a few steps: choosing a player (once each time the program starts), choosing the countries, placing your ships and choosing the level. When your fleet is complete a bugle sounds, the two boards are drawn and the battle begins.</source>
-        <translation>Zum Beginnen wählen Sie &lt;b&gt;Spiel &amp;gt; Neu&lt;/b&gt; oder drücken den Knopf &lt;b&gt;Neues Spiel&lt;/b&gt; (den ersten der vier Knöpfe unten). Das Spiel führt Sie dann durch einige Schritte: einen Spieler wählen (einmal bei jedem Programmstart), die Länder wählen, die Schiffe aufstellen und die Spielstärke wählen. Steht Ihre Flotte, ertönt ein Hornsignal, die beiden Felder werden gezeichnet und die Schlacht beginnt.</translation>
+        <translation>Zum Beginnen wählen Sie &lt;b&gt;Spiel &amp;gt; Neu&lt;/b&gt; oder drücken den Knopf &lt;b&gt;Neues Spiel&lt;/b&gt; (den ersten der vier Knöpfe unten). Das Spiel führt Sie dann durch einige Schritte: einen Spieler wählen (einmal bei jedem Programmstart), die Länder wählen, die Schiffe aufstellen und die Spielstärke wählen. Steht Ihre Flotte, ertönt ein Hornsignal, die beiden Spielfelder werden gezeichnet und die Schlacht beginnt.</translation>
     </message>
     <message>
         <source>The boards</source>
-        <translation>Die Felder</translation>
+        <translation>Die Spielfelder</translation>
     </message>
     <message>
         <source>The flat grid at the top is the enemy's water: this is where you fire. Your own fleet lies on the board drawn in perspective below it, so you can watch the computer's shots land. Your name, country and flag stand on the left, your opponent's on the right.</source>
-        <translation>Das flache Gitter oben ist das Wasser des Feindes: Hier feuern Sie. Ihre eigene Flotte liegt auf dem perspektivisch gezeichneten Feld darunter, so sehen Sie die Schüsse des Computers einschlagen. Ihr Name, Ihr Land und Ihre Flagge stehen links, die Ihres Gegners rechts.</translation>
+        <translation>Das flache Gitter oben ist das Wasser des Feindes: Hier feuern Sie. Ihre eigene Flotte liegt auf dem perspektivisch gezeichneten Spielfeld darunter, so sehen Sie die Schüsse des Computers einschlagen. Ihr Name, Ihr Land und Ihre Flagge stehen links, die Ihres Gegners rechts.</translation>
     </message>
     <message>
         <source>Firing</source>
@@ -402,11 +446,11 @@
     </message>
     <message>
         <source>When it is your turn, the message box says &lt;i&gt;Select your target.&lt;/i&gt; and the mouse pointer turns into a gun sight over the enemy grid. Click a square to fire at it. On the enemy grid a miss is marked with blue rings, the splash of your shell seen from above, and a hit with a red and yellow burst. A square you have already fired at cannot be fired at again: the game beeps and it is still your turn. While the pointer is an arrow or an hourglass it is not your turn, and clicks on the grid do nothing.</source>
-        <translation>Sind Sie am Zug, steht im Meldungsfeld &lt;i&gt;Wählen Sie Ihr Ziel.&lt;/i&gt;, und der Mauszeiger wird über dem feindlichen Gitter zum Fadenkreuz. Klicken Sie auf ein Quadrat, um darauf zu feuern. Auf dem feindlichen Gitter wird ein Fehlschuss mit blauen Ringen markiert, dem Aufschlag Ihrer Granate von oben gesehen, ein Treffer mit einem rot-gelben Blitz. Auf ein Quadrat, auf das Sie schon gefeuert haben, können Sie nicht noch einmal feuern: Das Spiel piept, und Sie bleiben am Zug. Solange der Zeiger ein Pfeil oder eine Sanduhr ist, sind Sie nicht am Zug, und Klicks auf das Gitter bewirken nichts.</translation>
+        <translation>Sind Sie am Zug, steht im Meldungsfeld &lt;i&gt;Wählen Sie Ihr Ziel.&lt;/i&gt;, und der Mauszeiger wird über dem feindlichen Gitter zum Fadenkreuz. Klicken Sie auf ein Feld, um darauf zu feuern. Auf dem feindlichen Gitter wird ein Fehlschuss mit blauen Ringen markiert, dem Aufschlag Ihrer Granate von oben gesehen, ein Treffer mit einem rot-gelben Blitz. Auf ein Feld, auf das Sie schon gefeuert haben, können Sie nicht noch einmal feuern: Das Spiel piept, und Sie bleiben am Zug. Solange der Zeiger ein Pfeil oder eine Sanduhr ist, sind Sie nicht am Zug, und Klicks auf das Gitter bewirken nichts.</translation>
     </message>
     <message>
         <source>Turns alternate strictly: a hit does not earn another shot. The computer fires at your board after each of your shots, and the message box tells you what happened. On your own board a white splash on the water marks the computer's miss, and fire and smoke its hit. When a ship of yours is sunk it bursts apart and only dark, burning wreckage stays where it lay.</source>
-        <translation>Die Züge wechseln streng: Ein Treffer bringt keinen weiteren Schuss. Der Computer feuert nach jedem Ihrer Schüsse auf Ihr Feld, und das Meldungsfeld sagt Ihnen, was geschah. Auf Ihrem eigenen Feld markiert eine weiße Fontäne einen Fehlschuss des Computers, Feuer und Rauch seinen Treffer. Wird eines Ihrer Schiffe versenkt, birst es, und nur dunkle, brennende Trümmer bleiben, wo es lag.</translation>
+        <translation>Die Züge wechseln streng: Ein Treffer bringt keinen weiteren Schuss. Der Computer feuert nach jedem Ihrer Schüsse auf Ihr Spielfeld, und das Meldungsfeld sagt Ihnen, was geschah. Auf Ihrem eigenen Spielfeld markiert eine weiße Fontäne einen Fehlschuss des Computers, Feuer und Rauch seinen Treffer. Wird eines Ihrer Schiffe versenkt, birst es, und nur dunkle, brennende Trümmer bleiben, wo es lag.</translation>
     </message>
     <message>
         <source>The characters</source>
@@ -426,7 +470,7 @@
     </message>
     <message>
         <source>Below the play area each side has four counters: &lt;b&gt;Sinks&lt;/b&gt; (enemy ships sunk), &lt;b&gt;Hits&lt;/b&gt;, &lt;b&gt;Misses&lt;/b&gt; and &lt;b&gt;Score&lt;/b&gt;. The score is the number of shots fired, hits and misses together, so a &lt;b&gt;lower score is better&lt;/b&gt;. A fleet has 17 squares, so no game can be won in fewer than 17 shots.</source>
-        <translation>Unter dem Spielfeld hat jede Seite vier Zähler: &lt;b&gt;Versenkt&lt;/b&gt; (versenkte feindliche Schiffe), &lt;b&gt;Treffer&lt;/b&gt;, &lt;b&gt;Fehler&lt;/b&gt; und &lt;b&gt;Schüsse&lt;/b&gt;. Die Schüsse zählen alle abgegebenen Schüsse, Treffer und Fehler zusammen, also gilt: &lt;b&gt;weniger Schüsse sind besser&lt;/b&gt;. Eine Flotte belegt 17 Quadrate, darum ist kein Spiel mit weniger als 17 Schüssen zu gewinnen.</translation>
+        <translation>Unter dem Spielfeld hat jede Seite vier Zähler: &lt;b&gt;Versenkt&lt;/b&gt; (versenkte feindliche Schiffe), &lt;b&gt;Treffer&lt;/b&gt;, &lt;b&gt;Daneben&lt;/b&gt; und &lt;b&gt;Schüsse&lt;/b&gt;. Die Schüsse zählen alle abgegebenen Schüsse, Treffer und Fehlschüsse zusammen, also gilt: &lt;b&gt;weniger Schüsse sind besser&lt;/b&gt;. Eine Flotte belegt 17 Felder, darum ist kein Spiel mit weniger als 17 Schüssen zu gewinnen.</translation>
     </message>
     <message>
         <source>The end of a game</source>
@@ -586,7 +630,7 @@
     </message>
     <message>
         <source>Squares</source>
-        <translation>Quadrate</translation>
+        <translation>Felder</translation>
     </message>
     <message>
         <source>Carrier</source>
@@ -642,7 +686,7 @@
     </message>
     <message>
         <source>When all five ships are placed, press &lt;b&gt;OK&lt;/b&gt;. If some are still missing the game warns you: &lt;b&gt;OK&lt;/b&gt; in the warning leaves without a game, &lt;b&gt;Cancel&lt;/b&gt; lets you go on placing. &lt;b&gt;Cancel&lt;/b&gt; in the placement dialog gives up the game.</source>
-        <translation>Stehen alle fünf Schiffe, drücken Sie &lt;b&gt;OK&lt;/b&gt;. Fehlen noch welche, warnt Sie das Spiel: &lt;b&gt;OK&lt;/b&gt; in der Warnung verlässt das Fenster ohne Spiel, &lt;b&gt;Abbrechen&lt;/b&gt; lässt Sie weiter aufstellen. &lt;b&gt;Abbruch&lt;/b&gt; im Fenster zum Aufstellen gibt das Spiel auf.</translation>
+        <translation>Stehen alle fünf Schiffe, drücken Sie &lt;b&gt;OK&lt;/b&gt;. Fehlen noch welche, warnt Sie das Spiel: &lt;b&gt;OK&lt;/b&gt; in der Warnung verlässt das Fenster ohne Spiel, &lt;b&gt;Abbruch&lt;/b&gt; lässt Sie weiter aufstellen. &lt;b&gt;Abbruch&lt;/b&gt; im Fenster zum Aufstellen gibt das Spiel auf.</translation>
     </message>
     <message>
         <source>Next comes the choice of the &lt;a href="#start"&gt;level and the first shot&lt;/a&gt;.</source>
@@ -662,7 +706,7 @@
     </message>
     <message>
         <source>The computer fires at random squares and does not follow up its hits.</source>
-        <translation>Der Computer feuert auf zufällige Quadrate und setzt bei Treffern nicht nach.</translation>
+        <translation>Der Computer feuert auf zufällige Felder und setzt bei Treffern nicht nach.</translation>
     </message>
     <message>
         <source>&lt;b&gt;"No Fear..."&lt;/b&gt; (Intermediate)</source>
@@ -678,7 +722,7 @@
     </message>
     <message>
         <source>As Intermediate, but the computer searches the board systematically, zone by zone, and then aims at the widest stretches of open water.</source>
-        <translation>Wie Mittel, aber der Computer sucht das Feld planmäßig ab, Zone für Zone, und zielt dann auf die größten Flächen offenen Wassers.</translation>
+        <translation>Wie Mittel, aber der Computer sucht das Spielfeld planmäßig ab, Zone für Zone, und zielt dann auf die größten Flächen offenen Wassers.</translation>
     </message>
     <message>
         <source>&lt;b&gt;"Nowhere near fair..."&lt;/b&gt; (Most Difficult)</source>
@@ -686,7 +730,7 @@
     </message>
     <message>
         <source>As Difficult, and every few turns the computer cheats: it fires at a square that it knows holds one of your ships.</source>
-        <translation>Wie Schwer, und alle paar Züge mogelt der Computer: Er feuert auf ein Quadrat, von dem er weiß, dass dort eines Ihrer Schiffe liegt.</translation>
+        <translation>Wie Schwer, und alle paar Züge mogelt der Computer: Er feuert auf ein Feld, von dem er weiß, dass dort eines Ihrer Schiffe liegt.</translation>
     </message>
     <message>
         <source>Then answer &lt;i&gt;Would you like to go first?&lt;/i&gt;: &lt;b&gt;Yes&lt;/b&gt; and you fire the first shot, &lt;b&gt;No&lt;/b&gt; and the computer does. Either way the game starts.</source>
@@ -734,7 +778,7 @@
     </message>
     <message>
         <source>Show a yellow frame on the enemy grid, then move it one square at a time. It first appears on the top-left square, or on the square you last fired at in this game, and it stops at the grid's edges.</source>
-        <translation>Zeigen einen gelben Rahmen auf dem feindlichen Gitter und bewegen ihn dann Quadrat für Quadrat. Er erscheint zuerst auf dem Quadrat oben links oder auf dem Quadrat, auf das Sie in diesem Spiel zuletzt gefeuert haben, und hält an den Rändern des Gitters an.</translation>
+        <translation>Zeigen einen gelben Rahmen auf dem feindlichen Gitter und bewegen ihn dann Feld für Feld. Er erscheint zuerst auf dem Feld oben links oder auf dem Feld, auf das Sie in diesem Spiel zuletzt gefeuert haben, und hält an den Rändern des Gitters an.</translation>
     </message>
     <message>
         <source>&lt;b&gt;Enter&lt;/b&gt; or &lt;b&gt;Space&lt;/b&gt;</source>
@@ -742,7 +786,7 @@
     </message>
     <message>
         <source>Fire at the framed square, just as a click on it would: only when it is your turn, and a square already fired at only beeps.</source>
-        <translation>Feuert auf das umrahmte Quadrat, genau wie ein Klick darauf: nur wenn Sie am Zug sind, und ein schon beschossenes Quadrat piept nur.</translation>
+        <translation>Feuert auf das umrahmte Feld, genau wie ein Klick darauf: nur wenn Sie am Zug sind, und ein schon beschossenes Feld piept nur.</translation>
     </message>
     <message>
         <source>Moving the mouse over the grid takes the frame away; the next arrow key brings it back. Between games the arrow keys and Space work the buttons as usual.</source>
@@ -762,11 +806,11 @@
     </message>
     <message>
         <source>Pick up the Carrier, Battleship, Cruiser, Submarine or Destroyer. A ship already on the grid comes up where it lay; another one comes up where you last held a ship with the keys (the top-left square at first).</source>
-        <translation>Nimmt den Flugzeugträger, das Schlachtschiff, den Kreuzer, das U-Boot oder den Zerstörer auf (die Buchstaben nach den englischen Namen Carrier, Battleship, Cruiser, Submarine, Destroyer). Ein Schiff, das schon auf dem Gitter steht, kommt dort hoch, wo es lag; ein anderes dort, wo Sie zuletzt ein Schiff mit den Tasten hielten (anfangs auf dem Quadrat oben links).</translation>
+        <translation>Nimmt den Flugzeugträger, das Schlachtschiff, den Kreuzer, das U-Boot oder den Zerstörer auf (die Buchstaben nach den englischen Namen Carrier, Battleship, Cruiser, Submarine, Destroyer). Ein Schiff, das schon auf dem Gitter steht, kommt dort hoch, wo es lag; ein anderes dort, wo Sie zuletzt ein Schiff mit den Tasten hielten (anfangs auf dem Feld oben links).</translation>
     </message>
     <message>
         <source>Move the ship one square, up to the grid's edges.</source>
-        <translation>Bewegt das Schiff um ein Quadrat, bis an die Ränder des Gitters.</translation>
+        <translation>Bewegt das Schiff um ein Feld, bis an die Ränder des Gitters.</translation>
     </message>
     <message>
         <source>&lt;b&gt;R&lt;/b&gt; or the &lt;b&gt;menu key&lt;/b&gt;</source>
@@ -927,26 +971,6 @@
         <translation>Ihre Schiffe und die Schüsse des Gegners darauf.</translation>
     </message>
     <message>
-        <source>Carrier</source>
-        <translation>Flugzeugträger</translation>
-    </message>
-    <message>
-        <source>Battleship</source>
-        <translation>Schlachtschiff</translation>
-    </message>
-    <message>
-        <source>Cruiser</source>
-        <translation>Kreuzer</translation>
-    </message>
-    <message>
-        <source>Submarine</source>
-        <translation>U-Boot</translation>
-    </message>
-    <message>
-        <source>Destroyer</source>
-        <translation>Zerstörer</translation>
-    </message>
-    <message>
         <source>open water</source>
         <translation>offenes Wasser</translation>
     </message>
@@ -1042,7 +1066,7 @@ auf, aber dieser Ordner ist schreibgeschützt.</translation>
     </message>
     <message>
         <source>Misses:</source>
-        <translation>Fehler:</translation>
+        <translation>Daneben:</translation>
     </message>
     <message>
         <source>Score:</source>
@@ -1178,7 +1202,7 @@ auf, aber dieser Ordner ist schreibgeschützt.</translation>
     </message>
     <message>
         <source>Your score: %1</source>
-        <translation>Ihre Punkte: %1</translation>
+        <translation>Ihre Schüsse: %1</translation>
     </message>
     <message>
         <source>Opponent's sinks: %1</source>
@@ -1194,11 +1218,11 @@ auf, aber dieser Ordner ist schreibgeschützt.</translation>
     </message>
     <message>
         <source>Opponent's score: %1</source>
-        <translation>Punkte des Gegners: %1</translation>
+        <translation>Schüsse des Gegners: %1</translation>
     </message>
     <message>
-        <source>GAME OVER</source>
-        <translation>SPIEL AUS</translation>
+        <source>GAME OVER. Your score: %1.</source>
+        <translation>SPIEL AUS. Ihre Schüsse: %1.</translation>
     </message>
     <message>
         <source>Ne&amp;twork Game...</source>
@@ -1217,7 +1241,7 @@ auf, aber dieser Ordner ist schreibgeschützt.</translation>
     </message>
     <message>
         <source>no picture could be decoded.</source>
-        <translation>kein einziges Bild ließ sich entschlüsseln.</translation>
+        <translation>kein einziges Bild ließ sich dekodieren.</translation>
     </message>
     <message>
         <source>the video libraries lack %1</source>
@@ -1297,8 +1321,176 @@ auf, aber dieser Ordner ist schreibgeschützt.</translation>
         <translation>Der andere Computer ist nicht der, mit dem dieses Spiel begann.</translation>
     </message>
     <message>
+        <source>Carrier</source>
+        <translation type="unfinished">Flugzeugträger</translation>
+    </message>
+    <message>
+        <source>Battleship</source>
+        <translation type="unfinished">Schlachtschiff</translation>
+    </message>
+    <message>
+        <source>Cruiser</source>
+        <translation type="unfinished">Kreuzer</translation>
+    </message>
+    <message>
+        <source>Submarine</source>
+        <translation type="unfinished">U-Boot</translation>
+    </message>
+    <message>
+        <source>Destroyer</source>
+        <translation type="unfinished">Zerstörer</translation>
+    </message>
+    <message>
+        <source>The %1 lies neither across nor down.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The %1 lies partly off the board.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The %1 and the %2 share the cell %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 said the shot at %2 hit a ship, but it fell into open water.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 said the shot at %2 missed, but it hit their %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 said the shot at %2 sank their %3, but it only hit their %4.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 said the shot at %2 only hit a ship, but it sank their %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 said the shot at %2 sank their %3, but it sank their %4.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>The other computer closed the connection.</source>
-        <translation>Der andere Computer hat die Verbindung geschlossen.</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The game ends without a result.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The other player</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The other copy of the game speaks version %1 of the network game, this copy version %2. Both players need the same version of the game.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The connection did not come back within a minute.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The other copy of the game stopped answering.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The connection to the other copy of the game was lost.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The other copy of the game sent a message that cannot be read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The other copy of the game sent a message longer than 64 KiB.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The other copy of the game sent a message out of order.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The other copy of the game fired out of turn.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The other copy of the game answered a shot that was never fired.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The other copy of the game went on playing after GAME OVER.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The other copy of the game sent messages too fast.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The other copy of the game skipped or repeated a message.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The other copy of the game fired at a cell it had fired at before.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The other copy of the game changed its part of the code after it had promised it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The other copy of the game tried to resume another game.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The game counts for nobody.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 left before showing their fleet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 left the game.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The other copy of the game speaks another version of the network game. Both players need the same version of the game.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The other copy of the game found fault with this copy's messages.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The codes differ: no game was started.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 saw another code on their screen: someone may be listening in between. No game was started.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1's draw for the first turn is not the one they had promised.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 said the shot at %2 sank a ship they had lost before.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1's answers up to the shot at %2 cannot all be true of any fleet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The fleet %1 showed at the end is not the one they had committed to.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1's fleet breaks the placement rules: %2</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1825,6 +2017,53 @@ Eine Seeschlacht gegen den Computer.
     <message>
         <source>Placed: %1</source>
         <translation>Aufgestellt: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ShotWords</name>
+    <message>
+        <source>Carrier</source>
+        <translation>Flugzeugträger</translation>
+    </message>
+    <message>
+        <source>Battleship</source>
+        <translation>Schlachtschiff</translation>
+    </message>
+    <message>
+        <source>Cruiser</source>
+        <translation>Kreuzer</translation>
+    </message>
+    <message>
+        <source>Submarine</source>
+        <translation>U-Boot</translation>
+    </message>
+    <message>
+        <source>Destroyer</source>
+        <translation>Zerstörer</translation>
+    </message>
+    <message>
+        <source>Miss.</source>
+        <translation>Daneben.</translation>
+    </message>
+    <message>
+        <source>Hit!</source>
+        <translation>Treffer!</translation>
+    </message>
+    <message>
+        <source>Sunk: the enemy's %1!</source>
+        <translation>Versenkt: %1 des Gegners!</translation>
+    </message>
+    <message>
+        <source>%1 fires at %2: miss.</source>
+        <translation>%1 feuert auf %2: daneben.</translation>
+    </message>
+    <message>
+        <source>%1 fires at %2: your %3 is hit.</source>
+        <translation>%1 feuert auf %2: dein %3 ist getroffen.</translation>
+    </message>
+    <message>
+        <source>%1 fires at %2: your %3 is sunk.</source>
+        <translation>%1 feuert auf %2: dein %3 ist versenkt.</translation>
     </message>
 </context>
 <context>

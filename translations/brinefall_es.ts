@@ -82,6 +82,46 @@
         <source>You die a pitiful death.</source>
         <translation>Muere usted de forma lamentable.</translation>
     </message>
+    <message>
+        <source>The enemy's Carrier is sunk.</source>
+        <translation>El portaaviones enemigo, hundido.</translation>
+    </message>
+    <message>
+        <source>The enemy's BattleShip is sunk.</source>
+        <translation>El acorazado enemigo, hundido.</translation>
+    </message>
+    <message>
+        <source>The enemy's Cruiser is sunk.</source>
+        <translation>El crucero enemigo, hundido.</translation>
+    </message>
+    <message>
+        <source>The enemy's Submarine is sunk.</source>
+        <translation>El submarino enemigo, hundido.</translation>
+    </message>
+    <message>
+        <source>The enemy's Destroyer is sunk.</source>
+        <translation>El destructor enemigo, hundido.</translation>
+    </message>
+    <message>
+        <source>Your Carrier is sunk.</source>
+        <translation>Tu portaaviones está hundido.</translation>
+    </message>
+    <message>
+        <source>Your BattleShip is sunk.</source>
+        <translation>Tu acorazado está hundido.</translation>
+    </message>
+    <message>
+        <source>Your Cruiser is sunk.</source>
+        <translation>Tu crucero está hundido.</translation>
+    </message>
+    <message>
+        <source>Your Submarine is sunk.</source>
+        <translation>Tu submarino está hundido.</translation>
+    </message>
+    <message>
+        <source>Your Destroyer is sunk.</source>
+        <translation>Tu destructor está hundido.</translation>
+    </message>
 </context>
 <context>
     <name>Countries</name>
@@ -192,6 +232,10 @@
     <message>
         <source>&amp;OK</source>
         <translation>&amp;Aceptar</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Cancelar</translation>
     </message>
 </context>
 <context>
@@ -909,7 +953,7 @@
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation>&amp;Ayuda</translation>
+        <translation>Ay&amp;uda</translation>
     </message>
     <message>
         <source>Are you sure you want to permanently erase all high scores?</source>
@@ -925,26 +969,6 @@
     <message>
         <source>Your ships and the opponent's shots at them.</source>
         <translation>Sus barcos y los disparos del adversario contra ellos.</translation>
-    </message>
-    <message>
-        <source>Carrier</source>
-        <translation>Portaaviones</translation>
-    </message>
-    <message>
-        <source>Battleship</source>
-        <translation>Acorazado</translation>
-    </message>
-    <message>
-        <source>Cruiser</source>
-        <translation>Crucero</translation>
-    </message>
-    <message>
-        <source>Submarine</source>
-        <translation>Submarino</translation>
-    </message>
-    <message>
-        <source>Destroyer</source>
-        <translation>Destructor</translation>
     </message>
     <message>
         <source>open water</source>
@@ -1197,8 +1221,8 @@ pero esa carpeta es de solo lectura.</translation>
         <translation>Puntuación del adversario: %1</translation>
     </message>
     <message>
-        <source>GAME OVER</source>
-        <translation>GAME OVER</translation>
+        <source>GAME OVER. Your score: %1.</source>
+        <translation>FIN DEL JUEGO. Su puntuación: %1.</translation>
     </message>
     <message>
         <source>Ne&amp;twork Game...</source>
@@ -1297,8 +1321,176 @@ pero esa carpeta es de solo lectura.</translation>
         <translation>El otro ordenador no es con el que empezó esta partida.</translation>
     </message>
     <message>
+        <source>Carrier</source>
+        <translation type="unfinished">Portaaviones</translation>
+    </message>
+    <message>
+        <source>Battleship</source>
+        <translation type="unfinished">Acorazado</translation>
+    </message>
+    <message>
+        <source>Cruiser</source>
+        <translation type="unfinished">Crucero</translation>
+    </message>
+    <message>
+        <source>Submarine</source>
+        <translation type="unfinished">Submarino</translation>
+    </message>
+    <message>
+        <source>Destroyer</source>
+        <translation type="unfinished">Destructor</translation>
+    </message>
+    <message>
+        <source>The %1 lies neither across nor down.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The %1 lies partly off the board.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The %1 and the %2 share the cell %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 said the shot at %2 hit a ship, but it fell into open water.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 said the shot at %2 missed, but it hit their %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 said the shot at %2 sank their %3, but it only hit their %4.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 said the shot at %2 only hit a ship, but it sank their %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 said the shot at %2 sank their %3, but it sank their %4.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>The other computer closed the connection.</source>
-        <translation>El otro ordenador cerró la conexión.</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The game ends without a result.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The other player</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The other copy of the game speaks version %1 of the network game, this copy version %2. Both players need the same version of the game.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The connection did not come back within a minute.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The other copy of the game stopped answering.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The connection to the other copy of the game was lost.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The other copy of the game sent a message that cannot be read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The other copy of the game sent a message longer than 64 KiB.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The other copy of the game sent a message out of order.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The other copy of the game fired out of turn.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The other copy of the game answered a shot that was never fired.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The other copy of the game went on playing after GAME OVER.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The other copy of the game sent messages too fast.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The other copy of the game skipped or repeated a message.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The other copy of the game fired at a cell it had fired at before.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The other copy of the game changed its part of the code after it had promised it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The other copy of the game tried to resume another game.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The game counts for nobody.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 left before showing their fleet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 left the game.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The other copy of the game speaks another version of the network game. Both players need the same version of the game.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The other copy of the game found fault with this copy's messages.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The codes differ: no game was started.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 saw another code on their screen: someone may be listening in between. No game was started.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1's draw for the first turn is not the one they had promised.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 said the shot at %2 sank a ship they had lost before.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1's answers up to the shot at %2 cannot all be true of any fleet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The fleet %1 showed at the end is not the one they had committed to.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1's fleet breaks the placement rules: %2</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1375,7 +1567,7 @@ Una batalla naval contra el ordenador.
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation>&amp;Ayuda</translation>
+        <translation>Ay&amp;uda</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
@@ -1825,6 +2017,53 @@ Una batalla naval contra el ordenador.
     <message>
         <source>Placed: %1</source>
         <translation>Colocado: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ShotWords</name>
+    <message>
+        <source>Carrier</source>
+        <translation>Portaaviones</translation>
+    </message>
+    <message>
+        <source>Battleship</source>
+        <translation>Acorazado</translation>
+    </message>
+    <message>
+        <source>Cruiser</source>
+        <translation>Crucero</translation>
+    </message>
+    <message>
+        <source>Submarine</source>
+        <translation>Submarino</translation>
+    </message>
+    <message>
+        <source>Destroyer</source>
+        <translation>Destructor</translation>
+    </message>
+    <message>
+        <source>Miss.</source>
+        <translation>Agua.</translation>
+    </message>
+    <message>
+        <source>Hit!</source>
+        <translation>¡Tocado!</translation>
+    </message>
+    <message>
+        <source>Sunk: the enemy's %1!</source>
+        <translation>¡Hundido: %1 enemigo!</translation>
+    </message>
+    <message>
+        <source>%1 fires at %2: miss.</source>
+        <translation>%1 dispara a %2: agua.</translation>
+    </message>
+    <message>
+        <source>%1 fires at %2: your %3 is hit.</source>
+        <translation>%1 dispara a %2: tu %3 ha sido tocado.</translation>
+    </message>
+    <message>
+        <source>%1 fires at %2: your %3 is sunk.</source>
+        <translation>%1 dispara a %2: tu %3 ha sido hundido.</translation>
     </message>
 </context>
 <context>

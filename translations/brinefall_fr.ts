@@ -82,6 +82,46 @@
         <source>You die a pitiful death.</source>
         <translation>Vous périssez misérablement.</translation>
     </message>
+    <message>
+        <source>The enemy's Carrier is sunk.</source>
+        <translation>Le porte-avions ennemi est coulé.</translation>
+    </message>
+    <message>
+        <source>The enemy's BattleShip is sunk.</source>
+        <translation>Le cuirassé ennemi est coulé.</translation>
+    </message>
+    <message>
+        <source>The enemy's Cruiser is sunk.</source>
+        <translation>Le croiseur ennemi est coulé.</translation>
+    </message>
+    <message>
+        <source>The enemy's Submarine is sunk.</source>
+        <translation>Le sous-marin ennemi est coulé.</translation>
+    </message>
+    <message>
+        <source>The enemy's Destroyer is sunk.</source>
+        <translation>Le destroyer ennemi est coulé.</translation>
+    </message>
+    <message>
+        <source>Your Carrier is sunk.</source>
+        <translation>Votre porte-avions est coulé.</translation>
+    </message>
+    <message>
+        <source>Your BattleShip is sunk.</source>
+        <translation>Votre cuirassé est coulé.</translation>
+    </message>
+    <message>
+        <source>Your Cruiser is sunk.</source>
+        <translation>Votre croiseur est coulé.</translation>
+    </message>
+    <message>
+        <source>Your Submarine is sunk.</source>
+        <translation>Votre sous-marin est coulé.</translation>
+    </message>
+    <message>
+        <source>Your Destroyer is sunk.</source>
+        <translation>Votre destroyer est coulé.</translation>
+    </message>
 </context>
 <context>
     <name>Countries</name>
@@ -192,6 +232,10 @@
     <message>
         <source>&amp;OK</source>
         <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Annuler</translation>
     </message>
 </context>
 <context>
@@ -714,7 +758,7 @@
     </message>
     <message>
         <source>To erase the whole table, press the &lt;b&gt;Scores&lt;/b&gt; button (or Escape) and confirm. This cannot be undone. &lt;b&gt;OK&lt;/b&gt; closes the window.</source>
-        <translation>Pour effacer tout le tableau, appuyez sur le bouton &lt;b&gt;Scores&lt;/b&gt; (ou Échap) et confirmez. C'est irréversible. &lt;b&gt;OK&lt;/b&gt; ferme la fenêtre.</translation>
+        <translation>Pour effacer tout le tableau, appuyez sur le bouton &lt;b&gt;Effacer&lt;/b&gt; (ou Échap) et confirmez. C'est irréversible. &lt;b&gt;OK&lt;/b&gt; ferme la fenêtre.</translation>
     </message>
     <message>
         <source>&lt;a href="#contents"&gt;Back to the contents&lt;/a&gt;</source>
@@ -810,7 +854,7 @@
     </message>
     <message>
         <source>&lt;b&gt;Tab&lt;/b&gt; moves between the controls, and the arrow keys choose a player in the list or a level or sound setting among the round buttons. &lt;b&gt;Enter&lt;/b&gt; presses OK (Yes in the start dialog), &lt;b&gt;Escape&lt;/b&gt; the window's cancel button (No in the start dialog, Scores in the high score window), and &lt;b&gt;Alt&lt;/b&gt; with a button's underlined letter presses that button.</source>
-        <translation>&lt;b&gt;Tab&lt;/b&gt; passe d'une commande à l'autre, et les flèches choisissent un joueur dans la liste ou un niveau ou un réglage de son parmi les boutons ronds. &lt;b&gt;Entrée&lt;/b&gt; appuie sur OK (Oui dans la fenêtre de départ), &lt;b&gt;Échap&lt;/b&gt; sur le bouton d'annulation de la fenêtre (Non dans la fenêtre de départ, Scores dans celle des meilleurs scores), et &lt;b&gt;Alt&lt;/b&gt; avec la lettre soulignée d'un bouton appuie sur ce bouton.</translation>
+        <translation>&lt;b&gt;Tab&lt;/b&gt; passe d'une commande à l'autre, et les flèches choisissent un joueur dans la liste ou un niveau ou un réglage de son parmi les boutons ronds. &lt;b&gt;Entrée&lt;/b&gt; appuie sur OK (Oui dans la fenêtre de départ), &lt;b&gt;Échap&lt;/b&gt; sur le bouton d'annulation de la fenêtre (Non dans la fenêtre de départ, Effacer dans celle des meilleurs scores), et &lt;b&gt;Alt&lt;/b&gt; avec la lettre soulignée d'un bouton appuie sur ce bouton.</translation>
     </message>
     <message>
         <source>You can also drag a ship: press the mouse button on it in the list, move it onto the grid with the button held down and let go. It drops where you let go, just as a click there would drop it; if it does not fit, it beeps and stays on the mouse.</source>
@@ -905,7 +949,7 @@
     </message>
     <message>
         <source>&amp;Scores</source>
-        <translation>&amp;Scores</translation>
+        <translation>&amp;Effacer</translation>
     </message>
     <message>
         <source>&amp;Help</source>
@@ -925,26 +969,6 @@
     <message>
         <source>Your ships and the opponent's shots at them.</source>
         <translation>Vos navires et les tirs de l'adversaire sur eux.</translation>
-    </message>
-    <message>
-        <source>Carrier</source>
-        <translation>Porte-avions</translation>
-    </message>
-    <message>
-        <source>Battleship</source>
-        <translation>Cuirassé</translation>
-    </message>
-    <message>
-        <source>Cruiser</source>
-        <translation>Croiseur</translation>
-    </message>
-    <message>
-        <source>Submarine</source>
-        <translation>Sous-marin</translation>
-    </message>
-    <message>
-        <source>Destroyer</source>
-        <translation>Destroyer</translation>
     </message>
     <message>
         <source>open water</source>
@@ -1166,7 +1190,7 @@ mais ce dossier est en lecture seule.</translation>
     </message>
     <message>
         <source>Your sinks: %1</source>
-        <translation>Vos navires coulés : %1</translation>
+        <translation>Navires coulés par vous : %1</translation>
     </message>
     <message>
         <source>Your hits: %1</source>
@@ -1197,8 +1221,8 @@ mais ce dossier est en lecture seule.</translation>
         <translation>Score de l'adversaire : %1</translation>
     </message>
     <message>
-        <source>GAME OVER</source>
-        <translation>GAME OVER</translation>
+        <source>GAME OVER. Your score: %1.</source>
+        <translation>FIN DE PARTIE. Votre score : %1.</translation>
     </message>
     <message>
         <source>Ne&amp;twork Game...</source>
@@ -1297,8 +1321,176 @@ mais ce dossier est en lecture seule.</translation>
         <translation>L'autre ordinateur n'est pas celui avec lequel la partie a commencé.</translation>
     </message>
     <message>
+        <source>Carrier</source>
+        <translation type="unfinished">Porte-avions</translation>
+    </message>
+    <message>
+        <source>Battleship</source>
+        <translation type="unfinished">Cuirassé</translation>
+    </message>
+    <message>
+        <source>Cruiser</source>
+        <translation type="unfinished">Croiseur</translation>
+    </message>
+    <message>
+        <source>Submarine</source>
+        <translation type="unfinished">Sous-marin</translation>
+    </message>
+    <message>
+        <source>Destroyer</source>
+        <translation type="unfinished">Destroyer</translation>
+    </message>
+    <message>
+        <source>The %1 lies neither across nor down.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The %1 lies partly off the board.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The %1 and the %2 share the cell %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 said the shot at %2 hit a ship, but it fell into open water.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 said the shot at %2 missed, but it hit their %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 said the shot at %2 sank their %3, but it only hit their %4.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 said the shot at %2 only hit a ship, but it sank their %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 said the shot at %2 sank their %3, but it sank their %4.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>The other computer closed the connection.</source>
-        <translation>L'autre ordinateur a fermé la connexion.</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The game ends without a result.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The other player</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The other copy of the game speaks version %1 of the network game, this copy version %2. Both players need the same version of the game.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The connection did not come back within a minute.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The other copy of the game stopped answering.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The connection to the other copy of the game was lost.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The other copy of the game sent a message that cannot be read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The other copy of the game sent a message longer than 64 KiB.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The other copy of the game sent a message out of order.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The other copy of the game fired out of turn.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The other copy of the game answered a shot that was never fired.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The other copy of the game went on playing after GAME OVER.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The other copy of the game sent messages too fast.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The other copy of the game skipped or repeated a message.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The other copy of the game fired at a cell it had fired at before.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The other copy of the game changed its part of the code after it had promised it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The other copy of the game tried to resume another game.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The game counts for nobody.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 left before showing their fleet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 left the game.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The other copy of the game speaks another version of the network game. Both players need the same version of the game.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The other copy of the game found fault with this copy's messages.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The codes differ: no game was started.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 saw another code on their screen: someone may be listening in between. No game was started.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1's draw for the first turn is not the one they had promised.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 said the shot at %2 sank a ship they had lost before.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1's answers up to the shot at %2 cannot all be true of any fleet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The fleet %1 showed at the end is not the one they had committed to.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1's fleet breaks the placement rules: %2</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1375,7 +1567,7 @@ Une bataille navale contre l'ordinateur.
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation>&amp;Aide</translation>
+        <translation>Ai&amp;de</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
@@ -1825,6 +2017,53 @@ Une bataille navale contre l'ordinateur.
     <message>
         <source>Placed: %1</source>
         <translation>Placé : %1</translation>
+    </message>
+</context>
+<context>
+    <name>ShotWords</name>
+    <message>
+        <source>Carrier</source>
+        <translation>Porte-avions</translation>
+    </message>
+    <message>
+        <source>Battleship</source>
+        <translation>Cuirassé</translation>
+    </message>
+    <message>
+        <source>Cruiser</source>
+        <translation>Croiseur</translation>
+    </message>
+    <message>
+        <source>Submarine</source>
+        <translation>Sous-marin</translation>
+    </message>
+    <message>
+        <source>Destroyer</source>
+        <translation>Destroyer</translation>
+    </message>
+    <message>
+        <source>Miss.</source>
+        <translation>Manqué.</translation>
+    </message>
+    <message>
+        <source>Hit!</source>
+        <translation>Touché !</translation>
+    </message>
+    <message>
+        <source>Sunk: the enemy's %1!</source>
+        <translation>Coulé : %1 ennemi !</translation>
+    </message>
+    <message>
+        <source>%1 fires at %2: miss.</source>
+        <translation>%1 tire en %2 : manqué.</translation>
+    </message>
+    <message>
+        <source>%1 fires at %2: your %3 is hit.</source>
+        <translation>%1 tire en %2 : votre %3 est touché.</translation>
+    </message>
+    <message>
+        <source>%1 fires at %2: your %3 is sunk.</source>
+        <translation>%1 tire en %2 : votre %3 est coulé.</translation>
     </message>
 </context>
 <context>

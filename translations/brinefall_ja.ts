@@ -40,7 +40,7 @@
     </message>
     <message>
         <source>Brinefall Sea...</source>
-        <translation>Brinefall Sea...</translation>
+        <translation>Brinefall Sea…</translation>
     </message>
     <message>
         <source>It's %1's turn.</source>
@@ -76,11 +76,51 @@
     </message>
     <message>
         <source>Congratulations!  You win!!!</source>
-        <translation>おめでとう！  勝利だ！！！</translation>
+        <translation>おめでとう！勝利だ！！！</translation>
     </message>
     <message>
         <source>You die a pitiful death.</source>
         <translation>無念の最期を遂げた。</translation>
+    </message>
+    <message>
+        <source>The enemy's Carrier is sunk.</source>
+        <translation>敵の空母を撃沈。</translation>
+    </message>
+    <message>
+        <source>The enemy's BattleShip is sunk.</source>
+        <translation>敵の戦艦を撃沈。</translation>
+    </message>
+    <message>
+        <source>The enemy's Cruiser is sunk.</source>
+        <translation>敵の巡洋艦を撃沈。</translation>
+    </message>
+    <message>
+        <source>The enemy's Submarine is sunk.</source>
+        <translation>敵の潜水艦を撃沈。</translation>
+    </message>
+    <message>
+        <source>The enemy's Destroyer is sunk.</source>
+        <translation>敵の駆逐艦を撃沈。</translation>
+    </message>
+    <message>
+        <source>Your Carrier is sunk.</source>
+        <translation>味方の空母が沈没。</translation>
+    </message>
+    <message>
+        <source>Your BattleShip is sunk.</source>
+        <translation>味方の戦艦が沈没。</translation>
+    </message>
+    <message>
+        <source>Your Cruiser is sunk.</source>
+        <translation>味方の巡洋艦が沈没。</translation>
+    </message>
+    <message>
+        <source>Your Submarine is sunk.</source>
+        <translation>味方の潜水艦が沈没。</translation>
+    </message>
+    <message>
+        <source>Your Destroyer is sunk.</source>
+        <translation>味方の駆逐艦が沈没。</translation>
     </message>
 </context>
 <context>
@@ -193,28 +233,32 @@
         <source>&amp;OK</source>
         <translation>OK(&amp;O)</translation>
     </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>取消(&amp;C)</translation>
+    </message>
 </context>
 <context>
     <name>DifficultyDlg</name>
     <message>
         <source>   "Blessed are the meek..."   (Easy)</source>
-        <translation>   「柔和な者は幸いである...」   (初級)</translation>
+        <translation>   「柔和な者は幸いである…」   (初級)</translation>
     </message>
     <message>
         <source>   "No Fear..."  (Intermediate)</source>
-        <translation>   「恐れるな...」  (中級)</translation>
+        <translation>   「恐れるな…」  (中級)</translation>
     </message>
     <message>
         <source>   "Know Fear..."  (Difficult)</source>
-        <translation>   「恐れを知れ...」  (上級)</translation>
+        <translation>   「恐れを知れ…」  (上級)</translation>
     </message>
     <message>
         <source>   "Nowhere near fair..."  (Most Difficult)</source>
-        <translation>   「公平とは程遠い...」  (最上級)</translation>
+        <translation>   「公正とは程遠い…」  (最上級)</translation>
     </message>
     <message>
         <source>About to Start Game...</source>
-        <translation>まもなく開戦...</translation>
+        <translation>まもなく開戦…</translation>
     </message>
     <message>
         <source>Computer Difficulty Level</source>
@@ -238,7 +282,7 @@
     </message>
     <message>
         <source>   "Fair, but merciless..."  (Expert)</source>
-        <translation>   「公正、されど容赦なし...」  (達人)</translation>
+        <translation>   「公正、されど容赦なし…」  (達人)</translation>
     </message>
 </context>
 <context>
@@ -283,11 +327,11 @@
     <name>FlagForm</name>
     <message>
         <source>Australia</source>
-        <translation>豪州</translation>
+        <translation>オーストラリア</translation>
     </message>
     <message>
         <source>Britain</source>
-        <translation>英国</translation>
+        <translation>イギリス</translation>
     </message>
     <message>
         <source>Canada</source>
@@ -658,7 +702,7 @@
     </message>
     <message>
         <source>&lt;b&gt;"Blessed are the meek..."&lt;/b&gt; (Easy)</source>
-        <translation>&lt;b&gt;「柔和な者は幸いである...」&lt;/b&gt; (初級)</translation>
+        <translation>&lt;b&gt;「柔和な者は幸いである…」&lt;/b&gt; (初級)</translation>
     </message>
     <message>
         <source>The computer fires at random squares and does not follow up its hits.</source>
@@ -666,7 +710,7 @@
     </message>
     <message>
         <source>&lt;b&gt;"No Fear..."&lt;/b&gt; (Intermediate)</source>
-        <translation>&lt;b&gt;「恐れるな...」&lt;/b&gt; (中級)</translation>
+        <translation>&lt;b&gt;「恐れるな…」&lt;/b&gt; (中級)</translation>
     </message>
     <message>
         <source>After a hit the computer tries the neighbouring squares and follows the line of hits until the ship sinks. This is the level at start.</source>
@@ -674,7 +718,7 @@
     </message>
     <message>
         <source>&lt;b&gt;"Know Fear..."&lt;/b&gt; (Difficult)</source>
-        <translation>&lt;b&gt;「恐れを知れ...」&lt;/b&gt; (上級)</translation>
+        <translation>&lt;b&gt;「恐れを知れ…」&lt;/b&gt; (上級)</translation>
     </message>
     <message>
         <source>As Intermediate, but the computer searches the board systematically, zone by zone, and then aims at the widest stretches of open water.</source>
@@ -682,7 +726,7 @@
     </message>
     <message>
         <source>&lt;b&gt;"Nowhere near fair..."&lt;/b&gt; (Most Difficult)</source>
-        <translation>&lt;b&gt;「公平とは程遠い...」&lt;/b&gt; (最上級)</translation>
+        <translation>&lt;b&gt;「公正とは程遠い…」&lt;/b&gt; (最上級)</translation>
     </message>
     <message>
         <source>As Difficult, and every few turns the computer cheats: it fires at a square that it knows holds one of your ships.</source>
@@ -822,7 +866,7 @@
     </message>
     <message>
         <source>&lt;b&gt;"Fair, but merciless..."&lt;/b&gt; (Expert)</source>
-        <translation>&lt;b&gt;「公正、されど容赦なし...」&lt;/b&gt; (達人)</translation>
+        <translation>&lt;b&gt;「公正、されど容赦なし…」&lt;/b&gt; (達人)</translation>
     </message>
     <message>
         <source>The computer never looks at your board. Before every shot it considers every way your fleet could lie that fits what its shots have shown so far (each miss, each hit, and which ship each sinking shot sank) and fires at the square most likely to hold a ship. The strongest level that plays fair.</source>
@@ -909,7 +953,7 @@
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation>説明(&amp;H)</translation>
+        <translation>ヘルプ(&amp;H)</translation>
     </message>
     <message>
         <source>Are you sure you want to permanently erase all high scores?</source>
@@ -925,26 +969,6 @@
     <message>
         <source>Your ships and the opponent's shots at them.</source>
         <translation>自分の艦と、それに対する相手の砲撃。</translation>
-    </message>
-    <message>
-        <source>Carrier</source>
-        <translation>空母</translation>
-    </message>
-    <message>
-        <source>Battleship</source>
-        <translation>戦艦</translation>
-    </message>
-    <message>
-        <source>Cruiser</source>
-        <translation>巡洋艦</translation>
-    </message>
-    <message>
-        <source>Submarine</source>
-        <translation>潜水艦</translation>
-    </message>
-    <message>
-        <source>Destroyer</source>
-        <translation>駆逐艦</translation>
     </message>
     <message>
         <source>open water</source>
@@ -1066,7 +1090,7 @@ but that folder is read-only.</source>
     </message>
     <message>
         <source>Brinefall Sea...</source>
-        <translation>Brinefall Sea...</translation>
+        <translation>Brinefall Sea…</translation>
     </message>
     <message>
         <source>There Is No Substitute.</source>
@@ -1197,8 +1221,8 @@ but that folder is read-only.</source>
         <translation>相手の得点: %1</translation>
     </message>
     <message>
-        <source>GAME OVER</source>
-        <translation>戦闘終了</translation>
+        <source>GAME OVER. Your score: %1.</source>
+        <translation>戦闘終了。あなたの得点: %1。</translation>
     </message>
     <message>
         <source>Ne&amp;twork Game...</source>
@@ -1297,8 +1321,176 @@ but that folder is read-only.</source>
         <translation>相手のコンピューターは、このゲームを始めたものではありません。</translation>
     </message>
     <message>
+        <source>Carrier</source>
+        <translation type="unfinished">空母</translation>
+    </message>
+    <message>
+        <source>Battleship</source>
+        <translation type="unfinished">戦艦</translation>
+    </message>
+    <message>
+        <source>Cruiser</source>
+        <translation type="unfinished">巡洋艦</translation>
+    </message>
+    <message>
+        <source>Submarine</source>
+        <translation type="unfinished">潜水艦</translation>
+    </message>
+    <message>
+        <source>Destroyer</source>
+        <translation type="unfinished">駆逐艦</translation>
+    </message>
+    <message>
+        <source>The %1 lies neither across nor down.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The %1 lies partly off the board.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The %1 and the %2 share the cell %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 said the shot at %2 hit a ship, but it fell into open water.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 said the shot at %2 missed, but it hit their %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 said the shot at %2 sank their %3, but it only hit their %4.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 said the shot at %2 only hit a ship, but it sank their %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 said the shot at %2 sank their %3, but it sank their %4.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>The other computer closed the connection.</source>
-        <translation>相手のコンピューターが接続を閉じました。</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The game ends without a result.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The other player</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The other copy of the game speaks version %1 of the network game, this copy version %2. Both players need the same version of the game.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The connection did not come back within a minute.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The other copy of the game stopped answering.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The connection to the other copy of the game was lost.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The other copy of the game sent a message that cannot be read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The other copy of the game sent a message longer than 64 KiB.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The other copy of the game sent a message out of order.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The other copy of the game fired out of turn.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The other copy of the game answered a shot that was never fired.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The other copy of the game went on playing after GAME OVER.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The other copy of the game sent messages too fast.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The other copy of the game skipped or repeated a message.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The other copy of the game fired at a cell it had fired at before.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The other copy of the game changed its part of the code after it had promised it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The other copy of the game tried to resume another game.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The game counts for nobody.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 left before showing their fleet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 left the game.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The other copy of the game speaks another version of the network game. Both players need the same version of the game.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The other copy of the game found fault with this copy's messages.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The codes differ: no game was started.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 saw another code on their screen: someone may be listening in between. No game was started.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1's draw for the first turn is not the one they had promised.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 said the shot at %2 sank a ship they had lost before.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1's answers up to the shot at %2 cannot all be true of any fleet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The fleet %1 showed at the end is not the one they had committed to.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1's fleet breaks the placement rules: %2</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1387,7 +1579,7 @@ A naval battle against the computer.
     </message>
     <message>
         <source>Player country is not recognized.  Please select a different player.</source>
-        <translation>プレイヤーの国が不明です。  別のプレイヤーを選んでください。</translation>
+        <translation>プレイヤーの国が不明です。別のプレイヤーを選んでください。</translation>
     </message>
     <message>
         <source>Are you sure you want to permanently remove this player?</source>
@@ -1444,11 +1636,11 @@ A naval battle against the computer.
     </message>
     <message>
         <source>File not found: badguys.txt.  Creating file and using default name for Player 2.</source>
-        <translation>ファイルが見つかりません: badguys.txt。  ファイルを作成し、プレイヤー 2 には既定の名前を使います。</translation>
+        <translation>ファイルが見つかりません: badguys.txt。ファイルを作成し、プレイヤー 2 には既定の名前を使います。</translation>
     </message>
     <message>
         <source>There are no names in the badguys.txt text file.  Using default name for Player 2.</source>
-        <translation>テキストファイル badguys.txt に名前がありません。  プレイヤー 2 には既定の名前を使います。</translation>
+        <translation>テキストファイル badguys.txt に名前がありません。プレイヤー 2 には既定の名前を使います。</translation>
     </message>
     <message>
         <source>the score of entry %1 is not a whole number</source>
@@ -1508,7 +1700,7 @@ A naval battle against the computer.
     </message>
     <message>
         <source>Congratulations!  You have been promoted to %1.</source>
-        <translation>おめでとう！  %1に昇進した。</translation>
+        <translation>おめでとう！%1に昇進した。</translation>
     </message>
     <message>
         <source>The player profiles file does not exist. About to create.</source>
@@ -1783,7 +1975,7 @@ A naval battle against the computer.
     </message>
     <message>
         <source>Not all ships have been placed!  If you choose OK, all ships will have to be replaced before playing.</source>
-        <translation>まだ全艦が配置されていません！  OK を選ぶと、対戦の前に全艦を配置し直すことになります。</translation>
+        <translation>まだ全艦が配置されていません！OK を選ぶと、対戦の前に全艦を配置し直すことになります。</translation>
     </message>
     <message>
         <source>&amp;Random</source>
@@ -1825,6 +2017,53 @@ A naval battle against the computer.
     <message>
         <source>Placed: %1</source>
         <translation>配置: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ShotWords</name>
+    <message>
+        <source>Carrier</source>
+        <translation>空母</translation>
+    </message>
+    <message>
+        <source>Battleship</source>
+        <translation>戦艦</translation>
+    </message>
+    <message>
+        <source>Cruiser</source>
+        <translation>巡洋艦</translation>
+    </message>
+    <message>
+        <source>Submarine</source>
+        <translation>潜水艦</translation>
+    </message>
+    <message>
+        <source>Destroyer</source>
+        <translation>駆逐艦</translation>
+    </message>
+    <message>
+        <source>Miss.</source>
+        <translation>はずれ。</translation>
+    </message>
+    <message>
+        <source>Hit!</source>
+        <translation>命中！</translation>
+    </message>
+    <message>
+        <source>Sunk: the enemy's %1!</source>
+        <translation>敵の%1を撃沈！</translation>
+    </message>
+    <message>
+        <source>%1 fires at %2: miss.</source>
+        <translation>%1が%2を砲撃：はずれ。</translation>
+    </message>
+    <message>
+        <source>%1 fires at %2: your %3 is hit.</source>
+        <translation>%1が%2を砲撃：あなたの%3に命中。</translation>
+    </message>
+    <message>
+        <source>%1 fires at %2: your %3 is sunk.</source>
+        <translation>%1が%2を砲撃：あなたの%3が撃沈された。</translation>
     </message>
 </context>
 <context>
@@ -2099,7 +2338,7 @@ The game waits up to a minute for it to come back.</source>
     <name>brinefall::TPlayerDialog</name>
     <message>
         <source>This player has been changed or removed.  Please select a player again.</source>
-        <translation>このプレイヤーは変更または削除されました。  もう一度選んでください。</translation>
+        <translation>このプレイヤーは変更または削除されました。もう一度選んでください。</translation>
     </message>
 </context>
 </TS>

@@ -82,6 +82,46 @@
         <source>You die a pitiful death.</source>
         <translation>U sterft een ellendige dood.</translation>
     </message>
+    <message>
+        <source>The enemy's Carrier is sunk.</source>
+        <translation>Vijandelijk vliegdekschip gezonken.</translation>
+    </message>
+    <message>
+        <source>The enemy's BattleShip is sunk.</source>
+        <translation>Vijandelijk slagschip gezonken.</translation>
+    </message>
+    <message>
+        <source>The enemy's Cruiser is sunk.</source>
+        <translation>Vijandelijke kruiser gezonken.</translation>
+    </message>
+    <message>
+        <source>The enemy's Submarine is sunk.</source>
+        <translation>Vijandelijke onderzeeër gezonken.</translation>
+    </message>
+    <message>
+        <source>The enemy's Destroyer is sunk.</source>
+        <translation>Vijandelijke jager gezonken.</translation>
+    </message>
+    <message>
+        <source>Your Carrier is sunk.</source>
+        <translation>Je vliegdekschip is gezonken.</translation>
+    </message>
+    <message>
+        <source>Your BattleShip is sunk.</source>
+        <translation>Je slagschip is gezonken.</translation>
+    </message>
+    <message>
+        <source>Your Cruiser is sunk.</source>
+        <translation>Je kruiser is gezonken.</translation>
+    </message>
+    <message>
+        <source>Your Submarine is sunk.</source>
+        <translation>Je onderzeeër is gezonken.</translation>
+    </message>
+    <message>
+        <source>Your Destroyer is sunk.</source>
+        <translation>Je torpedobootjager is gezonken.</translation>
+    </message>
 </context>
 <context>
     <name>Countries</name>
@@ -192,6 +232,10 @@
     <message>
         <source>&amp;OK</source>
         <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Annuleer</translation>
     </message>
 </context>
 <context>
@@ -542,7 +586,7 @@
     </message>
     <message>
         <source>&lt;b&gt;Cancel&lt;/b&gt; closes the dialog without choosing anyone; no game starts.</source>
-        <translation>&lt;b&gt;Annuleren&lt;/b&gt; sluit het venster zonder iemand te kiezen; er begint geen spel.</translation>
+        <translation>&lt;b&gt;Annuleer&lt;/b&gt; sluit het venster zonder iemand te kiezen; er begint geen spel.</translation>
     </message>
     <message>
         <source>A new player</source>
@@ -642,7 +686,7 @@
     </message>
     <message>
         <source>When all five ships are placed, press &lt;b&gt;OK&lt;/b&gt;. If some are still missing the game warns you: &lt;b&gt;OK&lt;/b&gt; in the warning leaves without a game, &lt;b&gt;Cancel&lt;/b&gt; lets you go on placing. &lt;b&gt;Cancel&lt;/b&gt; in the placement dialog gives up the game.</source>
-        <translation>Als alle vijf schepen staan, druk op &lt;b&gt;OK&lt;/b&gt;. Ontbreken er nog, dan waarschuwt het spel: &lt;b&gt;OK&lt;/b&gt; in de waarschuwing vertrekt zonder spel, met &lt;b&gt;Annuleren&lt;/b&gt; gaat u verder met neerzetten. &lt;b&gt;Annuleren&lt;/b&gt; in het venster voor het neerzetten geeft het spel op.</translation>
+        <translation>Als alle vijf schepen staan, druk op &lt;b&gt;OK&lt;/b&gt;. Ontbreken er nog, dan waarschuwt het spel: &lt;b&gt;OK&lt;/b&gt; in de waarschuwing vertrekt zonder spel, met &lt;b&gt;Annuleer&lt;/b&gt; gaat u verder met neerzetten. &lt;b&gt;Annuleer&lt;/b&gt; in het venster voor het neerzetten geeft het spel op.</translation>
     </message>
     <message>
         <source>Next comes the choice of the &lt;a href="#start"&gt;level and the first shot&lt;/a&gt;.</source>
@@ -790,11 +834,11 @@
     </message>
     <message>
         <source>Put the ship you hold back in the list. With no ship held, Escape is &lt;b&gt;Cancel&lt;/b&gt;.</source>
-        <translation>Legt het schip dat u vasthoudt terug in de lijst. Zonder schip is Escape &lt;b&gt;Annuleren&lt;/b&gt;.</translation>
+        <translation>Legt het schip dat u vasthoudt terug in de lijst. Zonder schip is Escape &lt;b&gt;Annuleer&lt;/b&gt;.</translation>
     </message>
     <message>
         <source>&lt;b&gt;Alt+O&lt;/b&gt;, &lt;b&gt;Alt+C&lt;/b&gt; and &lt;b&gt;Alt+H&lt;/b&gt; press OK, Cancel and Help.</source>
-        <translation>&lt;b&gt;Alt+O&lt;/b&gt;, &lt;b&gt;Alt+A&lt;/b&gt; en &lt;b&gt;Alt+H&lt;/b&gt; drukken op OK, Annuleren en Help.</translation>
+        <translation>&lt;b&gt;Alt+O&lt;/b&gt;, &lt;b&gt;Alt+A&lt;/b&gt; en &lt;b&gt;Alt+H&lt;/b&gt; drukken op OK, Annuleer en Help.</translation>
     </message>
     <message>
         <source>Choosing the countries</source>
@@ -925,26 +969,6 @@
     <message>
         <source>Your ships and the opponent's shots at them.</source>
         <translation>Uw schepen en de schoten van de tegenstander erop.</translation>
-    </message>
-    <message>
-        <source>Carrier</source>
-        <translation>Vliegdekschip</translation>
-    </message>
-    <message>
-        <source>Battleship</source>
-        <translation>Slagschip</translation>
-    </message>
-    <message>
-        <source>Cruiser</source>
-        <translation>Kruiser</translation>
-    </message>
-    <message>
-        <source>Submarine</source>
-        <translation>Onderzeeër</translation>
-    </message>
-    <message>
-        <source>Destroyer</source>
-        <translation>Torpedobootjager</translation>
     </message>
     <message>
         <source>open water</source>
@@ -1197,8 +1221,8 @@ maar die map is alleen-lezen.</translation>
         <translation>Score van de tegenstander: %1</translation>
     </message>
     <message>
-        <source>GAME OVER</source>
-        <translation>GAME OVER</translation>
+        <source>GAME OVER. Your score: %1.</source>
+        <translation>EINDE VAN HET SPEL. Uw score: %1.</translation>
     </message>
     <message>
         <source>Ne&amp;twork Game...</source>
@@ -1271,11 +1295,63 @@ maar die map is alleen-lezen.</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation>&amp;Annuleren</translation>
+        <translation>&amp;Annuleer</translation>
     </message>
 </context>
 <context>
     <name>Network</name>
+    <message>
+        <source>Carrier</source>
+        <translation type="unfinished">Vliegdekschip</translation>
+    </message>
+    <message>
+        <source>Battleship</source>
+        <translation type="unfinished">Slagschip</translation>
+    </message>
+    <message>
+        <source>Cruiser</source>
+        <translation type="unfinished">Kruiser</translation>
+    </message>
+    <message>
+        <source>Submarine</source>
+        <translation type="unfinished">Onderzeeër</translation>
+    </message>
+    <message>
+        <source>Destroyer</source>
+        <translation type="unfinished">Torpedobootjager</translation>
+    </message>
+    <message>
+        <source>The %1 lies neither across nor down.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The %1 lies partly off the board.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The %1 and the %2 share the cell %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 said the shot at %2 hit a ship, but it fell into open water.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 said the shot at %2 missed, but it hit their %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 said the shot at %2 sank their %3, but it only hit their %4.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 said the shot at %2 only hit a ship, but it sank their %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 said the shot at %2 sank their %3, but it sank their %4.</source>
+        <translation type="unfinished"></translation>
+    </message>
     <message>
         <source>it holds no key and certificate that belong together</source>
         <translation>het bevat geen sleutel en certificaat die bij elkaar horen</translation>
@@ -1299,6 +1375,122 @@ maar die map is alleen-lezen.</translation>
     <message>
         <source>The other computer closed the connection.</source>
         <translation>De andere computer heeft de verbinding gesloten.</translation>
+    </message>
+    <message>
+        <source>The game ends without a result.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The other player</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The other copy of the game speaks version %1 of the network game, this copy version %2. Both players need the same version of the game.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The connection did not come back within a minute.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The other copy of the game stopped answering.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The connection to the other copy of the game was lost.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The other copy of the game sent a message that cannot be read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The other copy of the game sent a message longer than 64 KiB.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The other copy of the game sent a message out of order.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The other copy of the game fired out of turn.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The other copy of the game answered a shot that was never fired.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The other copy of the game went on playing after GAME OVER.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The other copy of the game sent messages too fast.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The other copy of the game skipped or repeated a message.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The other copy of the game fired at a cell it had fired at before.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The other copy of the game changed its part of the code after it had promised it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The other copy of the game tried to resume another game.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The game counts for nobody.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 left before showing their fleet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 left the game.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The other copy of the game speaks another version of the network game. Both players need the same version of the game.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The other copy of the game found fault with this copy's messages.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The codes differ: no game was started.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 saw another code on their screen: someone may be listening in between. No game was started.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1's draw for the first turn is not the one they had promised.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 said the shot at %2 sank a ship they had lost before.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1's answers up to the shot at %2 cannot all be true of any fleet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The fleet %1 showed at the end is not the one they had committed to.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1's fleet breaks the placement rules: %2</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1379,7 +1571,7 @@ Een zeeslag tegen de computer.
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation>&amp;Annuleren</translation>
+        <translation>&amp;Annuleer</translation>
     </message>
     <message>
         <source>New Player</source>
@@ -1825,6 +2017,53 @@ Een zeeslag tegen de computer.
     <message>
         <source>Placed: %1</source>
         <translation>Neergezet: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ShotWords</name>
+    <message>
+        <source>Carrier</source>
+        <translation>Vliegdekschip</translation>
+    </message>
+    <message>
+        <source>Battleship</source>
+        <translation>Slagschip</translation>
+    </message>
+    <message>
+        <source>Cruiser</source>
+        <translation>Kruiser</translation>
+    </message>
+    <message>
+        <source>Submarine</source>
+        <translation>Onderzeeër</translation>
+    </message>
+    <message>
+        <source>Destroyer</source>
+        <translation>Torpedobootjager</translation>
+    </message>
+    <message>
+        <source>Miss.</source>
+        <translation>Mis.</translation>
+    </message>
+    <message>
+        <source>Hit!</source>
+        <translation>Raak!</translation>
+    </message>
+    <message>
+        <source>Sunk: the enemy's %1!</source>
+        <translation>Gezonken: %1 van de vijand!</translation>
+    </message>
+    <message>
+        <source>%1 fires at %2: miss.</source>
+        <translation>%1 vuurt op %2: mis.</translation>
+    </message>
+    <message>
+        <source>%1 fires at %2: your %3 is hit.</source>
+        <translation>%1 vuurt op %2: je %3 is geraakt.</translation>
+    </message>
+    <message>
+        <source>%1 fires at %2: your %3 is sunk.</source>
+        <translation>%1 vuurt op %2: je %3 is gezonken.</translation>
     </message>
 </context>
 <context>

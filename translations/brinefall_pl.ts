@@ -82,6 +82,46 @@
         <source>You die a pitiful death.</source>
         <translation>Giniesz marnie.</translation>
     </message>
+    <message>
+        <source>The enemy's Carrier is sunk.</source>
+        <translation>Wrogi lotniskowiec zatopiony.</translation>
+    </message>
+    <message>
+        <source>The enemy's BattleShip is sunk.</source>
+        <translation>Wrogi pancernik zatopiony.</translation>
+    </message>
+    <message>
+        <source>The enemy's Cruiser is sunk.</source>
+        <translation>Wrogi krążownik zatopiony.</translation>
+    </message>
+    <message>
+        <source>The enemy's Submarine is sunk.</source>
+        <translation>Wrogi okręt podwodny zatopiony.</translation>
+    </message>
+    <message>
+        <source>The enemy's Destroyer is sunk.</source>
+        <translation>Wrogi niszczyciel zatopiony.</translation>
+    </message>
+    <message>
+        <source>Your Carrier is sunk.</source>
+        <translation>Twój lotniskowiec zatopiony.</translation>
+    </message>
+    <message>
+        <source>Your BattleShip is sunk.</source>
+        <translation>Twój pancernik zatopiony.</translation>
+    </message>
+    <message>
+        <source>Your Cruiser is sunk.</source>
+        <translation>Twój krążownik zatopiony.</translation>
+    </message>
+    <message>
+        <source>Your Submarine is sunk.</source>
+        <translation>Twój okręt podwodny zatopiony.</translation>
+    </message>
+    <message>
+        <source>Your Destroyer is sunk.</source>
+        <translation>Twój niszczyciel zatopiony.</translation>
+    </message>
 </context>
 <context>
     <name>Countries</name>
@@ -192,6 +232,10 @@
     <message>
         <source>&amp;OK</source>
         <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Anuluj</translation>
     </message>
 </context>
 <context>
@@ -927,26 +971,6 @@
         <translation>Twoje okręty i strzały przeciwnika w nie.</translation>
     </message>
     <message>
-        <source>Carrier</source>
-        <translation>Lotniskowiec</translation>
-    </message>
-    <message>
-        <source>Battleship</source>
-        <translation>Pancernik</translation>
-    </message>
-    <message>
-        <source>Cruiser</source>
-        <translation>Krążownik</translation>
-    </message>
-    <message>
-        <source>Submarine</source>
-        <translation>Okręt podwodny</translation>
-    </message>
-    <message>
-        <source>Destroyer</source>
-        <translation>Niszczyciel</translation>
-    </message>
-    <message>
         <source>open water</source>
         <translation>wolna woda</translation>
     </message>
@@ -1197,8 +1221,8 @@ ale ten folder jest tylko do odczytu.</translation>
         <translation>Wynik przeciwnika: %1</translation>
     </message>
     <message>
-        <source>GAME OVER</source>
-        <translation>GAME OVER</translation>
+        <source>GAME OVER. Your score: %1.</source>
+        <translation>KONIEC GRY. Twój wynik: %1.</translation>
     </message>
     <message>
         <source>Ne&amp;twork Game...</source>
@@ -1297,8 +1321,176 @@ ale ten folder jest tylko do odczytu.</translation>
         <translation>Drugi komputer nie jest tym, z którym zaczęła się ta gra.</translation>
     </message>
     <message>
+        <source>Carrier</source>
+        <translation type="unfinished">Lotniskowiec</translation>
+    </message>
+    <message>
+        <source>Battleship</source>
+        <translation type="unfinished">Pancernik</translation>
+    </message>
+    <message>
+        <source>Cruiser</source>
+        <translation type="unfinished">Krążownik</translation>
+    </message>
+    <message>
+        <source>Submarine</source>
+        <translation type="unfinished">Okręt podwodny</translation>
+    </message>
+    <message>
+        <source>Destroyer</source>
+        <translation type="unfinished">Niszczyciel</translation>
+    </message>
+    <message>
+        <source>The %1 lies neither across nor down.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The %1 lies partly off the board.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The %1 and the %2 share the cell %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 said the shot at %2 hit a ship, but it fell into open water.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 said the shot at %2 missed, but it hit their %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 said the shot at %2 sank their %3, but it only hit their %4.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 said the shot at %2 only hit a ship, but it sank their %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 said the shot at %2 sank their %3, but it sank their %4.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>The other computer closed the connection.</source>
-        <translation>Drugi komputer zamknął połączenie.</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The game ends without a result.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The other player</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The other copy of the game speaks version %1 of the network game, this copy version %2. Both players need the same version of the game.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The connection did not come back within a minute.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The other copy of the game stopped answering.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The connection to the other copy of the game was lost.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The other copy of the game sent a message that cannot be read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The other copy of the game sent a message longer than 64 KiB.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The other copy of the game sent a message out of order.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The other copy of the game fired out of turn.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The other copy of the game answered a shot that was never fired.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The other copy of the game went on playing after GAME OVER.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The other copy of the game sent messages too fast.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The other copy of the game skipped or repeated a message.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The other copy of the game fired at a cell it had fired at before.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The other copy of the game changed its part of the code after it had promised it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The other copy of the game tried to resume another game.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The game counts for nobody.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 left before showing their fleet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 left the game.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The other copy of the game speaks another version of the network game. Both players need the same version of the game.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The other copy of the game found fault with this copy's messages.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The codes differ: no game was started.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 saw another code on their screen: someone may be listening in between. No game was started.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1's draw for the first turn is not the one they had promised.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 said the shot at %2 sank a ship they had lost before.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1's answers up to the shot at %2 cannot all be true of any fleet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The fleet %1 showed at the end is not the one they had committed to.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1's fleet breaks the placement rules: %2</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1825,6 +2017,53 @@ Bitwa morska z komputerem.
     <message>
         <source>Placed: %1</source>
         <translation>Postawiony: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ShotWords</name>
+    <message>
+        <source>Carrier</source>
+        <translation>Lotniskowiec</translation>
+    </message>
+    <message>
+        <source>Battleship</source>
+        <translation>Pancernik</translation>
+    </message>
+    <message>
+        <source>Cruiser</source>
+        <translation>Krążownik</translation>
+    </message>
+    <message>
+        <source>Submarine</source>
+        <translation>Okręt podwodny</translation>
+    </message>
+    <message>
+        <source>Destroyer</source>
+        <translation>Niszczyciel</translation>
+    </message>
+    <message>
+        <source>Miss.</source>
+        <translation>Pudło.</translation>
+    </message>
+    <message>
+        <source>Hit!</source>
+        <translation>Trafiony!</translation>
+    </message>
+    <message>
+        <source>Sunk: the enemy's %1!</source>
+        <translation>Zatopiony okręt wroga: %1!</translation>
+    </message>
+    <message>
+        <source>%1 fires at %2: miss.</source>
+        <translation>%1 strzela w %2: pudło.</translation>
+    </message>
+    <message>
+        <source>%1 fires at %2: your %3 is hit.</source>
+        <translation>%1 strzela w %2: twój okręt trafiony, %3.</translation>
+    </message>
+    <message>
+        <source>%1 fires at %2: your %3 is sunk.</source>
+        <translation>%1 strzela w %2: twój okręt zatopiony, %3.</translation>
     </message>
 </context>
 <context>

@@ -82,6 +82,46 @@
         <source>You die a pitiful death.</source>
         <translation>Вы гибнете жалкой смертью.</translation>
     </message>
+    <message>
+        <source>The enemy's Carrier is sunk.</source>
+        <translation>Вражеский авианосец потоплен.</translation>
+    </message>
+    <message>
+        <source>The enemy's BattleShip is sunk.</source>
+        <translation>Вражеский линкор потоплен.</translation>
+    </message>
+    <message>
+        <source>The enemy's Cruiser is sunk.</source>
+        <translation>Вражеский крейсер потоплен.</translation>
+    </message>
+    <message>
+        <source>The enemy's Submarine is sunk.</source>
+        <translation>Вражеская подлодка потоплена.</translation>
+    </message>
+    <message>
+        <source>The enemy's Destroyer is sunk.</source>
+        <translation>Вражеский эсминец потоплен.</translation>
+    </message>
+    <message>
+        <source>Your Carrier is sunk.</source>
+        <translation>Ваш авианосец потоплен.</translation>
+    </message>
+    <message>
+        <source>Your BattleShip is sunk.</source>
+        <translation>Ваш линкор потоплен.</translation>
+    </message>
+    <message>
+        <source>Your Cruiser is sunk.</source>
+        <translation>Ваш крейсер потоплен.</translation>
+    </message>
+    <message>
+        <source>Your Submarine is sunk.</source>
+        <translation>Ваша подлодка потоплена.</translation>
+    </message>
+    <message>
+        <source>Your Destroyer is sunk.</source>
+        <translation>Ваш эсминец потоплен.</translation>
+    </message>
 </context>
 <context>
     <name>Countries</name>
@@ -192,6 +232,10 @@
     <message>
         <source>&amp;OK</source>
         <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>От&amp;мена</translation>
     </message>
 </context>
 <context>
@@ -630,7 +674,7 @@
     </message>
     <message>
         <source>Press the &lt;b&gt;right&lt;/b&gt; mouse button to turn the ship between across and up-and-down.</source>
-        <translation>Нажмите &lt;b&gt;правую&lt;/b&gt; кнопку мыши, чтобы повернуть корабль поперёк или вдоль.</translation>
+        <translation>Нажмите &lt;b&gt;правую&lt;/b&gt; кнопку мыши, чтобы повернуть корабль горизонтально или вертикально.</translation>
     </message>
     <message>
         <source>Click on the grid to drop it. The ship's top-left corner snaps to the grid corner nearest the pointer. A ship that would stick out of the grid or lie over another ship is refused with a beep and stays on the mouse: move it and click again.</source>
@@ -638,7 +682,7 @@
     </message>
     <message>
         <source>To move a ship that is already on the grid, click its picture in the list again: it leaves the grid and follows the mouse, lying across again. Ships may touch each other.</source>
-        <translation>Чтобы передвинуть корабль, уже стоящий на сетке, снова щёлкните его картинку в списке: он уходит с сетки и следует за мышью, снова поперёк. Корабли могут касаться друг друга.</translation>
+        <translation>Чтобы передвинуть корабль, уже стоящий на сетке, снова щёлкните его картинку в списке: он уходит с сетки и следует за мышью, снова горизонтально. Корабли могут касаться друг друга.</translation>
     </message>
     <message>
         <source>When all five ships are placed, press &lt;b&gt;OK&lt;/b&gt;. If some are still missing the game warns you: &lt;b&gt;OK&lt;/b&gt; in the warning leaves without a game, &lt;b&gt;Cancel&lt;/b&gt; lets you go on placing. &lt;b&gt;Cancel&lt;/b&gt; in the placement dialog gives up the game.</source>
@@ -927,26 +971,6 @@
         <translation>Ваши корабли и выстрелы противника по ним.</translation>
     </message>
     <message>
-        <source>Carrier</source>
-        <translation>Авианосец</translation>
-    </message>
-    <message>
-        <source>Battleship</source>
-        <translation>Линкор</translation>
-    </message>
-    <message>
-        <source>Cruiser</source>
-        <translation>Крейсер</translation>
-    </message>
-    <message>
-        <source>Submarine</source>
-        <translation>Подводная лодка</translation>
-    </message>
-    <message>
-        <source>Destroyer</source>
-        <translation>Эсминец</translation>
-    </message>
-    <message>
         <source>open water</source>
         <translation>чистая вода</translation>
     </message>
@@ -1166,7 +1190,7 @@ but that folder is read-only.</source>
     </message>
     <message>
         <source>Your sinks: %1</source>
-        <translation>Ваши потопленные: %1</translation>
+        <translation>Потоплено вами: %1</translation>
     </message>
     <message>
         <source>Your hits: %1</source>
@@ -1197,8 +1221,8 @@ but that folder is read-only.</source>
         <translation>Счёт противника: %1</translation>
     </message>
     <message>
-        <source>GAME OVER</source>
-        <translation>GAME OVER</translation>
+        <source>GAME OVER. Your score: %1.</source>
+        <translation>КОНЕЦ ИГРЫ. Ваш счёт: %1.</translation>
     </message>
     <message>
         <source>Ne&amp;twork Game...</source>
@@ -1271,11 +1295,63 @@ but that folder is read-only.</source>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation>&amp;Отмена</translation>
+        <translation>От&amp;мена</translation>
     </message>
 </context>
 <context>
     <name>Network</name>
+    <message>
+        <source>Carrier</source>
+        <translation type="unfinished">Авианосец</translation>
+    </message>
+    <message>
+        <source>Battleship</source>
+        <translation type="unfinished">Линкор</translation>
+    </message>
+    <message>
+        <source>Cruiser</source>
+        <translation type="unfinished">Крейсер</translation>
+    </message>
+    <message>
+        <source>Submarine</source>
+        <translation type="unfinished">Подводная лодка</translation>
+    </message>
+    <message>
+        <source>Destroyer</source>
+        <translation type="unfinished">Эсминец</translation>
+    </message>
+    <message>
+        <source>The %1 lies neither across nor down.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The %1 lies partly off the board.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The %1 and the %2 share the cell %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 said the shot at %2 hit a ship, but it fell into open water.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 said the shot at %2 missed, but it hit their %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 said the shot at %2 sank their %3, but it only hit their %4.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 said the shot at %2 only hit a ship, but it sank their %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 said the shot at %2 sank their %3, but it sank their %4.</source>
+        <translation type="unfinished"></translation>
+    </message>
     <message>
         <source>it holds no key and certificate that belong together</source>
         <translation>в нём нет подходящих друг к другу ключа и сертификата</translation>
@@ -1299,6 +1375,122 @@ but that folder is read-only.</source>
     <message>
         <source>The other computer closed the connection.</source>
         <translation>Другой компьютер закрыл соединение.</translation>
+    </message>
+    <message>
+        <source>The game ends without a result.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The other player</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The other copy of the game speaks version %1 of the network game, this copy version %2. Both players need the same version of the game.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The connection did not come back within a minute.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The other copy of the game stopped answering.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The connection to the other copy of the game was lost.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The other copy of the game sent a message that cannot be read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The other copy of the game sent a message longer than 64 KiB.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The other copy of the game sent a message out of order.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The other copy of the game fired out of turn.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The other copy of the game answered a shot that was never fired.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The other copy of the game went on playing after GAME OVER.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The other copy of the game sent messages too fast.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The other copy of the game skipped or repeated a message.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The other copy of the game fired at a cell it had fired at before.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The other copy of the game changed its part of the code after it had promised it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The other copy of the game tried to resume another game.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The game counts for nobody.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 left before showing their fleet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 left the game.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The other copy of the game speaks another version of the network game. Both players need the same version of the game.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The other copy of the game found fault with this copy's messages.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The codes differ: no game was started.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 saw another code on their screen: someone may be listening in between. No game was started.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1's draw for the first turn is not the one they had promised.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 said the shot at %2 sank a ship they had lost before.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1's answers up to the shot at %2 cannot all be true of any fleet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The fleet %1 showed at the end is not the one they had committed to.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1's fleet breaks the placement rules: %2</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1379,7 +1571,7 @@ A naval battle against the computer.
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation>&amp;Отмена</translation>
+        <translation>От&amp;мена</translation>
     </message>
     <message>
         <source>New Player</source>
@@ -1775,7 +1967,7 @@ A naval battle against the computer.
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation>&amp;Отмена</translation>
+        <translation>От&amp;мена</translation>
     </message>
     <message>
         <source>&amp;Help</source>
@@ -1800,11 +1992,11 @@ A naval battle against the computer.
     </message>
     <message>
         <source>down</source>
-        <translation>вдоль</translation>
+        <translation>вертикально</translation>
     </message>
     <message>
         <source>across</source>
-        <translation>поперёк</translation>
+        <translation>горизонтально</translation>
     </message>
     <message>
         <source>%1, %2, off the grid</source>
@@ -1825,6 +2017,53 @@ A naval battle against the computer.
     <message>
         <source>Placed: %1</source>
         <translation>Поставлен: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ShotWords</name>
+    <message>
+        <source>Carrier</source>
+        <translation>Авианосец</translation>
+    </message>
+    <message>
+        <source>Battleship</source>
+        <translation>Линкор</translation>
+    </message>
+    <message>
+        <source>Cruiser</source>
+        <translation>Крейсер</translation>
+    </message>
+    <message>
+        <source>Submarine</source>
+        <translation>Подводная лодка</translation>
+    </message>
+    <message>
+        <source>Destroyer</source>
+        <translation>Эсминец</translation>
+    </message>
+    <message>
+        <source>Miss.</source>
+        <translation>Мимо.</translation>
+    </message>
+    <message>
+        <source>Hit!</source>
+        <translation>Попадание!</translation>
+    </message>
+    <message>
+        <source>Sunk: the enemy's %1!</source>
+        <translation>Потоплен корабль противника: %1!</translation>
+    </message>
+    <message>
+        <source>%1 fires at %2: miss.</source>
+        <translation>%1 стреляет по %2: мимо.</translation>
+    </message>
+    <message>
+        <source>%1 fires at %2: your %3 is hit.</source>
+        <translation>%1 стреляет по %2: ваш корабль подбит, %3.</translation>
+    </message>
+    <message>
+        <source>%1 fires at %2: your %3 is sunk.</source>
+        <translation>%1 стреляет по %2: ваш корабль потоплен, %3.</translation>
     </message>
 </context>
 <context>

@@ -40,7 +40,7 @@
     </message>
     <message>
         <source>Brinefall Sea...</source>
-        <translation>Brinefall Sea...</translation>
+        <translation>Brinefall Sea……</translation>
     </message>
     <message>
         <source>It's %1's turn.</source>
@@ -76,11 +76,51 @@
     </message>
     <message>
         <source>Congratulations!  You win!!!</source>
-        <translation>恭喜！  你赢了！！！</translation>
+        <translation>恭喜！你赢了！！！</translation>
     </message>
     <message>
         <source>You die a pitiful death.</source>
         <translation>你死得好惨。</translation>
+    </message>
+    <message>
+        <source>The enemy's Carrier is sunk.</source>
+        <translation>敌方航空母舰被击沉。</translation>
+    </message>
+    <message>
+        <source>The enemy's BattleShip is sunk.</source>
+        <translation>敌方战列舰被击沉。</translation>
+    </message>
+    <message>
+        <source>The enemy's Cruiser is sunk.</source>
+        <translation>敌方巡洋舰被击沉。</translation>
+    </message>
+    <message>
+        <source>The enemy's Submarine is sunk.</source>
+        <translation>敌方潜艇被击沉。</translation>
+    </message>
+    <message>
+        <source>The enemy's Destroyer is sunk.</source>
+        <translation>敌方驱逐舰被击沉。</translation>
+    </message>
+    <message>
+        <source>Your Carrier is sunk.</source>
+        <translation>我方航空母舰被击沉。</translation>
+    </message>
+    <message>
+        <source>Your BattleShip is sunk.</source>
+        <translation>我方战列舰被击沉。</translation>
+    </message>
+    <message>
+        <source>Your Cruiser is sunk.</source>
+        <translation>我方巡洋舰被击沉。</translation>
+    </message>
+    <message>
+        <source>Your Submarine is sunk.</source>
+        <translation>我方潜艇被击沉。</translation>
+    </message>
+    <message>
+        <source>Your Destroyer is sunk.</source>
+        <translation>我方驱逐舰被击沉。</translation>
     </message>
 </context>
 <context>
@@ -192,6 +232,10 @@
     <message>
         <source>&amp;OK</source>
         <translation>确定(&amp;O)</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>取消(&amp;C)</translation>
     </message>
 </context>
 <context>
@@ -927,26 +971,6 @@
         <translation>你的舰船以及对手对它们的炮击。</translation>
     </message>
     <message>
-        <source>Carrier</source>
-        <translation>航空母舰</translation>
-    </message>
-    <message>
-        <source>Battleship</source>
-        <translation>战列舰</translation>
-    </message>
-    <message>
-        <source>Cruiser</source>
-        <translation>巡洋舰</translation>
-    </message>
-    <message>
-        <source>Submarine</source>
-        <translation>潜艇</translation>
-    </message>
-    <message>
-        <source>Destroyer</source>
-        <translation>驱逐舰</translation>
-    </message>
-    <message>
         <source>open water</source>
         <translation>空旷水域</translation>
     </message>
@@ -1026,11 +1050,11 @@ but that folder is read-only.</source>
     <name>MainWindow</name>
     <message>
         <source>GAME</source>
-        <translation>GAME</translation>
+        <translation>游戏</translation>
     </message>
     <message>
         <source>OVER</source>
-        <translation>OVER</translation>
+        <translation>结束</translation>
     </message>
     <message>
         <source>Sinks:</source>
@@ -1066,7 +1090,7 @@ but that folder is read-only.</source>
     </message>
     <message>
         <source>Brinefall Sea...</source>
-        <translation>Brinefall Sea...</translation>
+        <translation>Brinefall Sea……</translation>
     </message>
     <message>
         <source>There Is No Substitute.</source>
@@ -1197,8 +1221,8 @@ but that folder is read-only.</source>
         <translation>对手的得分：%1</translation>
     </message>
     <message>
-        <source>GAME OVER</source>
-        <translation>GAME OVER</translation>
+        <source>GAME OVER. Your score: %1.</source>
+        <translation>游戏结束。你的得分：%1。</translation>
     </message>
     <message>
         <source>Ne&amp;twork Game...</source>
@@ -1297,8 +1321,176 @@ but that folder is read-only.</source>
         <translation>另一台电脑不是开始这局游戏的那台。</translation>
     </message>
     <message>
+        <source>Carrier</source>
+        <translation type="unfinished">航空母舰</translation>
+    </message>
+    <message>
+        <source>Battleship</source>
+        <translation type="unfinished">战列舰</translation>
+    </message>
+    <message>
+        <source>Cruiser</source>
+        <translation type="unfinished">巡洋舰</translation>
+    </message>
+    <message>
+        <source>Submarine</source>
+        <translation type="unfinished">潜艇</translation>
+    </message>
+    <message>
+        <source>Destroyer</source>
+        <translation type="unfinished">驱逐舰</translation>
+    </message>
+    <message>
+        <source>The %1 lies neither across nor down.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The %1 lies partly off the board.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The %1 and the %2 share the cell %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 said the shot at %2 hit a ship, but it fell into open water.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 said the shot at %2 missed, but it hit their %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 said the shot at %2 sank their %3, but it only hit their %4.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 said the shot at %2 only hit a ship, but it sank their %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 said the shot at %2 sank their %3, but it sank their %4.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>The other computer closed the connection.</source>
-        <translation>另一台电脑关闭了连接。</translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The game ends without a result.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The other player</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The other copy of the game speaks version %1 of the network game, this copy version %2. Both players need the same version of the game.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The connection did not come back within a minute.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The other copy of the game stopped answering.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The connection to the other copy of the game was lost.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The other copy of the game sent a message that cannot be read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The other copy of the game sent a message longer than 64 KiB.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The other copy of the game sent a message out of order.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The other copy of the game fired out of turn.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The other copy of the game answered a shot that was never fired.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The other copy of the game went on playing after GAME OVER.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The other copy of the game sent messages too fast.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The other copy of the game skipped or repeated a message.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The other copy of the game fired at a cell it had fired at before.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The other copy of the game changed its part of the code after it had promised it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The other copy of the game tried to resume another game.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The game counts for nobody.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 left before showing their fleet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 left the game.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The other copy of the game speaks another version of the network game. Both players need the same version of the game.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The other copy of the game found fault with this copy's messages.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The codes differ: no game was started.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 saw another code on their screen: someone may be listening in between. No game was started.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1's draw for the first turn is not the one they had promised.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 said the shot at %2 sank a ship they had lost before.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1's answers up to the shot at %2 cannot all be true of any fleet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The fleet %1 showed at the end is not the one they had committed to.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1's fleet breaks the placement rules: %2</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1386,7 +1578,7 @@ A naval battle against the computer.
     </message>
     <message>
         <source>Player country is not recognized.  Please select a different player.</source>
-        <translation>无法识别该玩家的国家。  请选择其他玩家。</translation>
+        <translation>无法识别该玩家的国家。请选择其他玩家。</translation>
     </message>
     <message>
         <source>Are you sure you want to permanently remove this player?</source>
@@ -1443,11 +1635,11 @@ A naval battle against the computer.
     </message>
     <message>
         <source>File not found: badguys.txt.  Creating file and using default name for Player 2.</source>
-        <translation>找不到文件：badguys.txt。  正在创建该文件，玩家 2 使用默认名字。</translation>
+        <translation>找不到文件：badguys.txt。正在创建该文件，玩家 2 使用默认名字。</translation>
     </message>
     <message>
         <source>There are no names in the badguys.txt text file.  Using default name for Player 2.</source>
-        <translation>文本文件 badguys.txt 中没有名字。  玩家 2 使用默认名字。</translation>
+        <translation>文本文件 badguys.txt 中没有名字。玩家 2 使用默认名字。</translation>
     </message>
     <message>
         <source>the score of entry %1 is not a whole number</source>
@@ -1507,7 +1699,7 @@ A naval battle against the computer.
     </message>
     <message>
         <source>Congratulations!  You have been promoted to %1.</source>
-        <translation>恭喜！  你晋升为%1。</translation>
+        <translation>恭喜！你晋升为%1。</translation>
     </message>
     <message>
         <source>The player profiles file does not exist. About to create.</source>
@@ -1782,7 +1974,7 @@ A naval battle against the computer.
     </message>
     <message>
         <source>Not all ships have been placed!  If you choose OK, all ships will have to be replaced before playing.</source>
-        <translation>舰船还没有全部布置！  如果选择“确定”，开战前所有舰船都必须重新布置。</translation>
+        <translation>舰船还没有全部布置！如果选择“确定”，开战前所有舰船都必须重新布置。</translation>
     </message>
     <message>
         <source>&amp;Random</source>
@@ -1824,6 +2016,53 @@ A naval battle against the computer.
     <message>
         <source>Placed: %1</source>
         <translation>已放置：%1</translation>
+    </message>
+</context>
+<context>
+    <name>ShotWords</name>
+    <message>
+        <source>Carrier</source>
+        <translation>航空母舰</translation>
+    </message>
+    <message>
+        <source>Battleship</source>
+        <translation>战列舰</translation>
+    </message>
+    <message>
+        <source>Cruiser</source>
+        <translation>巡洋舰</translation>
+    </message>
+    <message>
+        <source>Submarine</source>
+        <translation>潜艇</translation>
+    </message>
+    <message>
+        <source>Destroyer</source>
+        <translation>驱逐舰</translation>
+    </message>
+    <message>
+        <source>Miss.</source>
+        <translation>未命中。</translation>
+    </message>
+    <message>
+        <source>Hit!</source>
+        <translation>命中！</translation>
+    </message>
+    <message>
+        <source>Sunk: the enemy's %1!</source>
+        <translation>击沉敌方%1！</translation>
+    </message>
+    <message>
+        <source>%1 fires at %2: miss.</source>
+        <translation>%1向%2开火：未命中。</translation>
+    </message>
+    <message>
+        <source>%1 fires at %2: your %3 is hit.</source>
+        <translation>%1向%2开火：你的%3被击中。</translation>
+    </message>
+    <message>
+        <source>%1 fires at %2: your %3 is sunk.</source>
+        <translation>%1向%2开火：你的%3被击沉。</translation>
     </message>
 </context>
 <context>
@@ -2098,7 +2337,7 @@ The game waits up to a minute for it to come back.</source>
     <name>brinefall::TPlayerDialog</name>
     <message>
         <source>This player has been changed or removed.  Please select a player again.</source>
-        <translation>该玩家已被修改或删除。  请重新选择玩家。</translation>
+        <translation>该玩家已被修改或删除。请重新选择玩家。</translation>
     </message>
 </context>
 </TS>
