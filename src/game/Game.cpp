@@ -46,7 +46,18 @@ Game::Game(GameEnvironment environment)
                                                Loader, *DifficultyDlg, &Window);
       }),
       Flow({State, Sides, Computer, Audio, env_.Random, env_.Time, env_.Boxes, env_.Beeper, Window.Area(),
-            Window, Figures, Chain, Window.Area().Marks()}) {
+            Window, Figures, Chain, Window.Area().Marks()}),
+      Network({env_.WorkFolder, env_.Boxes, [this]() -> HelpViewer& { return *Help; }, Window, State, Sides,
+               Flow,
+               [this](std::function<void()> ask) {
+                 ShipPlaceDlg->SetStartQuestion(std::move(ask));
+                 ShipPlaceDlg->exec();
+                 ShipPlaceDlg->SetStartQuestion({});
+               },
+               [this] {
+                 if (QDialog* placement = ShipPlaceDlg.IfBuilt()) placement->reject();
+               },
+               [this](int line, const std::string& text) { Window.SetMessageLine(line, text); }}) {
   Window.AttachCharacters(Figures);
   Figures.SetTurnControl(Flow);
   Window.AttachFlow(Flow);
@@ -75,6 +86,7 @@ void Game::WireCommands() {
   commands.ShowHighScores = [this] { HighScoreForm->exec(); };
   commands.ShowProfile = [this] { ProfileDlg->exec(); };
   commands.ShowAbout = [this] { AboutBox->exec(); };
+  commands.ShowNetworkGame = [this] { Network.Open(); };
   commands.ShowTechNotes = [this](char ship) { TechNoteDlg->ShowNotes(ship); };
   commands.PositionedBox = env_.PositionedBox;
   Window.SetCommands(std::move(commands));

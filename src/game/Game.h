@@ -14,6 +14,7 @@
 #include "core/Random.h"
 #include "core/Sound.h"
 #include "core/Targeting.h"
+#include "game/NetworkPlay.h"
 #include "platform/HeldKeys.h"
 #include "platform/HelpWindow.h"
 #include "platform/Pictures.h"
@@ -106,6 +107,7 @@ class Game {
   OnFirstUse<TShipPlaceDlg> ShipPlaceDlg;
   DialogChain Chain;
   BattleFlow Flow;
+  NetworkPlay Network;
 
  private:
   void WireChain();

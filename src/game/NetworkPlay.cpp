@@ -211,6 +211,7 @@ void NetworkPlay::OnEvent(const protocol::Event& event) {
 
 void NetworkPlay::Ended(const protocol::SessionEnded& end) {
   CloseInterruption();
+  if (firstTurn_ && firstTurn_->isVisible()) firstTurn_->reject();
   if (placing_) s_.ClosePlacement();
   Finish();
   if (end.Reason == protocol::EndReason::Finished || end.Reason == protocol::EndReason::LocalLeft) return;

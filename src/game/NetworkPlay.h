@@ -7,6 +7,7 @@
 // resumes), and every end without a result in a box. A fair game is counted in the player's network
 // tally. Nothing is stored before the code is confirmed, and no game of this kind enters the high scores.
 
+#include <QMessageBox>
 #include <QObject>
 #include <QPointer>
 #include <filesystem>
@@ -25,7 +26,6 @@
 #include "network/SystemSecrets.h"
 #include "protocol/NetworkGame.h"
 
-class QMessageBox;
 class QWidget;
 
 namespace brinefall {

@@ -7,6 +7,7 @@
 #include <QTimer>
 #include <chrono>
 #include <cstdio>
+#include <functional>
 #include <optional>
 #include <string>
 #include <variant>
@@ -42,7 +43,8 @@ class ScriptedPlayer : public QObject {
   int interruptions = 0;
   int resumptions = 0;
   int shotsFired = 0;
-  bool stopFiring = false;  // the script holds its fire (a cheat's test answers by hand)
+  // Called before each shot: a test clock moves on by a player's thinking time.
+  std::function<void()> beforeShot;
 
  private:
   void Log(const std::string& what) {
@@ -94,7 +96,8 @@ class ScriptedPlayer : public QObject {
 
   void FireIfMyTurn() {
     protocol::Session* session = driver_.Current();
-    if (stopFiring || !session || !session->LocalTurn() || next_ >= 100) return;
+    if (!session || !session->LocalTurn() || next_ >= 100) return;
+    if (beforeShot) beforeShot();
     const int cell = next_++;
     ++shotsFired;
     driver_.Run(session->Shoot(cell / 10, cell % 10));

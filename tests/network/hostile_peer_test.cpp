@@ -10,7 +10,7 @@
 #include <random>
 
 #include "network/ScriptedPlayer.h"
-#include "support/ManualSessionClock.h"
+#include "network/SystemSecrets.h"
 
 namespace brinefall {
 namespace {
@@ -39,13 +39,18 @@ FleetSpans RowFleet() {
   return fleet;
 }
 
+// Time stands still: only what the peer sends can end the session.
+struct StillClock : protocol::SessionClock {
+  std::int64_t NowMs() override { return 1000; }
+};
+
 struct Host {
   Host() : link(*MakeNetworkIdentity()), driver(link, random, clock), player("Anna", RowFleet(), driver, 0) {
     player.Begin(protocol::Role::Host);
     EXPECT_EQ(link.Listen(0), QString());
   }
   SystemRandom random;
-  testing::ManualSessionClock clock;
+  StillClock clock;
   TlsLink link;
   SessionDriver driver;
   testing::ScriptedPlayer player;
