@@ -1228,6 +1228,54 @@ maar die map is alleen-lezen.</translation>
         <source>Ne&amp;twork Game...</source>
         <translation>Ne&amp;twerkspel...</translation>
     </message>
+    <message>
+        <source>Carrier afloat</source>
+        <translation>Vliegdekschip drijft</translation>
+    </message>
+    <message>
+        <source>BattleShip afloat</source>
+        <translation>Slagschip drijft</translation>
+    </message>
+    <message>
+        <source>Cruiser afloat</source>
+        <translation>Kruiser drijft</translation>
+    </message>
+    <message>
+        <source>Submarine afloat</source>
+        <translation>Onderzeeër drijft</translation>
+    </message>
+    <message>
+        <source>Destroyer afloat</source>
+        <translation>Torpedobootjager drijft</translation>
+    </message>
+    <message>
+        <source>Carrier sunk</source>
+        <translation>Vliegdekschip gezonken</translation>
+    </message>
+    <message>
+        <source>BattleShip sunk</source>
+        <translation>Slagschip gezonken</translation>
+    </message>
+    <message>
+        <source>Cruiser sunk</source>
+        <translation>Kruiser gezonken</translation>
+    </message>
+    <message>
+        <source>Submarine sunk</source>
+        <translation>Onderzeeër gezonken</translation>
+    </message>
+    <message>
+        <source>Destroyer sunk</source>
+        <translation>Torpedobootjager gezonken</translation>
+    </message>
+    <message>
+        <source>Enemy fleet: %1</source>
+        <translation>Vijandelijke vloot: %1</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
 </context>
 <context>
     <name>Media</name>

@@ -144,6 +144,8 @@ void BattleFlow::PlayGame() {
   state.HumanSinks = 0;
   state.ComputerSinks = 0;
   s_.Computer.SureShotCount = 0;
+  // The last game's fleet leaves the board before the new game is shown: the enemy's fleet is afloat.
+  state.ComputerGrid.Clear();
   s_.Controls.ShowPlayers(s_.Sides);
   s_.Time.HandlePendingEvents();
   s_.Area.CaptureBackdrop();
