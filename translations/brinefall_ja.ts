@@ -2199,7 +2199,7 @@ A naval battle against the computer.
     </message>
     <message>
         <source>Choose your player first: Game &gt; New Player...</source>
-        <translation>先にプレイヤーを選んでください: ゲーム &gt; 新しいプレイヤー...</translation>
+        <translation>先にプレイヤーを選んでください: ゲーム &gt; 新しいプレイヤー(P)...</translation>
     </message>
     <message>
         <source>Leave the game in progress to play across the network?</source>
@@ -2215,7 +2215,7 @@ A naval battle against the computer.
     </message>
     <message>
         <source>Connecting to %1, port %2...</source>
-        <translation>%1 のポート %2 に接続中...</translation>
+        <translation>%1 のポート %2 に接続中…</translation>
     </message>
     <message>
         <source>Could not reach %1: %2</source>
@@ -2223,7 +2223,7 @@ A naval battle against the computer.
     </message>
     <message>
         <source>Waiting for %1 to place the fleet...</source>
-        <translation>%1 が艦隊を配置するのを待っています...</translation>
+        <translation>%1 が艦隊を配置するのを待っています…</translation>
     </message>
     <message>
         <source>The fair draw says: you fire first.</source>
@@ -2256,7 +2256,7 @@ The game waits up to a minute for it to come back.</source>
     <name>brinefall::TFirstTurnDlg</name>
     <message>
         <source>About to Start Game...</source>
-        <translation>まもなく開戦...</translation>
+        <translation>まもなく開戦…</translation>
     </message>
     <message>
         <source>Would you like to go first?</source>
@@ -2363,7 +2363,7 @@ The game waits up to a minute for it to come back.</source>
     </message>
     <message>
         <source>Waiting for %1 to answer...</source>
-        <translation>%1 の返事を待っています...</translation>
+        <translation>%1 の返事を待っています…</translation>
     </message>
     <message>
         <source>%1 (%2, port %3)</source>

@@ -2198,7 +2198,7 @@ A naval battle against the computer.
     </message>
     <message>
         <source>Choose your player first: Game &gt; New Player...</source>
-        <translation>请先选择玩家：游戏 &gt; 新玩家...</translation>
+        <translation>请先选择玩家：游戏 &gt; 新玩家(P)...</translation>
     </message>
     <message>
         <source>Leave the game in progress to play across the network?</source>
@@ -2214,7 +2214,7 @@ A naval battle against the computer.
     </message>
     <message>
         <source>Connecting to %1, port %2...</source>
-        <translation>正在连接 %1，端口 %2...</translation>
+        <translation>正在连接 %1，端口 %2……</translation>
     </message>
     <message>
         <source>Could not reach %1: %2</source>
@@ -2222,7 +2222,7 @@ A naval battle against the computer.
     </message>
     <message>
         <source>Waiting for %1 to place the fleet...</source>
-        <translation>正在等待 %1 部署舰队...</translation>
+        <translation>正在等待 %1 部署舰队……</translation>
     </message>
     <message>
         <source>The fair draw says: you fire first.</source>
@@ -2362,7 +2362,7 @@ The game waits up to a minute for it to come back.</source>
     </message>
     <message>
         <source>Waiting for %1 to answer...</source>
-        <translation>正在等待 %1 回答...</translation>
+        <translation>正在等待 %1 回答……</translation>
     </message>
     <message>
         <source>%1 (%2, port %3)</source>
