@@ -29,12 +29,21 @@ Game::Game(GameEnvironment environment)
             &Window);
       }),
       FlagForm(
-          Sides, env_.Boxes, env_.Time, Loader, env_.WorkFolder, [this] { ShipPlaceDlg->exec(); }, &Window),
+          Sides, env_.Boxes, env_.Time, Loader, env_.WorkFolder,
+          [this] {
+            if (!choosingForNetwork_) ShipPlaceDlg->exec();
+          },
+          &Window),
       NameDlg([this] { return std::make_unique<TNameDlg>(Sides, env_.Beeper, &Window); }),
       PlayerDialog([this] {
         return std::make_unique<TPlayerDialog>(
             Sides, env_.Boxes, *Help, env_.WorkFolder,
-            [this] { return NameDlg->exec() == QDialog::Accepted; }, [this] { FlagForm.exec(); }, &Window);
+            [this] { return NameDlg->exec() == QDialog::Accepted; },
+            [this] {
+              // A new player still chooses the country to defend.
+              if (!choosingForNetwork_ || Sides.HumanCountry.empty()) FlagForm.exec();
+            },
+            &Window);
       }),
       AboutBox([this] { return std::make_unique<TAboutBox>(&Window); }),
       SoundDlg([this] { return std::make_unique<TSoundDlg>(Audio, &Window); }),
@@ -49,6 +58,11 @@ Game::Game(GameEnvironment environment)
             Window, Figures, Chain, Window.Area().Marks()}),
       Network({env_.WorkFolder, env_.Boxes, [this]() -> HelpViewer& { return *Help; }, Window, State, Sides,
                Flow,
+               [this] {
+                 choosingForNetwork_ = true;
+                 Chain.ShowPlayerDialog();
+                 choosingForNetwork_ = false;
+               },
                [this](std::function<void()> ask) {
                  ShipPlaceDlg->SetStartQuestion(std::move(ask));
                  ShipPlaceDlg->exec();

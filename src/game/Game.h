@@ -112,6 +112,9 @@ class Game {
  private:
   void WireChain();
   void WireCommands();
+  // The Players dialog is open for a network game: the choice ends with the player, not with the
+  // opponent's country and the placement of a game against the computer.
+  bool choosingForNetwork_ = false;
 };
 
 }  // namespace brinefall

@@ -59,10 +59,8 @@ QString NetworkPlay::PeerName() const {
 }
 
 void NetworkPlay::Open() {
-  if (s_.Sides.HumanName.empty()) {
-    s_.Boxes.Information(tr("Choose your player first: Game > New Player...").toStdString());
-    return;
-  }
+  if (s_.Sides.HumanName.empty()) s_.ChoosePlayer();
+  if (s_.Sides.HumanName.empty()) return;
   if (s_.State.GameState == kShipKinds &&
       !s_.Boxes.Confirm(tr("Leave the game in progress to play across the network?").toStdString()))
     return;

@@ -38,6 +38,8 @@ struct NetworkPlayServices {
   BattleState& State;
   Players& Sides;
   BattleFlow& Flow;
+  // Opens the Players dialog to choose who plays; a player is chosen when Players::HumanName is set after.
+  std::function<void()> ChoosePlayer;
   // Runs the placement dialog, with `ask` as its start question; the fleet is complete when
   // BattleState::GameState is 5 afterwards.
   std::function<void(std::function<void()> ask)> PlaceFleet;
