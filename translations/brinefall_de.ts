@@ -43,7 +43,7 @@
         <translation>Brinefall Sea...</translation>
     </message>
     <message>
-        <source>It's %1's turn.</source>
+        <source>It&apos;s %1&apos;s turn.</source>
         <translation>%1 ist am Zug.</translation>
     </message>
     <message>
@@ -55,11 +55,11 @@
         <translation>Daneben!</translation>
     </message>
     <message>
-        <source>It's a hit!</source>
+        <source>It&apos;s a hit!</source>
         <translation>Treffer!</translation>
     </message>
     <message>
-        <source>You've sunk a ship!</source>
+        <source>You&apos;ve sunk a ship!</source>
         <translation>Schiff versenkt!</translation>
     </message>
     <message>
@@ -83,23 +83,23 @@
         <translation>Ein jämmerliches Ende.</translation>
     </message>
     <message>
-        <source>The enemy's Carrier is sunk.</source>
+        <source>The enemy&apos;s Carrier is sunk.</source>
         <translation>Feindlicher Flugzeugträger versenkt.</translation>
     </message>
     <message>
-        <source>The enemy's BattleShip is sunk.</source>
+        <source>The enemy&apos;s BattleShip is sunk.</source>
         <translation>Feindliches Schlachtschiff versenkt.</translation>
     </message>
     <message>
-        <source>The enemy's Cruiser is sunk.</source>
+        <source>The enemy&apos;s Cruiser is sunk.</source>
         <translation>Feindlicher Kreuzer versenkt.</translation>
     </message>
     <message>
-        <source>The enemy's Submarine is sunk.</source>
+        <source>The enemy&apos;s Submarine is sunk.</source>
         <translation>Feindliches U-Boot versenkt.</translation>
     </message>
     <message>
-        <source>The enemy's Destroyer is sunk.</source>
+        <source>The enemy&apos;s Destroyer is sunk.</source>
         <translation>Feindlicher Zerstörer versenkt.</translation>
     </message>
     <message>
@@ -182,7 +182,7 @@
     <name>Desktop</name>
     <message>
         <source>Brinefall Sea</source>
-        <extracomment>The game's name, in the desktop's menus and software centres.</extracomment>
+        <extracomment>The game&apos;s name, in the desktop&apos;s menus and software centres.</extracomment>
         <translation>Brinefall Sea</translation>
     </message>
     <message>
@@ -190,12 +190,12 @@
         <translation>Seeschlacht-Spiel</translation>
     </message>
     <message>
-        <source>Sink the computer's fleet before it sinks yours</source>
+        <source>Sink the computer&apos;s fleet before it sinks yours</source>
         <translation>Versenken Sie die Flotte des Computers, bevor er Ihre versenkt</translation>
     </message>
     <message>
         <source>naval;sea;ships;fleet;battle;strategy;</source>
-        <extracomment>Words the desktop's search finds the game by, each followed by a semicolon.</extracomment>
+        <extracomment>Words the desktop&apos;s search finds the game by, each followed by a semicolon.</extracomment>
         <translation>Marine;See;Schiffe;Flotte;Seeschlacht;Schiffe versenken;Strategie;</translation>
     </message>
     <message>
@@ -241,19 +241,19 @@
 <context>
     <name>DifficultyDlg</name>
     <message>
-        <source>   "Blessed are the meek..."   (Easy)</source>
+        <source>   &quot;Blessed are the meek...&quot;   (Easy)</source>
         <translation>   „Selig die Sanften...“   (Leicht)</translation>
     </message>
     <message>
-        <source>   "No Fear..."  (Intermediate)</source>
+        <source>   &quot;No Fear...&quot;  (Intermediate)</source>
         <translation>   „Keine Furcht...“  (Mittel)</translation>
     </message>
     <message>
-        <source>   "Know Fear..."  (Difficult)</source>
+        <source>   &quot;Know Fear...&quot;  (Difficult)</source>
         <translation>   „Fürchte dich...“  (Schwer)</translation>
     </message>
     <message>
-        <source>   "Nowhere near fair..."  (Most Difficult)</source>
+        <source>   &quot;Nowhere near fair...&quot;  (Most Difficult)</source>
         <translation>   „Alles andere als fair...“  (Extrem)</translation>
     </message>
     <message>
@@ -281,14 +281,14 @@
         <translation>&amp;Hilfe</translation>
     </message>
     <message>
-        <source>   "Fair, but merciless..."  (Expert)</source>
+        <source>   &quot;Fair, but merciless...&quot;  (Expert)</source>
         <translation>   „Fair, doch gnadenlos...“  (Meister)</translation>
     </message>
 </context>
 <context>
     <name>Discovery</name>
     <message>
-        <source>Games on the local network cannot be listed: the system's message bus is not running.</source>
+        <source>Games on the local network cannot be listed: the system&apos;s message bus is not running.</source>
         <translation>Spiele im lokalen Netz können nicht aufgelistet werden: Der Nachrichtenbus des Systems läuft nicht.</translation>
     </message>
     <message>
@@ -321,6 +321,37 @@
     <message>
         <source>the file is cut short: %1 of its %2 bytes</source>
         <translation>die Datei ist abgeschnitten: %1 von ihren %2 Bytes</translation>
+    </message>
+</context>
+<context>
+    <name>FirstTurnDlg</name>
+    <message>
+        <source>About to Start Game...</source>
+        <translation>Das Spiel beginnt...</translation>
+    </message>
+    <message>
+        <source>Would you like to go first?</source>
+        <translation>Eröffnen Sie das Feuer?</translation>
+    </message>
+    <message>
+        <source>&amp;Yes</source>
+        <translation>&amp;Ja</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>&amp;Nein</translation>
+    </message>
+    <message>
+        <source>Fair &amp;draw</source>
+        <translation>Faires &amp;Los</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>Yes: you fire first. No: %1 does. Fair draw: chance decides, and neither computer can steer it.</source>
+        <translation>Ja: Sie schießen zuerst. Nein: %1 schießt zuerst. Faires Los: Der Zufall entscheidet, und keiner der Computer kann ihn lenken.</translation>
     </message>
 </context>
 <context>
@@ -374,7 +405,7 @@
         <translation>USA</translation>
     </message>
     <message>
-        <source>Choose your opponent's country.</source>
+        <source>Choose your opponent&apos;s country.</source>
         <translation>Wählen Sie das Land Ihres Gegners.</translation>
     </message>
     <message>
@@ -393,40 +424,40 @@
         <translation>Hilfe zu Brinefall Sea</translation>
     </message>
     <message>
-        <source>&lt;a name="contents"&gt;Brinefall Sea Help&lt;/a&gt;</source>
-        <translation>&lt;a name="contents"&gt;Hilfe zu Brinefall Sea&lt;/a&gt;</translation>
+        <source>&lt;a name=&quot;contents&quot;&gt;Brinefall Sea Help&lt;/a&gt;</source>
+        <translation>&lt;a name=&quot;contents&quot;&gt;Hilfe zu Brinefall Sea&lt;/a&gt;</translation>
     </message>
     <message>
         <source>Brinefall Sea is a naval battle for one player. You and the computer each hide a fleet of five ships on a board of 10 by 10 squares and take turns firing one shot at a time. The first side to sink the whole enemy fleet wins. There Is No Substitute.</source>
         <translation>Brinefall Sea ist eine Seeschlacht für einen Spieler. Sie und der Computer verstecken je eine Flotte aus fünf Schiffen auf einem Spielfeld von 10 mal 10 Feldern und feuern abwechselnd je einen Schuss. Wer zuerst die ganze feindliche Flotte versenkt, gewinnt. Durch nichts zu ersetzen.</translation>
     </message>
     <message>
-        <source>&lt;a href="#main"&gt;The main window and how to play&lt;/a&gt;</source>
-        <translation>&lt;a href="#main"&gt;Das Hauptfenster und die Spielregeln&lt;/a&gt;</translation>
+        <source>&lt;a href=&quot;#main&quot;&gt;The main window and how to play&lt;/a&gt;</source>
+        <translation>&lt;a href=&quot;#main&quot;&gt;Das Hauptfenster und die Spielregeln&lt;/a&gt;</translation>
     </message>
     <message>
-        <source>&lt;a href="#players"&gt;Choosing and managing players&lt;/a&gt;</source>
-        <translation>&lt;a href="#players"&gt;Spieler wählen und verwalten&lt;/a&gt;</translation>
+        <source>&lt;a href=&quot;#players&quot;&gt;Choosing and managing players&lt;/a&gt;</source>
+        <translation>&lt;a href=&quot;#players&quot;&gt;Spieler wählen und verwalten&lt;/a&gt;</translation>
     </message>
     <message>
-        <source>&lt;a href="#placement"&gt;Placing your ships&lt;/a&gt;</source>
-        <translation>&lt;a href="#placement"&gt;Die Schiffe aufstellen&lt;/a&gt;</translation>
+        <source>&lt;a href=&quot;#placement&quot;&gt;Placing your ships&lt;/a&gt;</source>
+        <translation>&lt;a href=&quot;#placement&quot;&gt;Die Schiffe aufstellen&lt;/a&gt;</translation>
     </message>
     <message>
-        <source>&lt;a href="#start"&gt;The difficulty levels and the first shot&lt;/a&gt;</source>
-        <translation>&lt;a href="#start"&gt;Die Spielstärken und der erste Schuss&lt;/a&gt;</translation>
+        <source>&lt;a href=&quot;#start&quot;&gt;The difficulty levels and the first shot&lt;/a&gt;</source>
+        <translation>&lt;a href=&quot;#start&quot;&gt;Die Spielstärken und der erste Schuss&lt;/a&gt;</translation>
     </message>
     <message>
-        <source>&lt;a href="#scores"&gt;High scores&lt;/a&gt;</source>
-        <translation>&lt;a href="#scores"&gt;Die Bestenliste&lt;/a&gt;</translation>
+        <source>&lt;a href=&quot;#scores&quot;&gt;High scores&lt;/a&gt;</source>
+        <translation>&lt;a href=&quot;#scores&quot;&gt;Die Bestenliste&lt;/a&gt;</translation>
     </message>
     <message>
-        <source>&lt;a href="#keys"&gt;Playing from the keyboard&lt;/a&gt;</source>
-        <translation>&lt;a href="#keys"&gt;Spielen mit der Tastatur&lt;/a&gt;</translation>
+        <source>&lt;a href=&quot;#keys&quot;&gt;Playing from the keyboard&lt;/a&gt;</source>
+        <translation>&lt;a href=&quot;#keys&quot;&gt;Spielen mit der Tastatur&lt;/a&gt;</translation>
     </message>
     <message>
-        <source>&lt;a name="main"&gt;The main window and how to play&lt;/a&gt;</source>
-        <translation>&lt;a name="main"&gt;Das Hauptfenster und die Spielregeln&lt;/a&gt;</translation>
+        <source>&lt;a name=&quot;main&quot;&gt;The main window and how to play&lt;/a&gt;</source>
+        <translation>&lt;a name=&quot;main&quot;&gt;Das Hauptfenster und die Spielregeln&lt;/a&gt;</translation>
     </message>
     <message>
         <source>To start, choose &lt;b&gt;Game &amp;gt; New&lt;/b&gt; or press the &lt;b&gt;New Game&lt;/b&gt; button (the first of the four buttons at the bottom). The game then takes you through a few steps: choosing a player (once each time the program starts), choosing the countries, placing your ships and choosing the level. When your fleet is complete a bugle sounds, the two boards are drawn and the battle begins.</source>
@@ -437,7 +468,7 @@
         <translation>Die Spielfelder</translation>
     </message>
     <message>
-        <source>The flat grid at the top is the enemy's water: this is where you fire. Your own fleet lies on the board drawn in perspective below it, so you can watch the computer's shots land. Your name, country and flag stand on the left, your opponent's on the right.</source>
+        <source>The flat grid at the top is the enemy&apos;s water: this is where you fire. Your own fleet lies on the board drawn in perspective below it, so you can watch the computer&apos;s shots land. Your name, country and flag stand on the left, your opponent&apos;s on the right.</source>
         <translation>Das flache Gitter oben ist das Wasser des Feindes: Hier feuern Sie. Ihre eigene Flotte liegt auf dem perspektivisch gezeichneten Spielfeld darunter, so sehen Sie die Schüsse des Computers einschlagen. Ihr Name, Ihr Land und Ihre Flagge stehen links, die Ihres Gegners rechts.</translation>
     </message>
     <message>
@@ -449,7 +480,7 @@
         <translation>Sind Sie am Zug, steht im Meldungsfeld &lt;i&gt;Wählen Sie Ihr Ziel.&lt;/i&gt;, und der Mauszeiger wird über dem feindlichen Gitter zum Fadenkreuz. Klicken Sie auf ein Feld, um darauf zu feuern. Auf dem feindlichen Gitter wird ein Fehlschuss mit blauen Ringen markiert, dem Aufschlag Ihrer Granate von oben gesehen, ein Treffer mit einem rot-gelben Blitz. Auf ein Feld, auf das Sie schon gefeuert haben, können Sie nicht noch einmal feuern: Das Spiel piept, und Sie bleiben am Zug. Solange der Zeiger ein Pfeil oder eine Sanduhr ist, sind Sie nicht am Zug, und Klicks auf das Gitter bewirken nichts.</translation>
     </message>
     <message>
-        <source>Turns alternate strictly: a hit does not earn another shot. The computer fires at your board after each of your shots, and the message box tells you what happened. On your own board a white splash on the water marks the computer's miss, and fire and smoke its hit. When a ship of yours is sunk it bursts apart and only dark, burning wreckage stays where it lay.</source>
+        <source>Turns alternate strictly: a hit does not earn another shot. The computer fires at your board after each of your shots, and the message box tells you what happened. On your own board a white splash on the water marks the computer&apos;s miss, and fire and smoke its hit. When a ship of yours is sunk it bursts apart and only dark, burning wreckage stays where it lay.</source>
         <translation>Die Züge wechseln streng: Ein Treffer bringt keinen weiteren Schuss. Der Computer feuert nach jedem Ihrer Schüsse auf Ihr Spielfeld, und das Meldungsfeld sagt Ihnen, was geschah. Auf Ihrem eigenen Spielfeld markiert eine weiße Fontäne einen Fehlschuss des Computers, Feuer und Rauch seinen Treffer. Wird eines Ihrer Schiffe versenkt, birst es, und nur dunkle, brennende Trümmer bleiben, wo es lag.</translation>
     </message>
     <message>
@@ -477,8 +508,8 @@
         <translation>Das Ende eines Spiels</translation>
     </message>
     <message>
-        <source>When one fleet is sunk, the loser's character screams and explodes and GAME OVER appears. If you lost (with sound on), the enemy ships you did not find are shown in green. If you won in fewer than 40 shots you are promoted by one rank (see &lt;a href="#players"&gt;players&lt;/a&gt;), and a good score enters the &lt;a href="#scores"&gt;high score table&lt;/a&gt;. &lt;b&gt;New Game&lt;/b&gt; then starts the next game against the same opponent: you go straight to placing your ships.</source>
-        <translation>Ist eine Flotte versenkt, schreit die Figur des Verlierers und explodiert, und SPIEL AUS erscheint. Haben Sie verloren (bei eingeschaltetem Ton), werden die feindlichen Schiffe, die Sie nicht gefunden haben, grün gezeigt. Haben Sie mit weniger als 40 Schüssen gewonnen, werden Sie um einen Dienstgrad befördert (siehe &lt;a href="#players"&gt;Spieler&lt;/a&gt;), und ein gutes Ergebnis kommt in die &lt;a href="#scores"&gt;Bestenliste&lt;/a&gt;. &lt;b&gt;Neues Spiel&lt;/b&gt; beginnt dann das nächste Spiel gegen denselben Gegner: Sie stellen gleich Ihre Schiffe auf.</translation>
+        <source>When one fleet is sunk, the loser&apos;s character screams and explodes and GAME OVER appears. If you lost (with sound on), the enemy ships you did not find are shown in green. If you won in fewer than 40 shots you are promoted by one rank (see &lt;a href=&quot;#players&quot;&gt;players&lt;/a&gt;), and a good score enters the &lt;a href=&quot;#scores&quot;&gt;high score table&lt;/a&gt;. &lt;b&gt;New Game&lt;/b&gt; then starts the next game against the same opponent: you go straight to placing your ships.</source>
+        <translation>Ist eine Flotte versenkt, schreit die Figur des Verlierers und explodiert, und SPIEL AUS erscheint. Haben Sie verloren (bei eingeschaltetem Ton), werden die feindlichen Schiffe, die Sie nicht gefunden haben, grün gezeigt. Haben Sie mit weniger als 40 Schüssen gewonnen, werden Sie um einen Dienstgrad befördert (siehe &lt;a href=&quot;#players&quot;&gt;Spieler&lt;/a&gt;), und ein gutes Ergebnis kommt in die &lt;a href=&quot;#scores&quot;&gt;Bestenliste&lt;/a&gt;. &lt;b&gt;Neues Spiel&lt;/b&gt; beginnt dann das nächste Spiel gegen denselben Gegner: Sie stellen gleich Ihre Schiffe auf.</translation>
     </message>
     <message>
         <source>Menus and buttons</source>
@@ -521,7 +552,7 @@
         <translation>&lt;b&gt;Optionen &amp;gt; Animationen&lt;/b&gt;</translation>
     </message>
     <message>
-        <source>Switches the characters' reactions on (checked) or off.</source>
+        <source>Switches the characters&apos; reactions on (checked) or off.</source>
         <translation>Schaltet die Reaktionen der Figuren ein (mit Haken) oder aus.</translation>
     </message>
     <message>
@@ -537,15 +568,15 @@
         <translation>&lt;b&gt;Ansicht &amp;gt; Bestenliste&lt;/b&gt;</translation>
     </message>
     <message>
-        <source>Shows the &lt;a href="#scores"&gt;high score table&lt;/a&gt;.</source>
-        <translation>Zeigt die &lt;a href="#scores"&gt;Bestenliste&lt;/a&gt;.</translation>
+        <source>Shows the &lt;a href=&quot;#scores&quot;&gt;high score table&lt;/a&gt;.</source>
+        <translation>Zeigt die &lt;a href=&quot;#scores&quot;&gt;Bestenliste&lt;/a&gt;.</translation>
     </message>
     <message>
         <source>&lt;b&gt;Technical Notes&lt;/b&gt;</source>
         <translation>&lt;b&gt;Technische Daten&lt;/b&gt;</translation>
     </message>
     <message>
-        <source>One page per ship kind: a film of the ship, its specifications, your flag, and a DAMAGE gauge that shows how badly your ship of that kind has been hit in this game. With sound on the gauge counts up with a beep per step and the film plays first; then the lines of the ship's particulars light up one after another until you press OK. With sound off the page shows a still picture of the ship and the lines light up at once.</source>
+        <source>One page per ship kind: a film of the ship, its specifications, your flag, and a DAMAGE gauge that shows how badly your ship of that kind has been hit in this game. With sound on the gauge counts up with a beep per step and the film plays first; then the lines of the ship&apos;s particulars light up one after another until you press OK. With sound off the page shows a still picture of the ship and the lines light up at once.</source>
         <translation>Eine Seite für jede Schiffsklasse: ein Film des Schiffs, seine Daten, Ihre Flagge und eine Anzeige SCHADEN, die zeigt, wie schwer Ihr Schiff dieser Klasse in diesem Spiel getroffen ist. Mit Ton zählt die Anzeige mit einem Piepton je Schritt hoch, und zuerst läuft der Film; dann leuchten die Zeilen der Daten nacheinander auf, bis Sie OK drücken. Ohne Ton zeigt die Seite ein Standbild des Schiffs, und die Zeilen leuchten sofort auf.</translation>
     </message>
     <message>
@@ -569,8 +600,8 @@
         <translation>Einstellungen wie Ton, Animationen und Spielstärke werden nicht gespeichert: Jeder Start beginnt mit Ton an, den normalen Tönen, Animationen an und der Spielstärke Mittel.</translation>
     </message>
     <message>
-        <source>&lt;a name="players"&gt;Choosing and managing players&lt;/a&gt;</source>
-        <translation>&lt;a name="players"&gt;Spieler wählen und verwalten&lt;/a&gt;</translation>
+        <source>&lt;a name=&quot;players&quot;&gt;Choosing and managing players&lt;/a&gt;</source>
+        <translation>&lt;a name=&quot;players&quot;&gt;Spieler wählen und verwalten&lt;/a&gt;</translation>
     </message>
     <message>
         <source>The game remembers its players from one run to the next: for each one a name, the country that the player defends and a naval rank. The &lt;b&gt;Players&lt;/b&gt; dialog opens when you start the first game of a run, or when you choose &lt;b&gt;Game &amp;gt; New Player...&lt;/b&gt;.</source>
@@ -581,7 +612,7 @@
         <translation>Einen Spieler wählen</translation>
     </message>
     <message>
-        <source>The list shows every player with name, rank and country. Select a player and press &lt;b&gt;OK&lt;/b&gt;, or double-click the row. Then pick your opponent's country on the world map.</source>
+        <source>The list shows every player with name, rank and country. Select a player and press &lt;b&gt;OK&lt;/b&gt;, or double-click the row. Then pick your opponent&apos;s country on the world map.</source>
         <translation>Die Liste zeigt jeden Spieler mit Name, Dienstgrad und Land. Wählen Sie einen Spieler und drücken Sie &lt;b&gt;OK&lt;/b&gt;, oder doppelklicken Sie die Zeile. Dann wählen Sie auf der Weltkarte das Land Ihres Gegners.</translation>
     </message>
     <message>
@@ -593,11 +624,11 @@
         <translation>Ein neuer Spieler</translation>
     </message>
     <message>
-        <source>Select &lt;b&gt;New Player&lt;/b&gt; (the first row) and press &lt;b&gt;OK&lt;/b&gt;. Type your name (1 to 20 characters) and press &lt;b&gt;OK&lt;/b&gt; or Enter. On the world map, first click the country you want to defend, then the country of your opponent. The two countries must differ. Each country has its own enemy commander, whose name you will meet in the battle messages. You then go on to &lt;a href="#placement"&gt;place your ships&lt;/a&gt;. A new player starts as a Cadet.</source>
-        <translation>Wählen Sie &lt;b&gt;Neuer Spieler&lt;/b&gt; (die erste Zeile) und drücken Sie &lt;b&gt;OK&lt;/b&gt;. Tippen Sie Ihren Namen (1 bis 20 Zeichen) und drücken Sie &lt;b&gt;OK&lt;/b&gt; oder die Eingabetaste. Auf der Weltkarte klicken Sie zuerst das Land, das Sie verteidigen wollen, dann das Land Ihres Gegners. Die beiden Länder müssen verschieden sein. Jedes Land hat seinen eigenen feindlichen Kommandanten, dessen Namen Sie in den Meldungen der Schlacht lesen. Dann geht es weiter zum &lt;a href="#placement"&gt;Aufstellen der Schiffe&lt;/a&gt;. Ein neuer Spieler beginnt als Kadett.</translation>
+        <source>Select &lt;b&gt;New Player&lt;/b&gt; (the first row) and press &lt;b&gt;OK&lt;/b&gt;. Type your name (1 to 20 characters) and press &lt;b&gt;OK&lt;/b&gt; or Enter. On the world map, first click the country you want to defend, then the country of your opponent. The two countries must differ. Each country has its own enemy commander, whose name you will meet in the battle messages. You then go on to &lt;a href=&quot;#placement&quot;&gt;place your ships&lt;/a&gt;. A new player starts as a Cadet.</source>
+        <translation>Wählen Sie &lt;b&gt;Neuer Spieler&lt;/b&gt; (die erste Zeile) und drücken Sie &lt;b&gt;OK&lt;/b&gt;. Tippen Sie Ihren Namen (1 bis 20 Zeichen) und drücken Sie &lt;b&gt;OK&lt;/b&gt; oder die Eingabetaste. Auf der Weltkarte klicken Sie zuerst das Land, das Sie verteidigen wollen, dann das Land Ihres Gegners. Die beiden Länder müssen verschieden sein. Jedes Land hat seinen eigenen feindlichen Kommandanten, dessen Namen Sie in den Meldungen der Schlacht lesen. Dann geht es weiter zum &lt;a href=&quot;#placement&quot;&gt;Aufstellen der Schiffe&lt;/a&gt;. Ein neuer Spieler beginnt als Kadett.</translation>
     </message>
     <message>
-        <source>The new player is saved as soon as you click the country you defend. If you then close the map without choosing an opponent, the player stays in the list, and the next &lt;b&gt;New Game&lt;/b&gt; asks only for the opponent's country.</source>
+        <source>The new player is saved as soon as you click the country you defend. If you then close the map without choosing an opponent, the player stays in the list, and the next &lt;b&gt;New Game&lt;/b&gt; asks only for the opponent&apos;s country.</source>
         <translation>Der neue Spieler wird gespeichert, sobald Sie das Land anklicken, das Sie verteidigen. Schließen Sie die Karte dann ohne Gegner, bleibt der Spieler in der Liste, und das nächste &lt;b&gt;Neue Spiel&lt;/b&gt; fragt nur nach dem Land des Gegners.</translation>
     </message>
     <message>
@@ -617,8 +648,8 @@
         <translation>Es gibt sieben Dienstgrade, vom niedrigsten an: Kadett, Maat, Fähnrich, Leutnant, Korvettenkapitän, Kapitän zur See und Admiral. Jedes Spiel, das Sie mit weniger als 40 Schüssen gewinnen, befördert Sie um einen Dienstgrad, und der neue Dienstgrad wird sofort gespeichert. Ein Admiral kann nicht weiter aufsteigen.</translation>
     </message>
     <message>
-        <source>&lt;a name="placement"&gt;Placing your ships&lt;/a&gt;</source>
-        <translation>&lt;a name="placement"&gt;Die Schiffe aufstellen&lt;/a&gt;</translation>
+        <source>&lt;a name=&quot;placement&quot;&gt;Placing your ships&lt;/a&gt;</source>
+        <translation>&lt;a name=&quot;placement&quot;&gt;Die Schiffe aufstellen&lt;/a&gt;</translation>
     </message>
     <message>
         <source>Before every game you place your five ships on an empty grid:</source>
@@ -677,7 +708,7 @@
         <translation>Drücken Sie die &lt;b&gt;rechte&lt;/b&gt; Maustaste, um das Schiff zwischen quer und längs zu drehen.</translation>
     </message>
     <message>
-        <source>Click on the grid to drop it. The ship's top-left corner snaps to the grid corner nearest the pointer. A ship that would stick out of the grid or lie over another ship is refused with a beep and stays on the mouse: move it and click again.</source>
+        <source>Click on the grid to drop it. The ship&apos;s top-left corner snaps to the grid corner nearest the pointer. A ship that would stick out of the grid or lie over another ship is refused with a beep and stays on the mouse: move it and click again.</source>
         <translation>Klicken Sie auf das Gitter, um es abzusetzen. Die linke obere Ecke des Schiffs rastet an der Gitterecke ein, die dem Zeiger am nächsten ist. Ein Schiff, das aus dem Gitter ragen oder auf einem anderen Schiff liegen würde, wird mit einem Piepton abgewiesen und bleibt an der Maus: Bewegen Sie es und klicken Sie noch einmal.</translation>
     </message>
     <message>
@@ -689,19 +720,19 @@
         <translation>Stehen alle fünf Schiffe, drücken Sie &lt;b&gt;OK&lt;/b&gt;. Fehlen noch welche, warnt Sie das Spiel: &lt;b&gt;OK&lt;/b&gt; in der Warnung verlässt das Fenster ohne Spiel, &lt;b&gt;Abbruch&lt;/b&gt; lässt Sie weiter aufstellen. &lt;b&gt;Abbruch&lt;/b&gt; im Fenster zum Aufstellen gibt das Spiel auf.</translation>
     </message>
     <message>
-        <source>Next comes the choice of the &lt;a href="#start"&gt;level and the first shot&lt;/a&gt;.</source>
-        <translation>Dann folgt die Wahl der &lt;a href="#start"&gt;Spielstärke und des ersten Schusses&lt;/a&gt;.</translation>
+        <source>Next comes the choice of the &lt;a href=&quot;#start&quot;&gt;level and the first shot&lt;/a&gt;.</source>
+        <translation>Dann folgt die Wahl der &lt;a href=&quot;#start&quot;&gt;Spielstärke und des ersten Schusses&lt;/a&gt;.</translation>
     </message>
     <message>
-        <source>&lt;a name="start"&gt;The difficulty levels and the first shot&lt;/a&gt;</source>
-        <translation>&lt;a name="start"&gt;Die Spielstärken und der erste Schuss&lt;/a&gt;</translation>
+        <source>&lt;a name=&quot;start&quot;&gt;The difficulty levels and the first shot&lt;/a&gt;</source>
+        <translation>&lt;a name=&quot;start&quot;&gt;Die Spielstärken und der erste Schuss&lt;/a&gt;</translation>
     </message>
     <message>
         <source>Just before the battle the game asks how hard the computer should play:</source>
         <translation>Kurz vor der Schlacht fragt das Spiel, wie hart der Computer spielen soll:</translation>
     </message>
     <message>
-        <source>&lt;b&gt;"Blessed are the meek..."&lt;/b&gt; (Easy)</source>
+        <source>&lt;b&gt;&quot;Blessed are the meek...&quot;&lt;/b&gt; (Easy)</source>
         <translation>&lt;b&gt;„Selig die Sanften...“&lt;/b&gt; (Leicht)</translation>
     </message>
     <message>
@@ -709,7 +740,7 @@
         <translation>Der Computer feuert auf zufällige Felder und setzt bei Treffern nicht nach.</translation>
     </message>
     <message>
-        <source>&lt;b&gt;"No Fear..."&lt;/b&gt; (Intermediate)</source>
+        <source>&lt;b&gt;&quot;No Fear...&quot;&lt;/b&gt; (Intermediate)</source>
         <translation>&lt;b&gt;„Keine Furcht...“&lt;/b&gt; (Mittel)</translation>
     </message>
     <message>
@@ -717,7 +748,7 @@
         <translation>Nach einem Treffer versucht der Computer die Nachbarquadrate und folgt der Linie der Treffer, bis das Schiff sinkt. Mit dieser Stärke beginnt das Spiel.</translation>
     </message>
     <message>
-        <source>&lt;b&gt;"Know Fear..."&lt;/b&gt; (Difficult)</source>
+        <source>&lt;b&gt;&quot;Know Fear...&quot;&lt;/b&gt; (Difficult)</source>
         <translation>&lt;b&gt;„Fürchte dich...“&lt;/b&gt; (Schwer)</translation>
     </message>
     <message>
@@ -725,7 +756,7 @@
         <translation>Wie Mittel, aber der Computer sucht das Spielfeld planmäßig ab, Zone für Zone, und zielt dann auf die größten Flächen offenen Wassers.</translation>
     </message>
     <message>
-        <source>&lt;b&gt;"Nowhere near fair..."&lt;/b&gt; (Most Difficult)</source>
+        <source>&lt;b&gt;&quot;Nowhere near fair...&quot;&lt;/b&gt; (Most Difficult)</source>
         <translation>&lt;b&gt;„Alles andere als fair...“&lt;/b&gt; (Extrem)</translation>
     </message>
     <message>
@@ -741,8 +772,8 @@
         <translation>Eine Spielstärke gilt, sobald Sie sie anklicken, und bleibt für die folgenden Spiele gewählt, bis Sie sie ändern. Schließen Sie dieses Fenster mit dem Schließknopf, bleibt es bei der vorigen Wahl, wer zuerst feuert, und das Spiel beginnt trotzdem.</translation>
     </message>
     <message>
-        <source>&lt;a name="scores"&gt;High scores&lt;/a&gt;</source>
-        <translation>&lt;a name="scores"&gt;Die Bestenliste&lt;/a&gt;</translation>
+        <source>&lt;a name=&quot;scores&quot;&gt;High scores&lt;/a&gt;</source>
+        <translation>&lt;a name=&quot;scores&quot;&gt;Die Bestenliste&lt;/a&gt;</translation>
     </message>
     <message>
         <source>The game keeps the ten best wins. A score is the number of shots you needed to win, so the &lt;b&gt;fewest shots&lt;/b&gt; stand at the top. When two scores are equal, the more recent one stands first.</source>
@@ -753,7 +784,7 @@
         <translation>Nach jedem gewonnenen Spiel wird Ihr Ergebnis der Liste angeboten. Kommt es hinein, sagt das Spiel &lt;i&gt;Ein neuer Rekord für die Bestenliste!&lt;/i&gt; und zeigt die Liste. Bei zehn Einträgen verdrängt ein neuer den letzten; ein Ergebnis, das schlechter ist als alle zehn, kommt nicht hinein.</translation>
     </message>
     <message>
-        <source>You can look at the table at any time with &lt;b&gt;View &amp;gt; High Scores&lt;/b&gt;. Each row shows the place, the score, the player's name and country.</source>
+        <source>You can look at the table at any time with &lt;b&gt;View &amp;gt; High Scores&lt;/b&gt;. Each row shows the place, the score, the player&apos;s name and country.</source>
         <translation>Sie können die Liste jederzeit mit &lt;b&gt;Ansicht &amp;gt; Bestenliste&lt;/b&gt; ansehen. Jede Zeile zeigt den Platz, die Schüsse, den Namen und das Land des Spielers.</translation>
     </message>
     <message>
@@ -761,12 +792,12 @@
         <translation>Um die ganze Liste zu löschen, drücken Sie den Knopf &lt;b&gt;Löschen&lt;/b&gt; (oder Escape) und bestätigen. Das lässt sich nicht rückgängig machen. &lt;b&gt;OK&lt;/b&gt; schließt das Fenster.</translation>
     </message>
     <message>
-        <source>&lt;a href="#contents"&gt;Back to the contents&lt;/a&gt;</source>
-        <translation>&lt;a href="#contents"&gt;Zurück zum Inhalt&lt;/a&gt;</translation>
+        <source>&lt;a href=&quot;#contents&quot;&gt;Back to the contents&lt;/a&gt;</source>
+        <translation>&lt;a href=&quot;#contents&quot;&gt;Zurück zum Inhalt&lt;/a&gt;</translation>
     </message>
     <message>
-        <source>&lt;a name="keys"&gt;Playing from the keyboard&lt;/a&gt;</source>
-        <translation>&lt;a name="keys"&gt;Spielen mit der Tastatur&lt;/a&gt;</translation>
+        <source>&lt;a name=&quot;keys&quot;&gt;Playing from the keyboard&lt;/a&gt;</source>
+        <translation>&lt;a name=&quot;keys&quot;&gt;Spielen mit der Tastatur&lt;/a&gt;</translation>
     </message>
     <message>
         <source>Every move of the game can be made with the keys alone.</source>
@@ -777,7 +808,7 @@
         <translation>&lt;b&gt;Pfeiltasten&lt;/b&gt;</translation>
     </message>
     <message>
-        <source>Show a yellow frame on the enemy grid, then move it one square at a time. It first appears on the top-left square, or on the square you last fired at in this game, and it stops at the grid's edges.</source>
+        <source>Show a yellow frame on the enemy grid, then move it one square at a time. It first appears on the top-left square, or on the square you last fired at in this game, and it stops at the grid&apos;s edges.</source>
         <translation>Zeigen einen gelben Rahmen auf dem feindlichen Gitter und bewegen ihn dann Feld für Feld. Er erscheint zuerst auf dem Feld oben links oder auf dem Feld, auf das Sie in diesem Spiel zuletzt gefeuert haben, und hält an den Rändern des Gitters an.</translation>
     </message>
     <message>
@@ -793,7 +824,7 @@
         <translation>Bewegen Sie die Maus über das Gitter, verschwindet der Rahmen; die nächste Pfeiltaste bringt ihn zurück. Zwischen den Spielen bedienen die Pfeiltasten und die Leertaste die Knöpfe wie gewohnt.</translation>
     </message>
     <message>
-        <source>Hold &lt;b&gt;Alt&lt;/b&gt; and press a menu's underlined letter to open it (&lt;b&gt;Alt+G&lt;/b&gt; Game, &lt;b&gt;Alt+O&lt;/b&gt; Options, &lt;b&gt;Alt+V&lt;/b&gt; View, &lt;b&gt;Alt+T&lt;/b&gt; Technical Notes, &lt;b&gt;Alt+H&lt;/b&gt; Help), then press an item's underlined letter, or choose it with the arrow keys and Enter. &lt;b&gt;Tab&lt;/b&gt; moves between the four buttons.</source>
+        <source>Hold &lt;b&gt;Alt&lt;/b&gt; and press a menu&apos;s underlined letter to open it (&lt;b&gt;Alt+G&lt;/b&gt; Game, &lt;b&gt;Alt+O&lt;/b&gt; Options, &lt;b&gt;Alt+V&lt;/b&gt; View, &lt;b&gt;Alt+T&lt;/b&gt; Technical Notes, &lt;b&gt;Alt+H&lt;/b&gt; Help), then press an item&apos;s underlined letter, or choose it with the arrow keys and Enter. &lt;b&gt;Tab&lt;/b&gt; moves between the four buttons.</source>
         <translation>Halten Sie &lt;b&gt;Alt&lt;/b&gt; und drücken Sie den unterstrichenen Buchstaben eines Menüs, um es zu öffnen (&lt;b&gt;Alt+S&lt;/b&gt; Spiel, &lt;b&gt;Alt+O&lt;/b&gt; Optionen, &lt;b&gt;Alt+A&lt;/b&gt; Ansicht, &lt;b&gt;Alt+T&lt;/b&gt; Technische Daten, &lt;b&gt;Alt+H&lt;/b&gt; Hilfe), dann den unterstrichenen Buchstaben eines Eintrags, oder wählen Sie ihn mit den Pfeiltasten und der Eingabetaste. &lt;b&gt;Tab&lt;/b&gt; wechselt zwischen den vier Knöpfen.</translation>
     </message>
     <message>
@@ -809,7 +840,7 @@
         <translation>Nimmt den Flugzeugträger, das Schlachtschiff, den Kreuzer, das U-Boot oder den Zerstörer auf (die Buchstaben nach den englischen Namen Carrier, Battleship, Cruiser, Submarine, Destroyer). Ein Schiff, das schon auf dem Gitter steht, kommt dort hoch, wo es lag; ein anderes dort, wo Sie zuletzt ein Schiff mit den Tasten hielten (anfangs auf dem Feld oben links).</translation>
     </message>
     <message>
-        <source>Move the ship one square, up to the grid's edges.</source>
+        <source>Move the ship one square, up to the grid&apos;s edges.</source>
         <translation>Bewegt das Schiff um ein Feld, bis an die Ränder des Gitters.</translation>
     </message>
     <message>
@@ -853,7 +884,7 @@
         <translation>Die anderen Fenster</translation>
     </message>
     <message>
-        <source>&lt;b&gt;Tab&lt;/b&gt; moves between the controls, and the arrow keys choose a player in the list or a level or sound setting among the round buttons. &lt;b&gt;Enter&lt;/b&gt; presses OK (Yes in the start dialog), &lt;b&gt;Escape&lt;/b&gt; the window's cancel button (No in the start dialog, Scores in the high score window), and &lt;b&gt;Alt&lt;/b&gt; with a button's underlined letter presses that button.</source>
+        <source>&lt;b&gt;Tab&lt;/b&gt; moves between the controls, and the arrow keys choose a player in the list or a level or sound setting among the round buttons. &lt;b&gt;Enter&lt;/b&gt; presses OK (Yes in the start dialog), &lt;b&gt;Escape&lt;/b&gt; the window&apos;s cancel button (No in the start dialog, Scores in the high score window), and &lt;b&gt;Alt&lt;/b&gt; with a button&apos;s underlined letter presses that button.</source>
         <translation>&lt;b&gt;Tab&lt;/b&gt; wechselt zwischen den Bedienelementen, und die Pfeiltasten wählen einen Spieler in der Liste oder eine Spielstärke oder Toneinstellung unter den runden Knöpfen. Die &lt;b&gt;Eingabetaste&lt;/b&gt; drückt OK (Ja im Startfenster), &lt;b&gt;Escape&lt;/b&gt; den Abbruch-Knopf des Fensters (Nein im Startfenster, Löschen in der Bestenliste), und &lt;b&gt;Alt&lt;/b&gt; mit dem unterstrichenen Buchstaben eines Knopfes drückt diesen Knopf.</translation>
     </message>
     <message>
@@ -865,7 +896,7 @@
         <translation>Soll die Flotte für Sie aufgestellt werden, drücken Sie &lt;b&gt;Zufall&lt;/b&gt; (oder &lt;b&gt;Alt+Z&lt;/b&gt;): Jedes Schiff, das Sie nicht selbst aufgestellt haben, auch das, das Sie gerade halten, wird zufällig auf das Gitter gelegt, jede mögliche Aufstellung gleich wahrscheinlich. Ein weiterer Druck ergibt eine neue Aufstellung; die Schiffe, die Sie selbst aufgestellt haben, bleiben, wo sie sind. Danach können Sie jedes Schiff wie oben versetzen. Haben Sie alle fünf selbst aufgestellt, bleibt nichts zu legen, und Zufall piept nur.</translation>
     </message>
     <message>
-        <source>&lt;b&gt;"Fair, but merciless..."&lt;/b&gt; (Expert)</source>
+        <source>&lt;b&gt;&quot;Fair, but merciless...&quot;&lt;/b&gt; (Expert)</source>
         <translation>&lt;b&gt;„Fair, doch gnadenlos...“&lt;/b&gt; (Meister)</translation>
     </message>
     <message>
@@ -877,23 +908,23 @@
         <translation>&lt;b&gt;Alt+Z&lt;/b&gt; drückt Zufall, das die Schiffe aufstellt, die Sie nicht selbst aufgestellt haben.</translation>
     </message>
     <message>
-        <source>&lt;a href="#network"&gt;Playing a friend across the network&lt;/a&gt;</source>
-        <translation>&lt;a href="#network"&gt;Gegen einen Freund über das Netzwerk spielen&lt;/a&gt;</translation>
+        <source>&lt;a href=&quot;#network&quot;&gt;Playing a friend across the network&lt;/a&gt;</source>
+        <translation>&lt;a href=&quot;#network&quot;&gt;Gegen einen Freund über das Netzwerk spielen&lt;/a&gt;</translation>
     </message>
     <message>
-        <source>&lt;a name="network"&gt;Playing a friend across the network&lt;/a&gt;</source>
-        <translation>&lt;a name="network"&gt;Gegen einen Freund über das Netzwerk spielen&lt;/a&gt;</translation>
+        <source>&lt;a name=&quot;network&quot;&gt;Playing a friend across the network&lt;/a&gt;</source>
+        <translation>&lt;a name=&quot;network&quot;&gt;Gegen einen Freund über das Netzwerk spielen&lt;/a&gt;</translation>
     </message>
     <message>
         <source>Choose &lt;b&gt;Game &amp;gt; Network Game...&lt;/b&gt; on both computers. One player hosts, the other joins.</source>
         <translation>Wählen Sie auf beiden Computern &lt;b&gt;Spiel &amp;gt; Netzwerkspiel...&lt;/b&gt;. Einer bietet das Spiel an, der andere tritt bei.</translation>
     </message>
     <message>
-        <source>&lt;b&gt;Host a game&lt;/b&gt;: keep the port or type another, then press &lt;b&gt;Start hosting&lt;/b&gt;. The window shows this computer's addresses; the game is also announced on the local network. Wait for the other player.</source>
+        <source>&lt;b&gt;Host a game&lt;/b&gt;: keep the port or type another, then press &lt;b&gt;Start hosting&lt;/b&gt;. The window shows this computer&apos;s addresses; the game is also announced on the local network. Wait for the other player.</source>
         <translation>&lt;b&gt;Spiel anbieten&lt;/b&gt;: Behalten Sie den Port oder geben Sie einen anderen ein und drücken Sie &lt;b&gt;Anbieten&lt;/b&gt;. Das Fenster zeigt die Adressen dieses Computers; das Spiel wird auch im lokalen Netz angekündigt. Warten Sie auf den anderen Spieler.</translation>
     </message>
     <message>
-        <source>&lt;b&gt;Join a game&lt;/b&gt;: the games hosted on the local network appear in the list; pick one and press &lt;b&gt;Connect&lt;/b&gt;. If the list is empty (the window says why), type the host's name or address and the port it shows.</source>
+        <source>&lt;b&gt;Join a game&lt;/b&gt;: the games hosted on the local network appear in the list; pick one and press &lt;b&gt;Connect&lt;/b&gt;. If the list is empty (the window says why), type the host&apos;s name or address and the port it shows.</source>
         <translation>&lt;b&gt;Spiel beitreten&lt;/b&gt;: Die im lokalen Netz eröffneten Spiele erscheinen in der Liste; wählen Sie eines und drücken Sie &lt;b&gt;Verbinden&lt;/b&gt;. Ist die Liste leer (das Fenster sagt, warum), geben Sie Namen oder Adresse des anderen Computers und den angezeigten Port ein.</translation>
     </message>
     <message>
@@ -967,7 +998,7 @@
         <translation>Ihre Flotte</translation>
     </message>
     <message>
-        <source>Your ships and the opponent's shots at them.</source>
+        <source>Your ships and the opponent&apos;s shots at them.</source>
         <translation>Ihre Schiffe und die Schüsse des Gegners darauf.</translation>
     </message>
     <message>
@@ -1181,7 +1212,7 @@ auf, aber dieser Ordner ist schreibgeschützt.</translation>
         <translation>Ihr Offizier</translation>
     </message>
     <message>
-        <source>The opponent's admiral</source>
+        <source>The opponent&apos;s admiral</source>
         <translation>Der Admiral des Gegners</translation>
     </message>
     <message>
@@ -1205,19 +1236,19 @@ auf, aber dieser Ordner ist schreibgeschützt.</translation>
         <translation>Ihre Schüsse: %1</translation>
     </message>
     <message>
-        <source>Opponent's sinks: %1</source>
+        <source>Opponent&apos;s sinks: %1</source>
         <translation>Versenkungen des Gegners: %1</translation>
     </message>
     <message>
-        <source>Opponent's hits: %1</source>
+        <source>Opponent&apos;s hits: %1</source>
         <translation>Treffer des Gegners: %1</translation>
     </message>
     <message>
-        <source>Opponent's misses: %1</source>
+        <source>Opponent&apos;s misses: %1</source>
         <translation>Fehlschüsse des Gegners: %1</translation>
     </message>
     <message>
-        <source>Opponent's score: %1</source>
+        <source>Opponent&apos;s score: %1</source>
         <translation>Schüsse des Gegners: %1</translation>
     </message>
     <message>
@@ -1370,186 +1401,342 @@ auf, aber dieser Ordner ist schreibgeschützt.</translation>
     </message>
     <message>
         <source>Carrier</source>
-        <translation type="unfinished">Flugzeugträger</translation>
+        <translation>Flugzeugträger</translation>
     </message>
     <message>
         <source>Battleship</source>
-        <translation type="unfinished">Schlachtschiff</translation>
+        <translation>Schlachtschiff</translation>
     </message>
     <message>
         <source>Cruiser</source>
-        <translation type="unfinished">Kreuzer</translation>
+        <translation>Kreuzer</translation>
     </message>
     <message>
         <source>Submarine</source>
-        <translation type="unfinished">U-Boot</translation>
+        <translation>U-Boot</translation>
     </message>
     <message>
         <source>Destroyer</source>
-        <translation type="unfinished">Zerstörer</translation>
+        <translation>Zerstörer</translation>
     </message>
     <message>
         <source>The %1 lies neither across nor down.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 liegt weder waagerecht noch senkrecht.</translation>
     </message>
     <message>
         <source>The %1 lies partly off the board.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ragt über den Spielfeldrand hinaus.</translation>
     </message>
     <message>
         <source>The %1 and the %2 share the cell %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 und %2 belegen beide das Feld %3.</translation>
     </message>
     <message>
         <source>%1 said the shot at %2 hit a ship, but it fell into open water.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 meldete den Schuss auf %2 als Treffer, doch er ging ins Wasser.</translation>
     </message>
     <message>
         <source>%1 said the shot at %2 missed, but it hit their %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 meldete den Schuss auf %2 als Fehlschuss, doch er traf: %3.</translation>
     </message>
     <message>
         <source>%1 said the shot at %2 sank their %3, but it only hit their %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 meldete, der Schuss auf %2 habe versenkt: %3. Er traf aber nur: %4.</translation>
     </message>
     <message>
         <source>%1 said the shot at %2 only hit a ship, but it sank their %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 meldete den Schuss auf %2 nur als Treffer, doch er versenkte: %3.</translation>
     </message>
     <message>
         <source>%1 said the shot at %2 sank their %3, but it sank their %4.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The other computer closed the connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 meldete, der Schuss auf %2 habe versenkt: %3. Versenkt wurde aber: %4.</translation>
     </message>
     <message>
         <source>The game ends without a result.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Spiel endet ohne Ergebnis.</translation>
     </message>
     <message>
         <source>The other player</source>
-        <translation type="unfinished"></translation>
+        <translation>Der andere Spieler</translation>
     </message>
     <message>
         <source>The other copy of the game speaks version %1 of the network game, this copy version %2. Both players need the same version of the game.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Spiel auf der anderen Seite spricht Version %1 des Netzwerkspiels, dieses Version %2. Beide Spieler brauchen dieselbe Version des Spiels.</translation>
     </message>
     <message>
         <source>The connection did not come back within a minute.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Verbindung kam nicht innerhalb einer Minute zurück.</translation>
     </message>
     <message>
         <source>The other copy of the game stopped answering.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Spiel auf der anderen Seite antwortet nicht mehr.</translation>
     </message>
     <message>
         <source>The connection to the other copy of the game was lost.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Verbindung zum Spiel auf der anderen Seite ist abgebrochen.</translation>
     </message>
     <message>
         <source>The other copy of the game sent a message that cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Spiel auf der anderen Seite hat eine unlesbare Nachricht geschickt.</translation>
     </message>
     <message>
         <source>The other copy of the game sent a message longer than 64 KiB.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Spiel auf der anderen Seite hat eine Nachricht über 64 KiB geschickt.</translation>
     </message>
     <message>
         <source>The other copy of the game sent a message out of order.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Spiel auf der anderen Seite hat eine Nachricht zur falschen Zeit geschickt.</translation>
     </message>
     <message>
         <source>The other copy of the game fired out of turn.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Spiel auf der anderen Seite hat geschossen, ohne am Zug zu sein.</translation>
     </message>
     <message>
         <source>The other copy of the game answered a shot that was never fired.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Spiel auf der anderen Seite hat auf einen Schuss geantwortet, der nie abgegeben wurde.</translation>
     </message>
     <message>
         <source>The other copy of the game went on playing after GAME OVER.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Spiel auf der anderen Seite hat nach GAME OVER weitergespielt.</translation>
     </message>
     <message>
         <source>The other copy of the game sent messages too fast.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Spiel auf der anderen Seite hat zu schnell Nachrichten geschickt.</translation>
     </message>
     <message>
         <source>The other copy of the game skipped or repeated a message.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Spiel auf der anderen Seite hat eine Nachricht ausgelassen oder wiederholt.</translation>
     </message>
     <message>
         <source>The other copy of the game fired at a cell it had fired at before.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Spiel auf der anderen Seite hat auf ein Feld geschossen, auf das es schon geschossen hatte.</translation>
     </message>
     <message>
         <source>The other copy of the game changed its part of the code after it had promised it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Spiel auf der anderen Seite hat seinen Teil des Codes geändert, nachdem es ihn zugesagt hatte.</translation>
     </message>
     <message>
         <source>The other copy of the game tried to resume another game.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Spiel auf der anderen Seite wollte ein anderes Spiel fortsetzen.</translation>
     </message>
     <message>
         <source>The game counts for nobody.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Spiel zählt für niemanden.</translation>
     </message>
     <message>
         <source>%1 left before showing their fleet.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist gegangen, ohne die eigene Flotte zu zeigen.</translation>
     </message>
     <message>
         <source>%1 left the game.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 hat das Spiel verlassen.</translation>
     </message>
     <message>
         <source>The other copy of the game speaks another version of the network game. Both players need the same version of the game.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Spiel auf der anderen Seite spricht eine andere Version des Netzwerkspiels. Beide Spieler brauchen dieselbe Version des Spiels.</translation>
     </message>
     <message>
-        <source>The other copy of the game found fault with this copy's messages.</source>
-        <translation type="unfinished"></translation>
+        <source>The other copy of the game found fault with this copy&apos;s messages.</source>
+        <translation>Das Spiel auf der anderen Seite hat Fehler in den Nachrichten dieses Spiels gefunden.</translation>
     </message>
     <message>
         <source>The codes differ: no game was started.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Codes sind verschieden: Es wurde kein Spiel begonnen.</translation>
     </message>
     <message>
         <source>%1 saw another code on their screen: someone may be listening in between. No game was started.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 sah einen anderen Code auf dem Bildschirm: Jemand dazwischen hört vielleicht mit. Es wurde kein Spiel begonnen.</translation>
     </message>
     <message>
-        <source>%1's draw for the first turn is not the one they had promised.</source>
-        <translation type="unfinished"></translation>
+        <source>%1&apos;s draw for the first turn is not the one they had promised.</source>
+        <translation>Die Auslosung des ersten Zugs von %1 ist nicht die zugesagte.</translation>
     </message>
     <message>
         <source>%1 said the shot at %2 sank a ship they had lost before.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 meldete, der Schuss auf %2 habe ein Schiff versenkt, das schon vorher gesunken war.</translation>
     </message>
     <message>
-        <source>%1's answers up to the shot at %2 cannot all be true of any fleet.</source>
-        <translation type="unfinished"></translation>
+        <source>%1&apos;s answers up to the shot at %2 cannot all be true of any fleet.</source>
+        <translation>Die Antworten von %1 bis zum Schuss auf %2 können für keine Flotte alle stimmen.</translation>
     </message>
     <message>
         <source>The fleet %1 showed at the end is not the one they had committed to.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Flotte, die %1 am Ende gezeigt hat, ist nicht die zugesagte.</translation>
     </message>
     <message>
-        <source>%1's fleet breaks the placement rules: %2</source>
-        <translation type="unfinished"></translation>
+        <source>%1&apos;s fleet breaks the placement rules: %2</source>
+        <translation>Die Flotte von %1 verstößt gegen die Aufstellungsregeln: %2</translation>
+    </message>
+    <message>
+        <source>The other computer closed the connection.</source>
+        <translation>Der andere Computer hat die Verbindung geschlossen.</translation>
+    </message>
+</context>
+<context>
+    <name>NetworkDlg</name>
+    <message>
+        <source>Network Game</source>
+        <translation>Netzwerkspiel</translation>
+    </message>
+    <message>
+        <source>H&amp;ost a game</source>
+        <translation>Spiel an&amp;bieten</translation>
+    </message>
+    <message>
+        <source>&amp;Join a game</source>
+        <translation>Spiel bei&amp;treten</translation>
+    </message>
+    <message>
+        <source>Host or join</source>
+        <translation>Anbieten oder beitreten</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Stand</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>&amp;Port:</source>
+        <translation>&amp;Port:</translation>
+    </message>
+    <message>
+        <source>&amp;Start hosting</source>
+        <translation>An&amp;bieten</translation>
+    </message>
+    <message>
+        <source>The other player joins at one of this computer&apos;s addresses:</source>
+        <translation>Der andere Spieler tritt über eine der Adressen dieses Computers bei:</translation>
+    </message>
+    <message>
+        <source>&amp;Games on the local network:</source>
+        <translation>&amp;Spiele im lokalen Netz:</translation>
+    </message>
+    <message>
+        <source>Host &amp;name or address:</source>
+        <translation>&amp;Name oder Adresse des Gastgebers:</translation>
+    </message>
+    <message>
+        <source>Po&amp;rt:</source>
+        <translation>P&amp;ort:</translation>
+    </message>
+    <message>
+        <source>Conn&amp;ect</source>
+        <translation>&amp;Verbinden</translation>
+    </message>
+    <message>
+        <source>The code of this game:</source>
+        <translation>Der Code dieses Spiels:</translation>
+    </message>
+    <message>
+        <source>Sa&amp;me code</source>
+        <translation>&amp;Gleicher Code</translation>
+    </message>
+    <message>
+        <source>&amp;Different code</source>
+        <translation>&amp;Anderer Code</translation>
+    </message>
+    <message>
+        <source>(none: this computer is on no network)</source>
+        <translation>(keine: Dieser Computer ist in keinem Netz)</translation>
+    </message>
+    <message>
+        <source>Does %1&apos;s screen show the same code? Read it to each other.</source>
+        <translation>Zeigt der Bildschirm von %1 denselben Code? Lesen Sie ihn einander vor.</translation>
+    </message>
+    <message>
+        <source>Waiting for %1 to answer...</source>
+        <translation>Warten auf die Antwort von %1...</translation>
+    </message>
+    <message>
+        <source>%1 (%2, port %3)</source>
+        <translation>%1 (%2, Port %3)</translation>
+    </message>
+    <message>
+        <source>Type the other computer&apos;s address below.</source>
+        <translation>Geben Sie unten die Adresse des anderen Computers ein.</translation>
+    </message>
+    <message>
+        <source>No game found yet. Games hosted on this network appear here.</source>
+        <translation>Noch kein Spiel gefunden. In diesem Netz angebotene Spiele erscheinen hier.</translation>
+    </message>
+    <message>
+        <source>Type the other computer&apos;s name or address first.</source>
+        <translation>Geben Sie zuerst Namen oder Adresse des anderen Computers ein.</translation>
+    </message>
+</context>
+<context>
+    <name>NetworkPlay</name>
+    <message>
+        <source>the other player</source>
+        <translation>der andere Spieler</translation>
+    </message>
+    <message>
+        <source>Leave the game in progress to play across the network?</source>
+        <translation>Das laufende Spiel verlassen, um über das Netzwerk zu spielen?</translation>
+    </message>
+    <message>
+        <source>This computer cannot host a game on port %1: %2</source>
+        <translation>Dieser Computer kann auf Port %1 kein Spiel anbieten: %2</translation>
+    </message>
+    <message>
+        <source>Waiting for the other player to join on port %1.</source>
+        <translation>Warten, bis der andere Spieler auf Port %1 beitritt.</translation>
+    </message>
+    <message>
+        <source>Connecting to %1, port %2...</source>
+        <translation>Verbindung mit %1, Port %2...</translation>
+    </message>
+    <message>
+        <source>Could not reach %1: %2</source>
+        <translation>%1 ist nicht erreichbar: %2</translation>
+    </message>
+    <message>
+        <source>Waiting for %1 to place the fleet...</source>
+        <translation>Warten, bis %1 die Flotte aufgestellt hat...</translation>
+    </message>
+    <message>
+        <source>The fair draw says: you fire first.</source>
+        <translation>Das faire Los sagt: Sie schießen zuerst.</translation>
+    </message>
+    <message>
+        <source>The fair draw says: %1 fires first.</source>
+        <translation>Das faire Los sagt: %1 schießt zuerst.</translation>
+    </message>
+    <message>
+        <source>%1 lets you fire first.</source>
+        <translation>%1 lässt Sie zuerst schießen.</translation>
+    </message>
+    <message>
+        <source>%1 chose to fire first.</source>
+        <translation>%1 hat entschieden, zuerst zu schießen.</translation>
+    </message>
+    <message>
+        <source>The connection to %1 is lost: %2
+The game waits up to a minute for it to come back.</source>
+        <translation>Die Verbindung zu %1 ist verloren: %2
+Das Spiel wartet bis zu einer Minute auf ihre Rückkehr.</translation>
+    </message>
+    <message>
+        <source>&amp;Leave the Game</source>
+        <translation>Spiel &amp;verlassen</translation>
     </message>
 </context>
 <context>
     <name>Options</name>
     <message>
-        <source>brinefall-sea: %1 must be 1, 2 or 3, not '%2'</source>
-        <translation>brinefall-sea: %1 muss 1, 2 oder 3 sein, nicht '%2'</translation>
+        <source>%1 must be 1, 2 or 3, not &apos;%2&apos;</source>
+        <translation>%1 muss 1, 2 oder 3 sein, nicht &apos;%2&apos;</translation>
     </message>
     <message>
-        <source>brinefall-sea: --scale needs a value: 1, 2 or 3</source>
-        <translation>brinefall-sea: --scale braucht einen Wert: 1, 2 oder 3</translation>
+        <source>--scale needs a value: 1, 2 or 3</source>
+        <translation>--scale braucht einen Wert: 1, 2 oder 3</translation>
     </message>
     <message>
         <source>%1 x %2 pixels</source>
@@ -1565,8 +1752,8 @@ A naval battle against the computer.
 
   --scale N  show the window N times as large (N = 1, 2 or 3), with pictures
              drawn for that size; also read from BRINEFALL_SCALE. Without it
-             the game follows the desktop's scale factor. On Wayland the
-             compositor's own scale factor stays, and N multiplies it.
+             the game follows the desktop&apos;s scale factor. On Wayland the
+             compositor&apos;s own scale factor stays, and N multiplies it.
   --help     show this help and exit
 </source>
         <translation>Aufruf: brinefall-sea [--scale N]
@@ -1583,7 +1770,7 @@ Eine Seeschlacht gegen den Computer.
 <context>
     <name>PlayArea</name>
     <message>
-        <source>Your opponent's ships are in green.</source>
+        <source>Your opponent&apos;s ships are in green.</source>
         <translation>Die Schiffe Ihres Gegners sind grün.</translation>
     </message>
 </context>
@@ -1632,6 +1819,10 @@ Eine Seeschlacht gegen den Computer.
     <message>
         <source>Are you sure you want to permanently remove this player?</source>
         <translation>Diesen Spieler wirklich für immer entfernen?</translation>
+    </message>
+    <message>
+        <source>This player has been changed or removed.  Please select a player again.</source>
+        <translation>Dieser Spieler wurde geändert oder entfernt.  Bitte wählen Sie erneut.</translation>
     </message>
 </context>
 <context>
@@ -2094,24 +2285,24 @@ Eine Seeschlacht gegen den Computer.
         <translation>Daneben.</translation>
     </message>
     <message>
-        <source>Hit!</source>
-        <translation>Treffer!</translation>
+        <source>Hit.</source>
+        <translation>Treffer.</translation>
     </message>
     <message>
-        <source>Sunk: the enemy's %1!</source>
-        <translation>Versenkt: %1 des Gegners!</translation>
+        <source>You sank the %1!</source>
+        <translation>%1 versenkt!</translation>
     </message>
     <message>
-        <source>%1 fires at %2: miss.</source>
-        <translation>%1 feuert auf %2: daneben.</translation>
+        <source>%1 misses at %2.</source>
+        <translation>%1 schießt auf %2: daneben.</translation>
     </message>
     <message>
-        <source>%1 fires at %2: your %3 is hit.</source>
-        <translation>%1 feuert auf %2: dein %3 ist getroffen.</translation>
+        <source>%1 hits your %2 at %3.</source>
+        <translation>%1 schießt auf %3: Treffer, %2.</translation>
     </message>
     <message>
-        <source>%1 fires at %2: your %3 is sunk.</source>
-        <translation>%1 feuert auf %2: dein %3 ist versenkt.</translation>
+        <source>%1 sinks your %2 at %3.</source>
+        <translation>%1 schießt auf %3: versenkt, %2.</translation>
     </message>
 </context>
 <context>
@@ -2156,7 +2347,7 @@ Eine Seeschlacht gegen den Computer.
         <translation>Zielgitter</translation>
     </message>
     <message>
-        <source>Your shots at the opponent's fleet. The arrow keys aim, Enter fires.</source>
+        <source>Your shots at the opponent&apos;s fleet. The arrow keys aim, Enter fires.</source>
         <translation>Ihre Schüsse auf die Flotte des Gegners. Die Pfeiltasten zielen, die Eingabetaste feuert.</translation>
     </message>
     <message>
@@ -2172,10 +2363,6 @@ Eine Seeschlacht gegen den Computer.
         <translation>nicht beschossen</translation>
     </message>
     <message>
-        <source>sunk</source>
-        <translation>versenkt</translation>
-    </message>
-    <message>
         <source>hit</source>
         <translation>Treffer</translation>
     </message>
@@ -2189,204 +2376,6 @@ Eine Seeschlacht gegen den Computer.
     <message>
         <source>DAMAGE</source>
         <translation>SCHADEN</translation>
-    </message>
-</context>
-<context>
-    <name>brinefall::NetworkPlay</name>
-    <message>
-        <source>the other player</source>
-        <translation>der andere Spieler</translation>
-    </message>
-    <message>
-        <source>Choose your player first: Game &gt; New Player...</source>
-        <translation>Wählen Sie zuerst Ihren Spieler: Spiel &gt; Neuer Spieler...</translation>
-    </message>
-    <message>
-        <source>Leave the game in progress to play across the network?</source>
-        <translation>Das laufende Spiel verlassen, um über das Netzwerk zu spielen?</translation>
-    </message>
-    <message>
-        <source>This computer cannot host a game on port %1: %2</source>
-        <translation>Dieser Computer kann auf Port %1 kein Spiel anbieten: %2</translation>
-    </message>
-    <message>
-        <source>Waiting for the other player to join on port %1.</source>
-        <translation>Warten, bis der andere Spieler auf Port %1 beitritt.</translation>
-    </message>
-    <message>
-        <source>Connecting to %1, port %2...</source>
-        <translation>Verbindung mit %1, Port %2...</translation>
-    </message>
-    <message>
-        <source>Could not reach %1: %2</source>
-        <translation>%1 ist nicht erreichbar: %2</translation>
-    </message>
-    <message>
-        <source>Waiting for %1 to place the fleet...</source>
-        <translation>Warten, bis %1 die Flotte aufgestellt hat...</translation>
-    </message>
-    <message>
-        <source>The fair draw says: you fire first.</source>
-        <translation>Das faire Los sagt: Sie schießen zuerst.</translation>
-    </message>
-    <message>
-        <source>The fair draw says: %1 fires first.</source>
-        <translation>Das faire Los sagt: %1 schießt zuerst.</translation>
-    </message>
-    <message>
-        <source>%1 lets you fire first.</source>
-        <translation>%1 lässt Sie zuerst schießen.</translation>
-    </message>
-    <message>
-        <source>%1 chose to fire first.</source>
-        <translation>%1 hat entschieden, zuerst zu schießen.</translation>
-    </message>
-    <message>
-        <source>The connection to %1 is lost: %2
-The game waits up to a minute for it to come back.</source>
-        <translation>Die Verbindung zu %1 ist verloren: %2
-Das Spiel wartet bis zu einer Minute auf ihre Rückkehr.</translation>
-    </message>
-    <message>
-        <source>&amp;Leave the Game</source>
-        <translation>Spiel &amp;verlassen</translation>
-    </message>
-</context>
-<context>
-    <name>brinefall::TFirstTurnDlg</name>
-    <message>
-        <source>About to Start Game...</source>
-        <translation>Das Spiel beginnt...</translation>
-    </message>
-    <message>
-        <source>Would you like to go first?</source>
-        <translation>Eröffnen Sie das Feuer?</translation>
-    </message>
-    <message>
-        <source>&amp;Yes</source>
-        <translation>&amp;Ja</translation>
-    </message>
-    <message>
-        <source>&amp;No</source>
-        <translation>&amp;Nein</translation>
-    </message>
-    <message>
-        <source>Fair &amp;draw</source>
-        <translation>Faires &amp;Los</translation>
-    </message>
-    <message>
-        <source>&amp;Help</source>
-        <translation>&amp;Hilfe</translation>
-    </message>
-    <message>
-        <source>Yes: you fire first. No: %1 does. Fair draw: chance decides, and neither computer can steer it.</source>
-        <translation>Ja: Sie schießen zuerst. Nein: %1 schießt zuerst. Faires Los: Der Zufall entscheidet, und keiner der Computer kann ihn lenken.</translation>
-    </message>
-</context>
-<context>
-    <name>brinefall::TNetworkDlg</name>
-    <message>
-        <source>Network Game</source>
-        <translation>Netzwerkspiel</translation>
-    </message>
-    <message>
-        <source>H&amp;ost a game</source>
-        <translation>Spiel an&amp;bieten</translation>
-    </message>
-    <message>
-        <source>&amp;Join a game</source>
-        <translation>Spiel bei&amp;treten</translation>
-    </message>
-    <message>
-        <source>Host or join</source>
-        <translation>Anbieten oder beitreten</translation>
-    </message>
-    <message>
-        <source>Status</source>
-        <translation>Stand</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Abbrechen</translation>
-    </message>
-    <message>
-        <source>&amp;Help</source>
-        <translation>&amp;Hilfe</translation>
-    </message>
-    <message>
-        <source>&amp;Port:</source>
-        <translation>&amp;Port:</translation>
-    </message>
-    <message>
-        <source>&amp;Start hosting</source>
-        <translation>An&amp;bieten</translation>
-    </message>
-    <message>
-        <source>The other player joins at one of this computer's addresses:</source>
-        <translation>Der andere Spieler tritt über eine der Adressen dieses Computers bei:</translation>
-    </message>
-    <message>
-        <source>&amp;Games on the local network:</source>
-        <translation>&amp;Spiele im lokalen Netz:</translation>
-    </message>
-    <message>
-        <source>Host &amp;name or address:</source>
-        <translation>&amp;Name oder Adresse des Gastgebers:</translation>
-    </message>
-    <message>
-        <source>Po&amp;rt:</source>
-        <translation>P&amp;ort:</translation>
-    </message>
-    <message>
-        <source>Conn&amp;ect</source>
-        <translation>&amp;Verbinden</translation>
-    </message>
-    <message>
-        <source>The code of this game:</source>
-        <translation>Der Code dieses Spiels:</translation>
-    </message>
-    <message>
-        <source>Sa&amp;me code</source>
-        <translation>&amp;Gleicher Code</translation>
-    </message>
-    <message>
-        <source>&amp;Different code</source>
-        <translation>&amp;Anderer Code</translation>
-    </message>
-    <message>
-        <source>(none: this computer is on no network)</source>
-        <translation>(keine: Dieser Computer ist in keinem Netz)</translation>
-    </message>
-    <message>
-        <source>Does %1's screen show the same code? Read it to each other.</source>
-        <translation>Zeigt der Bildschirm von %1 denselben Code? Lesen Sie ihn einander vor.</translation>
-    </message>
-    <message>
-        <source>Waiting for %1 to answer...</source>
-        <translation>Warten auf die Antwort von %1...</translation>
-    </message>
-    <message>
-        <source>%1 (%2, port %3)</source>
-        <translation>%1 (%2, Port %3)</translation>
-    </message>
-    <message>
-        <source>Type the other computer's address below.</source>
-        <translation>Geben Sie unten die Adresse des anderen Computers ein.</translation>
-    </message>
-    <message>
-        <source>No game found yet. Games hosted on this network appear here.</source>
-        <translation>Noch kein Spiel gefunden. In diesem Netz angebotene Spiele erscheinen hier.</translation>
-    </message>
-    <message>
-        <source>Type the other computer's name or address first.</source>
-        <translation>Geben Sie zuerst Namen oder Adresse des anderen Computers ein.</translation>
-    </message>
-</context>
-<context>
-    <name>brinefall::TPlayerDialog</name>
-    <message>
-        <source>This player has been changed or removed.  Please select a player again.</source>
-        <translation>Dieser Spieler wurde geändert oder entfernt.  Bitte wählen Sie erneut.</translation>
     </message>
 </context>
 </TS>

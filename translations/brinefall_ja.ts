@@ -43,7 +43,7 @@
         <translation>Brinefall Sea…</translation>
     </message>
     <message>
-        <source>It's %1's turn.</source>
+        <source>It&apos;s %1&apos;s turn.</source>
         <translation>%1の番です。</translation>
     </message>
     <message>
@@ -55,11 +55,11 @@
         <translation>外れた。</translation>
     </message>
     <message>
-        <source>It's a hit!</source>
+        <source>It&apos;s a hit!</source>
         <translation>命中！</translation>
     </message>
     <message>
-        <source>You've sunk a ship!</source>
+        <source>You&apos;ve sunk a ship!</source>
         <translation>敵艦撃沈！</translation>
     </message>
     <message>
@@ -83,23 +83,23 @@
         <translation>無念の最期を遂げた。</translation>
     </message>
     <message>
-        <source>The enemy's Carrier is sunk.</source>
+        <source>The enemy&apos;s Carrier is sunk.</source>
         <translation>敵の空母を撃沈。</translation>
     </message>
     <message>
-        <source>The enemy's BattleShip is sunk.</source>
+        <source>The enemy&apos;s BattleShip is sunk.</source>
         <translation>敵の戦艦を撃沈。</translation>
     </message>
     <message>
-        <source>The enemy's Cruiser is sunk.</source>
+        <source>The enemy&apos;s Cruiser is sunk.</source>
         <translation>敵の巡洋艦を撃沈。</translation>
     </message>
     <message>
-        <source>The enemy's Submarine is sunk.</source>
+        <source>The enemy&apos;s Submarine is sunk.</source>
         <translation>敵の潜水艦を撃沈。</translation>
     </message>
     <message>
-        <source>The enemy's Destroyer is sunk.</source>
+        <source>The enemy&apos;s Destroyer is sunk.</source>
         <translation>敵の駆逐艦を撃沈。</translation>
     </message>
     <message>
@@ -182,7 +182,7 @@
     <name>Desktop</name>
     <message>
         <source>Brinefall Sea</source>
-        <extracomment>The game's name, in the desktop's menus and software centres.</extracomment>
+        <extracomment>The game&apos;s name, in the desktop&apos;s menus and software centres.</extracomment>
         <translation>Brinefall Sea</translation>
     </message>
     <message>
@@ -190,12 +190,12 @@
         <translation>海戦ゲーム</translation>
     </message>
     <message>
-        <source>Sink the computer's fleet before it sinks yours</source>
+        <source>Sink the computer&apos;s fleet before it sinks yours</source>
         <translation>沈められる前にコンピューターの艦隊を沈めよう</translation>
     </message>
     <message>
         <source>naval;sea;ships;fleet;battle;strategy;</source>
-        <extracomment>Words the desktop's search finds the game by, each followed by a semicolon.</extracomment>
+        <extracomment>Words the desktop&apos;s search finds the game by, each followed by a semicolon.</extracomment>
         <translation>海軍;海;艦船;艦隊;海戦;戦略;naval;battle;</translation>
     </message>
     <message>
@@ -241,19 +241,19 @@
 <context>
     <name>DifficultyDlg</name>
     <message>
-        <source>   "Blessed are the meek..."   (Easy)</source>
+        <source>   &quot;Blessed are the meek...&quot;   (Easy)</source>
         <translation>   「柔和な者は幸いである…」   (初級)</translation>
     </message>
     <message>
-        <source>   "No Fear..."  (Intermediate)</source>
+        <source>   &quot;No Fear...&quot;  (Intermediate)</source>
         <translation>   「恐れるな…」  (中級)</translation>
     </message>
     <message>
-        <source>   "Know Fear..."  (Difficult)</source>
+        <source>   &quot;Know Fear...&quot;  (Difficult)</source>
         <translation>   「恐れを知れ…」  (上級)</translation>
     </message>
     <message>
-        <source>   "Nowhere near fair..."  (Most Difficult)</source>
+        <source>   &quot;Nowhere near fair...&quot;  (Most Difficult)</source>
         <translation>   「公正とは程遠い…」  (最上級)</translation>
     </message>
     <message>
@@ -281,14 +281,14 @@
         <translation>ヘルプ(&amp;H)</translation>
     </message>
     <message>
-        <source>   "Fair, but merciless..."  (Expert)</source>
+        <source>   &quot;Fair, but merciless...&quot;  (Expert)</source>
         <translation>   「公正、されど容赦なし…」  (達人)</translation>
     </message>
 </context>
 <context>
     <name>Discovery</name>
     <message>
-        <source>Games on the local network cannot be listed: the system's message bus is not running.</source>
+        <source>Games on the local network cannot be listed: the system&apos;s message bus is not running.</source>
         <translation>ローカルネットワークのゲームを一覧できません: システムのメッセージバスが動いていません。</translation>
     </message>
     <message>
@@ -321,6 +321,37 @@
     <message>
         <source>the file is cut short: %1 of its %2 bytes</source>
         <translation>ファイルが途中で切れています: %2 バイト中 %1 バイト</translation>
+    </message>
+</context>
+<context>
+    <name>FirstTurnDlg</name>
+    <message>
+        <source>About to Start Game...</source>
+        <translation>まもなく開戦…</translation>
+    </message>
+    <message>
+        <source>Would you like to go first?</source>
+        <translation>先攻しますか？</translation>
+    </message>
+    <message>
+        <source>&amp;Yes</source>
+        <translation>はい(&amp;Y)</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>いいえ(&amp;N)</translation>
+    </message>
+    <message>
+        <source>Fair &amp;draw</source>
+        <translation>公平な抽選(&amp;D)</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>ヘルプ(&amp;H)</translation>
+    </message>
+    <message>
+        <source>Yes: you fire first. No: %1 does. Fair draw: chance decides, and neither computer can steer it.</source>
+        <translation>はい: あなたが先攻。いいえ: %1 が先攻。公平な抽選: 偶然が決め、どちらのコンピューターも操作できません。</translation>
     </message>
 </context>
 <context>
@@ -374,7 +405,7 @@
         <translation>米国</translation>
     </message>
     <message>
-        <source>Choose your opponent's country.</source>
+        <source>Choose your opponent&apos;s country.</source>
         <translation>敵国を選んでください。</translation>
     </message>
     <message>
@@ -393,40 +424,40 @@
         <translation>Brinefall Sea ヘルプ</translation>
     </message>
     <message>
-        <source>&lt;a name="contents"&gt;Brinefall Sea Help&lt;/a&gt;</source>
-        <translation>&lt;a name="contents"&gt;Brinefall Sea ヘルプ&lt;/a&gt;</translation>
+        <source>&lt;a name=&quot;contents&quot;&gt;Brinefall Sea Help&lt;/a&gt;</source>
+        <translation>&lt;a name=&quot;contents&quot;&gt;Brinefall Sea ヘルプ&lt;/a&gt;</translation>
     </message>
     <message>
         <source>Brinefall Sea is a naval battle for one player. You and the computer each hide a fleet of five ships on a board of 10 by 10 squares and take turns firing one shot at a time. The first side to sink the whole enemy fleet wins. There Is No Substitute.</source>
         <translation>Brinefall Sea は一人用の海戦ゲームです。あなたとコンピューターがそれぞれ 5 隻の艦隊を 10 × 10 マスの海図に隠し、1 発ずつ交互に砲撃します。先に敵艦隊を全滅させた側の勝ちです。代わるものなし。</translation>
     </message>
     <message>
-        <source>&lt;a href="#main"&gt;The main window and how to play&lt;/a&gt;</source>
-        <translation>&lt;a href="#main"&gt;メインウィンドウと遊び方&lt;/a&gt;</translation>
+        <source>&lt;a href=&quot;#main&quot;&gt;The main window and how to play&lt;/a&gt;</source>
+        <translation>&lt;a href=&quot;#main&quot;&gt;メインウィンドウと遊び方&lt;/a&gt;</translation>
     </message>
     <message>
-        <source>&lt;a href="#players"&gt;Choosing and managing players&lt;/a&gt;</source>
-        <translation>&lt;a href="#players"&gt;プレイヤーの選択と管理&lt;/a&gt;</translation>
+        <source>&lt;a href=&quot;#players&quot;&gt;Choosing and managing players&lt;/a&gt;</source>
+        <translation>&lt;a href=&quot;#players&quot;&gt;プレイヤーの選択と管理&lt;/a&gt;</translation>
     </message>
     <message>
-        <source>&lt;a href="#placement"&gt;Placing your ships&lt;/a&gt;</source>
-        <translation>&lt;a href="#placement"&gt;艦の配置&lt;/a&gt;</translation>
+        <source>&lt;a href=&quot;#placement&quot;&gt;Placing your ships&lt;/a&gt;</source>
+        <translation>&lt;a href=&quot;#placement&quot;&gt;艦の配置&lt;/a&gt;</translation>
     </message>
     <message>
-        <source>&lt;a href="#start"&gt;The difficulty levels and the first shot&lt;/a&gt;</source>
-        <translation>&lt;a href="#start"&gt;強さと先攻&lt;/a&gt;</translation>
+        <source>&lt;a href=&quot;#start&quot;&gt;The difficulty levels and the first shot&lt;/a&gt;</source>
+        <translation>&lt;a href=&quot;#start&quot;&gt;強さと先攻&lt;/a&gt;</translation>
     </message>
     <message>
-        <source>&lt;a href="#scores"&gt;High scores&lt;/a&gt;</source>
-        <translation>&lt;a href="#scores"&gt;ハイスコア&lt;/a&gt;</translation>
+        <source>&lt;a href=&quot;#scores&quot;&gt;High scores&lt;/a&gt;</source>
+        <translation>&lt;a href=&quot;#scores&quot;&gt;ハイスコア&lt;/a&gt;</translation>
     </message>
     <message>
-        <source>&lt;a href="#keys"&gt;Playing from the keyboard&lt;/a&gt;</source>
-        <translation>&lt;a href="#keys"&gt;キーボードで遊ぶ&lt;/a&gt;</translation>
+        <source>&lt;a href=&quot;#keys&quot;&gt;Playing from the keyboard&lt;/a&gt;</source>
+        <translation>&lt;a href=&quot;#keys&quot;&gt;キーボードで遊ぶ&lt;/a&gt;</translation>
     </message>
     <message>
-        <source>&lt;a name="main"&gt;The main window and how to play&lt;/a&gt;</source>
-        <translation>&lt;a name="main"&gt;メインウィンドウと遊び方&lt;/a&gt;</translation>
+        <source>&lt;a name=&quot;main&quot;&gt;The main window and how to play&lt;/a&gt;</source>
+        <translation>&lt;a name=&quot;main&quot;&gt;メインウィンドウと遊び方&lt;/a&gt;</translation>
     </message>
     <message>
         <source>To start, choose &lt;b&gt;Game &amp;gt; New&lt;/b&gt; or press the &lt;b&gt;New Game&lt;/b&gt; button (the first of the four buttons at the bottom). The game then takes you through a few steps: choosing a player (once each time the program starts), choosing the countries, placing your ships and choosing the level. When your fleet is complete a bugle sounds, the two boards are drawn and the battle begins.</source>
@@ -437,7 +468,7 @@
         <translation>海図</translation>
     </message>
     <message>
-        <source>The flat grid at the top is the enemy's water: this is where you fire. Your own fleet lies on the board drawn in perspective below it, so you can watch the computer's shots land. Your name, country and flag stand on the left, your opponent's on the right.</source>
+        <source>The flat grid at the top is the enemy&apos;s water: this is where you fire. Your own fleet lies on the board drawn in perspective below it, so you can watch the computer&apos;s shots land. Your name, country and flag stand on the left, your opponent&apos;s on the right.</source>
         <translation>上の平らな格子は敵の海域で、ここに砲撃します。自分の艦隊はその下に遠近法で描かれた海図にあり、コンピューターの砲弾が着弾する様子が見えます。あなたの名前、国、国旗は左に、相手のものは右に表示されます。</translation>
     </message>
     <message>
@@ -449,7 +480,7 @@
         <translation>あなたの番になると、メッセージ欄に &lt;i&gt;目標を定めよ。&lt;/i&gt; と表示され、敵の海図の上でマウスポインターが照準に変わります。マスをクリックすると、そこを砲撃します。敵の海図では、外れは青い輪 (上から見た砲弾の水しぶき) で、命中は赤と黄色の炸裂で示されます。すでに砲撃したマスは撃てません: ビープ音が鳴り、あなたの番のままです。ポインターが矢印か砂時計の間はあなたの番ではなく、海図をクリックしても何も起きません。</translation>
     </message>
     <message>
-        <source>Turns alternate strictly: a hit does not earn another shot. The computer fires at your board after each of your shots, and the message box tells you what happened. On your own board a white splash on the water marks the computer's miss, and fire and smoke its hit. When a ship of yours is sunk it bursts apart and only dark, burning wreckage stays where it lay.</source>
+        <source>Turns alternate strictly: a hit does not earn another shot. The computer fires at your board after each of your shots, and the message box tells you what happened. On your own board a white splash on the water marks the computer&apos;s miss, and fire and smoke its hit. When a ship of yours is sunk it bursts apart and only dark, burning wreckage stays where it lay.</source>
         <translation>番は厳密に交代します: 命中してももう 1 発撃てるわけではありません。コンピューターはあなたが 1 発撃つたびにあなたの海図を砲撃し、メッセージ欄が何が起きたかを伝えます。自分の海図では、白い水しぶきがコンピューターの外れを、炎と煙が命中を示します。あなたの艦が沈むと、艦は砕け散り、黒く燃える残骸だけがその場に残ります。</translation>
     </message>
     <message>
@@ -477,8 +508,8 @@
         <translation>ゲームの終わり</translation>
     </message>
     <message>
-        <source>When one fleet is sunk, the loser's character screams and explodes and GAME OVER appears. If you lost (with sound on), the enemy ships you did not find are shown in green. If you won in fewer than 40 shots you are promoted by one rank (see &lt;a href="#players"&gt;players&lt;/a&gt;), and a good score enters the &lt;a href="#scores"&gt;high score table&lt;/a&gt;. &lt;b&gt;New Game&lt;/b&gt; then starts the next game against the same opponent: you go straight to placing your ships.</source>
-        <translation>一方の艦隊が全滅すると、負けた側の人物が叫んで爆発し、「戦闘終了」が表示されます。あなたが負けた場合 (サウンドがオンのとき)、見つけられなかった敵艦が緑色で示されます。40 発未満で勝つと階級が 1 つ上がり (&lt;a href="#players"&gt;プレイヤー&lt;/a&gt; を参照)、良いスコアは &lt;a href="#scores"&gt;ハイスコア表&lt;/a&gt; に載ります。その後 &lt;b&gt;新しいゲーム&lt;/b&gt; を押すと同じ相手と次のゲームが始まり、すぐに艦の配置に進みます。</translation>
+        <source>When one fleet is sunk, the loser&apos;s character screams and explodes and GAME OVER appears. If you lost (with sound on), the enemy ships you did not find are shown in green. If you won in fewer than 40 shots you are promoted by one rank (see &lt;a href=&quot;#players&quot;&gt;players&lt;/a&gt;), and a good score enters the &lt;a href=&quot;#scores&quot;&gt;high score table&lt;/a&gt;. &lt;b&gt;New Game&lt;/b&gt; then starts the next game against the same opponent: you go straight to placing your ships.</source>
+        <translation>一方の艦隊が全滅すると、負けた側の人物が叫んで爆発し、「戦闘終了」が表示されます。あなたが負けた場合 (サウンドがオンのとき)、見つけられなかった敵艦が緑色で示されます。40 発未満で勝つと階級が 1 つ上がり (&lt;a href=&quot;#players&quot;&gt;プレイヤー&lt;/a&gt; を参照)、良いスコアは &lt;a href=&quot;#scores&quot;&gt;ハイスコア表&lt;/a&gt; に載ります。その後 &lt;b&gt;新しいゲーム&lt;/b&gt; を押すと同じ相手と次のゲームが始まり、すぐに艦の配置に進みます。</translation>
     </message>
     <message>
         <source>Menus and buttons</source>
@@ -521,7 +552,7 @@
         <translation>&lt;b&gt;オプション &amp;gt; アニメーション&lt;/b&gt;</translation>
     </message>
     <message>
-        <source>Switches the characters' reactions on (checked) or off.</source>
+        <source>Switches the characters&apos; reactions on (checked) or off.</source>
         <translation>登場人物の反応をオン (チェックあり) またはオフにします。</translation>
     </message>
     <message>
@@ -537,15 +568,15 @@
         <translation>&lt;b&gt;表示 &amp;gt; ハイスコア&lt;/b&gt;</translation>
     </message>
     <message>
-        <source>Shows the &lt;a href="#scores"&gt;high score table&lt;/a&gt;.</source>
-        <translation>&lt;a href="#scores"&gt;ハイスコア表&lt;/a&gt; を表示します。</translation>
+        <source>Shows the &lt;a href=&quot;#scores&quot;&gt;high score table&lt;/a&gt;.</source>
+        <translation>&lt;a href=&quot;#scores&quot;&gt;ハイスコア表&lt;/a&gt; を表示します。</translation>
     </message>
     <message>
         <source>&lt;b&gt;Technical Notes&lt;/b&gt;</source>
         <translation>&lt;b&gt;技術データ&lt;/b&gt;</translation>
     </message>
     <message>
-        <source>One page per ship kind: a film of the ship, its specifications, your flag, and a DAMAGE gauge that shows how badly your ship of that kind has been hit in this game. With sound on the gauge counts up with a beep per step and the film plays first; then the lines of the ship's particulars light up one after another until you press OK. With sound off the page shows a still picture of the ship and the lines light up at once.</source>
+        <source>One page per ship kind: a film of the ship, its specifications, your flag, and a DAMAGE gauge that shows how badly your ship of that kind has been hit in this game. With sound on the gauge counts up with a beep per step and the film plays first; then the lines of the ship&apos;s particulars light up one after another until you press OK. With sound off the page shows a still picture of the ship and the lines light up at once.</source>
         <translation>艦種ごとに 1 ページ: 艦の映像、諸元、あなたの国旗、そしてこのゲームであなたのその艦種の艦がどれだけ被弾したかを示す損傷ゲージ。サウンドがオンのときは、ゲージが 1 段ごとにビープ音を鳴らして上がり、先に映像が流れます。その後、諸元の行が 1 行ずつ点灯し、OK を押すまで続きます。サウンドがオフのときは、艦の静止画が表示され、行はすぐに点灯します。</translation>
     </message>
     <message>
@@ -569,8 +600,8 @@
         <translation>サウンド、アニメーション、強さなどの設定は保存されません: 起動するたびにサウンドはオン、効果音は標準、アニメーションはオン、強さは中級で始まります。</translation>
     </message>
     <message>
-        <source>&lt;a name="players"&gt;Choosing and managing players&lt;/a&gt;</source>
-        <translation>&lt;a name="players"&gt;プレイヤーの選択と管理&lt;/a&gt;</translation>
+        <source>&lt;a name=&quot;players&quot;&gt;Choosing and managing players&lt;/a&gt;</source>
+        <translation>&lt;a name=&quot;players&quot;&gt;プレイヤーの選択と管理&lt;/a&gt;</translation>
     </message>
     <message>
         <source>The game remembers its players from one run to the next: for each one a name, the country that the player defends and a naval rank. The &lt;b&gt;Players&lt;/b&gt; dialog opens when you start the first game of a run, or when you choose &lt;b&gt;Game &amp;gt; New Player...&lt;/b&gt;.</source>
@@ -581,7 +612,7 @@
         <translation>プレイヤーを選ぶ</translation>
     </message>
     <message>
-        <source>The list shows every player with name, rank and country. Select a player and press &lt;b&gt;OK&lt;/b&gt;, or double-click the row. Then pick your opponent's country on the world map.</source>
+        <source>The list shows every player with name, rank and country. Select a player and press &lt;b&gt;OK&lt;/b&gt;, or double-click the row. Then pick your opponent&apos;s country on the world map.</source>
         <translation>一覧には全プレイヤーが名前、階級、国とともに表示されます。プレイヤーを選んで &lt;b&gt;OK&lt;/b&gt; を押すか、その行をダブルクリックします。次に世界地図で相手の国を選びます。</translation>
     </message>
     <message>
@@ -593,11 +624,11 @@
         <translation>新しいプレイヤー</translation>
     </message>
     <message>
-        <source>Select &lt;b&gt;New Player&lt;/b&gt; (the first row) and press &lt;b&gt;OK&lt;/b&gt;. Type your name (1 to 20 characters) and press &lt;b&gt;OK&lt;/b&gt; or Enter. On the world map, first click the country you want to defend, then the country of your opponent. The two countries must differ. Each country has its own enemy commander, whose name you will meet in the battle messages. You then go on to &lt;a href="#placement"&gt;place your ships&lt;/a&gt;. A new player starts as a Cadet.</source>
-        <translation>&lt;b&gt;新しいプレイヤー&lt;/b&gt; (最初の行) を選んで &lt;b&gt;OK&lt;/b&gt; を押します。名前 (1～20 文字) を入力して &lt;b&gt;OK&lt;/b&gt; か Enter を押します。世界地図では、まず守りたい国を、次に相手の国をクリックします。2 つの国は別々でなければなりません。国ごとに敵の司令官がいて、その名前は戦闘メッセージに登場します。それから &lt;a href="#placement"&gt;艦の配置&lt;/a&gt; に進みます。新しいプレイヤーは士官候補生から始まります。</translation>
+        <source>Select &lt;b&gt;New Player&lt;/b&gt; (the first row) and press &lt;b&gt;OK&lt;/b&gt;. Type your name (1 to 20 characters) and press &lt;b&gt;OK&lt;/b&gt; or Enter. On the world map, first click the country you want to defend, then the country of your opponent. The two countries must differ. Each country has its own enemy commander, whose name you will meet in the battle messages. You then go on to &lt;a href=&quot;#placement&quot;&gt;place your ships&lt;/a&gt;. A new player starts as a Cadet.</source>
+        <translation>&lt;b&gt;新しいプレイヤー&lt;/b&gt; (最初の行) を選んで &lt;b&gt;OK&lt;/b&gt; を押します。名前 (1～20 文字) を入力して &lt;b&gt;OK&lt;/b&gt; か Enter を押します。世界地図では、まず守りたい国を、次に相手の国をクリックします。2 つの国は別々でなければなりません。国ごとに敵の司令官がいて、その名前は戦闘メッセージに登場します。それから &lt;a href=&quot;#placement&quot;&gt;艦の配置&lt;/a&gt; に進みます。新しいプレイヤーは士官候補生から始まります。</translation>
     </message>
     <message>
-        <source>The new player is saved as soon as you click the country you defend. If you then close the map without choosing an opponent, the player stays in the list, and the next &lt;b&gt;New Game&lt;/b&gt; asks only for the opponent's country.</source>
+        <source>The new player is saved as soon as you click the country you defend. If you then close the map without choosing an opponent, the player stays in the list, and the next &lt;b&gt;New Game&lt;/b&gt; asks only for the opponent&apos;s country.</source>
         <translation>新しいプレイヤーは、守る国をクリックした時点で保存されます。その後、相手を選ばずに地図を閉じても、プレイヤーは一覧に残り、次の &lt;b&gt;新しいゲーム&lt;/b&gt; では相手の国だけを尋ねます。</translation>
     </message>
     <message>
@@ -617,8 +648,8 @@
         <translation>階級は下から順に 7 つあります: 士官候補生、兵曹、少尉、大尉、少佐、大佐、提督。40 発未満で勝つたびに階級が 1 つ上がり、新しい階級はすぐに保存されます。提督にはそれ以上の昇進はありません。</translation>
     </message>
     <message>
-        <source>&lt;a name="placement"&gt;Placing your ships&lt;/a&gt;</source>
-        <translation>&lt;a name="placement"&gt;艦の配置&lt;/a&gt;</translation>
+        <source>&lt;a name=&quot;placement&quot;&gt;Placing your ships&lt;/a&gt;</source>
+        <translation>&lt;a name=&quot;placement&quot;&gt;艦の配置&lt;/a&gt;</translation>
     </message>
     <message>
         <source>Before every game you place your five ships on an empty grid:</source>
@@ -677,7 +708,7 @@
         <translation>マウスの &lt;b&gt;右&lt;/b&gt; ボタンを押すと、艦の向きが横と縦で切り替わります。</translation>
     </message>
     <message>
-        <source>Click on the grid to drop it. The ship's top-left corner snaps to the grid corner nearest the pointer. A ship that would stick out of the grid or lie over another ship is refused with a beep and stays on the mouse: move it and click again.</source>
+        <source>Click on the grid to drop it. The ship&apos;s top-left corner snaps to the grid corner nearest the pointer. A ship that would stick out of the grid or lie over another ship is refused with a beep and stays on the mouse: move it and click again.</source>
         <translation>海図をクリックすると艦を置きます。艦の左上の角が、ポインターに最も近い格子の角に合わせられます。海図からはみ出したり、他の艦と重なったりする艦はビープ音とともに拒否され、マウスについたままです: 動かしてもう一度クリックしてください。</translation>
     </message>
     <message>
@@ -689,19 +720,19 @@
         <translation>5 隻すべてを配置したら &lt;b&gt;OK&lt;/b&gt; を押します。まだ足りない艦があると警告が出ます: 警告の &lt;b&gt;OK&lt;/b&gt; はゲームをせずに抜け、&lt;b&gt;取消&lt;/b&gt; は配置を続けます。配置ダイアログの &lt;b&gt;取消&lt;/b&gt; はゲームを放棄します。</translation>
     </message>
     <message>
-        <source>Next comes the choice of the &lt;a href="#start"&gt;level and the first shot&lt;/a&gt;.</source>
-        <translation>次は &lt;a href="#start"&gt;強さと先攻&lt;/a&gt; の選択です。</translation>
+        <source>Next comes the choice of the &lt;a href=&quot;#start&quot;&gt;level and the first shot&lt;/a&gt;.</source>
+        <translation>次は &lt;a href=&quot;#start&quot;&gt;強さと先攻&lt;/a&gt; の選択です。</translation>
     </message>
     <message>
-        <source>&lt;a name="start"&gt;The difficulty levels and the first shot&lt;/a&gt;</source>
-        <translation>&lt;a name="start"&gt;強さと先攻&lt;/a&gt;</translation>
+        <source>&lt;a name=&quot;start&quot;&gt;The difficulty levels and the first shot&lt;/a&gt;</source>
+        <translation>&lt;a name=&quot;start&quot;&gt;強さと先攻&lt;/a&gt;</translation>
     </message>
     <message>
         <source>Just before the battle the game asks how hard the computer should play:</source>
         <translation>戦いの直前に、コンピューターの強さを尋ねられます:</translation>
     </message>
     <message>
-        <source>&lt;b&gt;"Blessed are the meek..."&lt;/b&gt; (Easy)</source>
+        <source>&lt;b&gt;&quot;Blessed are the meek...&quot;&lt;/b&gt; (Easy)</source>
         <translation>&lt;b&gt;「柔和な者は幸いである…」&lt;/b&gt; (初級)</translation>
     </message>
     <message>
@@ -709,7 +740,7 @@
         <translation>コンピューターはでたらめなマスを撃ち、命中しても追撃しません。</translation>
     </message>
     <message>
-        <source>&lt;b&gt;"No Fear..."&lt;/b&gt; (Intermediate)</source>
+        <source>&lt;b&gt;&quot;No Fear...&quot;&lt;/b&gt; (Intermediate)</source>
         <translation>&lt;b&gt;「恐れるな…」&lt;/b&gt; (中級)</translation>
     </message>
     <message>
@@ -717,7 +748,7 @@
         <translation>命中するとコンピューターは隣のマスを試し、艦が沈むまで命中の列をたどります。起動時はこの強さです。</translation>
     </message>
     <message>
-        <source>&lt;b&gt;"Know Fear..."&lt;/b&gt; (Difficult)</source>
+        <source>&lt;b&gt;&quot;Know Fear...&quot;&lt;/b&gt; (Difficult)</source>
         <translation>&lt;b&gt;「恐れを知れ…」&lt;/b&gt; (上級)</translation>
     </message>
     <message>
@@ -725,7 +756,7 @@
         <translation>中級と同じですが、コンピューターは海図を区域ごとに系統立てて探し、その後、最も広く開けた海域を狙います。</translation>
     </message>
     <message>
-        <source>&lt;b&gt;"Nowhere near fair..."&lt;/b&gt; (Most Difficult)</source>
+        <source>&lt;b&gt;&quot;Nowhere near fair...&quot;&lt;/b&gt; (Most Difficult)</source>
         <translation>&lt;b&gt;「公正とは程遠い…」&lt;/b&gt; (最上級)</translation>
     </message>
     <message>
@@ -741,8 +772,8 @@
         <translation>強さはクリックした時点で有効になり、変更するまで以降のゲームでも選ばれたままです。このダイアログを閉じるボタンで閉じると、前回の先攻の選択のまま、ゲームはそのまま始まります。</translation>
     </message>
     <message>
-        <source>&lt;a name="scores"&gt;High scores&lt;/a&gt;</source>
-        <translation>&lt;a name="scores"&gt;ハイスコア&lt;/a&gt;</translation>
+        <source>&lt;a name=&quot;scores&quot;&gt;High scores&lt;/a&gt;</source>
+        <translation>&lt;a name=&quot;scores&quot;&gt;ハイスコア&lt;/a&gt;</translation>
     </message>
     <message>
         <source>The game keeps the ten best wins. A score is the number of shots you needed to win, so the &lt;b&gt;fewest shots&lt;/b&gt; stand at the top. When two scores are equal, the more recent one stands first.</source>
@@ -753,7 +784,7 @@
         <translation>勝つたびに、あなたのスコアが表と比べられます。表に入ると、&lt;i&gt;ハイスコア更新！&lt;/i&gt; と表示され、表が示されます。10 件そろっているときは、新しい記録が最後の記録を押し出します。10 件すべてより悪いスコアは入りません。</translation>
     </message>
     <message>
-        <source>You can look at the table at any time with &lt;b&gt;View &amp;gt; High Scores&lt;/b&gt;. Each row shows the place, the score, the player's name and country.</source>
+        <source>You can look at the table at any time with &lt;b&gt;View &amp;gt; High Scores&lt;/b&gt;. Each row shows the place, the score, the player&apos;s name and country.</source>
         <translation>表は &lt;b&gt;表示 &amp;gt; ハイスコア&lt;/b&gt; でいつでも見られます。各行には順位、スコア、プレイヤーの名前と国が表示されます。</translation>
     </message>
     <message>
@@ -761,12 +792,12 @@
         <translation>表全体を消去するには、&lt;b&gt;消去&lt;/b&gt; ボタン (または Escape) を押して確認します。元に戻すことはできません。&lt;b&gt;OK&lt;/b&gt; でウィンドウを閉じます。</translation>
     </message>
     <message>
-        <source>&lt;a href="#contents"&gt;Back to the contents&lt;/a&gt;</source>
-        <translation>&lt;a href="#contents"&gt;目次に戻る&lt;/a&gt;</translation>
+        <source>&lt;a href=&quot;#contents&quot;&gt;Back to the contents&lt;/a&gt;</source>
+        <translation>&lt;a href=&quot;#contents&quot;&gt;目次に戻る&lt;/a&gt;</translation>
     </message>
     <message>
-        <source>&lt;a name="keys"&gt;Playing from the keyboard&lt;/a&gt;</source>
-        <translation>&lt;a name="keys"&gt;キーボードで遊ぶ&lt;/a&gt;</translation>
+        <source>&lt;a name=&quot;keys&quot;&gt;Playing from the keyboard&lt;/a&gt;</source>
+        <translation>&lt;a name=&quot;keys&quot;&gt;キーボードで遊ぶ&lt;/a&gt;</translation>
     </message>
     <message>
         <source>Every move of the game can be made with the keys alone.</source>
@@ -777,7 +808,7 @@
         <translation>&lt;b&gt;矢印キー&lt;/b&gt;</translation>
     </message>
     <message>
-        <source>Show a yellow frame on the enemy grid, then move it one square at a time. It first appears on the top-left square, or on the square you last fired at in this game, and it stops at the grid's edges.</source>
+        <source>Show a yellow frame on the enemy grid, then move it one square at a time. It first appears on the top-left square, or on the square you last fired at in this game, and it stops at the grid&apos;s edges.</source>
         <translation>敵の海図に黄色い枠を表示し、1 マスずつ動かします。枠は最初、左上のマスか、このゲームで最後に撃ったマスに現れ、海図の端で止まります。</translation>
     </message>
     <message>
@@ -793,7 +824,7 @@
         <translation>マウスを海図の上で動かすと枠は消え、次に矢印キーを押すと戻ります。ゲームとゲームの間は、矢印キーと Space でいつもどおりボタンを操作できます。</translation>
     </message>
     <message>
-        <source>Hold &lt;b&gt;Alt&lt;/b&gt; and press a menu's underlined letter to open it (&lt;b&gt;Alt+G&lt;/b&gt; Game, &lt;b&gt;Alt+O&lt;/b&gt; Options, &lt;b&gt;Alt+V&lt;/b&gt; View, &lt;b&gt;Alt+T&lt;/b&gt; Technical Notes, &lt;b&gt;Alt+H&lt;/b&gt; Help), then press an item's underlined letter, or choose it with the arrow keys and Enter. &lt;b&gt;Tab&lt;/b&gt; moves between the four buttons.</source>
+        <source>Hold &lt;b&gt;Alt&lt;/b&gt; and press a menu&apos;s underlined letter to open it (&lt;b&gt;Alt+G&lt;/b&gt; Game, &lt;b&gt;Alt+O&lt;/b&gt; Options, &lt;b&gt;Alt+V&lt;/b&gt; View, &lt;b&gt;Alt+T&lt;/b&gt; Technical Notes, &lt;b&gt;Alt+H&lt;/b&gt; Help), then press an item&apos;s underlined letter, or choose it with the arrow keys and Enter. &lt;b&gt;Tab&lt;/b&gt; moves between the four buttons.</source>
         <translation>&lt;b&gt;Alt&lt;/b&gt; を押しながらメニューの下線付きの文字を押すとメニューが開きます (&lt;b&gt;Alt+G&lt;/b&gt; ゲーム、&lt;b&gt;Alt+O&lt;/b&gt; オプション、&lt;b&gt;Alt+V&lt;/b&gt; 表示、&lt;b&gt;Alt+T&lt;/b&gt; 技術データ、&lt;b&gt;Alt+H&lt;/b&gt; ヘルプ)。次に項目の下線付きの文字を押すか、矢印キーと Enter で選びます。&lt;b&gt;Tab&lt;/b&gt; で 4 つのボタンの間を移動します。</translation>
     </message>
     <message>
@@ -809,7 +840,7 @@
         <translation>空母、戦艦、巡洋艦、潜水艦、駆逐艦を取り上げます (文字は英語名 Carrier、Battleship、Cruiser、Submarine、Destroyer の頭文字)。すでに海図にある艦はその場所で取り上げられ、それ以外の艦は最後にキーで艦を持っていた場所 (最初は左上のマス) に現れます。</translation>
     </message>
     <message>
-        <source>Move the ship one square, up to the grid's edges.</source>
+        <source>Move the ship one square, up to the grid&apos;s edges.</source>
         <translation>艦を 1 マス動かします。海図の端までです。</translation>
     </message>
     <message>
@@ -853,7 +884,7 @@
         <translation>その他のウィンドウ</translation>
     </message>
     <message>
-        <source>&lt;b&gt;Tab&lt;/b&gt; moves between the controls, and the arrow keys choose a player in the list or a level or sound setting among the round buttons. &lt;b&gt;Enter&lt;/b&gt; presses OK (Yes in the start dialog), &lt;b&gt;Escape&lt;/b&gt; the window's cancel button (No in the start dialog, Scores in the high score window), and &lt;b&gt;Alt&lt;/b&gt; with a button's underlined letter presses that button.</source>
+        <source>&lt;b&gt;Tab&lt;/b&gt; moves between the controls, and the arrow keys choose a player in the list or a level or sound setting among the round buttons. &lt;b&gt;Enter&lt;/b&gt; presses OK (Yes in the start dialog), &lt;b&gt;Escape&lt;/b&gt; the window&apos;s cancel button (No in the start dialog, Scores in the high score window), and &lt;b&gt;Alt&lt;/b&gt; with a button&apos;s underlined letter presses that button.</source>
         <translation>&lt;b&gt;Tab&lt;/b&gt; でコントロールの間を移動し、矢印キーで一覧のプレイヤーや、丸いボタンの中から強さやサウンドの設定を選びます。&lt;b&gt;Enter&lt;/b&gt; は OK (開始ダイアログでは はい) を、&lt;b&gt;Escape&lt;/b&gt; はウィンドウの取消ボタン (開始ダイアログでは いいえ、ハイスコアのウィンドウでは 消去) を押し、&lt;b&gt;Alt&lt;/b&gt; とボタンの下線付きの文字でそのボタンを押します。</translation>
     </message>
     <message>
@@ -865,7 +896,7 @@
         <translation>艦隊を自動で配置するには &lt;b&gt;自動&lt;/b&gt; (または &lt;b&gt;Alt+R&lt;/b&gt;) を押します: 自分で置いていない艦は、手に持っている艦も含めて、すべてでたらめに海図に置かれます。どの配置も同じ確率です。もう一度押すと新しい配置になります。自分で置いた艦はそのままです。その後も上のようにどの艦でも動かせます。5 隻すべてを自分で置いたときは置く艦がなく、自動はビープ音を鳴らすだけです。</translation>
     </message>
     <message>
-        <source>&lt;b&gt;"Fair, but merciless..."&lt;/b&gt; (Expert)</source>
+        <source>&lt;b&gt;&quot;Fair, but merciless...&quot;&lt;/b&gt; (Expert)</source>
         <translation>&lt;b&gt;「公正、されど容赦なし…」&lt;/b&gt; (達人)</translation>
     </message>
     <message>
@@ -877,23 +908,23 @@
         <translation>&lt;b&gt;Alt+R&lt;/b&gt; で、自分で置いていない艦を配置する「自動」を押します。</translation>
     </message>
     <message>
-        <source>&lt;a href="#network"&gt;Playing a friend across the network&lt;/a&gt;</source>
-        <translation>&lt;a href="#network"&gt;ネットワークで友達と対戦する&lt;/a&gt;</translation>
+        <source>&lt;a href=&quot;#network&quot;&gt;Playing a friend across the network&lt;/a&gt;</source>
+        <translation>&lt;a href=&quot;#network&quot;&gt;ネットワークで友達と対戦する&lt;/a&gt;</translation>
     </message>
     <message>
-        <source>&lt;a name="network"&gt;Playing a friend across the network&lt;/a&gt;</source>
-        <translation>&lt;a name="network"&gt;ネットワークで友達と対戦する&lt;/a&gt;</translation>
+        <source>&lt;a name=&quot;network&quot;&gt;Playing a friend across the network&lt;/a&gt;</source>
+        <translation>&lt;a name=&quot;network&quot;&gt;ネットワークで友達と対戦する&lt;/a&gt;</translation>
     </message>
     <message>
         <source>Choose &lt;b&gt;Game &amp;gt; Network Game...&lt;/b&gt; on both computers. One player hosts, the other joins.</source>
         <translation>両方のコンピューターで &lt;b&gt;ゲーム &amp;gt; ネットワーク対戦...&lt;/b&gt; を選びます。一方がホストになり、もう一方が参加します。</translation>
     </message>
     <message>
-        <source>&lt;b&gt;Host a game&lt;/b&gt;: keep the port or type another, then press &lt;b&gt;Start hosting&lt;/b&gt;. The window shows this computer's addresses; the game is also announced on the local network. Wait for the other player.</source>
+        <source>&lt;b&gt;Host a game&lt;/b&gt;: keep the port or type another, then press &lt;b&gt;Start hosting&lt;/b&gt;. The window shows this computer&apos;s addresses; the game is also announced on the local network. Wait for the other player.</source>
         <translation>&lt;b&gt;ホストになる&lt;/b&gt;: ポートはそのままか別の番号を入力し、&lt;b&gt;ホスト開始&lt;/b&gt;を押します。ウィンドウにこのコンピューターのアドレスが表示され、ゲームはローカルネットワークにも公開されます。相手を待ちます。</translation>
     </message>
     <message>
-        <source>&lt;b&gt;Join a game&lt;/b&gt;: the games hosted on the local network appear in the list; pick one and press &lt;b&gt;Connect&lt;/b&gt;. If the list is empty (the window says why), type the host's name or address and the port it shows.</source>
+        <source>&lt;b&gt;Join a game&lt;/b&gt;: the games hosted on the local network appear in the list; pick one and press &lt;b&gt;Connect&lt;/b&gt;. If the list is empty (the window says why), type the host&apos;s name or address and the port it shows.</source>
         <translation>&lt;b&gt;参加する&lt;/b&gt;: ローカルネットワークでホストされたゲームが一覧に表示されます。一つ選んで&lt;b&gt;接続&lt;/b&gt;を押します。一覧が空のとき (理由はウィンドウに表示されます) は、ホストの名前かアドレスと、表示されたポートを入力します。</translation>
     </message>
     <message>
@@ -967,7 +998,7 @@
         <translation>自艦隊</translation>
     </message>
     <message>
-        <source>Your ships and the opponent's shots at them.</source>
+        <source>Your ships and the opponent&apos;s shots at them.</source>
         <translation>自分の艦と、それに対する相手の砲撃。</translation>
     </message>
     <message>
@@ -1181,7 +1212,7 @@ but that folder is read-only.</source>
         <translation>あなたの士官</translation>
     </message>
     <message>
-        <source>The opponent's admiral</source>
+        <source>The opponent&apos;s admiral</source>
         <translation>相手の提督</translation>
     </message>
     <message>
@@ -1205,19 +1236,19 @@ but that folder is read-only.</source>
         <translation>あなたの得点: %1</translation>
     </message>
     <message>
-        <source>Opponent's sinks: %1</source>
+        <source>Opponent&apos;s sinks: %1</source>
         <translation>相手の撃沈: %1</translation>
     </message>
     <message>
-        <source>Opponent's hits: %1</source>
+        <source>Opponent&apos;s hits: %1</source>
         <translation>相手の命中: %1</translation>
     </message>
     <message>
-        <source>Opponent's misses: %1</source>
+        <source>Opponent&apos;s misses: %1</source>
         <translation>相手の外れ: %1</translation>
     </message>
     <message>
-        <source>Opponent's score: %1</source>
+        <source>Opponent&apos;s score: %1</source>
         <translation>相手の得点: %1</translation>
     </message>
     <message>
@@ -1370,186 +1401,342 @@ but that folder is read-only.</source>
     </message>
     <message>
         <source>Carrier</source>
-        <translation type="unfinished">空母</translation>
+        <translation>空母</translation>
     </message>
     <message>
         <source>Battleship</source>
-        <translation type="unfinished">戦艦</translation>
+        <translation>戦艦</translation>
     </message>
     <message>
         <source>Cruiser</source>
-        <translation type="unfinished">巡洋艦</translation>
+        <translation>巡洋艦</translation>
     </message>
     <message>
         <source>Submarine</source>
-        <translation type="unfinished">潜水艦</translation>
+        <translation>潜水艦</translation>
     </message>
     <message>
         <source>Destroyer</source>
-        <translation type="unfinished">駆逐艦</translation>
+        <translation>駆逐艦</translation>
     </message>
     <message>
         <source>The %1 lies neither across nor down.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 が縦にも横にも置かれていません。</translation>
     </message>
     <message>
         <source>The %1 lies partly off the board.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 の一部が盤の外に出ています。</translation>
     </message>
     <message>
         <source>The %1 and the %2 share the cell %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 と %2 が同じマス %3 に重なっています。</translation>
     </message>
     <message>
         <source>%1 said the shot at %2 hit a ship, but it fell into open water.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 は %2 への射撃を命中と答えましたが、実際は海に落ちていました。</translation>
     </message>
     <message>
         <source>%1 said the shot at %2 missed, but it hit their %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 は %2 への射撃を外れと答えましたが、実際は %3 に命中していました。</translation>
     </message>
     <message>
         <source>%1 said the shot at %2 sank their %3, but it only hit their %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 は %2 への射撃で %3 が沈んだと答えましたが、実際は %4 に命中しただけでした。</translation>
     </message>
     <message>
         <source>%1 said the shot at %2 only hit a ship, but it sank their %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 は %2 への射撃を命中とだけ答えましたが、実際は %3 を沈めていました。</translation>
     </message>
     <message>
         <source>%1 said the shot at %2 sank their %3, but it sank their %4.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The other computer closed the connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 は %2 への射撃で %3 が沈んだと答えましたが、実際に沈んだのは %4 でした。</translation>
     </message>
     <message>
         <source>The game ends without a result.</source>
-        <translation type="unfinished"></translation>
+        <translation>このゲームは勝敗なしで終わります。</translation>
     </message>
     <message>
         <source>The other player</source>
-        <translation type="unfinished"></translation>
+        <translation>相手のプレイヤー</translation>
     </message>
     <message>
         <source>The other copy of the game speaks version %1 of the network game, this copy version %2. Both players need the same version of the game.</source>
-        <translation type="unfinished"></translation>
+        <translation>相手側のゲームはネットワーク対戦のバージョン %1、こちらはバージョン %2 です。両方のプレイヤーが同じバージョンのゲームを使う必要があります。</translation>
     </message>
     <message>
         <source>The connection did not come back within a minute.</source>
-        <translation type="unfinished"></translation>
+        <translation>接続が 1 分以内に戻りませんでした。</translation>
     </message>
     <message>
         <source>The other copy of the game stopped answering.</source>
-        <translation type="unfinished"></translation>
+        <translation>相手側のゲームが応答しなくなりました。</translation>
     </message>
     <message>
         <source>The connection to the other copy of the game was lost.</source>
-        <translation type="unfinished"></translation>
+        <translation>相手側のゲームとの接続が切れました。</translation>
     </message>
     <message>
         <source>The other copy of the game sent a message that cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>相手側のゲームが読み取れないメッセージを送ってきました。</translation>
     </message>
     <message>
         <source>The other copy of the game sent a message longer than 64 KiB.</source>
-        <translation type="unfinished"></translation>
+        <translation>相手側のゲームが 64 KiB を超えるメッセージを送ってきました。</translation>
     </message>
     <message>
         <source>The other copy of the game sent a message out of order.</source>
-        <translation type="unfinished"></translation>
+        <translation>相手側のゲームが順序の違うメッセージを送ってきました。</translation>
     </message>
     <message>
         <source>The other copy of the game fired out of turn.</source>
-        <translation type="unfinished"></translation>
+        <translation>相手側のゲームが自分の番でないのに撃ちました。</translation>
     </message>
     <message>
         <source>The other copy of the game answered a shot that was never fired.</source>
-        <translation type="unfinished"></translation>
+        <translation>相手側のゲームが撃っていない射撃に答えました。</translation>
     </message>
     <message>
         <source>The other copy of the game went on playing after GAME OVER.</source>
-        <translation type="unfinished"></translation>
+        <translation>相手側のゲームが GAME OVER の後もプレイを続けました。</translation>
     </message>
     <message>
         <source>The other copy of the game sent messages too fast.</source>
-        <translation type="unfinished"></translation>
+        <translation>相手側のゲームがメッセージを速すぎるペースで送ってきました。</translation>
     </message>
     <message>
         <source>The other copy of the game skipped or repeated a message.</source>
-        <translation type="unfinished"></translation>
+        <translation>相手側のゲームがメッセージを飛ばしたか、繰り返しました。</translation>
     </message>
     <message>
         <source>The other copy of the game fired at a cell it had fired at before.</source>
-        <translation type="unfinished"></translation>
+        <translation>相手側のゲームが、すでに撃ったマスをもう一度撃ちました。</translation>
     </message>
     <message>
         <source>The other copy of the game changed its part of the code after it had promised it.</source>
-        <translation type="unfinished"></translation>
+        <translation>相手側のゲームが、約束した後で自分の分のコードを変えました。</translation>
     </message>
     <message>
         <source>The other copy of the game tried to resume another game.</source>
-        <translation type="unfinished"></translation>
+        <translation>相手側のゲームが別のゲームを再開しようとしました。</translation>
     </message>
     <message>
         <source>The game counts for nobody.</source>
-        <translation type="unfinished"></translation>
+        <translation>このゲームはどちらにも記録されません。</translation>
     </message>
     <message>
         <source>%1 left before showing their fleet.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 は自分の艦隊を見せずに去りました。</translation>
     </message>
     <message>
         <source>%1 left the game.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 がゲームを抜けました。</translation>
     </message>
     <message>
         <source>The other copy of the game speaks another version of the network game. Both players need the same version of the game.</source>
-        <translation type="unfinished"></translation>
+        <translation>相手側のゲームは別のバージョンのネットワーク対戦を使っています。両方のプレイヤーが同じバージョンのゲームを使う必要があります。</translation>
     </message>
     <message>
-        <source>The other copy of the game found fault with this copy's messages.</source>
-        <translation type="unfinished"></translation>
+        <source>The other copy of the game found fault with this copy&apos;s messages.</source>
+        <translation>相手側のゲームが、こちらのゲームのメッセージに誤りを見つけました。</translation>
     </message>
     <message>
         <source>The codes differ: no game was started.</source>
-        <translation type="unfinished"></translation>
+        <translation>コードが一致しません。ゲームは始まりませんでした。</translation>
     </message>
     <message>
         <source>%1 saw another code on their screen: someone may be listening in between. No game was started.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 の画面には別のコードが表示されました。途中で誰かが盗聴しているかもしれません。ゲームは始まりませんでした。</translation>
     </message>
     <message>
-        <source>%1's draw for the first turn is not the one they had promised.</source>
-        <translation type="unfinished"></translation>
+        <source>%1&apos;s draw for the first turn is not the one they had promised.</source>
+        <translation>%1 の先攻の抽選が、約束したものと違います。</translation>
     </message>
     <message>
         <source>%1 said the shot at %2 sank a ship they had lost before.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 は %2 への射撃で、すでに失った艦が沈んだと答えました。</translation>
     </message>
     <message>
-        <source>%1's answers up to the shot at %2 cannot all be true of any fleet.</source>
-        <translation type="unfinished"></translation>
+        <source>%1&apos;s answers up to the shot at %2 cannot all be true of any fleet.</source>
+        <translation>%2 への射撃までの %1 の答えは、どんな艦隊でもすべて正しくはなり得ません。</translation>
     </message>
     <message>
         <source>The fleet %1 showed at the end is not the one they had committed to.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 が最後に見せた艦隊は、約束した艦隊ではありません。</translation>
     </message>
     <message>
-        <source>%1's fleet breaks the placement rules: %2</source>
-        <translation type="unfinished"></translation>
+        <source>%1&apos;s fleet breaks the placement rules: %2</source>
+        <translation>%1 の艦隊は配置のルールに反しています：%2</translation>
+    </message>
+    <message>
+        <source>The other computer closed the connection.</source>
+        <translation>相手のコンピューターが接続を閉じました。</translation>
+    </message>
+</context>
+<context>
+    <name>NetworkDlg</name>
+    <message>
+        <source>Network Game</source>
+        <translation>ネットワーク対戦</translation>
+    </message>
+    <message>
+        <source>H&amp;ost a game</source>
+        <translation>ホストになる(&amp;O)</translation>
+    </message>
+    <message>
+        <source>&amp;Join a game</source>
+        <translation>参加する(&amp;J)</translation>
+    </message>
+    <message>
+        <source>Host or join</source>
+        <translation>ホストか参加か</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>状態</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>ヘルプ(&amp;H)</translation>
+    </message>
+    <message>
+        <source>&amp;Port:</source>
+        <translation>ポート(&amp;P):</translation>
+    </message>
+    <message>
+        <source>&amp;Start hosting</source>
+        <translation>ホスト開始(&amp;S)</translation>
+    </message>
+    <message>
+        <source>The other player joins at one of this computer&apos;s addresses:</source>
+        <translation>相手はこのコンピューターのいずれかのアドレスで参加します:</translation>
+    </message>
+    <message>
+        <source>&amp;Games on the local network:</source>
+        <translation>ローカルネットワークのゲーム(&amp;G):</translation>
+    </message>
+    <message>
+        <source>Host &amp;name or address:</source>
+        <translation>ホスト名またはアドレス(&amp;N):</translation>
+    </message>
+    <message>
+        <source>Po&amp;rt:</source>
+        <translation>ポート(&amp;R):</translation>
+    </message>
+    <message>
+        <source>Conn&amp;ect</source>
+        <translation>接続(&amp;E)</translation>
+    </message>
+    <message>
+        <source>The code of this game:</source>
+        <translation>このゲームのコード:</translation>
+    </message>
+    <message>
+        <source>Sa&amp;me code</source>
+        <translation>同じコード(&amp;M)</translation>
+    </message>
+    <message>
+        <source>&amp;Different code</source>
+        <translation>違うコード(&amp;D)</translation>
+    </message>
+    <message>
+        <source>(none: this computer is on no network)</source>
+        <translation>(なし: このコンピューターはネットワークにつながっていません)</translation>
+    </message>
+    <message>
+        <source>Does %1&apos;s screen show the same code? Read it to each other.</source>
+        <translation>%1 の画面にも同じコードが出ていますか? 互いに読み上げてください。</translation>
+    </message>
+    <message>
+        <source>Waiting for %1 to answer...</source>
+        <translation>%1 の返事を待っています…</translation>
+    </message>
+    <message>
+        <source>%1 (%2, port %3)</source>
+        <translation>%1 (%2、ポート %3)</translation>
+    </message>
+    <message>
+        <source>Type the other computer&apos;s address below.</source>
+        <translation>下に相手のコンピューターのアドレスを入力してください。</translation>
+    </message>
+    <message>
+        <source>No game found yet. Games hosted on this network appear here.</source>
+        <translation>まだゲームが見つかりません。このネットワークでホストされたゲームがここに表示されます。</translation>
+    </message>
+    <message>
+        <source>Type the other computer&apos;s name or address first.</source>
+        <translation>先に相手のコンピューターの名前かアドレスを入力してください。</translation>
+    </message>
+</context>
+<context>
+    <name>NetworkPlay</name>
+    <message>
+        <source>the other player</source>
+        <translation>相手</translation>
+    </message>
+    <message>
+        <source>Leave the game in progress to play across the network?</source>
+        <translation>進行中のゲームをやめてネットワーク対戦をしますか?</translation>
+    </message>
+    <message>
+        <source>This computer cannot host a game on port %1: %2</source>
+        <translation>このコンピューターはポート %1 でゲームをホストできません: %2</translation>
+    </message>
+    <message>
+        <source>Waiting for the other player to join on port %1.</source>
+        <translation>ポート %1 で相手の参加を待っています。</translation>
+    </message>
+    <message>
+        <source>Connecting to %1, port %2...</source>
+        <translation>%1 のポート %2 に接続中…</translation>
+    </message>
+    <message>
+        <source>Could not reach %1: %2</source>
+        <translation>%1 に接続できませんでした: %2</translation>
+    </message>
+    <message>
+        <source>Waiting for %1 to place the fleet...</source>
+        <translation>%1 が艦隊を配置するのを待っています…</translation>
+    </message>
+    <message>
+        <source>The fair draw says: you fire first.</source>
+        <translation>公平な抽選の結果: あなたが先攻です。</translation>
+    </message>
+    <message>
+        <source>The fair draw says: %1 fires first.</source>
+        <translation>公平な抽選の結果: %1 が先攻です。</translation>
+    </message>
+    <message>
+        <source>%1 lets you fire first.</source>
+        <translation>%1 があなたに先攻を譲りました。</translation>
+    </message>
+    <message>
+        <source>%1 chose to fire first.</source>
+        <translation>%1 は先攻を選びました。</translation>
+    </message>
+    <message>
+        <source>The connection to %1 is lost: %2
+The game waits up to a minute for it to come back.</source>
+        <translation>%1 との接続が切れました: %2
+ゲームは最大1分間、回復を待ちます。</translation>
+    </message>
+    <message>
+        <source>&amp;Leave the Game</source>
+        <translation>ゲームをやめる(&amp;L)</translation>
     </message>
 </context>
 <context>
     <name>Options</name>
     <message>
-        <source>brinefall-sea: %1 must be 1, 2 or 3, not '%2'</source>
-        <translation>brinefall-sea: %1 は 1、2、3 のいずれかです ('%2' は不可)</translation>
+        <source>%1 must be 1, 2 or 3, not &apos;%2&apos;</source>
+        <translation>%1 は 1、2、3 のいずれかです (&apos;%2&apos; は不可)</translation>
     </message>
     <message>
-        <source>brinefall-sea: --scale needs a value: 1, 2 or 3</source>
-        <translation>brinefall-sea: --scale には値が必要です: 1、2、3</translation>
+        <source>--scale needs a value: 1, 2 or 3</source>
+        <translation>--scale には値が必要です: 1、2、3</translation>
     </message>
     <message>
         <source>%1 x %2 pixels</source>
@@ -1565,8 +1752,8 @@ A naval battle against the computer.
 
   --scale N  show the window N times as large (N = 1, 2 or 3), with pictures
              drawn for that size; also read from BRINEFALL_SCALE. Without it
-             the game follows the desktop's scale factor. On Wayland the
-             compositor's own scale factor stays, and N multiplies it.
+             the game follows the desktop&apos;s scale factor. On Wayland the
+             compositor&apos;s own scale factor stays, and N multiplies it.
   --help     show this help and exit
 </source>
         <translation>使い方: brinefall-sea [--scale N]
@@ -1583,7 +1770,7 @@ A naval battle against the computer.
 <context>
     <name>PlayArea</name>
     <message>
-        <source>Your opponent's ships are in green.</source>
+        <source>Your opponent&apos;s ships are in green.</source>
         <translation>敵艦は緑色で示されています。</translation>
     </message>
 </context>
@@ -1632,6 +1819,10 @@ A naval battle against the computer.
     <message>
         <source>Are you sure you want to permanently remove this player?</source>
         <translation>このプレイヤーを完全に削除しますか？</translation>
+    </message>
+    <message>
+        <source>This player has been changed or removed.  Please select a player again.</source>
+        <translation>このプレイヤーは変更または削除されました。もう一度選んでください。</translation>
     </message>
 </context>
 <context>
@@ -2094,24 +2285,24 @@ A naval battle against the computer.
         <translation>はずれ。</translation>
     </message>
     <message>
-        <source>Hit!</source>
-        <translation>命中！</translation>
+        <source>Hit.</source>
+        <translation>命中。</translation>
     </message>
     <message>
-        <source>Sunk: the enemy's %1!</source>
-        <translation>敵の%1を撃沈！</translation>
+        <source>You sank the %1!</source>
+        <translation>%1を撃沈！</translation>
     </message>
     <message>
-        <source>%1 fires at %2: miss.</source>
-        <translation>%1が%2を砲撃：はずれ。</translation>
+        <source>%1 misses at %2.</source>
+        <translation>%1の砲撃は%2ではずれ。</translation>
     </message>
     <message>
-        <source>%1 fires at %2: your %3 is hit.</source>
-        <translation>%1が%2を砲撃：あなたの%3に命中。</translation>
+        <source>%1 hits your %2 at %3.</source>
+        <translation>%1が%3であなたの%2に命中。</translation>
     </message>
     <message>
-        <source>%1 fires at %2: your %3 is sunk.</source>
-        <translation>%1が%2を砲撃：あなたの%3が撃沈された。</translation>
+        <source>%1 sinks your %2 at %3.</source>
+        <translation>%1が%3であなたの%2を撃沈。</translation>
     </message>
 </context>
 <context>
@@ -2156,7 +2347,7 @@ A naval battle against the computer.
         <translation>目標の海図</translation>
     </message>
     <message>
-        <source>Your shots at the opponent's fleet. The arrow keys aim, Enter fires.</source>
+        <source>Your shots at the opponent&apos;s fleet. The arrow keys aim, Enter fires.</source>
         <translation>相手の艦隊への砲撃。矢印キーで狙い、Enter で撃ちます。</translation>
     </message>
     <message>
@@ -2172,10 +2363,6 @@ A naval battle against the computer.
         <translation>未砲撃</translation>
     </message>
     <message>
-        <source>sunk</source>
-        <translation>撃沈</translation>
-    </message>
-    <message>
         <source>hit</source>
         <translation>命中</translation>
     </message>
@@ -2189,204 +2376,6 @@ A naval battle against the computer.
     <message>
         <source>DAMAGE</source>
         <translation>損傷</translation>
-    </message>
-</context>
-<context>
-    <name>brinefall::NetworkPlay</name>
-    <message>
-        <source>the other player</source>
-        <translation>相手</translation>
-    </message>
-    <message>
-        <source>Choose your player first: Game &gt; New Player...</source>
-        <translation>先にプレイヤーを選んでください: ゲーム &gt; 新しいプレイヤー(P)...</translation>
-    </message>
-    <message>
-        <source>Leave the game in progress to play across the network?</source>
-        <translation>進行中のゲームをやめてネットワーク対戦をしますか?</translation>
-    </message>
-    <message>
-        <source>This computer cannot host a game on port %1: %2</source>
-        <translation>このコンピューターはポート %1 でゲームをホストできません: %2</translation>
-    </message>
-    <message>
-        <source>Waiting for the other player to join on port %1.</source>
-        <translation>ポート %1 で相手の参加を待っています。</translation>
-    </message>
-    <message>
-        <source>Connecting to %1, port %2...</source>
-        <translation>%1 のポート %2 に接続中…</translation>
-    </message>
-    <message>
-        <source>Could not reach %1: %2</source>
-        <translation>%1 に接続できませんでした: %2</translation>
-    </message>
-    <message>
-        <source>Waiting for %1 to place the fleet...</source>
-        <translation>%1 が艦隊を配置するのを待っています…</translation>
-    </message>
-    <message>
-        <source>The fair draw says: you fire first.</source>
-        <translation>公平な抽選の結果: あなたが先攻です。</translation>
-    </message>
-    <message>
-        <source>The fair draw says: %1 fires first.</source>
-        <translation>公平な抽選の結果: %1 が先攻です。</translation>
-    </message>
-    <message>
-        <source>%1 lets you fire first.</source>
-        <translation>%1 があなたに先攻を譲りました。</translation>
-    </message>
-    <message>
-        <source>%1 chose to fire first.</source>
-        <translation>%1 は先攻を選びました。</translation>
-    </message>
-    <message>
-        <source>The connection to %1 is lost: %2
-The game waits up to a minute for it to come back.</source>
-        <translation>%1 との接続が切れました: %2
-ゲームは最大1分間、回復を待ちます。</translation>
-    </message>
-    <message>
-        <source>&amp;Leave the Game</source>
-        <translation>ゲームをやめる(&amp;L)</translation>
-    </message>
-</context>
-<context>
-    <name>brinefall::TFirstTurnDlg</name>
-    <message>
-        <source>About to Start Game...</source>
-        <translation>まもなく開戦…</translation>
-    </message>
-    <message>
-        <source>Would you like to go first?</source>
-        <translation>先攻しますか？</translation>
-    </message>
-    <message>
-        <source>&amp;Yes</source>
-        <translation>はい(&amp;Y)</translation>
-    </message>
-    <message>
-        <source>&amp;No</source>
-        <translation>いいえ(&amp;N)</translation>
-    </message>
-    <message>
-        <source>Fair &amp;draw</source>
-        <translation>公平な抽選(&amp;D)</translation>
-    </message>
-    <message>
-        <source>&amp;Help</source>
-        <translation>ヘルプ(&amp;H)</translation>
-    </message>
-    <message>
-        <source>Yes: you fire first. No: %1 does. Fair draw: chance decides, and neither computer can steer it.</source>
-        <translation>はい: あなたが先攻。いいえ: %1 が先攻。公平な抽選: 偶然が決め、どちらのコンピューターも操作できません。</translation>
-    </message>
-</context>
-<context>
-    <name>brinefall::TNetworkDlg</name>
-    <message>
-        <source>Network Game</source>
-        <translation>ネットワーク対戦</translation>
-    </message>
-    <message>
-        <source>H&amp;ost a game</source>
-        <translation>ホストになる(&amp;O)</translation>
-    </message>
-    <message>
-        <source>&amp;Join a game</source>
-        <translation>参加する(&amp;J)</translation>
-    </message>
-    <message>
-        <source>Host or join</source>
-        <translation>ホストか参加か</translation>
-    </message>
-    <message>
-        <source>Status</source>
-        <translation>状態</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>キャンセル</translation>
-    </message>
-    <message>
-        <source>&amp;Help</source>
-        <translation>ヘルプ(&amp;H)</translation>
-    </message>
-    <message>
-        <source>&amp;Port:</source>
-        <translation>ポート(&amp;P):</translation>
-    </message>
-    <message>
-        <source>&amp;Start hosting</source>
-        <translation>ホスト開始(&amp;S)</translation>
-    </message>
-    <message>
-        <source>The other player joins at one of this computer's addresses:</source>
-        <translation>相手はこのコンピューターのいずれかのアドレスで参加します:</translation>
-    </message>
-    <message>
-        <source>&amp;Games on the local network:</source>
-        <translation>ローカルネットワークのゲーム(&amp;G):</translation>
-    </message>
-    <message>
-        <source>Host &amp;name or address:</source>
-        <translation>ホスト名またはアドレス(&amp;N):</translation>
-    </message>
-    <message>
-        <source>Po&amp;rt:</source>
-        <translation>ポート(&amp;R):</translation>
-    </message>
-    <message>
-        <source>Conn&amp;ect</source>
-        <translation>接続(&amp;E)</translation>
-    </message>
-    <message>
-        <source>The code of this game:</source>
-        <translation>このゲームのコード:</translation>
-    </message>
-    <message>
-        <source>Sa&amp;me code</source>
-        <translation>同じコード(&amp;M)</translation>
-    </message>
-    <message>
-        <source>&amp;Different code</source>
-        <translation>違うコード(&amp;D)</translation>
-    </message>
-    <message>
-        <source>(none: this computer is on no network)</source>
-        <translation>(なし: このコンピューターはネットワークにつながっていません)</translation>
-    </message>
-    <message>
-        <source>Does %1's screen show the same code? Read it to each other.</source>
-        <translation>%1 の画面にも同じコードが出ていますか? 互いに読み上げてください。</translation>
-    </message>
-    <message>
-        <source>Waiting for %1 to answer...</source>
-        <translation>%1 の返事を待っています…</translation>
-    </message>
-    <message>
-        <source>%1 (%2, port %3)</source>
-        <translation>%1 (%2、ポート %3)</translation>
-    </message>
-    <message>
-        <source>Type the other computer's address below.</source>
-        <translation>下に相手のコンピューターのアドレスを入力してください。</translation>
-    </message>
-    <message>
-        <source>No game found yet. Games hosted on this network appear here.</source>
-        <translation>まだゲームが見つかりません。このネットワークでホストされたゲームがここに表示されます。</translation>
-    </message>
-    <message>
-        <source>Type the other computer's name or address first.</source>
-        <translation>先に相手のコンピューターの名前かアドレスを入力してください。</translation>
-    </message>
-</context>
-<context>
-    <name>brinefall::TPlayerDialog</name>
-    <message>
-        <source>This player has been changed or removed.  Please select a player again.</source>
-        <translation>このプレイヤーは変更または削除されました。もう一度選んでください。</translation>
     </message>
 </context>
 </TS>

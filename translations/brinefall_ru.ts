@@ -43,7 +43,7 @@
         <translation>Brinefall Sea...</translation>
     </message>
     <message>
-        <source>It's %1's turn.</source>
+        <source>It&apos;s %1&apos;s turn.</source>
         <translation>Ход: %1.</translation>
     </message>
     <message>
@@ -55,11 +55,11 @@
         <translation>Мимо.</translation>
     </message>
     <message>
-        <source>It's a hit!</source>
+        <source>It&apos;s a hit!</source>
         <translation>Попадание!</translation>
     </message>
     <message>
-        <source>You've sunk a ship!</source>
+        <source>You&apos;ve sunk a ship!</source>
         <translation>Корабль потоплен!</translation>
     </message>
     <message>
@@ -83,23 +83,23 @@
         <translation>Вы гибнете жалкой смертью.</translation>
     </message>
     <message>
-        <source>The enemy's Carrier is sunk.</source>
+        <source>The enemy&apos;s Carrier is sunk.</source>
         <translation>Вражеский авианосец потоплен.</translation>
     </message>
     <message>
-        <source>The enemy's BattleShip is sunk.</source>
+        <source>The enemy&apos;s BattleShip is sunk.</source>
         <translation>Вражеский линкор потоплен.</translation>
     </message>
     <message>
-        <source>The enemy's Cruiser is sunk.</source>
+        <source>The enemy&apos;s Cruiser is sunk.</source>
         <translation>Вражеский крейсер потоплен.</translation>
     </message>
     <message>
-        <source>The enemy's Submarine is sunk.</source>
+        <source>The enemy&apos;s Submarine is sunk.</source>
         <translation>Вражеская подлодка потоплена.</translation>
     </message>
     <message>
-        <source>The enemy's Destroyer is sunk.</source>
+        <source>The enemy&apos;s Destroyer is sunk.</source>
         <translation>Вражеский эсминец потоплен.</translation>
     </message>
     <message>
@@ -182,7 +182,7 @@
     <name>Desktop</name>
     <message>
         <source>Brinefall Sea</source>
-        <extracomment>The game's name, in the desktop's menus and software centres.</extracomment>
+        <extracomment>The game&apos;s name, in the desktop&apos;s menus and software centres.</extracomment>
         <translation>Brinefall Sea</translation>
     </message>
     <message>
@@ -190,12 +190,12 @@
         <translation>Морской бой</translation>
     </message>
     <message>
-        <source>Sink the computer's fleet before it sinks yours</source>
+        <source>Sink the computer&apos;s fleet before it sinks yours</source>
         <translation>Потопите флот компьютера раньше, чем он потопит ваш</translation>
     </message>
     <message>
         <source>naval;sea;ships;fleet;battle;strategy;</source>
-        <extracomment>Words the desktop's search finds the game by, each followed by a semicolon.</extracomment>
+        <extracomment>Words the desktop&apos;s search finds the game by, each followed by a semicolon.</extracomment>
         <translation>морской бой;море;корабли;флот;битва;стратегия;</translation>
     </message>
     <message>
@@ -241,19 +241,19 @@
 <context>
     <name>DifficultyDlg</name>
     <message>
-        <source>   "Blessed are the meek..."   (Easy)</source>
+        <source>   &quot;Blessed are the meek...&quot;   (Easy)</source>
         <translation>   «Блаженны кроткие...»   (Лёгкий)</translation>
     </message>
     <message>
-        <source>   "No Fear..."  (Intermediate)</source>
+        <source>   &quot;No Fear...&quot;  (Intermediate)</source>
         <translation>   «Без страха...»  (Средний)</translation>
     </message>
     <message>
-        <source>   "Know Fear..."  (Difficult)</source>
+        <source>   &quot;Know Fear...&quot;  (Difficult)</source>
         <translation>   «Бойся...»  (Трудный)</translation>
     </message>
     <message>
-        <source>   "Nowhere near fair..."  (Most Difficult)</source>
+        <source>   &quot;Nowhere near fair...&quot;  (Most Difficult)</source>
         <translation>   «Вовсе не честно...»  (Самый трудный)</translation>
     </message>
     <message>
@@ -281,14 +281,14 @@
         <translation>&amp;Справка</translation>
     </message>
     <message>
-        <source>   "Fair, but merciless..."  (Expert)</source>
+        <source>   &quot;Fair, but merciless...&quot;  (Expert)</source>
         <translation>   «Честно, но беспощадно...»  (Мастер)</translation>
     </message>
 </context>
 <context>
     <name>Discovery</name>
     <message>
-        <source>Games on the local network cannot be listed: the system's message bus is not running.</source>
+        <source>Games on the local network cannot be listed: the system&apos;s message bus is not running.</source>
         <translation>Невозможно показать игры в локальной сети: системная шина сообщений не запущена.</translation>
     </message>
     <message>
@@ -321,6 +321,37 @@
     <message>
         <source>the file is cut short: %1 of its %2 bytes</source>
         <translation>файл обрезан: %1 из его %2 байт</translation>
+    </message>
+</context>
+<context>
+    <name>FirstTurnDlg</name>
+    <message>
+        <source>About to Start Game...</source>
+        <translation>Игра начинается...</translation>
+    </message>
+    <message>
+        <source>Would you like to go first?</source>
+        <translation>Стреляете первым?</translation>
+    </message>
+    <message>
+        <source>&amp;Yes</source>
+        <translation>&amp;Да</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>&amp;Нет</translation>
+    </message>
+    <message>
+        <source>Fair &amp;draw</source>
+        <translation>&amp;Честный жребий</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Справка</translation>
+    </message>
+    <message>
+        <source>Yes: you fire first. No: %1 does. Fair draw: chance decides, and neither computer can steer it.</source>
+        <translation>Да: вы стреляете первым. Нет: первым стреляет %1. Честный жребий: решает случай, и ни один компьютер не может на него повлиять.</translation>
     </message>
 </context>
 <context>
@@ -374,7 +405,7 @@
         <translation>США</translation>
     </message>
     <message>
-        <source>Choose your opponent's country.</source>
+        <source>Choose your opponent&apos;s country.</source>
         <translation>Выберите страну противника.</translation>
     </message>
     <message>
@@ -393,40 +424,40 @@
         <translation>Справка Brinefall Sea</translation>
     </message>
     <message>
-        <source>&lt;a name="contents"&gt;Brinefall Sea Help&lt;/a&gt;</source>
-        <translation>&lt;a name="contents"&gt;Справка Brinefall Sea&lt;/a&gt;</translation>
+        <source>&lt;a name=&quot;contents&quot;&gt;Brinefall Sea Help&lt;/a&gt;</source>
+        <translation>&lt;a name=&quot;contents&quot;&gt;Справка Brinefall Sea&lt;/a&gt;</translation>
     </message>
     <message>
         <source>Brinefall Sea is a naval battle for one player. You and the computer each hide a fleet of five ships on a board of 10 by 10 squares and take turns firing one shot at a time. The first side to sink the whole enemy fleet wins. There Is No Substitute.</source>
         <translation>Brinefall Sea — морской бой для одного игрока. Вы и компьютер прячете по флоту из пяти кораблей на поле 10 на 10 клеток и стреляете по очереди, по одному выстрелу. Побеждает тот, кто первым потопит весь флот противника. Ему нет замены.</translation>
     </message>
     <message>
-        <source>&lt;a href="#main"&gt;The main window and how to play&lt;/a&gt;</source>
-        <translation>&lt;a href="#main"&gt;Главное окно и как играть&lt;/a&gt;</translation>
+        <source>&lt;a href=&quot;#main&quot;&gt;The main window and how to play&lt;/a&gt;</source>
+        <translation>&lt;a href=&quot;#main&quot;&gt;Главное окно и как играть&lt;/a&gt;</translation>
     </message>
     <message>
-        <source>&lt;a href="#players"&gt;Choosing and managing players&lt;/a&gt;</source>
-        <translation>&lt;a href="#players"&gt;Выбор игроков и управление ими&lt;/a&gt;</translation>
+        <source>&lt;a href=&quot;#players&quot;&gt;Choosing and managing players&lt;/a&gt;</source>
+        <translation>&lt;a href=&quot;#players&quot;&gt;Выбор игроков и управление ими&lt;/a&gt;</translation>
     </message>
     <message>
-        <source>&lt;a href="#placement"&gt;Placing your ships&lt;/a&gt;</source>
-        <translation>&lt;a href="#placement"&gt;Расстановка кораблей&lt;/a&gt;</translation>
+        <source>&lt;a href=&quot;#placement&quot;&gt;Placing your ships&lt;/a&gt;</source>
+        <translation>&lt;a href=&quot;#placement&quot;&gt;Расстановка кораблей&lt;/a&gt;</translation>
     </message>
     <message>
-        <source>&lt;a href="#start"&gt;The difficulty levels and the first shot&lt;/a&gt;</source>
-        <translation>&lt;a href="#start"&gt;Уровни сложности и первый выстрел&lt;/a&gt;</translation>
+        <source>&lt;a href=&quot;#start&quot;&gt;The difficulty levels and the first shot&lt;/a&gt;</source>
+        <translation>&lt;a href=&quot;#start&quot;&gt;Уровни сложности и первый выстрел&lt;/a&gt;</translation>
     </message>
     <message>
-        <source>&lt;a href="#scores"&gt;High scores&lt;/a&gt;</source>
-        <translation>&lt;a href="#scores"&gt;Рекорды&lt;/a&gt;</translation>
+        <source>&lt;a href=&quot;#scores&quot;&gt;High scores&lt;/a&gt;</source>
+        <translation>&lt;a href=&quot;#scores&quot;&gt;Рекорды&lt;/a&gt;</translation>
     </message>
     <message>
-        <source>&lt;a href="#keys"&gt;Playing from the keyboard&lt;/a&gt;</source>
-        <translation>&lt;a href="#keys"&gt;Игра с клавиатуры&lt;/a&gt;</translation>
+        <source>&lt;a href=&quot;#keys&quot;&gt;Playing from the keyboard&lt;/a&gt;</source>
+        <translation>&lt;a href=&quot;#keys&quot;&gt;Игра с клавиатуры&lt;/a&gt;</translation>
     </message>
     <message>
-        <source>&lt;a name="main"&gt;The main window and how to play&lt;/a&gt;</source>
-        <translation>&lt;a name="main"&gt;Главное окно и как играть&lt;/a&gt;</translation>
+        <source>&lt;a name=&quot;main&quot;&gt;The main window and how to play&lt;/a&gt;</source>
+        <translation>&lt;a name=&quot;main&quot;&gt;Главное окно и как играть&lt;/a&gt;</translation>
     </message>
     <message>
         <source>To start, choose &lt;b&gt;Game &amp;gt; New&lt;/b&gt; or press the &lt;b&gt;New Game&lt;/b&gt; button (the first of the four buttons at the bottom). The game then takes you through a few steps: choosing a player (once each time the program starts), choosing the countries, placing your ships and choosing the level. When your fleet is complete a bugle sounds, the two boards are drawn and the battle begins.</source>
@@ -437,7 +468,7 @@
         <translation>Поля</translation>
     </message>
     <message>
-        <source>The flat grid at the top is the enemy's water: this is where you fire. Your own fleet lies on the board drawn in perspective below it, so you can watch the computer's shots land. Your name, country and flag stand on the left, your opponent's on the right.</source>
+        <source>The flat grid at the top is the enemy&apos;s water: this is where you fire. Your own fleet lies on the board drawn in perspective below it, so you can watch the computer&apos;s shots land. Your name, country and flag stand on the left, your opponent&apos;s on the right.</source>
         <translation>Плоская сетка вверху — это воды противника: сюда вы стреляете. Ваш флот стоит на поле, нарисованном ниже в перспективе, чтобы вы видели, куда падают снаряды компьютера. Ваше имя, страна и флаг слева, противника — справа.</translation>
     </message>
     <message>
@@ -449,7 +480,7 @@
         <translation>Когда ваш ход, в окне сообщений написано &lt;i&gt;Выберите цель.&lt;/i&gt;, а указатель над сеткой противника становится прицелом. Щёлкните клетку, чтобы выстрелить в неё. На сетке противника промах отмечен синими кольцами — всплеском вашего снаряда, видным сверху, — а попадание красно-жёлтым взрывом. В клетку, по которой вы уже стреляли, выстрелить снова нельзя: игра пищит, и ход остаётся за вами. Пока указатель — стрелка или песочные часы, ход не ваш, и щелчки по сетке ничего не делают.</translation>
     </message>
     <message>
-        <source>Turns alternate strictly: a hit does not earn another shot. The computer fires at your board after each of your shots, and the message box tells you what happened. On your own board a white splash on the water marks the computer's miss, and fire and smoke its hit. When a ship of yours is sunk it bursts apart and only dark, burning wreckage stays where it lay.</source>
+        <source>Turns alternate strictly: a hit does not earn another shot. The computer fires at your board after each of your shots, and the message box tells you what happened. On your own board a white splash on the water marks the computer&apos;s miss, and fire and smoke its hit. When a ship of yours is sunk it bursts apart and only dark, burning wreckage stays where it lay.</source>
         <translation>Ходы строго чередуются: попадание не даёт лишнего выстрела. Компьютер стреляет по вашему полю после каждого вашего выстрела, а окно сообщений рассказывает, что произошло. На вашем поле белый всплеск на воде отмечает промах компьютера, а огонь и дым — его попадание. Когда ваш корабль потоплен, он разлетается на части, и на его месте остаются лишь тёмные горящие обломки.</translation>
     </message>
     <message>
@@ -477,8 +508,8 @@
         <translation>Конец игры</translation>
     </message>
     <message>
-        <source>When one fleet is sunk, the loser's character screams and explodes and GAME OVER appears. If you lost (with sound on), the enemy ships you did not find are shown in green. If you won in fewer than 40 shots you are promoted by one rank (see &lt;a href="#players"&gt;players&lt;/a&gt;), and a good score enters the &lt;a href="#scores"&gt;high score table&lt;/a&gt;. &lt;b&gt;New Game&lt;/b&gt; then starts the next game against the same opponent: you go straight to placing your ships.</source>
-        <translation>Когда флот потоплен, персонаж проигравшего кричит и взрывается, и появляется GAME OVER. Если вы проиграли (со звуком), ненайденные корабли противника показываются зелёным. Если вы победили меньше чем за 40 выстрелов, вас повышают на одно звание (см. &lt;a href="#players"&gt;игроки&lt;/a&gt;), а хороший счёт попадает в &lt;a href="#scores"&gt;таблицу рекордов&lt;/a&gt;. &lt;b&gt;Новая игра&lt;/b&gt; затем начинает следующую игру против того же противника: вы сразу переходите к расстановке кораблей.</translation>
+        <source>When one fleet is sunk, the loser&apos;s character screams and explodes and GAME OVER appears. If you lost (with sound on), the enemy ships you did not find are shown in green. If you won in fewer than 40 shots you are promoted by one rank (see &lt;a href=&quot;#players&quot;&gt;players&lt;/a&gt;), and a good score enters the &lt;a href=&quot;#scores&quot;&gt;high score table&lt;/a&gt;. &lt;b&gt;New Game&lt;/b&gt; then starts the next game against the same opponent: you go straight to placing your ships.</source>
+        <translation>Когда флот потоплен, персонаж проигравшего кричит и взрывается, и появляется GAME OVER. Если вы проиграли (со звуком), ненайденные корабли противника показываются зелёным. Если вы победили меньше чем за 40 выстрелов, вас повышают на одно звание (см. &lt;a href=&quot;#players&quot;&gt;игроки&lt;/a&gt;), а хороший счёт попадает в &lt;a href=&quot;#scores&quot;&gt;таблицу рекордов&lt;/a&gt;. &lt;b&gt;Новая игра&lt;/b&gt; затем начинает следующую игру против того же противника: вы сразу переходите к расстановке кораблей.</translation>
     </message>
     <message>
         <source>Menus and buttons</source>
@@ -521,7 +552,7 @@
         <translation>&lt;b&gt;Настройки &amp;gt; Анимация&lt;/b&gt;</translation>
     </message>
     <message>
-        <source>Switches the characters' reactions on (checked) or off.</source>
+        <source>Switches the characters&apos; reactions on (checked) or off.</source>
         <translation>Включает (отмечено) или выключает реакции персонажей.</translation>
     </message>
     <message>
@@ -537,15 +568,15 @@
         <translation>&lt;b&gt;Вид &amp;gt; Рекорды&lt;/b&gt;</translation>
     </message>
     <message>
-        <source>Shows the &lt;a href="#scores"&gt;high score table&lt;/a&gt;.</source>
-        <translation>Показывает &lt;a href="#scores"&gt;таблицу рекордов&lt;/a&gt;.</translation>
+        <source>Shows the &lt;a href=&quot;#scores&quot;&gt;high score table&lt;/a&gt;.</source>
+        <translation>Показывает &lt;a href=&quot;#scores&quot;&gt;таблицу рекордов&lt;/a&gt;.</translation>
     </message>
     <message>
         <source>&lt;b&gt;Technical Notes&lt;/b&gt;</source>
         <translation>&lt;b&gt;ТТХ&lt;/b&gt;</translation>
     </message>
     <message>
-        <source>One page per ship kind: a film of the ship, its specifications, your flag, and a DAMAGE gauge that shows how badly your ship of that kind has been hit in this game. With sound on the gauge counts up with a beep per step and the film plays first; then the lines of the ship's particulars light up one after another until you press OK. With sound off the page shows a still picture of the ship and the lines light up at once.</source>
+        <source>One page per ship kind: a film of the ship, its specifications, your flag, and a DAMAGE gauge that shows how badly your ship of that kind has been hit in this game. With sound on the gauge counts up with a beep per step and the film plays first; then the lines of the ship&apos;s particulars light up one after another until you press OK. With sound off the page shows a still picture of the ship and the lines light up at once.</source>
         <translation>По странице на каждый тип корабля: ролик с кораблём, его характеристики, ваш флаг и шкала УРОНА, показывающая, насколько сильно ваш корабль этого типа пострадал в этой игре. Со звуком шкала растёт с писком на каждом шаге и сначала идёт ролик; затем строки с данными корабля загораются одна за другой, пока вы не нажмёте OK. Без звука страница показывает неподвижный снимок корабля, и строки загораются сразу.</translation>
     </message>
     <message>
@@ -569,8 +600,8 @@
         <translation>Настройки — звук, анимация и уровень — не сохраняются: каждый запуск начинается со звуком, обычными звуками, анимацией и средним уровнем.</translation>
     </message>
     <message>
-        <source>&lt;a name="players"&gt;Choosing and managing players&lt;/a&gt;</source>
-        <translation>&lt;a name="players"&gt;Выбор игроков и управление ими&lt;/a&gt;</translation>
+        <source>&lt;a name=&quot;players&quot;&gt;Choosing and managing players&lt;/a&gt;</source>
+        <translation>&lt;a name=&quot;players&quot;&gt;Выбор игроков и управление ими&lt;/a&gt;</translation>
     </message>
     <message>
         <source>The game remembers its players from one run to the next: for each one a name, the country that the player defends and a naval rank. The &lt;b&gt;Players&lt;/b&gt; dialog opens when you start the first game of a run, or when you choose &lt;b&gt;Game &amp;gt; New Player...&lt;/b&gt;.</source>
@@ -581,7 +612,7 @@
         <translation>Выбор игрока</translation>
     </message>
     <message>
-        <source>The list shows every player with name, rank and country. Select a player and press &lt;b&gt;OK&lt;/b&gt;, or double-click the row. Then pick your opponent's country on the world map.</source>
+        <source>The list shows every player with name, rank and country. Select a player and press &lt;b&gt;OK&lt;/b&gt;, or double-click the row. Then pick your opponent&apos;s country on the world map.</source>
         <translation>В списке каждый игрок показан с именем, званием и страной. Выберите игрока и нажмите &lt;b&gt;OK&lt;/b&gt; или дважды щёлкните строку. Затем выберите на карте мира страну противника.</translation>
     </message>
     <message>
@@ -593,11 +624,11 @@
         <translation>Новый игрок</translation>
     </message>
     <message>
-        <source>Select &lt;b&gt;New Player&lt;/b&gt; (the first row) and press &lt;b&gt;OK&lt;/b&gt;. Type your name (1 to 20 characters) and press &lt;b&gt;OK&lt;/b&gt; or Enter. On the world map, first click the country you want to defend, then the country of your opponent. The two countries must differ. Each country has its own enemy commander, whose name you will meet in the battle messages. You then go on to &lt;a href="#placement"&gt;place your ships&lt;/a&gt;. A new player starts as a Cadet.</source>
-        <translation>Выберите &lt;b&gt;Новый игрок&lt;/b&gt; (первую строку) и нажмите &lt;b&gt;OK&lt;/b&gt;. Введите своё имя (от 1 до 20 знаков) и нажмите &lt;b&gt;OK&lt;/b&gt; или Enter. На карте мира сначала щёлкните страну, которую хотите защищать, затем страну противника. Страны должны различаться. У каждой страны свой командующий противника, чьё имя вы встретите в сообщениях боя. Затем вы переходите к &lt;a href="#placement"&gt;расстановке кораблей&lt;/a&gt;. Новый игрок начинает курсантом.</translation>
+        <source>Select &lt;b&gt;New Player&lt;/b&gt; (the first row) and press &lt;b&gt;OK&lt;/b&gt;. Type your name (1 to 20 characters) and press &lt;b&gt;OK&lt;/b&gt; or Enter. On the world map, first click the country you want to defend, then the country of your opponent. The two countries must differ. Each country has its own enemy commander, whose name you will meet in the battle messages. You then go on to &lt;a href=&quot;#placement&quot;&gt;place your ships&lt;/a&gt;. A new player starts as a Cadet.</source>
+        <translation>Выберите &lt;b&gt;Новый игрок&lt;/b&gt; (первую строку) и нажмите &lt;b&gt;OK&lt;/b&gt;. Введите своё имя (от 1 до 20 знаков) и нажмите &lt;b&gt;OK&lt;/b&gt; или Enter. На карте мира сначала щёлкните страну, которую хотите защищать, затем страну противника. Страны должны различаться. У каждой страны свой командующий противника, чьё имя вы встретите в сообщениях боя. Затем вы переходите к &lt;a href=&quot;#placement&quot;&gt;расстановке кораблей&lt;/a&gt;. Новый игрок начинает курсантом.</translation>
     </message>
     <message>
-        <source>The new player is saved as soon as you click the country you defend. If you then close the map without choosing an opponent, the player stays in the list, and the next &lt;b&gt;New Game&lt;/b&gt; asks only for the opponent's country.</source>
+        <source>The new player is saved as soon as you click the country you defend. If you then close the map without choosing an opponent, the player stays in the list, and the next &lt;b&gt;New Game&lt;/b&gt; asks only for the opponent&apos;s country.</source>
         <translation>Новый игрок сохраняется, как только вы щёлкнете страну, которую защищаете. Если затем закрыть карту, не выбрав противника, игрок остаётся в списке, и следующая &lt;b&gt;Новая игра&lt;/b&gt; спросит только страну противника.</translation>
     </message>
     <message>
@@ -617,8 +648,8 @@
         <translation>Всего семь званий, от младшего: Курсант, Старшина, Мичман, Лейтенант, Капитан-лейтенант, Капитан 1 ранга и Адмирал. Каждая игра, выигранная меньше чем за 40 выстрелов, повышает вас на одно звание, и новое звание сразу сохраняется. Адмиралу расти уже некуда.</translation>
     </message>
     <message>
-        <source>&lt;a name="placement"&gt;Placing your ships&lt;/a&gt;</source>
-        <translation>&lt;a name="placement"&gt;Расстановка кораблей&lt;/a&gt;</translation>
+        <source>&lt;a name=&quot;placement&quot;&gt;Placing your ships&lt;/a&gt;</source>
+        <translation>&lt;a name=&quot;placement&quot;&gt;Расстановка кораблей&lt;/a&gt;</translation>
     </message>
     <message>
         <source>Before every game you place your five ships on an empty grid:</source>
@@ -677,7 +708,7 @@
         <translation>Нажмите &lt;b&gt;правую&lt;/b&gt; кнопку мыши, чтобы повернуть корабль горизонтально или вертикально.</translation>
     </message>
     <message>
-        <source>Click on the grid to drop it. The ship's top-left corner snaps to the grid corner nearest the pointer. A ship that would stick out of the grid or lie over another ship is refused with a beep and stays on the mouse: move it and click again.</source>
+        <source>Click on the grid to drop it. The ship&apos;s top-left corner snaps to the grid corner nearest the pointer. A ship that would stick out of the grid or lie over another ship is refused with a beep and stays on the mouse: move it and click again.</source>
         <translation>Щёлкните по сетке, чтобы поставить его. Левый верхний угол корабля притягивается к ближайшему к указателю углу сетки. Корабль, который вышел бы за сетку или лёг бы на другой корабль, отвергается с писком и остаётся на мыши: сдвиньте его и щёлкните снова.</translation>
     </message>
     <message>
@@ -689,19 +720,19 @@
         <translation>Когда все пять кораблей расставлены, нажмите &lt;b&gt;OK&lt;/b&gt;. Если каких-то не хватает, игра предупредит: &lt;b&gt;OK&lt;/b&gt; в предупреждении выходит без игры, &lt;b&gt;Отмена&lt;/b&gt; позволяет продолжить расстановку. &lt;b&gt;Отмена&lt;/b&gt; в окне расстановки отменяет игру.</translation>
     </message>
     <message>
-        <source>Next comes the choice of the &lt;a href="#start"&gt;level and the first shot&lt;/a&gt;.</source>
-        <translation>Затем следует выбор &lt;a href="#start"&gt;уровня и первого выстрела&lt;/a&gt;.</translation>
+        <source>Next comes the choice of the &lt;a href=&quot;#start&quot;&gt;level and the first shot&lt;/a&gt;.</source>
+        <translation>Затем следует выбор &lt;a href=&quot;#start&quot;&gt;уровня и первого выстрела&lt;/a&gt;.</translation>
     </message>
     <message>
-        <source>&lt;a name="start"&gt;The difficulty levels and the first shot&lt;/a&gt;</source>
-        <translation>&lt;a name="start"&gt;Уровни сложности и первый выстрел&lt;/a&gt;</translation>
+        <source>&lt;a name=&quot;start&quot;&gt;The difficulty levels and the first shot&lt;/a&gt;</source>
+        <translation>&lt;a name=&quot;start&quot;&gt;Уровни сложности и первый выстрел&lt;/a&gt;</translation>
     </message>
     <message>
         <source>Just before the battle the game asks how hard the computer should play:</source>
         <translation>Прямо перед боем игра спрашивает, насколько сильно должен играть компьютер:</translation>
     </message>
     <message>
-        <source>&lt;b&gt;"Blessed are the meek..."&lt;/b&gt; (Easy)</source>
+        <source>&lt;b&gt;&quot;Blessed are the meek...&quot;&lt;/b&gt; (Easy)</source>
         <translation>&lt;b&gt;«Блаженны кроткие...»&lt;/b&gt; (Лёгкий)</translation>
     </message>
     <message>
@@ -709,7 +740,7 @@
         <translation>Компьютер стреляет по случайным клеткам и не добивает подбитые корабли.</translation>
     </message>
     <message>
-        <source>&lt;b&gt;"No Fear..."&lt;/b&gt; (Intermediate)</source>
+        <source>&lt;b&gt;&quot;No Fear...&quot;&lt;/b&gt; (Intermediate)</source>
         <translation>&lt;b&gt;«Без страха...»&lt;/b&gt; (Средний)</translation>
     </message>
     <message>
@@ -717,7 +748,7 @@
         <translation>После попадания компьютер пробует соседние клетки и идёт вдоль линии попаданий, пока корабль не утонет. Этот уровень стоит при запуске.</translation>
     </message>
     <message>
-        <source>&lt;b&gt;"Know Fear..."&lt;/b&gt; (Difficult)</source>
+        <source>&lt;b&gt;&quot;Know Fear...&quot;&lt;/b&gt; (Difficult)</source>
         <translation>&lt;b&gt;«Бойся...»&lt;/b&gt; (Трудный)</translation>
     </message>
     <message>
@@ -725,7 +756,7 @@
         <translation>Как Средний, но компьютер методично прочёсывает поле, зона за зоной, а затем бьёт по самым широким участкам свободной воды.</translation>
     </message>
     <message>
-        <source>&lt;b&gt;"Nowhere near fair..."&lt;/b&gt; (Most Difficult)</source>
+        <source>&lt;b&gt;&quot;Nowhere near fair...&quot;&lt;/b&gt; (Most Difficult)</source>
         <translation>&lt;b&gt;«Вовсе не честно...»&lt;/b&gt; (Самый трудный)</translation>
     </message>
     <message>
@@ -741,8 +772,8 @@
         <translation>Уровень действует, как только вы его щёлкнете, и остаётся выбранным в следующих играх, пока вы его не смените. Если закрыть это окно кнопкой закрытия, сохранится прежний выбор, кто стреляет первым, и игра всё равно начнётся.</translation>
     </message>
     <message>
-        <source>&lt;a name="scores"&gt;High scores&lt;/a&gt;</source>
-        <translation>&lt;a name="scores"&gt;Рекорды&lt;/a&gt;</translation>
+        <source>&lt;a name=&quot;scores&quot;&gt;High scores&lt;/a&gt;</source>
+        <translation>&lt;a name=&quot;scores&quot;&gt;Рекорды&lt;/a&gt;</translation>
     </message>
     <message>
         <source>The game keeps the ten best wins. A score is the number of shots you needed to win, so the &lt;b&gt;fewest shots&lt;/b&gt; stand at the top. When two scores are equal, the more recent one stands first.</source>
@@ -753,7 +784,7 @@
         <translation>После каждой выигранной игры ваш счёт предлагается таблице. Если он в неё попадает, игра говорит &lt;i&gt;Новый рекорд!&lt;/i&gt; и показывает таблицу. При десяти записях новая вытесняет последнюю; счёт хуже всех десяти в таблицу не попадает.</translation>
     </message>
     <message>
-        <source>You can look at the table at any time with &lt;b&gt;View &amp;gt; High Scores&lt;/b&gt;. Each row shows the place, the score, the player's name and country.</source>
+        <source>You can look at the table at any time with &lt;b&gt;View &amp;gt; High Scores&lt;/b&gt;. Each row shows the place, the score, the player&apos;s name and country.</source>
         <translation>Таблицу можно посмотреть в любой момент через &lt;b&gt;Вид &amp;gt; Рекорды&lt;/b&gt;. В каждой строке место, счёт, имя и страна игрока.</translation>
     </message>
     <message>
@@ -761,12 +792,12 @@
         <translation>Чтобы стереть всю таблицу, нажмите кнопку &lt;b&gt;Стереть&lt;/b&gt; (или Escape) и подтвердите. Отменить это нельзя. &lt;b&gt;OK&lt;/b&gt; закрывает окно.</translation>
     </message>
     <message>
-        <source>&lt;a href="#contents"&gt;Back to the contents&lt;/a&gt;</source>
-        <translation>&lt;a href="#contents"&gt;Назад к содержанию&lt;/a&gt;</translation>
+        <source>&lt;a href=&quot;#contents&quot;&gt;Back to the contents&lt;/a&gt;</source>
+        <translation>&lt;a href=&quot;#contents&quot;&gt;Назад к содержанию&lt;/a&gt;</translation>
     </message>
     <message>
-        <source>&lt;a name="keys"&gt;Playing from the keyboard&lt;/a&gt;</source>
-        <translation>&lt;a name="keys"&gt;Игра с клавиатуры&lt;/a&gt;</translation>
+        <source>&lt;a name=&quot;keys&quot;&gt;Playing from the keyboard&lt;/a&gt;</source>
+        <translation>&lt;a name=&quot;keys&quot;&gt;Игра с клавиатуры&lt;/a&gt;</translation>
     </message>
     <message>
         <source>Every move of the game can be made with the keys alone.</source>
@@ -777,7 +808,7 @@
         <translation>&lt;b&gt;Стрелки&lt;/b&gt;</translation>
     </message>
     <message>
-        <source>Show a yellow frame on the enemy grid, then move it one square at a time. It first appears on the top-left square, or on the square you last fired at in this game, and it stops at the grid's edges.</source>
+        <source>Show a yellow frame on the enemy grid, then move it one square at a time. It first appears on the top-left square, or on the square you last fired at in this game, and it stops at the grid&apos;s edges.</source>
         <translation>Показывают жёлтую рамку на сетке противника, а затем двигают её на одну клетку. Сначала она появляется в левой верхней клетке или в клетке, по которой вы стреляли последней в этой игре, и останавливается у краёв сетки.</translation>
     </message>
     <message>
@@ -793,7 +824,7 @@
         <translation>Движение мыши над сеткой убирает рамку; следующая стрелка возвращает её. Между играми стрелки и Пробел работают с кнопками как обычно.</translation>
     </message>
     <message>
-        <source>Hold &lt;b&gt;Alt&lt;/b&gt; and press a menu's underlined letter to open it (&lt;b&gt;Alt+G&lt;/b&gt; Game, &lt;b&gt;Alt+O&lt;/b&gt; Options, &lt;b&gt;Alt+V&lt;/b&gt; View, &lt;b&gt;Alt+T&lt;/b&gt; Technical Notes, &lt;b&gt;Alt+H&lt;/b&gt; Help), then press an item's underlined letter, or choose it with the arrow keys and Enter. &lt;b&gt;Tab&lt;/b&gt; moves between the four buttons.</source>
+        <source>Hold &lt;b&gt;Alt&lt;/b&gt; and press a menu&apos;s underlined letter to open it (&lt;b&gt;Alt+G&lt;/b&gt; Game, &lt;b&gt;Alt+O&lt;/b&gt; Options, &lt;b&gt;Alt+V&lt;/b&gt; View, &lt;b&gt;Alt+T&lt;/b&gt; Technical Notes, &lt;b&gt;Alt+H&lt;/b&gt; Help), then press an item&apos;s underlined letter, or choose it with the arrow keys and Enter. &lt;b&gt;Tab&lt;/b&gt; moves between the four buttons.</source>
         <translation>Удерживая &lt;b&gt;Alt&lt;/b&gt;, нажмите подчёркнутую букву меню, чтобы открыть его (&lt;b&gt;Alt+И&lt;/b&gt; Игра, &lt;b&gt;Alt+Н&lt;/b&gt; Настройки, &lt;b&gt;Alt+В&lt;/b&gt; Вид, &lt;b&gt;Alt+Т&lt;/b&gt; ТТХ, &lt;b&gt;Alt+С&lt;/b&gt; Справка), затем подчёркнутую букву пункта или выберите его стрелками и Enter. &lt;b&gt;Tab&lt;/b&gt; переходит между четырьмя кнопками.</translation>
     </message>
     <message>
@@ -809,7 +840,7 @@
         <translation>Берут авианосец, линкор, крейсер, подводную лодку или эсминец (C, B, R, S, D — по английским названиям). Корабль, уже стоящий на сетке, поднимается там, где стоял; другой появляется там, где вы в последний раз держали корабль клавишами (сначала в левой верхней клетке).</translation>
     </message>
     <message>
-        <source>Move the ship one square, up to the grid's edges.</source>
+        <source>Move the ship one square, up to the grid&apos;s edges.</source>
         <translation>Двигают корабль на одну клетку, до краёв сетки.</translation>
     </message>
     <message>
@@ -853,7 +884,7 @@
         <translation>Другие окна</translation>
     </message>
     <message>
-        <source>&lt;b&gt;Tab&lt;/b&gt; moves between the controls, and the arrow keys choose a player in the list or a level or sound setting among the round buttons. &lt;b&gt;Enter&lt;/b&gt; presses OK (Yes in the start dialog), &lt;b&gt;Escape&lt;/b&gt; the window's cancel button (No in the start dialog, Scores in the high score window), and &lt;b&gt;Alt&lt;/b&gt; with a button's underlined letter presses that button.</source>
+        <source>&lt;b&gt;Tab&lt;/b&gt; moves between the controls, and the arrow keys choose a player in the list or a level or sound setting among the round buttons. &lt;b&gt;Enter&lt;/b&gt; presses OK (Yes in the start dialog), &lt;b&gt;Escape&lt;/b&gt; the window&apos;s cancel button (No in the start dialog, Scores in the high score window), and &lt;b&gt;Alt&lt;/b&gt; with a button&apos;s underlined letter presses that button.</source>
         <translation>&lt;b&gt;Tab&lt;/b&gt; переходит между элементами, а стрелки выбирают игрока в списке или уровень и настройку звука среди круглых кнопок. &lt;b&gt;Enter&lt;/b&gt; нажимает OK (Да в окне начала игры), &lt;b&gt;Escape&lt;/b&gt; — кнопку отмены окна (Нет в окне начала игры, Стереть в окне рекордов), а &lt;b&gt;Alt&lt;/b&gt; с подчёркнутой буквой кнопки нажимает эту кнопку.</translation>
     </message>
     <message>
@@ -865,7 +896,7 @@
         <translation>Чтобы флот расставила игра, нажмите &lt;b&gt;Наугад&lt;/b&gt; (или &lt;b&gt;Alt+Н&lt;/b&gt;): каждый корабль, который вы не поставили сами, в том числе тот, что вы держите, ложится на сетку случайно, и любая возможная расстановка равновероятна. Нажмите ещё раз, чтобы получить новую расстановку; корабли, поставленные вами, остаются на местах. Потом любой корабль можно передвинуть, как описано выше. Если все пять вы поставили сами, ставить нечего, и «Наугад» только пищит.</translation>
     </message>
     <message>
-        <source>&lt;b&gt;"Fair, but merciless..."&lt;/b&gt; (Expert)</source>
+        <source>&lt;b&gt;&quot;Fair, but merciless...&quot;&lt;/b&gt; (Expert)</source>
         <translation>&lt;b&gt;«Честно, но беспощадно...»&lt;/b&gt; (Мастер)</translation>
     </message>
     <message>
@@ -877,23 +908,23 @@
         <translation>&lt;b&gt;Alt+Н&lt;/b&gt; нажимает «Наугад», что расставляет корабли, которые вы не поставили сами.</translation>
     </message>
     <message>
-        <source>&lt;a href="#network"&gt;Playing a friend across the network&lt;/a&gt;</source>
-        <translation>&lt;a href="#network"&gt;Игра с другом по сети&lt;/a&gt;</translation>
+        <source>&lt;a href=&quot;#network&quot;&gt;Playing a friend across the network&lt;/a&gt;</source>
+        <translation>&lt;a href=&quot;#network&quot;&gt;Игра с другом по сети&lt;/a&gt;</translation>
     </message>
     <message>
-        <source>&lt;a name="network"&gt;Playing a friend across the network&lt;/a&gt;</source>
-        <translation>&lt;a name="network"&gt;Игра с другом по сети&lt;/a&gt;</translation>
+        <source>&lt;a name=&quot;network&quot;&gt;Playing a friend across the network&lt;/a&gt;</source>
+        <translation>&lt;a name=&quot;network&quot;&gt;Игра с другом по сети&lt;/a&gt;</translation>
     </message>
     <message>
         <source>Choose &lt;b&gt;Game &amp;gt; Network Game...&lt;/b&gt; on both computers. One player hosts, the other joins.</source>
         <translation>Выберите &lt;b&gt;Игра &amp;gt; Сетевая игра...&lt;/b&gt; на обоих компьютерах. Один игрок создаёт игру, другой присоединяется.</translation>
     </message>
     <message>
-        <source>&lt;b&gt;Host a game&lt;/b&gt;: keep the port or type another, then press &lt;b&gt;Start hosting&lt;/b&gt;. The window shows this computer's addresses; the game is also announced on the local network. Wait for the other player.</source>
+        <source>&lt;b&gt;Host a game&lt;/b&gt;: keep the port or type another, then press &lt;b&gt;Start hosting&lt;/b&gt;. The window shows this computer&apos;s addresses; the game is also announced on the local network. Wait for the other player.</source>
         <translation>&lt;b&gt;Создать игру&lt;/b&gt;: оставьте порт или введите другой и нажмите &lt;b&gt;Создать&lt;/b&gt;. В окне показаны адреса этого компьютера; игра также объявляется в локальной сети. Дождитесь другого игрока.</translation>
     </message>
     <message>
-        <source>&lt;b&gt;Join a game&lt;/b&gt;: the games hosted on the local network appear in the list; pick one and press &lt;b&gt;Connect&lt;/b&gt;. If the list is empty (the window says why), type the host's name or address and the port it shows.</source>
+        <source>&lt;b&gt;Join a game&lt;/b&gt;: the games hosted on the local network appear in the list; pick one and press &lt;b&gt;Connect&lt;/b&gt;. If the list is empty (the window says why), type the host&apos;s name or address and the port it shows.</source>
         <translation>&lt;b&gt;Присоединиться&lt;/b&gt;: игры, созданные в локальной сети, появляются в списке; выберите одну и нажмите &lt;b&gt;Подключиться&lt;/b&gt;. Если список пуст (окно объясняет почему), введите имя или адрес компьютера хозяина и показанный им порт.</translation>
     </message>
     <message>
@@ -967,7 +998,7 @@
         <translation>Ваш флот</translation>
     </message>
     <message>
-        <source>Your ships and the opponent's shots at them.</source>
+        <source>Your ships and the opponent&apos;s shots at them.</source>
         <translation>Ваши корабли и выстрелы противника по ним.</translation>
     </message>
     <message>
@@ -1181,7 +1212,7 @@ but that folder is read-only.</source>
         <translation>Ваш офицер</translation>
     </message>
     <message>
-        <source>The opponent's admiral</source>
+        <source>The opponent&apos;s admiral</source>
         <translation>Адмирал противника</translation>
     </message>
     <message>
@@ -1205,19 +1236,19 @@ but that folder is read-only.</source>
         <translation>Ваш счёт: %1</translation>
     </message>
     <message>
-        <source>Opponent's sinks: %1</source>
+        <source>Opponent&apos;s sinks: %1</source>
         <translation>Потоплено противником: %1</translation>
     </message>
     <message>
-        <source>Opponent's hits: %1</source>
+        <source>Opponent&apos;s hits: %1</source>
         <translation>Попадания противника: %1</translation>
     </message>
     <message>
-        <source>Opponent's misses: %1</source>
+        <source>Opponent&apos;s misses: %1</source>
         <translation>Промахи противника: %1</translation>
     </message>
     <message>
-        <source>Opponent's score: %1</source>
+        <source>Opponent&apos;s score: %1</source>
         <translation>Счёт противника: %1</translation>
     </message>
     <message>
@@ -1350,55 +1381,171 @@ but that folder is read-only.</source>
     <name>Network</name>
     <message>
         <source>Carrier</source>
-        <translation type="unfinished">Авианосец</translation>
+        <translation>Авианосец</translation>
     </message>
     <message>
         <source>Battleship</source>
-        <translation type="unfinished">Линкор</translation>
+        <translation>Линкор</translation>
     </message>
     <message>
         <source>Cruiser</source>
-        <translation type="unfinished">Крейсер</translation>
+        <translation>Крейсер</translation>
     </message>
     <message>
         <source>Submarine</source>
-        <translation type="unfinished">Подводная лодка</translation>
+        <translation>Подводная лодка</translation>
     </message>
     <message>
         <source>Destroyer</source>
-        <translation type="unfinished">Эсминец</translation>
+        <translation>Эсминец</translation>
     </message>
     <message>
         <source>The %1 lies neither across nor down.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 стоит ни по горизонтали, ни по вертикали.</translation>
     </message>
     <message>
         <source>The %1 lies partly off the board.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 частично выходит за край поля.</translation>
     </message>
     <message>
         <source>The %1 and the %2 share the cell %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 и %2 занимают одну и ту же клетку %3.</translation>
     </message>
     <message>
         <source>%1 said the shot at %2 hit a ship, but it fell into open water.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 сообщил(а), что выстрел по %2 попал в корабль, но он ушёл в воду.</translation>
     </message>
     <message>
         <source>%1 said the shot at %2 missed, but it hit their %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 сообщил(а), что выстрел по %2 был промахом, но он попал: %3.</translation>
     </message>
     <message>
         <source>%1 said the shot at %2 sank their %3, but it only hit their %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 сообщил(а), что выстрел по %2 потопил: %3. Он лишь попал: %4.</translation>
     </message>
     <message>
         <source>%1 said the shot at %2 only hit a ship, but it sank their %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 сообщил(а), что выстрел по %2 лишь попал в корабль, но он потопил: %3.</translation>
     </message>
     <message>
         <source>%1 said the shot at %2 sank their %3, but it sank their %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 сообщил(а), что выстрел по %2 потопил: %3. На самом деле он потопил: %4.</translation>
+    </message>
+    <message>
+        <source>The game ends without a result.</source>
+        <translation>Игра заканчивается без результата.</translation>
+    </message>
+    <message>
+        <source>The other player</source>
+        <translation>Другой игрок</translation>
+    </message>
+    <message>
+        <source>The other copy of the game speaks version %1 of the network game, this copy version %2. Both players need the same version of the game.</source>
+        <translation>Игра на другой стороне использует версию %1 сетевой игры, эта — версию %2. Обоим игрокам нужна одна и та же версия игры.</translation>
+    </message>
+    <message>
+        <source>The connection did not come back within a minute.</source>
+        <translation>Соединение не восстановилось в течение минуты.</translation>
+    </message>
+    <message>
+        <source>The other copy of the game stopped answering.</source>
+        <translation>Игра на другой стороне перестала отвечать.</translation>
+    </message>
+    <message>
+        <source>The connection to the other copy of the game was lost.</source>
+        <translation>Соединение с игрой на другой стороне потеряно.</translation>
+    </message>
+    <message>
+        <source>The other copy of the game sent a message that cannot be read.</source>
+        <translation>Игра на другой стороне прислала нечитаемое сообщение.</translation>
+    </message>
+    <message>
+        <source>The other copy of the game sent a message longer than 64 KiB.</source>
+        <translation>Игра на другой стороне прислала сообщение длиннее 64 КиБ.</translation>
+    </message>
+    <message>
+        <source>The other copy of the game sent a message out of order.</source>
+        <translation>Игра на другой стороне прислала сообщение не по порядку.</translation>
+    </message>
+    <message>
+        <source>The other copy of the game fired out of turn.</source>
+        <translation>Игра на другой стороне выстрелила не в свой ход.</translation>
+    </message>
+    <message>
+        <source>The other copy of the game answered a shot that was never fired.</source>
+        <translation>Игра на другой стороне ответила на выстрел, которого не было.</translation>
+    </message>
+    <message>
+        <source>The other copy of the game went on playing after GAME OVER.</source>
+        <translation>Игра на другой стороне продолжала играть после GAME OVER.</translation>
+    </message>
+    <message>
+        <source>The other copy of the game sent messages too fast.</source>
+        <translation>Игра на другой стороне присылала сообщения слишком быстро.</translation>
+    </message>
+    <message>
+        <source>The other copy of the game skipped or repeated a message.</source>
+        <translation>Игра на другой стороне пропустила или повторила сообщение.</translation>
+    </message>
+    <message>
+        <source>The other copy of the game fired at a cell it had fired at before.</source>
+        <translation>Игра на другой стороне выстрелила в клетку, по которой уже стреляла.</translation>
+    </message>
+    <message>
+        <source>The other copy of the game changed its part of the code after it had promised it.</source>
+        <translation>Игра на другой стороне изменила свою часть кода после того, как её обещала.</translation>
+    </message>
+    <message>
+        <source>The other copy of the game tried to resume another game.</source>
+        <translation>Игра на другой стороне попыталась продолжить другую партию.</translation>
+    </message>
+    <message>
+        <source>The game counts for nobody.</source>
+        <translation>Игра не засчитывается никому.</translation>
+    </message>
+    <message>
+        <source>%1 left before showing their fleet.</source>
+        <translation>%1 ушёл(ушла), не показав свой флот.</translation>
+    </message>
+    <message>
+        <source>%1 left the game.</source>
+        <translation>%1 покинул(а) игру.</translation>
+    </message>
+    <message>
+        <source>The other copy of the game speaks another version of the network game. Both players need the same version of the game.</source>
+        <translation>Игра на другой стороне использует другую версию сетевой игры. Обоим игрокам нужна одна и та же версия игры.</translation>
+    </message>
+    <message>
+        <source>The other copy of the game found fault with this copy&apos;s messages.</source>
+        <translation>Игра на другой стороне нашла ошибку в сообщениях этой игры.</translation>
+    </message>
+    <message>
+        <source>The codes differ: no game was started.</source>
+        <translation>Коды различаются: игра не начата.</translation>
+    </message>
+    <message>
+        <source>%1 saw another code on their screen: someone may be listening in between. No game was started.</source>
+        <translation>%1 видит на экране другой код: возможно, кто-то подслушивает посередине. Игра не начата.</translation>
+    </message>
+    <message>
+        <source>%1&apos;s draw for the first turn is not the one they had promised.</source>
+        <translation>Жребий %1 на первый ход не совпадает с обещанным.</translation>
+    </message>
+    <message>
+        <source>%1 said the shot at %2 sank a ship they had lost before.</source>
+        <translation>%1 сообщил(а), что выстрел по %2 потопил корабль, который уже был потерян.</translation>
+    </message>
+    <message>
+        <source>%1&apos;s answers up to the shot at %2 cannot all be true of any fleet.</source>
+        <translation>Ответы %1 до выстрела по %2 не могут все быть верны ни для какого флота.</translation>
+    </message>
+    <message>
+        <source>The fleet %1 showed at the end is not the one they had committed to.</source>
+        <translation>Флот, который %1 показал(а) в конце, не тот, что был обещан.</translation>
+    </message>
+    <message>
+        <source>%1&apos;s fleet breaks the placement rules: %2</source>
+        <translation>Флот %1 нарушает правила расстановки: %2</translation>
     </message>
     <message>
         <source>it holds no key and certificate that belong together</source>
@@ -1424,132 +1571,172 @@ but that folder is read-only.</source>
         <source>The other computer closed the connection.</source>
         <translation>Другой компьютер закрыл соединение.</translation>
     </message>
+</context>
+<context>
+    <name>NetworkDlg</name>
     <message>
-        <source>The game ends without a result.</source>
-        <translation type="unfinished"></translation>
+        <source>Network Game</source>
+        <translation>Сетевая игра</translation>
     </message>
     <message>
-        <source>The other player</source>
-        <translation type="unfinished"></translation>
+        <source>H&amp;ost a game</source>
+        <translation>&amp;Создать игру</translation>
     </message>
     <message>
-        <source>The other copy of the game speaks version %1 of the network game, this copy version %2. Both players need the same version of the game.</source>
-        <translation type="unfinished"></translation>
+        <source>&amp;Join a game</source>
+        <translation>&amp;Присоединиться</translation>
     </message>
     <message>
-        <source>The connection did not come back within a minute.</source>
-        <translation type="unfinished"></translation>
+        <source>Host or join</source>
+        <translation>Создать или присоединиться</translation>
     </message>
     <message>
-        <source>The other copy of the game stopped answering.</source>
-        <translation type="unfinished"></translation>
+        <source>Status</source>
+        <translation>Состояние</translation>
     </message>
     <message>
-        <source>The connection to the other copy of the game was lost.</source>
-        <translation type="unfinished"></translation>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
     </message>
     <message>
-        <source>The other copy of the game sent a message that cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <source>&amp;Help</source>
+        <translation>Сп&amp;равка</translation>
     </message>
     <message>
-        <source>The other copy of the game sent a message longer than 64 KiB.</source>
-        <translation type="unfinished"></translation>
+        <source>&amp;Port:</source>
+        <translation>&amp;Порт:</translation>
     </message>
     <message>
-        <source>The other copy of the game sent a message out of order.</source>
-        <translation type="unfinished"></translation>
+        <source>&amp;Start hosting</source>
+        <translation>Со&amp;здать</translation>
     </message>
     <message>
-        <source>The other copy of the game fired out of turn.</source>
-        <translation type="unfinished"></translation>
+        <source>The other player joins at one of this computer&apos;s addresses:</source>
+        <translation>Другой игрок подключается по одному из адресов этого компьютера:</translation>
     </message>
     <message>
-        <source>The other copy of the game answered a shot that was never fired.</source>
-        <translation type="unfinished"></translation>
+        <source>&amp;Games on the local network:</source>
+        <translation>Игры в &amp;локальной сети:</translation>
     </message>
     <message>
-        <source>The other copy of the game went on playing after GAME OVER.</source>
-        <translation type="unfinished"></translation>
+        <source>Host &amp;name or address:</source>
+        <translation>&amp;Имя или адрес хозяина:</translation>
     </message>
     <message>
-        <source>The other copy of the game sent messages too fast.</source>
-        <translation type="unfinished"></translation>
+        <source>Po&amp;rt:</source>
+        <translation>П&amp;орт:</translation>
     </message>
     <message>
-        <source>The other copy of the game skipped or repeated a message.</source>
-        <translation type="unfinished"></translation>
+        <source>Conn&amp;ect</source>
+        <translation>Подк&amp;лючиться</translation>
     </message>
     <message>
-        <source>The other copy of the game fired at a cell it had fired at before.</source>
-        <translation type="unfinished"></translation>
+        <source>The code of this game:</source>
+        <translation>Код этой игры:</translation>
     </message>
     <message>
-        <source>The other copy of the game changed its part of the code after it had promised it.</source>
-        <translation type="unfinished"></translation>
+        <source>Sa&amp;me code</source>
+        <translation>Код &amp;совпадает</translation>
     </message>
     <message>
-        <source>The other copy of the game tried to resume another game.</source>
-        <translation type="unfinished"></translation>
+        <source>&amp;Different code</source>
+        <translation>Код &amp;другой</translation>
     </message>
     <message>
-        <source>The game counts for nobody.</source>
-        <translation type="unfinished"></translation>
+        <source>(none: this computer is on no network)</source>
+        <translation>(нет: этот компьютер не подключён к сети)</translation>
     </message>
     <message>
-        <source>%1 left before showing their fleet.</source>
-        <translation type="unfinished"></translation>
+        <source>Does %1&apos;s screen show the same code? Read it to each other.</source>
+        <translation>На экране у %1 тот же код? Прочитайте его друг другу.</translation>
     </message>
     <message>
-        <source>%1 left the game.</source>
-        <translation type="unfinished"></translation>
+        <source>Waiting for %1 to answer...</source>
+        <translation>Ожидание ответа %1...</translation>
     </message>
     <message>
-        <source>The other copy of the game speaks another version of the network game. Both players need the same version of the game.</source>
-        <translation type="unfinished"></translation>
+        <source>%1 (%2, port %3)</source>
+        <translation>%1 (%2, порт %3)</translation>
     </message>
     <message>
-        <source>The other copy of the game found fault with this copy's messages.</source>
-        <translation type="unfinished"></translation>
+        <source>Type the other computer&apos;s address below.</source>
+        <translation>Введите ниже адрес другого компьютера.</translation>
     </message>
     <message>
-        <source>The codes differ: no game was started.</source>
-        <translation type="unfinished"></translation>
+        <source>No game found yet. Games hosted on this network appear here.</source>
+        <translation>Игры пока не найдены. Игры, созданные в этой сети, появятся здесь.</translation>
     </message>
     <message>
-        <source>%1 saw another code on their screen: someone may be listening in between. No game was started.</source>
-        <translation type="unfinished"></translation>
+        <source>Type the other computer&apos;s name or address first.</source>
+        <translation>Сначала введите имя или адрес другого компьютера.</translation>
+    </message>
+</context>
+<context>
+    <name>NetworkPlay</name>
+    <message>
+        <source>the other player</source>
+        <translation>другой игрок</translation>
     </message>
     <message>
-        <source>%1's draw for the first turn is not the one they had promised.</source>
-        <translation type="unfinished"></translation>
+        <source>Leave the game in progress to play across the network?</source>
+        <translation>Покинуть текущую игру, чтобы играть по сети?</translation>
     </message>
     <message>
-        <source>%1 said the shot at %2 sank a ship they had lost before.</source>
-        <translation type="unfinished"></translation>
+        <source>This computer cannot host a game on port %1: %2</source>
+        <translation>Этот компьютер не может создать игру на порту %1: %2</translation>
     </message>
     <message>
-        <source>%1's answers up to the shot at %2 cannot all be true of any fleet.</source>
-        <translation type="unfinished"></translation>
+        <source>Waiting for the other player to join on port %1.</source>
+        <translation>Ожидание другого игрока на порту %1.</translation>
     </message>
     <message>
-        <source>The fleet %1 showed at the end is not the one they had committed to.</source>
-        <translation type="unfinished"></translation>
+        <source>Connecting to %1, port %2...</source>
+        <translation>Подключение к %1, порт %2...</translation>
     </message>
     <message>
-        <source>%1's fleet breaks the placement rules: %2</source>
-        <translation type="unfinished"></translation>
+        <source>Could not reach %1: %2</source>
+        <translation>Не удалось связаться с %1: %2</translation>
+    </message>
+    <message>
+        <source>Waiting for %1 to place the fleet...</source>
+        <translation>Ожидание, пока %1 расставит флот...</translation>
+    </message>
+    <message>
+        <source>The fair draw says: you fire first.</source>
+        <translation>Честный жребий: вы стреляете первым.</translation>
+    </message>
+    <message>
+        <source>The fair draw says: %1 fires first.</source>
+        <translation>Честный жребий: %1 стреляет первым.</translation>
+    </message>
+    <message>
+        <source>%1 lets you fire first.</source>
+        <translation>%1 уступает вам первый выстрел.</translation>
+    </message>
+    <message>
+        <source>%1 chose to fire first.</source>
+        <translation>%1 решил стрелять первым.</translation>
+    </message>
+    <message>
+        <source>The connection to %1 is lost: %2
+The game waits up to a minute for it to come back.</source>
+        <translation>Связь с %1 потеряна: %2
+Игра ждёт её возвращения до минуты.</translation>
+    </message>
+    <message>
+        <source>&amp;Leave the Game</source>
+        <translation>&amp;Покинуть игру</translation>
     </message>
 </context>
 <context>
     <name>Options</name>
     <message>
-        <source>brinefall-sea: %1 must be 1, 2 or 3, not '%2'</source>
-        <translation>brinefall-sea: %1 должно быть 1, 2 или 3, а не «%2»</translation>
+        <source>%1 must be 1, 2 or 3, not &apos;%2&apos;</source>
+        <translation>%1 должно быть 1, 2 или 3, а не «%2»</translation>
     </message>
     <message>
-        <source>brinefall-sea: --scale needs a value: 1, 2 or 3</source>
-        <translation>brinefall-sea: --scale требует значения: 1, 2 или 3</translation>
+        <source>--scale needs a value: 1, 2 or 3</source>
+        <translation>--scale требует значения: 1, 2 или 3</translation>
     </message>
     <message>
         <source>%1 x %2 pixels</source>
@@ -1565,8 +1752,8 @@ A naval battle against the computer.
 
   --scale N  show the window N times as large (N = 1, 2 or 3), with pictures
              drawn for that size; also read from BRINEFALL_SCALE. Without it
-             the game follows the desktop's scale factor. On Wayland the
-             compositor's own scale factor stays, and N multiplies it.
+             the game follows the desktop&apos;s scale factor. On Wayland the
+             compositor&apos;s own scale factor stays, and N multiplies it.
   --help     show this help and exit
 </source>
         <translation>Использование: brinefall-sea [--scale N]
@@ -1583,7 +1770,7 @@ A naval battle against the computer.
 <context>
     <name>PlayArea</name>
     <message>
-        <source>Your opponent's ships are in green.</source>
+        <source>Your opponent&apos;s ships are in green.</source>
         <translation>Корабли противника показаны зелёным.</translation>
     </message>
 </context>
@@ -1632,6 +1819,10 @@ A naval battle against the computer.
     <message>
         <source>Are you sure you want to permanently remove this player?</source>
         <translation>Вы уверены, что хотите навсегда удалить этого игрока?</translation>
+    </message>
+    <message>
+        <source>This player has been changed or removed.  Please select a player again.</source>
+        <translation>Этот игрок изменён или удалён.  Выберите игрока ещё раз.</translation>
     </message>
 </context>
 <context>
@@ -1827,11 +2018,11 @@ A naval battle against the computer.
     </message>
     <message>
         <source>Armor:             9-11 inch belt, 2 inch deck, 4-10 inch barbettes</source>
-        <translation>Броня:                    пояс 9-11", палуба 2", барбеты 4-10"</translation>
+        <translation>Броня:                    пояс 9-11&quot;, палуба 2&quot;, барбеты 4-10&quot;</translation>
     </message>
     <message>
         <source>                      3-12 inch turrets, 2-11.5 inch TT</source>
-        <translation>                                башни 3-12", ТА 2-11,5"</translation>
+        <translation>                                башни 3-12&quot;, ТА 2-11,5&quot;</translation>
     </message>
     <message>
         <source>Cruiser</source>
@@ -1935,7 +2126,7 @@ A naval battle against the computer.
     </message>
     <message>
         <source>                      6 12.75-inch (324-mm) torpedo tubes Mk 32 (2 triple)</source>
-        <translation>                                6 торп. аппаратов 12,75" (324 мм) Mk 32 (2 x 3)</translation>
+        <translation>                                6 торп. аппаратов 12,75&quot; (324 мм) Mk 32 (2 x 3)</translation>
     </message>
     <message>
         <source>Length:           720.75 feet (219.75 m)</source>
@@ -2094,24 +2285,24 @@ A naval battle against the computer.
         <translation>Мимо.</translation>
     </message>
     <message>
-        <source>Hit!</source>
-        <translation>Попадание!</translation>
+        <source>Hit.</source>
+        <translation>Попадание.</translation>
     </message>
     <message>
-        <source>Sunk: the enemy's %1!</source>
-        <translation>Потоплен корабль противника: %1!</translation>
+        <source>You sank the %1!</source>
+        <translation>Корабль потоплен: %1!</translation>
     </message>
     <message>
-        <source>%1 fires at %2: miss.</source>
-        <translation>%1 стреляет по %2: мимо.</translation>
+        <source>%1 misses at %2.</source>
+        <translation>%1 промахивается по %2.</translation>
     </message>
     <message>
-        <source>%1 fires at %2: your %3 is hit.</source>
-        <translation>%1 стреляет по %2: ваш корабль подбит, %3.</translation>
+        <source>%1 hits your %2 at %3.</source>
+        <translation>%1 попадает в ваш корабль на %3: %2.</translation>
     </message>
     <message>
-        <source>%1 fires at %2: your %3 is sunk.</source>
-        <translation>%1 стреляет по %2: ваш корабль потоплен, %3.</translation>
+        <source>%1 sinks your %2 at %3.</source>
+        <translation>%1 топит ваш корабль на %3: %2.</translation>
     </message>
 </context>
 <context>
@@ -2156,7 +2347,7 @@ A naval battle against the computer.
         <translation>Сетка целей</translation>
     </message>
     <message>
-        <source>Your shots at the opponent's fleet. The arrow keys aim, Enter fires.</source>
+        <source>Your shots at the opponent&apos;s fleet. The arrow keys aim, Enter fires.</source>
         <translation>Ваши выстрелы по флоту противника. Стрелки наводят, Enter стреляет.</translation>
     </message>
     <message>
@@ -2172,10 +2363,6 @@ A naval battle against the computer.
         <translation>не обстреляна</translation>
     </message>
     <message>
-        <source>sunk</source>
-        <translation>потоплен</translation>
-    </message>
-    <message>
         <source>hit</source>
         <translation>попадание</translation>
     </message>
@@ -2189,204 +2376,6 @@ A naval battle against the computer.
     <message>
         <source>DAMAGE</source>
         <translation>УРОН</translation>
-    </message>
-</context>
-<context>
-    <name>brinefall::NetworkPlay</name>
-    <message>
-        <source>the other player</source>
-        <translation>другой игрок</translation>
-    </message>
-    <message>
-        <source>Choose your player first: Game &gt; New Player...</source>
-        <translation>Сначала выберите игрока: Игра &gt; Новый игрок...</translation>
-    </message>
-    <message>
-        <source>Leave the game in progress to play across the network?</source>
-        <translation>Покинуть текущую игру, чтобы играть по сети?</translation>
-    </message>
-    <message>
-        <source>This computer cannot host a game on port %1: %2</source>
-        <translation>Этот компьютер не может создать игру на порту %1: %2</translation>
-    </message>
-    <message>
-        <source>Waiting for the other player to join on port %1.</source>
-        <translation>Ожидание другого игрока на порту %1.</translation>
-    </message>
-    <message>
-        <source>Connecting to %1, port %2...</source>
-        <translation>Подключение к %1, порт %2...</translation>
-    </message>
-    <message>
-        <source>Could not reach %1: %2</source>
-        <translation>Не удалось связаться с %1: %2</translation>
-    </message>
-    <message>
-        <source>Waiting for %1 to place the fleet...</source>
-        <translation>Ожидание, пока %1 расставит флот...</translation>
-    </message>
-    <message>
-        <source>The fair draw says: you fire first.</source>
-        <translation>Честный жребий: вы стреляете первым.</translation>
-    </message>
-    <message>
-        <source>The fair draw says: %1 fires first.</source>
-        <translation>Честный жребий: %1 стреляет первым.</translation>
-    </message>
-    <message>
-        <source>%1 lets you fire first.</source>
-        <translation>%1 уступает вам первый выстрел.</translation>
-    </message>
-    <message>
-        <source>%1 chose to fire first.</source>
-        <translation>%1 решил стрелять первым.</translation>
-    </message>
-    <message>
-        <source>The connection to %1 is lost: %2
-The game waits up to a minute for it to come back.</source>
-        <translation>Связь с %1 потеряна: %2
-Игра ждёт её возвращения до минуты.</translation>
-    </message>
-    <message>
-        <source>&amp;Leave the Game</source>
-        <translation>&amp;Покинуть игру</translation>
-    </message>
-</context>
-<context>
-    <name>brinefall::TFirstTurnDlg</name>
-    <message>
-        <source>About to Start Game...</source>
-        <translation>Игра начинается...</translation>
-    </message>
-    <message>
-        <source>Would you like to go first?</source>
-        <translation>Стреляете первым?</translation>
-    </message>
-    <message>
-        <source>&amp;Yes</source>
-        <translation>&amp;Да</translation>
-    </message>
-    <message>
-        <source>&amp;No</source>
-        <translation>&amp;Нет</translation>
-    </message>
-    <message>
-        <source>Fair &amp;draw</source>
-        <translation>&amp;Честный жребий</translation>
-    </message>
-    <message>
-        <source>&amp;Help</source>
-        <translation>&amp;Справка</translation>
-    </message>
-    <message>
-        <source>Yes: you fire first. No: %1 does. Fair draw: chance decides, and neither computer can steer it.</source>
-        <translation>Да: вы стреляете первым. Нет: первым стреляет %1. Честный жребий: решает случай, и ни один компьютер не может на него повлиять.</translation>
-    </message>
-</context>
-<context>
-    <name>brinefall::TNetworkDlg</name>
-    <message>
-        <source>Network Game</source>
-        <translation>Сетевая игра</translation>
-    </message>
-    <message>
-        <source>H&amp;ost a game</source>
-        <translation>&amp;Создать игру</translation>
-    </message>
-    <message>
-        <source>&amp;Join a game</source>
-        <translation>&amp;Присоединиться</translation>
-    </message>
-    <message>
-        <source>Host or join</source>
-        <translation>Создать или присоединиться</translation>
-    </message>
-    <message>
-        <source>Status</source>
-        <translation>Состояние</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Отмена</translation>
-    </message>
-    <message>
-        <source>&amp;Help</source>
-        <translation>Сп&amp;равка</translation>
-    </message>
-    <message>
-        <source>&amp;Port:</source>
-        <translation>&amp;Порт:</translation>
-    </message>
-    <message>
-        <source>&amp;Start hosting</source>
-        <translation>Со&amp;здать</translation>
-    </message>
-    <message>
-        <source>The other player joins at one of this computer's addresses:</source>
-        <translation>Другой игрок подключается по одному из адресов этого компьютера:</translation>
-    </message>
-    <message>
-        <source>&amp;Games on the local network:</source>
-        <translation>Игры в &amp;локальной сети:</translation>
-    </message>
-    <message>
-        <source>Host &amp;name or address:</source>
-        <translation>&amp;Имя или адрес хозяина:</translation>
-    </message>
-    <message>
-        <source>Po&amp;rt:</source>
-        <translation>П&amp;орт:</translation>
-    </message>
-    <message>
-        <source>Conn&amp;ect</source>
-        <translation>Подк&amp;лючиться</translation>
-    </message>
-    <message>
-        <source>The code of this game:</source>
-        <translation>Код этой игры:</translation>
-    </message>
-    <message>
-        <source>Sa&amp;me code</source>
-        <translation>Код &amp;совпадает</translation>
-    </message>
-    <message>
-        <source>&amp;Different code</source>
-        <translation>Код &amp;другой</translation>
-    </message>
-    <message>
-        <source>(none: this computer is on no network)</source>
-        <translation>(нет: этот компьютер не подключён к сети)</translation>
-    </message>
-    <message>
-        <source>Does %1's screen show the same code? Read it to each other.</source>
-        <translation>На экране у %1 тот же код? Прочитайте его друг другу.</translation>
-    </message>
-    <message>
-        <source>Waiting for %1 to answer...</source>
-        <translation>Ожидание ответа %1...</translation>
-    </message>
-    <message>
-        <source>%1 (%2, port %3)</source>
-        <translation>%1 (%2, порт %3)</translation>
-    </message>
-    <message>
-        <source>Type the other computer's address below.</source>
-        <translation>Введите ниже адрес другого компьютера.</translation>
-    </message>
-    <message>
-        <source>No game found yet. Games hosted on this network appear here.</source>
-        <translation>Игры пока не найдены. Игры, созданные в этой сети, появятся здесь.</translation>
-    </message>
-    <message>
-        <source>Type the other computer's name or address first.</source>
-        <translation>Сначала введите имя или адрес другого компьютера.</translation>
-    </message>
-</context>
-<context>
-    <name>brinefall::TPlayerDialog</name>
-    <message>
-        <source>This player has been changed or removed.  Please select a player again.</source>
-        <translation>Этот игрок изменён или удалён.  Выберите игрока ещё раз.</translation>
     </message>
 </context>
 </TS>

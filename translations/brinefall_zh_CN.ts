@@ -43,7 +43,7 @@
         <translation>Brinefall Sea……</translation>
     </message>
     <message>
-        <source>It's %1's turn.</source>
+        <source>It&apos;s %1&apos;s turn.</source>
         <translation>轮到 %1。</translation>
     </message>
     <message>
@@ -55,11 +55,11 @@
         <translation>未命中。</translation>
     </message>
     <message>
-        <source>It's a hit!</source>
+        <source>It&apos;s a hit!</source>
         <translation>命中！</translation>
     </message>
     <message>
-        <source>You've sunk a ship!</source>
+        <source>You&apos;ve sunk a ship!</source>
         <translation>你击沉了一艘舰船！</translation>
     </message>
     <message>
@@ -83,23 +83,23 @@
         <translation>你死得好惨。</translation>
     </message>
     <message>
-        <source>The enemy's Carrier is sunk.</source>
+        <source>The enemy&apos;s Carrier is sunk.</source>
         <translation>敌方航空母舰被击沉。</translation>
     </message>
     <message>
-        <source>The enemy's BattleShip is sunk.</source>
+        <source>The enemy&apos;s BattleShip is sunk.</source>
         <translation>敌方战列舰被击沉。</translation>
     </message>
     <message>
-        <source>The enemy's Cruiser is sunk.</source>
+        <source>The enemy&apos;s Cruiser is sunk.</source>
         <translation>敌方巡洋舰被击沉。</translation>
     </message>
     <message>
-        <source>The enemy's Submarine is sunk.</source>
+        <source>The enemy&apos;s Submarine is sunk.</source>
         <translation>敌方潜艇被击沉。</translation>
     </message>
     <message>
-        <source>The enemy's Destroyer is sunk.</source>
+        <source>The enemy&apos;s Destroyer is sunk.</source>
         <translation>敌方驱逐舰被击沉。</translation>
     </message>
     <message>
@@ -182,7 +182,7 @@
     <name>Desktop</name>
     <message>
         <source>Brinefall Sea</source>
-        <extracomment>The game's name, in the desktop's menus and software centres.</extracomment>
+        <extracomment>The game&apos;s name, in the desktop&apos;s menus and software centres.</extracomment>
         <translation>Brinefall Sea</translation>
     </message>
     <message>
@@ -190,12 +190,12 @@
         <translation>海战游戏</translation>
     </message>
     <message>
-        <source>Sink the computer's fleet before it sinks yours</source>
+        <source>Sink the computer&apos;s fleet before it sinks yours</source>
         <translation>在电脑击沉你的舰队之前击沉它的舰队</translation>
     </message>
     <message>
         <source>naval;sea;ships;fleet;battle;strategy;</source>
-        <extracomment>Words the desktop's search finds the game by, each followed by a semicolon.</extracomment>
+        <extracomment>Words the desktop&apos;s search finds the game by, each followed by a semicolon.</extracomment>
         <translation>海战;海军;大海;舰船;舰队;战斗;策略;naval;battle;</translation>
     </message>
     <message>
@@ -241,19 +241,19 @@
 <context>
     <name>DifficultyDlg</name>
     <message>
-        <source>   "Blessed are the meek..."   (Easy)</source>
+        <source>   &quot;Blessed are the meek...&quot;   (Easy)</source>
         <translation>   “温柔的人有福了……”   （简单）</translation>
     </message>
     <message>
-        <source>   "No Fear..."  (Intermediate)</source>
+        <source>   &quot;No Fear...&quot;  (Intermediate)</source>
         <translation>   “无所畏惧……”  （中等）</translation>
     </message>
     <message>
-        <source>   "Know Fear..."  (Difficult)</source>
+        <source>   &quot;Know Fear...&quot;  (Difficult)</source>
         <translation>   “知道害怕……”  （困难）</translation>
     </message>
     <message>
-        <source>   "Nowhere near fair..."  (Most Difficult)</source>
+        <source>   &quot;Nowhere near fair...&quot;  (Most Difficult)</source>
         <translation>   “毫不公平……”  （最难）</translation>
     </message>
     <message>
@@ -281,14 +281,14 @@
         <translation>帮助(&amp;H)</translation>
     </message>
     <message>
-        <source>   "Fair, but merciless..."  (Expert)</source>
+        <source>   &quot;Fair, but merciless...&quot;  (Expert)</source>
         <translation>   “公平，但无情……”  （专家）</translation>
     </message>
 </context>
 <context>
     <name>Discovery</name>
     <message>
-        <source>Games on the local network cannot be listed: the system's message bus is not running.</source>
+        <source>Games on the local network cannot be listed: the system&apos;s message bus is not running.</source>
         <translation>无法列出局域网中的游戏：系统消息总线未运行。</translation>
     </message>
     <message>
@@ -321,6 +321,37 @@
     <message>
         <source>the file is cut short: %1 of its %2 bytes</source>
         <translation>文件被截断：%2 字节中只有 %1 字节</translation>
+    </message>
+</context>
+<context>
+    <name>FirstTurnDlg</name>
+    <message>
+        <source>About to Start Game...</source>
+        <translation>游戏即将开始……</translation>
+    </message>
+    <message>
+        <source>Would you like to go first?</source>
+        <translation>你想先开火吗？</translation>
+    </message>
+    <message>
+        <source>&amp;Yes</source>
+        <translation>是(&amp;Y)</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>否(&amp;N)</translation>
+    </message>
+    <message>
+        <source>Fair &amp;draw</source>
+        <translation>公平抽签(&amp;D)</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>帮助(&amp;H)</translation>
+    </message>
+    <message>
+        <source>Yes: you fire first. No: %1 does. Fair draw: chance decides, and neither computer can steer it.</source>
+        <translation>是：你先开火。否：%1 先开火。公平抽签：由运气决定，任何一台电脑都无法操纵。</translation>
     </message>
 </context>
 <context>
@@ -374,7 +405,7 @@
         <translation>美国</translation>
     </message>
     <message>
-        <source>Choose your opponent's country.</source>
+        <source>Choose your opponent&apos;s country.</source>
         <translation>请选择对手的国家。</translation>
     </message>
     <message>
@@ -393,40 +424,40 @@
         <translation>Brinefall Sea 帮助</translation>
     </message>
     <message>
-        <source>&lt;a name="contents"&gt;Brinefall Sea Help&lt;/a&gt;</source>
-        <translation>&lt;a name="contents"&gt;Brinefall Sea 帮助&lt;/a&gt;</translation>
+        <source>&lt;a name=&quot;contents&quot;&gt;Brinefall Sea Help&lt;/a&gt;</source>
+        <translation>&lt;a name=&quot;contents&quot;&gt;Brinefall Sea 帮助&lt;/a&gt;</translation>
     </message>
     <message>
         <source>Brinefall Sea is a naval battle for one player. You and the computer each hide a fleet of five ships on a board of 10 by 10 squares and take turns firing one shot at a time. The first side to sink the whole enemy fleet wins. There Is No Substitute.</source>
         <translation>Brinefall Sea 是一款单人海战游戏。你和电脑各自在 10 × 10 格的棋盘上藏起一支五艘舰船的舰队，轮流开火，每次一发。先击沉对方全部舰队的一方获胜。无可替代。</translation>
     </message>
     <message>
-        <source>&lt;a href="#main"&gt;The main window and how to play&lt;/a&gt;</source>
-        <translation>&lt;a href="#main"&gt;主窗口与玩法&lt;/a&gt;</translation>
+        <source>&lt;a href=&quot;#main&quot;&gt;The main window and how to play&lt;/a&gt;</source>
+        <translation>&lt;a href=&quot;#main&quot;&gt;主窗口与玩法&lt;/a&gt;</translation>
     </message>
     <message>
-        <source>&lt;a href="#players"&gt;Choosing and managing players&lt;/a&gt;</source>
-        <translation>&lt;a href="#players"&gt;选择和管理玩家&lt;/a&gt;</translation>
+        <source>&lt;a href=&quot;#players&quot;&gt;Choosing and managing players&lt;/a&gt;</source>
+        <translation>&lt;a href=&quot;#players&quot;&gt;选择和管理玩家&lt;/a&gt;</translation>
     </message>
     <message>
-        <source>&lt;a href="#placement"&gt;Placing your ships&lt;/a&gt;</source>
-        <translation>&lt;a href="#placement"&gt;布置你的舰船&lt;/a&gt;</translation>
+        <source>&lt;a href=&quot;#placement&quot;&gt;Placing your ships&lt;/a&gt;</source>
+        <translation>&lt;a href=&quot;#placement&quot;&gt;布置你的舰船&lt;/a&gt;</translation>
     </message>
     <message>
-        <source>&lt;a href="#start"&gt;The difficulty levels and the first shot&lt;/a&gt;</source>
-        <translation>&lt;a href="#start"&gt;难度级别与第一炮&lt;/a&gt;</translation>
+        <source>&lt;a href=&quot;#start&quot;&gt;The difficulty levels and the first shot&lt;/a&gt;</source>
+        <translation>&lt;a href=&quot;#start&quot;&gt;难度级别与第一炮&lt;/a&gt;</translation>
     </message>
     <message>
-        <source>&lt;a href="#scores"&gt;High scores&lt;/a&gt;</source>
-        <translation>&lt;a href="#scores"&gt;高分榜&lt;/a&gt;</translation>
+        <source>&lt;a href=&quot;#scores&quot;&gt;High scores&lt;/a&gt;</source>
+        <translation>&lt;a href=&quot;#scores&quot;&gt;高分榜&lt;/a&gt;</translation>
     </message>
     <message>
-        <source>&lt;a href="#keys"&gt;Playing from the keyboard&lt;/a&gt;</source>
-        <translation>&lt;a href="#keys"&gt;用键盘玩&lt;/a&gt;</translation>
+        <source>&lt;a href=&quot;#keys&quot;&gt;Playing from the keyboard&lt;/a&gt;</source>
+        <translation>&lt;a href=&quot;#keys&quot;&gt;用键盘玩&lt;/a&gt;</translation>
     </message>
     <message>
-        <source>&lt;a name="main"&gt;The main window and how to play&lt;/a&gt;</source>
-        <translation>&lt;a name="main"&gt;主窗口与玩法&lt;/a&gt;</translation>
+        <source>&lt;a name=&quot;main&quot;&gt;The main window and how to play&lt;/a&gt;</source>
+        <translation>&lt;a name=&quot;main&quot;&gt;主窗口与玩法&lt;/a&gt;</translation>
     </message>
     <message>
         <source>To start, choose &lt;b&gt;Game &amp;gt; New&lt;/b&gt; or press the &lt;b&gt;New Game&lt;/b&gt; button (the first of the four buttons at the bottom). The game then takes you through a few steps: choosing a player (once each time the program starts), choosing the countries, placing your ships and choosing the level. When your fleet is complete a bugle sounds, the two boards are drawn and the battle begins.</source>
@@ -437,7 +468,7 @@
         <translation>棋盘</translation>
     </message>
     <message>
-        <source>The flat grid at the top is the enemy's water: this is where you fire. Your own fleet lies on the board drawn in perspective below it, so you can watch the computer's shots land. Your name, country and flag stand on the left, your opponent's on the right.</source>
+        <source>The flat grid at the top is the enemy&apos;s water: this is where you fire. Your own fleet lies on the board drawn in perspective below it, so you can watch the computer&apos;s shots land. Your name, country and flag stand on the left, your opponent&apos;s on the right.</source>
         <translation>上方的平面网格是敌方海域：你在这里开火。你自己的舰队在下方透视绘制的棋盘上，这样你能看到电脑的炮弹落在哪里。你的名字、国家和旗帜在左边，对手的在右边。</translation>
     </message>
     <message>
@@ -449,7 +480,7 @@
         <translation>轮到你时，消息框显示&lt;i&gt;请选择目标。&lt;/i&gt;，鼠标指针在敌方网格上方变成瞄准镜。点击一个格子即可向它开火。在敌方网格上，未命中标为蓝色圆环，即从上方看到的炮弹溅起的水花；命中标为红黄色的爆炸。已经开过火的格子不能再打：游戏会发出嘟声，仍然轮到你。指针是箭头或沙漏时不是你的回合，点击网格没有作用。</translation>
     </message>
     <message>
-        <source>Turns alternate strictly: a hit does not earn another shot. The computer fires at your board after each of your shots, and the message box tells you what happened. On your own board a white splash on the water marks the computer's miss, and fire and smoke its hit. When a ship of yours is sunk it bursts apart and only dark, burning wreckage stays where it lay.</source>
+        <source>Turns alternate strictly: a hit does not earn another shot. The computer fires at your board after each of your shots, and the message box tells you what happened. On your own board a white splash on the water marks the computer&apos;s miss, and fire and smoke its hit. When a ship of yours is sunk it bursts apart and only dark, burning wreckage stays where it lay.</source>
         <translation>回合严格交替：命中不会多得一发。你每开一炮，电脑就向你的棋盘还击一炮，消息框会告诉你发生了什么。在你自己的棋盘上，水面上的白色水花表示电脑未命中，火焰和浓烟表示它命中。你的舰船被击沉时会炸成碎片，原处只留下黑色的燃烧残骸。</translation>
     </message>
     <message>
@@ -477,8 +508,8 @@
         <translation>一局的结束</translation>
     </message>
     <message>
-        <source>When one fleet is sunk, the loser's character screams and explodes and GAME OVER appears. If you lost (with sound on), the enemy ships you did not find are shown in green. If you won in fewer than 40 shots you are promoted by one rank (see &lt;a href="#players"&gt;players&lt;/a&gt;), and a good score enters the &lt;a href="#scores"&gt;high score table&lt;/a&gt;. &lt;b&gt;New Game&lt;/b&gt; then starts the next game against the same opponent: you go straight to placing your ships.</source>
-        <translation>一支舰队被击沉后，输家的人物会尖叫并爆炸，屏幕上出现 GAME OVER。如果你输了（且开着声音），你没找到的敌舰会以绿色显示。如果你在 40 发以内获胜，就晋升一级军衔（见&lt;a href="#players"&gt;玩家&lt;/a&gt;），好成绩会进入&lt;a href="#scores"&gt;高分榜&lt;/a&gt;。随后&lt;b&gt;新游戏&lt;/b&gt;会开始对同一对手的下一局：你直接进入布置舰船。</translation>
+        <source>When one fleet is sunk, the loser&apos;s character screams and explodes and GAME OVER appears. If you lost (with sound on), the enemy ships you did not find are shown in green. If you won in fewer than 40 shots you are promoted by one rank (see &lt;a href=&quot;#players&quot;&gt;players&lt;/a&gt;), and a good score enters the &lt;a href=&quot;#scores&quot;&gt;high score table&lt;/a&gt;. &lt;b&gt;New Game&lt;/b&gt; then starts the next game against the same opponent: you go straight to placing your ships.</source>
+        <translation>一支舰队被击沉后，输家的人物会尖叫并爆炸，屏幕上出现 GAME OVER。如果你输了（且开着声音），你没找到的敌舰会以绿色显示。如果你在 40 发以内获胜，就晋升一级军衔（见&lt;a href=&quot;#players&quot;&gt;玩家&lt;/a&gt;），好成绩会进入&lt;a href=&quot;#scores&quot;&gt;高分榜&lt;/a&gt;。随后&lt;b&gt;新游戏&lt;/b&gt;会开始对同一对手的下一局：你直接进入布置舰船。</translation>
     </message>
     <message>
         <source>Menus and buttons</source>
@@ -521,7 +552,7 @@
         <translation>&lt;b&gt;选项 &amp;gt; 动画&lt;/b&gt;</translation>
     </message>
     <message>
-        <source>Switches the characters' reactions on (checked) or off.</source>
+        <source>Switches the characters&apos; reactions on (checked) or off.</source>
         <translation>打开（勾选）或关闭人物的反应。</translation>
     </message>
     <message>
@@ -537,15 +568,15 @@
         <translation>&lt;b&gt;查看 &amp;gt; 高分榜&lt;/b&gt;</translation>
     </message>
     <message>
-        <source>Shows the &lt;a href="#scores"&gt;high score table&lt;/a&gt;.</source>
-        <translation>显示&lt;a href="#scores"&gt;高分榜&lt;/a&gt;。</translation>
+        <source>Shows the &lt;a href=&quot;#scores&quot;&gt;high score table&lt;/a&gt;.</source>
+        <translation>显示&lt;a href=&quot;#scores&quot;&gt;高分榜&lt;/a&gt;。</translation>
     </message>
     <message>
         <source>&lt;b&gt;Technical Notes&lt;/b&gt;</source>
         <translation>&lt;b&gt;技术资料&lt;/b&gt;</translation>
     </message>
     <message>
-        <source>One page per ship kind: a film of the ship, its specifications, your flag, and a DAMAGE gauge that shows how badly your ship of that kind has been hit in this game. With sound on the gauge counts up with a beep per step and the film plays first; then the lines of the ship's particulars light up one after another until you press OK. With sound off the page shows a still picture of the ship and the lines light up at once.</source>
+        <source>One page per ship kind: a film of the ship, its specifications, your flag, and a DAMAGE gauge that shows how badly your ship of that kind has been hit in this game. With sound on the gauge counts up with a beep per step and the film plays first; then the lines of the ship&apos;s particulars light up one after another until you press OK. With sound off the page shows a still picture of the ship and the lines light up at once.</source>
         <translation>每种舰船一页：舰船的影片、它的参数、你的旗帜，以及一个“损伤”仪表，显示你这一种舰船在本局中受损的程度。开着声音时，仪表每升一格响一声，影片先播放；然后舰船参数逐行亮起，直到你按“确定”。关闭声音时，页面显示舰船的静态图片，各行一次全部亮起。</translation>
     </message>
     <message>
@@ -569,8 +600,8 @@
         <translation>声音、动画和级别等设置不会保存：每次启动都以声音开启、标准音效、动画开启和中等级别开始。</translation>
     </message>
     <message>
-        <source>&lt;a name="players"&gt;Choosing and managing players&lt;/a&gt;</source>
-        <translation>&lt;a name="players"&gt;选择和管理玩家&lt;/a&gt;</translation>
+        <source>&lt;a name=&quot;players&quot;&gt;Choosing and managing players&lt;/a&gt;</source>
+        <translation>&lt;a name=&quot;players&quot;&gt;选择和管理玩家&lt;/a&gt;</translation>
     </message>
     <message>
         <source>The game remembers its players from one run to the next: for each one a name, the country that the player defends and a naval rank. The &lt;b&gt;Players&lt;/b&gt; dialog opens when you start the first game of a run, or when you choose &lt;b&gt;Game &amp;gt; New Player...&lt;/b&gt;.</source>
@@ -581,7 +612,7 @@
         <translation>选择玩家</translation>
     </message>
     <message>
-        <source>The list shows every player with name, rank and country. Select a player and press &lt;b&gt;OK&lt;/b&gt;, or double-click the row. Then pick your opponent's country on the world map.</source>
+        <source>The list shows every player with name, rank and country. Select a player and press &lt;b&gt;OK&lt;/b&gt;, or double-click the row. Then pick your opponent&apos;s country on the world map.</source>
         <translation>列表显示每位玩家的名字、军衔和国家。选中一位玩家并按&lt;b&gt;确定&lt;/b&gt;，或双击该行。然后在世界地图上选择对手的国家。</translation>
     </message>
     <message>
@@ -593,11 +624,11 @@
         <translation>新玩家</translation>
     </message>
     <message>
-        <source>Select &lt;b&gt;New Player&lt;/b&gt; (the first row) and press &lt;b&gt;OK&lt;/b&gt;. Type your name (1 to 20 characters) and press &lt;b&gt;OK&lt;/b&gt; or Enter. On the world map, first click the country you want to defend, then the country of your opponent. The two countries must differ. Each country has its own enemy commander, whose name you will meet in the battle messages. You then go on to &lt;a href="#placement"&gt;place your ships&lt;/a&gt;. A new player starts as a Cadet.</source>
-        <translation>选中&lt;b&gt;新玩家&lt;/b&gt;（第一行）并按&lt;b&gt;确定&lt;/b&gt;。输入你的名字（1 到 20 个字符），按&lt;b&gt;确定&lt;/b&gt;或回车。在世界地图上，先点击你要保卫的国家，再点击对手的国家。两个国家必须不同。每个国家都有自己的敌方指挥官，你会在战斗消息中看到他的名字。然后进入&lt;a href="#placement"&gt;布置舰船&lt;/a&gt;。新玩家从学员开始。</translation>
+        <source>Select &lt;b&gt;New Player&lt;/b&gt; (the first row) and press &lt;b&gt;OK&lt;/b&gt;. Type your name (1 to 20 characters) and press &lt;b&gt;OK&lt;/b&gt; or Enter. On the world map, first click the country you want to defend, then the country of your opponent. The two countries must differ. Each country has its own enemy commander, whose name you will meet in the battle messages. You then go on to &lt;a href=&quot;#placement&quot;&gt;place your ships&lt;/a&gt;. A new player starts as a Cadet.</source>
+        <translation>选中&lt;b&gt;新玩家&lt;/b&gt;（第一行）并按&lt;b&gt;确定&lt;/b&gt;。输入你的名字（1 到 20 个字符），按&lt;b&gt;确定&lt;/b&gt;或回车。在世界地图上，先点击你要保卫的国家，再点击对手的国家。两个国家必须不同。每个国家都有自己的敌方指挥官，你会在战斗消息中看到他的名字。然后进入&lt;a href=&quot;#placement&quot;&gt;布置舰船&lt;/a&gt;。新玩家从学员开始。</translation>
     </message>
     <message>
-        <source>The new player is saved as soon as you click the country you defend. If you then close the map without choosing an opponent, the player stays in the list, and the next &lt;b&gt;New Game&lt;/b&gt; asks only for the opponent's country.</source>
+        <source>The new player is saved as soon as you click the country you defend. If you then close the map without choosing an opponent, the player stays in the list, and the next &lt;b&gt;New Game&lt;/b&gt; asks only for the opponent&apos;s country.</source>
         <translation>一点击你要保卫的国家，新玩家就会保存。如果随后没选对手就关闭地图，该玩家仍留在列表中，下一次&lt;b&gt;新游戏&lt;/b&gt;只会询问对手的国家。</translation>
     </message>
     <message>
@@ -617,8 +648,8 @@
         <translation>共有七级军衔，从低到高：学员、士官、少尉、上尉、少校、上校和海军上将。每局在 40 发以内获胜就晋升一级，新军衔立即保存。海军上将已经无处可升。</translation>
     </message>
     <message>
-        <source>&lt;a name="placement"&gt;Placing your ships&lt;/a&gt;</source>
-        <translation>&lt;a name="placement"&gt;布置你的舰船&lt;/a&gt;</translation>
+        <source>&lt;a name=&quot;placement&quot;&gt;Placing your ships&lt;/a&gt;</source>
+        <translation>&lt;a name=&quot;placement&quot;&gt;布置你的舰船&lt;/a&gt;</translation>
     </message>
     <message>
         <source>Before every game you place your five ships on an empty grid:</source>
@@ -677,7 +708,7 @@
         <translation>按鼠标&lt;b&gt;右&lt;/b&gt;键可以在横向和纵向之间转动舰船。</translation>
     </message>
     <message>
-        <source>Click on the grid to drop it. The ship's top-left corner snaps to the grid corner nearest the pointer. A ship that would stick out of the grid or lie over another ship is refused with a beep and stays on the mouse: move it and click again.</source>
+        <source>Click on the grid to drop it. The ship&apos;s top-left corner snaps to the grid corner nearest the pointer. A ship that would stick out of the grid or lie over another ship is refused with a beep and stays on the mouse: move it and click again.</source>
         <translation>点击网格放下它。舰船的左上角会对齐到离指针最近的网格角。会伸出网格或压在另一艘舰船上的舰船会被拒绝并发出嘟声，它仍留在鼠标上：移动它再点一次。</translation>
     </message>
     <message>
@@ -689,19 +720,19 @@
         <translation>五艘舰船都布置好后，按&lt;b&gt;确定&lt;/b&gt;。如果还有缺的，游戏会警告你：警告中的&lt;b&gt;确定&lt;/b&gt;会不开局就离开，&lt;b&gt;取消&lt;/b&gt;让你继续布置。布置对话框中的&lt;b&gt;取消&lt;/b&gt;会放弃这一局。</translation>
     </message>
     <message>
-        <source>Next comes the choice of the &lt;a href="#start"&gt;level and the first shot&lt;/a&gt;.</source>
-        <translation>接下来选择&lt;a href="#start"&gt;级别和谁先开火&lt;/a&gt;。</translation>
+        <source>Next comes the choice of the &lt;a href=&quot;#start&quot;&gt;level and the first shot&lt;/a&gt;.</source>
+        <translation>接下来选择&lt;a href=&quot;#start&quot;&gt;级别和谁先开火&lt;/a&gt;。</translation>
     </message>
     <message>
-        <source>&lt;a name="start"&gt;The difficulty levels and the first shot&lt;/a&gt;</source>
-        <translation>&lt;a name="start"&gt;难度级别与第一炮&lt;/a&gt;</translation>
+        <source>&lt;a name=&quot;start&quot;&gt;The difficulty levels and the first shot&lt;/a&gt;</source>
+        <translation>&lt;a name=&quot;start&quot;&gt;难度级别与第一炮&lt;/a&gt;</translation>
     </message>
     <message>
         <source>Just before the battle the game asks how hard the computer should play:</source>
         <translation>战斗开始前，游戏会问电脑应该打得多狠：</translation>
     </message>
     <message>
-        <source>&lt;b&gt;"Blessed are the meek..."&lt;/b&gt; (Easy)</source>
+        <source>&lt;b&gt;&quot;Blessed are the meek...&quot;&lt;/b&gt; (Easy)</source>
         <translation>&lt;b&gt;“温柔的人有福了……”&lt;/b&gt;（简单）</translation>
     </message>
     <message>
@@ -709,7 +740,7 @@
         <translation>电脑随机向格子开火，命中后不会追击。</translation>
     </message>
     <message>
-        <source>&lt;b&gt;"No Fear..."&lt;/b&gt; (Intermediate)</source>
+        <source>&lt;b&gt;&quot;No Fear...&quot;&lt;/b&gt; (Intermediate)</source>
         <translation>&lt;b&gt;“无所畏惧……”&lt;/b&gt;（中等）</translation>
     </message>
     <message>
@@ -717,7 +748,7 @@
         <translation>命中后，电脑会试探相邻的格子，沿着命中的一线追击直到舰船沉没。这是启动时的级别。</translation>
     </message>
     <message>
-        <source>&lt;b&gt;"Know Fear..."&lt;/b&gt; (Difficult)</source>
+        <source>&lt;b&gt;&quot;Know Fear...&quot;&lt;/b&gt; (Difficult)</source>
         <translation>&lt;b&gt;“知道害怕……”&lt;/b&gt;（困难）</translation>
     </message>
     <message>
@@ -725,7 +756,7 @@
         <translation>与中等相同，但电脑会按区域有条不紊地搜索棋盘，然后瞄准最大片的空旷水域。</translation>
     </message>
     <message>
-        <source>&lt;b&gt;"Nowhere near fair..."&lt;/b&gt; (Most Difficult)</source>
+        <source>&lt;b&gt;&quot;Nowhere near fair...&quot;&lt;/b&gt; (Most Difficult)</source>
         <translation>&lt;b&gt;“毫不公平……”&lt;/b&gt;（最难）</translation>
     </message>
     <message>
@@ -741,8 +772,8 @@
         <translation>点击一个级别就立即生效，并在之后的对局中保持选中，直到你更改。用关闭按钮关闭这个对话框会保留上一次谁先开火的选择，对局照样开始。</translation>
     </message>
     <message>
-        <source>&lt;a name="scores"&gt;High scores&lt;/a&gt;</source>
-        <translation>&lt;a name="scores"&gt;高分榜&lt;/a&gt;</translation>
+        <source>&lt;a name=&quot;scores&quot;&gt;High scores&lt;/a&gt;</source>
+        <translation>&lt;a name=&quot;scores&quot;&gt;高分榜&lt;/a&gt;</translation>
     </message>
     <message>
         <source>The game keeps the ten best wins. A score is the number of shots you needed to win, so the &lt;b&gt;fewest shots&lt;/b&gt; stand at the top. When two scores are equal, the more recent one stands first.</source>
@@ -753,7 +784,7 @@
         <translation>每赢一局，你的得分都会提交给排行榜。如果上了榜，游戏会说&lt;i&gt;你创造了新的高分！&lt;/i&gt;并显示排行榜。已有十条时，新的一条会把最后一条挤出去；比这十条都差的得分上不了榜。</translation>
     </message>
     <message>
-        <source>You can look at the table at any time with &lt;b&gt;View &amp;gt; High Scores&lt;/b&gt;. Each row shows the place, the score, the player's name and country.</source>
+        <source>You can look at the table at any time with &lt;b&gt;View &amp;gt; High Scores&lt;/b&gt;. Each row shows the place, the score, the player&apos;s name and country.</source>
         <translation>你随时可以用&lt;b&gt;查看 &amp;gt; 高分榜&lt;/b&gt;查看排行榜。每行显示名次、得分、玩家的名字和国家。</translation>
     </message>
     <message>
@@ -761,12 +792,12 @@
         <translation>要清除整个排行榜，请按&lt;b&gt;清除&lt;/b&gt;按钮（或 Esc）并确认。此操作无法撤销。&lt;b&gt;确定&lt;/b&gt;关闭窗口。</translation>
     </message>
     <message>
-        <source>&lt;a href="#contents"&gt;Back to the contents&lt;/a&gt;</source>
-        <translation>&lt;a href="#contents"&gt;返回目录&lt;/a&gt;</translation>
+        <source>&lt;a href=&quot;#contents&quot;&gt;Back to the contents&lt;/a&gt;</source>
+        <translation>&lt;a href=&quot;#contents&quot;&gt;返回目录&lt;/a&gt;</translation>
     </message>
     <message>
-        <source>&lt;a name="keys"&gt;Playing from the keyboard&lt;/a&gt;</source>
-        <translation>&lt;a name="keys"&gt;用键盘玩&lt;/a&gt;</translation>
+        <source>&lt;a name=&quot;keys&quot;&gt;Playing from the keyboard&lt;/a&gt;</source>
+        <translation>&lt;a name=&quot;keys&quot;&gt;用键盘玩&lt;/a&gt;</translation>
     </message>
     <message>
         <source>Every move of the game can be made with the keys alone.</source>
@@ -777,7 +808,7 @@
         <translation>&lt;b&gt;方向键&lt;/b&gt;</translation>
     </message>
     <message>
-        <source>Show a yellow frame on the enemy grid, then move it one square at a time. It first appears on the top-left square, or on the square you last fired at in this game, and it stops at the grid's edges.</source>
+        <source>Show a yellow frame on the enemy grid, then move it one square at a time. It first appears on the top-left square, or on the square you last fired at in this game, and it stops at the grid&apos;s edges.</source>
         <translation>在敌方网格上显示一个黄色框，然后一次移动一格。它最初出现在左上角的格子，或本局中你最后开火的格子，并在网格边缘停住。</translation>
     </message>
     <message>
@@ -793,7 +824,7 @@
         <translation>在网格上移动鼠标会去掉黄框；再按方向键它就回来。对局之间，方向键和空格照常操作按钮。</translation>
     </message>
     <message>
-        <source>Hold &lt;b&gt;Alt&lt;/b&gt; and press a menu's underlined letter to open it (&lt;b&gt;Alt+G&lt;/b&gt; Game, &lt;b&gt;Alt+O&lt;/b&gt; Options, &lt;b&gt;Alt+V&lt;/b&gt; View, &lt;b&gt;Alt+T&lt;/b&gt; Technical Notes, &lt;b&gt;Alt+H&lt;/b&gt; Help), then press an item's underlined letter, or choose it with the arrow keys and Enter. &lt;b&gt;Tab&lt;/b&gt; moves between the four buttons.</source>
+        <source>Hold &lt;b&gt;Alt&lt;/b&gt; and press a menu&apos;s underlined letter to open it (&lt;b&gt;Alt+G&lt;/b&gt; Game, &lt;b&gt;Alt+O&lt;/b&gt; Options, &lt;b&gt;Alt+V&lt;/b&gt; View, &lt;b&gt;Alt+T&lt;/b&gt; Technical Notes, &lt;b&gt;Alt+H&lt;/b&gt; Help), then press an item&apos;s underlined letter, or choose it with the arrow keys and Enter. &lt;b&gt;Tab&lt;/b&gt; moves between the four buttons.</source>
         <translation>按住 &lt;b&gt;Alt&lt;/b&gt; 再按菜单带下划线的字母即可打开它（&lt;b&gt;Alt+G&lt;/b&gt; 游戏、&lt;b&gt;Alt+O&lt;/b&gt; 选项、&lt;b&gt;Alt+V&lt;/b&gt; 查看、&lt;b&gt;Alt+T&lt;/b&gt; 技术资料、&lt;b&gt;Alt+H&lt;/b&gt; 帮助），然后按菜单项带下划线的字母，或用方向键和回车选择。&lt;b&gt;Tab&lt;/b&gt; 在四个按钮之间切换。</translation>
     </message>
     <message>
@@ -809,7 +840,7 @@
         <translation>拿起航空母舰、战列舰、巡洋舰、潜艇或驱逐舰（C、B、R、S、D 取自英文舰名）。已在网格上的舰船会在原处拿起；其他舰船出现在你上次用键盘拿着舰船的位置（起初在左上角的格子）。</translation>
     </message>
     <message>
-        <source>Move the ship one square, up to the grid's edges.</source>
+        <source>Move the ship one square, up to the grid&apos;s edges.</source>
         <translation>把舰船移动一格，直到网格边缘。</translation>
     </message>
     <message>
@@ -853,7 +884,7 @@
         <translation>其他窗口</translation>
     </message>
     <message>
-        <source>&lt;b&gt;Tab&lt;/b&gt; moves between the controls, and the arrow keys choose a player in the list or a level or sound setting among the round buttons. &lt;b&gt;Enter&lt;/b&gt; presses OK (Yes in the start dialog), &lt;b&gt;Escape&lt;/b&gt; the window's cancel button (No in the start dialog, Scores in the high score window), and &lt;b&gt;Alt&lt;/b&gt; with a button's underlined letter presses that button.</source>
+        <source>&lt;b&gt;Tab&lt;/b&gt; moves between the controls, and the arrow keys choose a player in the list or a level or sound setting among the round buttons. &lt;b&gt;Enter&lt;/b&gt; presses OK (Yes in the start dialog), &lt;b&gt;Escape&lt;/b&gt; the window&apos;s cancel button (No in the start dialog, Scores in the high score window), and &lt;b&gt;Alt&lt;/b&gt; with a button&apos;s underlined letter presses that button.</source>
         <translation>&lt;b&gt;Tab&lt;/b&gt; 在控件之间切换，方向键在列表中选择玩家，或在圆形按钮中选择级别或声音设置。&lt;b&gt;回车&lt;/b&gt;按下确定（开始对话框中为“是”），&lt;b&gt;Esc&lt;/b&gt; 按下窗口的取消按钮（开始对话框中为“否”，高分榜窗口中为“清除”），&lt;b&gt;Alt&lt;/b&gt; 加按钮带下划线的字母则按下该按钮。</translation>
     </message>
     <message>
@@ -865,7 +896,7 @@
         <translation>想让游戏替你布置舰队，请按&lt;b&gt;随机&lt;/b&gt;（或 &lt;b&gt;Alt+R&lt;/b&gt;）：所有你没有亲手布置的舰船，包括你正拿着的那艘，都会被随机放到网格上，每种可能的布置机会均等。再按一次会换一种布置；你亲手布置的舰船留在原处。之后你仍可以像上面那样移动任何舰船。如果五艘都是你亲手布置的，就没有可放的舰船，按“随机”只会嘟一声。</translation>
     </message>
     <message>
-        <source>&lt;b&gt;"Fair, but merciless..."&lt;/b&gt; (Expert)</source>
+        <source>&lt;b&gt;&quot;Fair, but merciless...&quot;&lt;/b&gt; (Expert)</source>
         <translation>&lt;b&gt;“公平，但无情……”&lt;/b&gt;（专家）</translation>
     </message>
     <message>
@@ -877,23 +908,23 @@
         <translation>&lt;b&gt;Alt+R&lt;/b&gt; 按下“随机”，布置你没有亲手布置的舰船。</translation>
     </message>
     <message>
-        <source>&lt;a href="#network"&gt;Playing a friend across the network&lt;/a&gt;</source>
-        <translation>&lt;a href="#network"&gt;通过网络与朋友对战&lt;/a&gt;</translation>
+        <source>&lt;a href=&quot;#network&quot;&gt;Playing a friend across the network&lt;/a&gt;</source>
+        <translation>&lt;a href=&quot;#network&quot;&gt;通过网络与朋友对战&lt;/a&gt;</translation>
     </message>
     <message>
-        <source>&lt;a name="network"&gt;Playing a friend across the network&lt;/a&gt;</source>
-        <translation>&lt;a name="network"&gt;通过网络与朋友对战&lt;/a&gt;</translation>
+        <source>&lt;a name=&quot;network&quot;&gt;Playing a friend across the network&lt;/a&gt;</source>
+        <translation>&lt;a name=&quot;network&quot;&gt;通过网络与朋友对战&lt;/a&gt;</translation>
     </message>
     <message>
         <source>Choose &lt;b&gt;Game &amp;gt; Network Game...&lt;/b&gt; on both computers. One player hosts, the other joins.</source>
         <translation>在两台电脑上都选择&lt;b&gt;游戏 &amp;gt; 网络对战...&lt;/b&gt;。一位玩家主持，另一位加入。</translation>
     </message>
     <message>
-        <source>&lt;b&gt;Host a game&lt;/b&gt;: keep the port or type another, then press &lt;b&gt;Start hosting&lt;/b&gt;. The window shows this computer's addresses; the game is also announced on the local network. Wait for the other player.</source>
+        <source>&lt;b&gt;Host a game&lt;/b&gt;: keep the port or type another, then press &lt;b&gt;Start hosting&lt;/b&gt;. The window shows this computer&apos;s addresses; the game is also announced on the local network. Wait for the other player.</source>
         <translation>&lt;b&gt;主持游戏&lt;/b&gt;：保留端口或输入其他端口，然后按&lt;b&gt;开始主持&lt;/b&gt;。窗口显示本机的地址；游戏也会在局域网中公布。等待另一位玩家。</translation>
     </message>
     <message>
-        <source>&lt;b&gt;Join a game&lt;/b&gt;: the games hosted on the local network appear in the list; pick one and press &lt;b&gt;Connect&lt;/b&gt;. If the list is empty (the window says why), type the host's name or address and the port it shows.</source>
+        <source>&lt;b&gt;Join a game&lt;/b&gt;: the games hosted on the local network appear in the list; pick one and press &lt;b&gt;Connect&lt;/b&gt;. If the list is empty (the window says why), type the host&apos;s name or address and the port it shows.</source>
         <translation>&lt;b&gt;加入游戏&lt;/b&gt;：局域网中主持的游戏会出现在列表中；选择一个并按&lt;b&gt;连接&lt;/b&gt;。如果列表为空（窗口会说明原因），请输入主机的名称或地址以及它显示的端口。</translation>
     </message>
     <message>
@@ -967,7 +998,7 @@
         <translation>你的舰队</translation>
     </message>
     <message>
-        <source>Your ships and the opponent's shots at them.</source>
+        <source>Your ships and the opponent&apos;s shots at them.</source>
         <translation>你的舰船以及对手对它们的炮击。</translation>
     </message>
     <message>
@@ -1181,7 +1212,7 @@ but that folder is read-only.</source>
         <translation>你的军官</translation>
     </message>
     <message>
-        <source>The opponent's admiral</source>
+        <source>The opponent&apos;s admiral</source>
         <translation>对方的海军将领</translation>
     </message>
     <message>
@@ -1205,19 +1236,19 @@ but that folder is read-only.</source>
         <translation>你的得分：%1</translation>
     </message>
     <message>
-        <source>Opponent's sinks: %1</source>
+        <source>Opponent&apos;s sinks: %1</source>
         <translation>对手的击沉：%1</translation>
     </message>
     <message>
-        <source>Opponent's hits: %1</source>
+        <source>Opponent&apos;s hits: %1</source>
         <translation>对手的命中：%1</translation>
     </message>
     <message>
-        <source>Opponent's misses: %1</source>
+        <source>Opponent&apos;s misses: %1</source>
         <translation>对手的未中：%1</translation>
     </message>
     <message>
-        <source>Opponent's score: %1</source>
+        <source>Opponent&apos;s score: %1</source>
         <translation>对手的得分：%1</translation>
     </message>
     <message>
@@ -1370,186 +1401,342 @@ but that folder is read-only.</source>
     </message>
     <message>
         <source>Carrier</source>
-        <translation type="unfinished">航空母舰</translation>
+        <translation>航空母舰</translation>
     </message>
     <message>
         <source>Battleship</source>
-        <translation type="unfinished">战列舰</translation>
+        <translation>战列舰</translation>
     </message>
     <message>
         <source>Cruiser</source>
-        <translation type="unfinished">巡洋舰</translation>
+        <translation>巡洋舰</translation>
     </message>
     <message>
         <source>Submarine</source>
-        <translation type="unfinished">潜艇</translation>
+        <translation>潜艇</translation>
     </message>
     <message>
         <source>Destroyer</source>
-        <translation type="unfinished">驱逐舰</translation>
+        <translation>驱逐舰</translation>
     </message>
     <message>
         <source>The %1 lies neither across nor down.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 既不是横放也不是竖放。</translation>
     </message>
     <message>
         <source>The %1 lies partly off the board.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 有一部分在棋盘之外。</translation>
     </message>
     <message>
         <source>The %1 and the %2 share the cell %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 和 %2 占了同一格 %3。</translation>
     </message>
     <message>
         <source>%1 said the shot at %2 hit a ship, but it fell into open water.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 说对 %2 的射击命中了舰船，但其实落在了水里。</translation>
     </message>
     <message>
         <source>%1 said the shot at %2 missed, but it hit their %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 说对 %2 的射击没打中，但其实击中了对方的%3。</translation>
     </message>
     <message>
         <source>%1 said the shot at %2 sank their %3, but it only hit their %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 说对 %2 的射击击沉了对方的%3，但其实只是击中了对方的%4。</translation>
     </message>
     <message>
         <source>%1 said the shot at %2 only hit a ship, but it sank their %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 说对 %2 的射击只是命中，但其实击沉了对方的%3。</translation>
     </message>
     <message>
         <source>%1 said the shot at %2 sank their %3, but it sank their %4.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The other computer closed the connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 说对 %2 的射击击沉了对方的%3，但其实击沉的是对方的%4。</translation>
     </message>
     <message>
         <source>The game ends without a result.</source>
-        <translation type="unfinished"></translation>
+        <translation>本局无结果结束。</translation>
     </message>
     <message>
         <source>The other player</source>
-        <translation type="unfinished"></translation>
+        <translation>对方玩家</translation>
     </message>
     <message>
         <source>The other copy of the game speaks version %1 of the network game, this copy version %2. Both players need the same version of the game.</source>
-        <translation type="unfinished"></translation>
+        <translation>对方的游戏使用网络对战第 %1 版，本机使用第 %2 版。双方需要使用同一版本的游戏。</translation>
     </message>
     <message>
         <source>The connection did not come back within a minute.</source>
-        <translation type="unfinished"></translation>
+        <translation>连接在一分钟内没有恢复。</translation>
     </message>
     <message>
         <source>The other copy of the game stopped answering.</source>
-        <translation type="unfinished"></translation>
+        <translation>对方的游戏不再响应。</translation>
     </message>
     <message>
         <source>The connection to the other copy of the game was lost.</source>
-        <translation type="unfinished"></translation>
+        <translation>与对方游戏的连接已断开。</translation>
     </message>
     <message>
         <source>The other copy of the game sent a message that cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>对方的游戏发来了一条无法读取的消息。</translation>
     </message>
     <message>
         <source>The other copy of the game sent a message longer than 64 KiB.</source>
-        <translation type="unfinished"></translation>
+        <translation>对方的游戏发来了一条超过 64 KiB 的消息。</translation>
     </message>
     <message>
         <source>The other copy of the game sent a message out of order.</source>
-        <translation type="unfinished"></translation>
+        <translation>对方的游戏发来了一条顺序不对的消息。</translation>
     </message>
     <message>
         <source>The other copy of the game fired out of turn.</source>
-        <translation type="unfinished"></translation>
+        <translation>对方的游戏在不该它开火时开了火。</translation>
     </message>
     <message>
         <source>The other copy of the game answered a shot that was never fired.</source>
-        <translation type="unfinished"></translation>
+        <translation>对方的游戏回复了一次从未发生的射击。</translation>
     </message>
     <message>
         <source>The other copy of the game went on playing after GAME OVER.</source>
-        <translation type="unfinished"></translation>
+        <translation>对方的游戏在 GAME OVER 之后仍在继续。</translation>
     </message>
     <message>
         <source>The other copy of the game sent messages too fast.</source>
-        <translation type="unfinished"></translation>
+        <translation>对方的游戏发送消息过快。</translation>
     </message>
     <message>
         <source>The other copy of the game skipped or repeated a message.</source>
-        <translation type="unfinished"></translation>
+        <translation>对方的游戏跳过或重复了一条消息。</translation>
     </message>
     <message>
         <source>The other copy of the game fired at a cell it had fired at before.</source>
-        <translation type="unfinished"></translation>
+        <translation>对方的游戏向已经打过的格子又开了火。</translation>
     </message>
     <message>
         <source>The other copy of the game changed its part of the code after it had promised it.</source>
-        <translation type="unfinished"></translation>
+        <translation>对方的游戏在承诺之后又改了它那部分代码。</translation>
     </message>
     <message>
         <source>The other copy of the game tried to resume another game.</source>
-        <translation type="unfinished"></translation>
+        <translation>对方的游戏试图恢复另一局游戏。</translation>
     </message>
     <message>
         <source>The game counts for nobody.</source>
-        <translation type="unfinished"></translation>
+        <translation>本局不计入任何人的成绩。</translation>
     </message>
     <message>
         <source>%1 left before showing their fleet.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 没有展示自己的舰队就离开了。</translation>
     </message>
     <message>
         <source>%1 left the game.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 离开了游戏。</translation>
     </message>
     <message>
         <source>The other copy of the game speaks another version of the network game. Both players need the same version of the game.</source>
-        <translation type="unfinished"></translation>
+        <translation>对方的游戏使用另一个版本的网络对战。双方需要使用同一版本的游戏。</translation>
     </message>
     <message>
-        <source>The other copy of the game found fault with this copy's messages.</source>
-        <translation type="unfinished"></translation>
+        <source>The other copy of the game found fault with this copy&apos;s messages.</source>
+        <translation>对方的游戏发现本机的消息有误。</translation>
     </message>
     <message>
         <source>The codes differ: no game was started.</source>
-        <translation type="unfinished"></translation>
+        <translation>两边的代码不同：游戏没有开始。</translation>
     </message>
     <message>
         <source>%1 saw another code on their screen: someone may be listening in between. No game was started.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 的屏幕上显示的是另一个代码：中间可能有人在窃听。游戏没有开始。</translation>
     </message>
     <message>
-        <source>%1's draw for the first turn is not the one they had promised.</source>
-        <translation type="unfinished"></translation>
+        <source>%1&apos;s draw for the first turn is not the one they had promised.</source>
+        <translation>%1 抽签决定先手的数值与其承诺的不符。</translation>
     </message>
     <message>
         <source>%1 said the shot at %2 sank a ship they had lost before.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 说对 %2 的射击击沉了一艘早已沉没的舰船。</translation>
     </message>
     <message>
-        <source>%1's answers up to the shot at %2 cannot all be true of any fleet.</source>
-        <translation type="unfinished"></translation>
+        <source>%1&apos;s answers up to the shot at %2 cannot all be true of any fleet.</source>
+        <translation>%1 到对 %2 的射击为止的回答，对任何舰队都不可能全部属实。</translation>
     </message>
     <message>
         <source>The fleet %1 showed at the end is not the one they had committed to.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 最后展示的舰队不是其事先承诺的那支。</translation>
     </message>
     <message>
-        <source>%1's fleet breaks the placement rules: %2</source>
-        <translation type="unfinished"></translation>
+        <source>%1&apos;s fleet breaks the placement rules: %2</source>
+        <translation>%1 的舰队违反了布阵规则：%2</translation>
+    </message>
+    <message>
+        <source>The other computer closed the connection.</source>
+        <translation>另一台电脑关闭了连接。</translation>
+    </message>
+</context>
+<context>
+    <name>NetworkDlg</name>
+    <message>
+        <source>Network Game</source>
+        <translation>网络对战</translation>
+    </message>
+    <message>
+        <source>H&amp;ost a game</source>
+        <translation>主持游戏(&amp;O)</translation>
+    </message>
+    <message>
+        <source>&amp;Join a game</source>
+        <translation>加入游戏(&amp;J)</translation>
+    </message>
+    <message>
+        <source>Host or join</source>
+        <translation>主持或加入</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>状态</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>帮助(&amp;H)</translation>
+    </message>
+    <message>
+        <source>&amp;Port:</source>
+        <translation>端口(&amp;P)：</translation>
+    </message>
+    <message>
+        <source>&amp;Start hosting</source>
+        <translation>开始主持(&amp;S)</translation>
+    </message>
+    <message>
+        <source>The other player joins at one of this computer&apos;s addresses:</source>
+        <translation>另一位玩家通过本机的以下某个地址加入：</translation>
+    </message>
+    <message>
+        <source>&amp;Games on the local network:</source>
+        <translation>局域网中的游戏(&amp;G)：</translation>
+    </message>
+    <message>
+        <source>Host &amp;name or address:</source>
+        <translation>主机名称或地址(&amp;N)：</translation>
+    </message>
+    <message>
+        <source>Po&amp;rt:</source>
+        <translation>端口(&amp;R)：</translation>
+    </message>
+    <message>
+        <source>Conn&amp;ect</source>
+        <translation>连接(&amp;E)</translation>
+    </message>
+    <message>
+        <source>The code of this game:</source>
+        <translation>本局游戏的代码：</translation>
+    </message>
+    <message>
+        <source>Sa&amp;me code</source>
+        <translation>代码相同(&amp;M)</translation>
+    </message>
+    <message>
+        <source>&amp;Different code</source>
+        <translation>代码不同(&amp;D)</translation>
+    </message>
+    <message>
+        <source>(none: this computer is on no network)</source>
+        <translation>（无：本机未连接任何网络）</translation>
+    </message>
+    <message>
+        <source>Does %1&apos;s screen show the same code? Read it to each other.</source>
+        <translation>%1 的屏幕上显示的代码相同吗？请互相读出来。</translation>
+    </message>
+    <message>
+        <source>Waiting for %1 to answer...</source>
+        <translation>正在等待 %1 回答……</translation>
+    </message>
+    <message>
+        <source>%1 (%2, port %3)</source>
+        <translation>%1（%2，端口 %3）</translation>
+    </message>
+    <message>
+        <source>Type the other computer&apos;s address below.</source>
+        <translation>请在下方输入另一台电脑的地址。</translation>
+    </message>
+    <message>
+        <source>No game found yet. Games hosted on this network appear here.</source>
+        <translation>还没有找到游戏。在此网络中主持的游戏会显示在这里。</translation>
+    </message>
+    <message>
+        <source>Type the other computer&apos;s name or address first.</source>
+        <translation>请先输入另一台电脑的名称或地址。</translation>
+    </message>
+</context>
+<context>
+    <name>NetworkPlay</name>
+    <message>
+        <source>the other player</source>
+        <translation>对方</translation>
+    </message>
+    <message>
+        <source>Leave the game in progress to play across the network?</source>
+        <translation>要离开正在进行的游戏去进行网络对战吗？</translation>
+    </message>
+    <message>
+        <source>This computer cannot host a game on port %1: %2</source>
+        <translation>本机无法在端口 %1 上主持游戏：%2</translation>
+    </message>
+    <message>
+        <source>Waiting for the other player to join on port %1.</source>
+        <translation>正在端口 %1 上等待另一位玩家加入。</translation>
+    </message>
+    <message>
+        <source>Connecting to %1, port %2...</source>
+        <translation>正在连接 %1，端口 %2……</translation>
+    </message>
+    <message>
+        <source>Could not reach %1: %2</source>
+        <translation>无法连接到 %1：%2</translation>
+    </message>
+    <message>
+        <source>Waiting for %1 to place the fleet...</source>
+        <translation>正在等待 %1 部署舰队……</translation>
+    </message>
+    <message>
+        <source>The fair draw says: you fire first.</source>
+        <translation>公平抽签结果：你先开火。</translation>
+    </message>
+    <message>
+        <source>The fair draw says: %1 fires first.</source>
+        <translation>公平抽签结果：%1 先开火。</translation>
+    </message>
+    <message>
+        <source>%1 lets you fire first.</source>
+        <translation>%1 让你先开火。</translation>
+    </message>
+    <message>
+        <source>%1 chose to fire first.</source>
+        <translation>%1 选择先开火。</translation>
+    </message>
+    <message>
+        <source>The connection to %1 is lost: %2
+The game waits up to a minute for it to come back.</source>
+        <translation>与 %1 的连接已断开：%2
+游戏最多等待一分钟让它恢复。</translation>
+    </message>
+    <message>
+        <source>&amp;Leave the Game</source>
+        <translation>离开游戏(&amp;L)</translation>
     </message>
 </context>
 <context>
     <name>Options</name>
     <message>
-        <source>brinefall-sea: %1 must be 1, 2 or 3, not '%2'</source>
-        <translation>brinefall-sea：%1 必须是 1、2 或 3，而不是“%2”</translation>
+        <source>%1 must be 1, 2 or 3, not &apos;%2&apos;</source>
+        <translation>%1 必须是 1、2 或 3，而不是“%2”</translation>
     </message>
     <message>
-        <source>brinefall-sea: --scale needs a value: 1, 2 or 3</source>
-        <translation>brinefall-sea：--scale 需要一个值：1、2 或 3</translation>
+        <source>--scale needs a value: 1, 2 or 3</source>
+        <translation>--scale 需要一个值：1、2 或 3</translation>
     </message>
     <message>
         <source>%1 x %2 pixels</source>
@@ -1565,8 +1752,8 @@ A naval battle against the computer.
 
   --scale N  show the window N times as large (N = 1, 2 or 3), with pictures
              drawn for that size; also read from BRINEFALL_SCALE. Without it
-             the game follows the desktop's scale factor. On Wayland the
-             compositor's own scale factor stays, and N multiplies it.
+             the game follows the desktop&apos;s scale factor. On Wayland the
+             compositor&apos;s own scale factor stays, and N multiplies it.
   --help     show this help and exit
 </source>
         <translation>用法：brinefall-sea [--scale N]
@@ -1582,7 +1769,7 @@ A naval battle against the computer.
 <context>
     <name>PlayArea</name>
     <message>
-        <source>Your opponent's ships are in green.</source>
+        <source>Your opponent&apos;s ships are in green.</source>
         <translation>对手的舰船以绿色显示。</translation>
     </message>
 </context>
@@ -1631,6 +1818,10 @@ A naval battle against the computer.
     <message>
         <source>Are you sure you want to permanently remove this player?</source>
         <translation>确定要永久删除这位玩家吗？</translation>
+    </message>
+    <message>
+        <source>This player has been changed or removed.  Please select a player again.</source>
+        <translation>该玩家已被修改或删除。请重新选择玩家。</translation>
     </message>
 </context>
 <context>
@@ -2093,24 +2284,24 @@ A naval battle against the computer.
         <translation>未命中。</translation>
     </message>
     <message>
-        <source>Hit!</source>
-        <translation>命中！</translation>
+        <source>Hit.</source>
+        <translation>命中。</translation>
     </message>
     <message>
-        <source>Sunk: the enemy's %1!</source>
-        <translation>击沉敌方%1！</translation>
+        <source>You sank the %1!</source>
+        <translation>你击沉了%1！</translation>
     </message>
     <message>
-        <source>%1 fires at %2: miss.</source>
-        <translation>%1向%2开火：未命中。</translation>
+        <source>%1 misses at %2.</source>
+        <translation>%1在%2未命中。</translation>
     </message>
     <message>
-        <source>%1 fires at %2: your %3 is hit.</source>
-        <translation>%1向%2开火：你的%3被击中。</translation>
+        <source>%1 hits your %2 at %3.</source>
+        <translation>%1在%3击中你的%2。</translation>
     </message>
     <message>
-        <source>%1 fires at %2: your %3 is sunk.</source>
-        <translation>%1向%2开火：你的%3被击沉。</translation>
+        <source>%1 sinks your %2 at %3.</source>
+        <translation>%1在%3击沉你的%2。</translation>
     </message>
 </context>
 <context>
@@ -2155,7 +2346,7 @@ A naval battle against the computer.
         <translation>目标网格</translation>
     </message>
     <message>
-        <source>Your shots at the opponent's fleet. The arrow keys aim, Enter fires.</source>
+        <source>Your shots at the opponent&apos;s fleet. The arrow keys aim, Enter fires.</source>
         <translation>你对对手舰队的炮击。方向键瞄准，回车开火。</translation>
     </message>
     <message>
@@ -2171,10 +2362,6 @@ A naval battle against the computer.
         <translation>未开火</translation>
     </message>
     <message>
-        <source>sunk</source>
-        <translation>已击沉</translation>
-    </message>
-    <message>
         <source>hit</source>
         <translation>命中</translation>
     </message>
@@ -2188,204 +2375,6 @@ A naval battle against the computer.
     <message>
         <source>DAMAGE</source>
         <translation>损伤</translation>
-    </message>
-</context>
-<context>
-    <name>brinefall::NetworkPlay</name>
-    <message>
-        <source>the other player</source>
-        <translation>对方</translation>
-    </message>
-    <message>
-        <source>Choose your player first: Game &gt; New Player...</source>
-        <translation>请先选择玩家：游戏 &gt; 新玩家(P)...</translation>
-    </message>
-    <message>
-        <source>Leave the game in progress to play across the network?</source>
-        <translation>要离开正在进行的游戏去进行网络对战吗？</translation>
-    </message>
-    <message>
-        <source>This computer cannot host a game on port %1: %2</source>
-        <translation>本机无法在端口 %1 上主持游戏：%2</translation>
-    </message>
-    <message>
-        <source>Waiting for the other player to join on port %1.</source>
-        <translation>正在端口 %1 上等待另一位玩家加入。</translation>
-    </message>
-    <message>
-        <source>Connecting to %1, port %2...</source>
-        <translation>正在连接 %1，端口 %2……</translation>
-    </message>
-    <message>
-        <source>Could not reach %1: %2</source>
-        <translation>无法连接到 %1：%2</translation>
-    </message>
-    <message>
-        <source>Waiting for %1 to place the fleet...</source>
-        <translation>正在等待 %1 部署舰队……</translation>
-    </message>
-    <message>
-        <source>The fair draw says: you fire first.</source>
-        <translation>公平抽签结果：你先开火。</translation>
-    </message>
-    <message>
-        <source>The fair draw says: %1 fires first.</source>
-        <translation>公平抽签结果：%1 先开火。</translation>
-    </message>
-    <message>
-        <source>%1 lets you fire first.</source>
-        <translation>%1 让你先开火。</translation>
-    </message>
-    <message>
-        <source>%1 chose to fire first.</source>
-        <translation>%1 选择先开火。</translation>
-    </message>
-    <message>
-        <source>The connection to %1 is lost: %2
-The game waits up to a minute for it to come back.</source>
-        <translation>与 %1 的连接已断开：%2
-游戏最多等待一分钟让它恢复。</translation>
-    </message>
-    <message>
-        <source>&amp;Leave the Game</source>
-        <translation>离开游戏(&amp;L)</translation>
-    </message>
-</context>
-<context>
-    <name>brinefall::TFirstTurnDlg</name>
-    <message>
-        <source>About to Start Game...</source>
-        <translation>游戏即将开始……</translation>
-    </message>
-    <message>
-        <source>Would you like to go first?</source>
-        <translation>你想先开火吗？</translation>
-    </message>
-    <message>
-        <source>&amp;Yes</source>
-        <translation>是(&amp;Y)</translation>
-    </message>
-    <message>
-        <source>&amp;No</source>
-        <translation>否(&amp;N)</translation>
-    </message>
-    <message>
-        <source>Fair &amp;draw</source>
-        <translation>公平抽签(&amp;D)</translation>
-    </message>
-    <message>
-        <source>&amp;Help</source>
-        <translation>帮助(&amp;H)</translation>
-    </message>
-    <message>
-        <source>Yes: you fire first. No: %1 does. Fair draw: chance decides, and neither computer can steer it.</source>
-        <translation>是：你先开火。否：%1 先开火。公平抽签：由运气决定，任何一台电脑都无法操纵。</translation>
-    </message>
-</context>
-<context>
-    <name>brinefall::TNetworkDlg</name>
-    <message>
-        <source>Network Game</source>
-        <translation>网络对战</translation>
-    </message>
-    <message>
-        <source>H&amp;ost a game</source>
-        <translation>主持游戏(&amp;O)</translation>
-    </message>
-    <message>
-        <source>&amp;Join a game</source>
-        <translation>加入游戏(&amp;J)</translation>
-    </message>
-    <message>
-        <source>Host or join</source>
-        <translation>主持或加入</translation>
-    </message>
-    <message>
-        <source>Status</source>
-        <translation>状态</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>取消</translation>
-    </message>
-    <message>
-        <source>&amp;Help</source>
-        <translation>帮助(&amp;H)</translation>
-    </message>
-    <message>
-        <source>&amp;Port:</source>
-        <translation>端口(&amp;P)：</translation>
-    </message>
-    <message>
-        <source>&amp;Start hosting</source>
-        <translation>开始主持(&amp;S)</translation>
-    </message>
-    <message>
-        <source>The other player joins at one of this computer's addresses:</source>
-        <translation>另一位玩家通过本机的以下某个地址加入：</translation>
-    </message>
-    <message>
-        <source>&amp;Games on the local network:</source>
-        <translation>局域网中的游戏(&amp;G)：</translation>
-    </message>
-    <message>
-        <source>Host &amp;name or address:</source>
-        <translation>主机名称或地址(&amp;N)：</translation>
-    </message>
-    <message>
-        <source>Po&amp;rt:</source>
-        <translation>端口(&amp;R)：</translation>
-    </message>
-    <message>
-        <source>Conn&amp;ect</source>
-        <translation>连接(&amp;E)</translation>
-    </message>
-    <message>
-        <source>The code of this game:</source>
-        <translation>本局游戏的代码：</translation>
-    </message>
-    <message>
-        <source>Sa&amp;me code</source>
-        <translation>代码相同(&amp;M)</translation>
-    </message>
-    <message>
-        <source>&amp;Different code</source>
-        <translation>代码不同(&amp;D)</translation>
-    </message>
-    <message>
-        <source>(none: this computer is on no network)</source>
-        <translation>（无：本机未连接任何网络）</translation>
-    </message>
-    <message>
-        <source>Does %1's screen show the same code? Read it to each other.</source>
-        <translation>%1 的屏幕上显示的代码相同吗？请互相读出来。</translation>
-    </message>
-    <message>
-        <source>Waiting for %1 to answer...</source>
-        <translation>正在等待 %1 回答……</translation>
-    </message>
-    <message>
-        <source>%1 (%2, port %3)</source>
-        <translation>%1（%2，端口 %3）</translation>
-    </message>
-    <message>
-        <source>Type the other computer's address below.</source>
-        <translation>请在下方输入另一台电脑的地址。</translation>
-    </message>
-    <message>
-        <source>No game found yet. Games hosted on this network appear here.</source>
-        <translation>还没有找到游戏。在此网络中主持的游戏会显示在这里。</translation>
-    </message>
-    <message>
-        <source>Type the other computer's name or address first.</source>
-        <translation>请先输入另一台电脑的名称或地址。</translation>
-    </message>
-</context>
-<context>
-    <name>brinefall::TPlayerDialog</name>
-    <message>
-        <source>This player has been changed or removed.  Please select a player again.</source>
-        <translation>该玩家已被修改或删除。请重新选择玩家。</translation>
     </message>
 </context>
 </TS>

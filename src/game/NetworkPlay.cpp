@@ -55,14 +55,16 @@ NetworkPlay::~NetworkPlay() {
 QString NetworkPlay::PeerName() const {
   const protocol::Session* session = driver_ ? driver_->Current() : nullptr;
   if (session && session->PeerProfile()) return QString::fromStdString(session->PeerProfile()->Name);
-  return tr("the other player");
+  return QCoreApplication::translate("NetworkPlay", "the other player");
 }
 
 void NetworkPlay::Open() {
   if (s_.Sides.HumanName.empty()) s_.ChoosePlayer();
   if (s_.Sides.HumanName.empty()) return;
   if (s_.State.GameState == kShipKinds &&
-      !s_.Boxes.Confirm(tr("Leave the game in progress to play across the network?").toStdString()))
+      !s_.Boxes.Confirm(
+          QCoreApplication::translate("NetworkPlay", "Leave the game in progress to play across the network?")
+              .toStdString()))
     return;
   Leave();
   if (s_.State.GameState == kShipKinds) s_.Flow.RemoteGameEnded();
@@ -83,11 +85,11 @@ void NetworkPlay::Open() {
 }
 
 bool NetworkPlay::EnsureLink() {
-  if (!identity_) identity_ = LoadOrMakeIdentity(s_.WorkFolder, s_.Boxes);
+  if (!identity_) identity_ = LoadOrMakeIdentity(s_.WorkFolder, s_.Boxes, s_.Words);
   if (!identity_) return false;
   if (!link_) {
     link_ = std::make_unique<TlsLink>(*identity_);
-    driver_ = std::make_unique<SessionDriver>(*link_, random_, clock_);
+    driver_ = std::make_unique<SessionDriver>(*link_, random_, clock_, s_.Words);
     connect(link_.get(), &TlsLink::StreamDown, this, &NetworkPlay::LinkDown);
   }
   return true;
@@ -104,11 +106,16 @@ void NetworkPlay::Begin(protocol::Role role) {
 void NetworkPlay::Host(quint16 port) {
   if (!EnsureLink()) return;
   if (const QString error = link_->Listen(port); !error.isEmpty()) {
-    dialog_->ShowChoice(tr("This computer cannot host a game on port %1: %2").arg(port).arg(error));
+    dialog_->ShowChoice(
+        QCoreApplication::translate("NetworkPlay", "This computer cannot host a game on port %1: %2")
+            .arg(port)
+            .arg(error));
     return;
   }
   Begin(protocol::Role::Host);
-  QString waiting = tr("Waiting for the other player to join on port %1.").arg(port);
+  QString waiting =
+      QCoreApplication::translate("NetworkPlay", "Waiting for the other player to join on port %1.")
+          .arg(port);
   if (const QString unpublished = publisher_.Publish(QString::fromStdString(s_.Sides.HumanName), port);
       !unpublished.isEmpty())
     waiting += QLatin1Char('\n') + unpublished;
@@ -120,7 +127,8 @@ void NetworkPlay::Join(const QString& host, quint16 port) {
   Begin(protocol::Role::Joiner);
   dialled_ = host;
   link_->Connect(host, port);
-  dialog_->ShowWaiting(tr("Connecting to %1, port %2...").arg(host).arg(port));
+  dialog_->ShowWaiting(
+      QCoreApplication::translate("NetworkPlay", "Connecting to %1, port %2...").arg(host).arg(port));
 }
 
 void NetworkPlay::LinkDown(const QString& reason) {
@@ -128,7 +136,8 @@ void NetworkPlay::LinkDown(const QString& reason) {
   // session's, which reports it.
   if (!game_ || driver_->Started() || !dialog_ || !dialog_->isVisible()) return;
   Finish();
-  dialog_->ShowChoice(tr("Could not reach %1: %2").arg(dialled_, reason));
+  dialog_->ShowChoice(
+      QCoreApplication::translate("NetworkPlay", "Could not reach %1: %2").arg(dialled_, reason));
 }
 
 void NetworkPlay::AnswerCode(bool same) {
@@ -139,7 +148,7 @@ void NetworkPlay::AnswerCode(bool same) {
 
 void NetworkPlay::PlaceAndCommit() {
   const protocol::Profile peer = *driver_->Current()->PeerProfile();
-  const std::string rank = Translated("Ranks", peer.Rank.c_str());
+  const std::string rank = s_.Words.Translate({"Ranks", peer.Rank.c_str()});
   s_.Sides.OpponentName = rank.empty() ? peer.Name : rank + " " + peer.Name;
   s_.Sides.OpponentCountry = peer.Country;
   s_.Sides.OpponentFlag = CountryIndex(peer.Country);
@@ -157,7 +166,9 @@ void NetworkPlay::PlaceAndCommit() {
     Leave();
     return;
   }
-  s_.MessageLine(0, tr("Waiting for %1 to place the fleet...").arg(PeerName()).toStdString());
+  s_.MessageLine(0, QCoreApplication::translate("NetworkPlay", "Waiting for %1 to place the fleet...")
+                        .arg(PeerName())
+                        .toStdString());
   driver_->Run(driver_->Current()->CommitFleet(FleetOf(s_.State.Ships), HostsChoice(choice)));
 }
 
@@ -175,11 +186,15 @@ void NetworkPlay::OnEvent(const protocol::Event& event) {
             const bool host = driver_->Current()->LocalRole() == protocol::Role::Host;
             QString told;
             if (begins.How == protocol::FirstTurnChoice::Draw)
-              told = begins.LocalFirst ? tr("The fair draw says: you fire first.")
-                                       : tr("The fair draw says: %1 fires first.").arg(PeerName());
+              told = begins.LocalFirst
+                         ? QCoreApplication::translate("NetworkPlay", "The fair draw says: you fire first.")
+                         : QCoreApplication::translate("NetworkPlay", "The fair draw says: %1 fires first.")
+                               .arg(PeerName());
             else if (!host)
-              told = begins.LocalFirst ? tr("%1 lets you fire first.").arg(PeerName())
-                                       : tr("%1 chose to fire first.").arg(PeerName());
+              told =
+                  begins.LocalFirst
+                      ? QCoreApplication::translate("NetworkPlay", "%1 lets you fire first.").arg(PeerName())
+                      : QCoreApplication::translate("NetworkPlay", "%1 chose to fire first.").arg(PeerName());
             // Told once this event is handled, so the box's own event loop runs outside the session's call.
             if (!told.isEmpty())
               QTimer::singleShot(0, this, [this, told] { s_.Boxes.Information(told.toStdString()); });
@@ -188,10 +203,13 @@ void NetworkPlay::OnEvent(const protocol::Event& event) {
             CloseInterruption();
             interruption_ = new QMessageBox(
                 QMessageBox::Warning, QCoreApplication::applicationName(),
-                tr("The connection to %1 is lost: %2\nThe game waits up to a minute for it to come back.")
+                QCoreApplication::translate(
+                    "NetworkPlay",
+                    "The connection to %1 is lost: %2\nThe game waits up to a minute for it to come back.")
                     .arg(PeerName(), QString::fromStdString(lost.Why)),
                 QMessageBox::NoButton, &s_.Window);
-            QPushButton* leave = interruption_->addButton(tr("&Leave the Game"), QMessageBox::RejectRole);
+            QPushButton* leave = interruption_->addButton(
+                QCoreApplication::translate("NetworkPlay", "&Leave the Game"), QMessageBox::RejectRole);
             connect(leave, &QPushButton::clicked, this, &NetworkPlay::Leave);
             interruption_->setAttribute(Qt::WA_DeleteOnClose);
             interruption_->setWindowModality(Qt::ApplicationModal);
@@ -199,7 +217,7 @@ void NetworkPlay::OnEvent(const protocol::Event& event) {
           },
           [this](const protocol::ConnectionResumed&) { CloseInterruption(); },
           [this](const protocol::PlayedFair& fair) {
-            CountNetworkGame(s_.WorkFolder, s_.Boxes, s_.Sides.HumanName, fair.LocalWon);
+            CountNetworkGame(s_.WorkFolder, s_.Boxes, s_.Words, s_.Sides.HumanName, fair.LocalWon);
           },
           [this](const protocol::SessionEnded& end) { Ended(end); },
           [](const auto&) {},

@@ -33,6 +33,7 @@ namespace brinefall {
 struct NetworkPlayServices {
   std::filesystem::path WorkFolder;
   MessageBoxes& Boxes;
+  const Translator& Words;
   std::function<HelpViewer&()> Help;
   QWidget& Window;
   BattleState& State;

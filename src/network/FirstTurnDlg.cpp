@@ -19,18 +19,21 @@ constexpr int kHelpTopic = 13;
 
 TFirstTurnDlg::TFirstTurnDlg(HelpViewer& help, QWidget* parent)
     : QDialog(parent, kCloseBoxOnly), help_(help) {
-  setWindowTitle(tr("About to Start Game..."));
+  setWindowTitle(QCoreApplication::translate("FirstTurnDlg", "About to Start Game..."));
   setFont(PixelFont(QStringLiteral("MS Sans Serif"), 13));
-  question_ = new QLabel(tr("Would you like to go first?"), this);
+  question_ = new QLabel(QCoreApplication::translate("FirstTurnDlg", "Would you like to go first?"), this);
   question_->setTextFormat(Qt::PlainText);
   question_->setFont(PixelFont(QStringLiteral("MS Sans Serif"), 13, true));
   note_ = new QLabel(this);
   note_->setTextFormat(Qt::PlainText);
   note_->setWordWrap(true);
-  yesBtn_ = new QPushButton(StandardIcon(QStyle::SP_DialogYesButton), tr("&Yes"), this);
-  noBtn_ = new QPushButton(StandardIcon(QStyle::SP_DialogNoButton), tr("&No"), this);
-  drawBtn_ = new QPushButton(tr("Fair &draw"), this);
-  helpBtn_ = new QPushButton(StandardIcon(QStyle::SP_DialogHelpButton), tr("&Help"), this);
+  yesBtn_ = new QPushButton(StandardIcon(QStyle::SP_DialogYesButton),
+                            QCoreApplication::translate("FirstTurnDlg", "&Yes"), this);
+  noBtn_ = new QPushButton(StandardIcon(QStyle::SP_DialogNoButton),
+                           QCoreApplication::translate("FirstTurnDlg", "&No"), this);
+  drawBtn_ = new QPushButton(QCoreApplication::translate("FirstTurnDlg", "Fair &draw"), this);
+  helpBtn_ = new QPushButton(StandardIcon(QStyle::SP_DialogHelpButton),
+                             QCoreApplication::translate("FirstTurnDlg", "&Help"), this);
   for (QPushButton* button : {noBtn_, drawBtn_, helpBtn_}) button->setAutoDefault(false);
   drawBtn_->setDefault(true);
   const auto answer = [this](Choice choice) {
@@ -52,8 +55,10 @@ TFirstTurnDlg::TFirstTurnDlg(HelpViewer& help, QWidget* parent)
 }
 
 TFirstTurnDlg::Choice TFirstTurnDlg::Ask(const QString& peerName) {
-  note_->setText(tr("Yes: you fire first. No: %1 does. Fair draw: chance decides, and neither computer "
-                    "can steer it.")
+  note_->setText(QCoreApplication::translate(
+                     "FirstTurnDlg",
+                     "Yes: you fire first. No: %1 does. Fair draw: chance decides, and neither computer "
+                     "can steer it.")
                      .arg(peerName));
   choice_ = Choice::Draw;
   exec();

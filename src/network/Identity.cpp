@@ -113,8 +113,9 @@ bool IsValidIdentity(const NetworkIdentity& identity) {
   return key && certificate && X509_check_private_key(certificate.get(), key.get()) == 1;
 }
 
-std::optional<NetworkIdentity> LoadOrMakeIdentity(const std::filesystem::path& folder, MessageBoxes& boxes) {
-  RecordFile file(folder, kIdentityName, boxes, RecordFile::OnDamage::SetAside,
+std::optional<NetworkIdentity> LoadOrMakeIdentity(const std::filesystem::path& folder, MessageBoxes& boxes,
+                                                  const Translator& words) {
+  RecordFile file(folder, kIdentityName, boxes, words, RecordFile::OnDamage::SetAside,
                   RecordFile::Readers::OwnerOnly);
   // Held from the read to the write, so two copies sharing the folder end with one identity.
   const RecordFile::Hold hold(file);
@@ -130,13 +131,15 @@ std::optional<NetworkIdentity> LoadOrMakeIdentity(const std::filesystem::path& f
           return std::nullopt;
         return identity;
       }
-      if (!file.RefuseContent(Translated("Network", "it holds no key and certificate that belong together")))
+      if (!file.RefuseContent(words.Translate(
+              BRINEFALL_TEXT("Network", "it holds no key and certificate that belong together"))))
         return std::nullopt;
     }
   }
   auto identity = MakeNetworkIdentity();
   if (!identity) {
-    file.ReportError("write", Translated("Network", "the encryption library could not make a key"));
+    file.ReportError(
+        "write", words.Translate(BRINEFALL_TEXT("Network", "the encryption library could not make a key")));
     return std::nullopt;
   }
   if (!file.WriteLines(Lines(*identity))) return std::nullopt;

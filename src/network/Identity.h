@@ -10,6 +10,7 @@
 #include <string>
 
 #include "core/Desktop.h"
+#include "core/Wording.h"
 
 namespace brinefall {
 
@@ -29,6 +30,7 @@ bool IsValidIdentity(const NetworkIdentity& identity);
 
 // The identity kept in `folder`, made and stored first if there is none (or a damaged one, which is set
 // aside with a box). nullopt after an error box: the file could not be read or written.
-std::optional<NetworkIdentity> LoadOrMakeIdentity(const std::filesystem::path& folder, MessageBoxes& boxes);
+std::optional<NetworkIdentity> LoadOrMakeIdentity(const std::filesystem::path& folder, MessageBoxes& boxes,
+                                                  const Translator& words);
 
 }  // namespace brinefall

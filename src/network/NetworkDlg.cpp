@@ -70,14 +70,14 @@ QString ReachableAddresses() {
 
 TNetworkDlg::TNetworkDlg(GameBrowser& browser, HelpViewer& help, QWidget* parent)
     : QDialog(parent, kCloseBoxOnly), browser_(browser), help_(help) {
-  setWindowTitle(tr("Network Game"));
+  setWindowTitle(QCoreApplication::translate("NetworkDlg", "Network Game"));
   setFont(PixelFont(QStringLiteral("MS Sans Serif"), 13));
   setMinimumWidth(kLeastWidth);
 
   tabs_ = new QTabWidget(this);
-  tabs_->addTab(BuildHostPage(), tr("H&ost a game"));
-  tabs_->addTab(BuildJoinPage(), tr("&Join a game"));
-  tabs_->setAccessibleName(tr("Host or join"));
+  tabs_->addTab(BuildHostPage(), QCoreApplication::translate("NetworkDlg", "H&ost a game"));
+  tabs_->addTab(BuildJoinPage(), QCoreApplication::translate("NetworkDlg", "&Join a game"));
+  tabs_->setAccessibleName(QCoreApplication::translate("NetworkDlg", "Host or join"));
   connect(tabs_, &QTabWidget::currentChanged, this, [this](int index) {
     (index == 0 ? hostBtn_ : joinBtn_)->setDefault(true);
     (index == 0 ? joinBtn_ : hostBtn_)->setDefault(false);
@@ -90,11 +90,13 @@ TNetworkDlg::TNetworkDlg(GameBrowser& browser, HelpViewer& help, QWidget* parent
   pages_->addWidget(BuildCodePage());
 
   status_ = Wrapping(QString(), this);
-  status_->setAccessibleName(tr("Status"));
+  status_->setAccessibleName(QCoreApplication::translate("NetworkDlg", "Status"));
   status_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
 
-  cancelBtn_ = new QPushButton(StandardIcon(QStyle::SP_DialogCancelButton), tr("Cancel"), this);
-  helpBtn_ = new QPushButton(StandardIcon(QStyle::SP_DialogHelpButton), tr("&Help"), this);
+  cancelBtn_ = new QPushButton(StandardIcon(QStyle::SP_DialogCancelButton),
+                               QCoreApplication::translate("NetworkDlg", "Cancel"), this);
+  helpBtn_ = new QPushButton(StandardIcon(QStyle::SP_DialogHelpButton),
+                             QCoreApplication::translate("NetworkDlg", "&Help"), this);
   cancelBtn_->setAutoDefault(false);
   helpBtn_->setAutoDefault(false);
   connect(cancelBtn_, &QPushButton::clicked, this, &QDialog::reject);
@@ -121,13 +123,16 @@ TNetworkDlg::TNetworkDlg(GameBrowser& browser, HelpViewer& help, QWidget* parent
 QWidget* TNetworkDlg::BuildHostPage() {
   auto* page = new QWidget(this);
   hostPort_ = PortBox(page);
-  auto* portLabel = new QLabel(tr("&Port:"), page);
+  auto* portLabel = new QLabel(QCoreApplication::translate("NetworkDlg", "&Port:"), page);
   portLabel->setBuddy(hostPort_);
   hostPort_->setAccessibleName(Plain(portLabel->text()));
-  hostBtn_ = new QPushButton(tr("&Start hosting"), page);
+  hostBtn_ = new QPushButton(QCoreApplication::translate("NetworkDlg", "&Start hosting"), page);
   connect(hostBtn_, &QPushButton::clicked, this,
           [this] { emit HostAsked(static_cast<quint16>(hostPort_->value())); });
-  auto* addressesTitle = new QLabel(tr("The other player joins at one of this computer's addresses:"), page);
+  auto* addressesTitle =
+      new QLabel(QCoreApplication::translate("NetworkDlg",
+                                             "The other player joins at one of this computer's addresses:"),
+                 page);
   addressesTitle->setWordWrap(true);
   addresses_ = new QLabel(page);
   addresses_->setTextFormat(Qt::PlainText);
@@ -148,7 +153,8 @@ QWidget* TNetworkDlg::BuildHostPage() {
 
 QWidget* TNetworkDlg::BuildJoinPage() {
   auto* page = new QWidget(this);
-  auto* foundTitle = new QLabel(tr("&Games on the local network:"), page);
+  auto* foundTitle =
+      new QLabel(QCoreApplication::translate("NetworkDlg", "&Games on the local network:"), page);
   found_ = new QListWidget(page);
   found_->setAccessibleName(Plain(foundTitle->text()));
   found_->setMinimumHeight(90);
@@ -158,14 +164,14 @@ QWidget* TNetworkDlg::BuildJoinPage() {
   connect(found_, &QListWidget::itemActivated, this, [this] { JoinBtnClick(); });
   joinHost_ = new QLineEdit(page);
   joinHost_->setMaxLength(255);  // the longest DNS name
-  auto* hostLabel = new QLabel(tr("Host &name or address:"), page);
+  auto* hostLabel = new QLabel(QCoreApplication::translate("NetworkDlg", "Host &name or address:"), page);
   hostLabel->setBuddy(joinHost_);
   joinHost_->setAccessibleName(Plain(hostLabel->text()));
   joinPort_ = PortBox(page);
-  auto* portLabel = new QLabel(tr("Po&rt:"), page);
+  auto* portLabel = new QLabel(QCoreApplication::translate("NetworkDlg", "Po&rt:"), page);
   portLabel->setBuddy(joinPort_);
   joinPort_->setAccessibleName(Plain(portLabel->text()));
-  joinBtn_ = new QPushButton(tr("Conn&ect"), page);
+  joinBtn_ = new QPushButton(QCoreApplication::translate("NetworkDlg", "Conn&ect"), page);
   connect(joinBtn_, &QPushButton::clicked, this, &TNetworkDlg::JoinBtnClick);
   auto* fields = new QGridLayout;
   fields->addWidget(hostLabel, 0, 0);
@@ -186,15 +192,15 @@ QWidget* TNetworkDlg::BuildJoinPage() {
 
 QWidget* TNetworkDlg::BuildCodePage() {
   auto* page = new QWidget(this);
-  codeTitle_ = Wrapping(tr("The code of this game:"), page);
+  codeTitle_ = Wrapping(QCoreApplication::translate("NetworkDlg", "The code of this game:"), page);
   code_ = new QLabel(page);
   code_->setTextFormat(Qt::PlainText);
   code_->setFont(PixelFont(QStringLiteral("Courier New"), kCodePixels, true));
   code_->setAlignment(Qt::AlignCenter);
   code_->setAccessibleName(Plain(codeTitle_->text()));
   question_ = Wrapping(QString(), page);
-  sameBtn_ = new QPushButton(tr("Sa&me code"), page);
-  differentBtn_ = new QPushButton(tr("&Different code"), page);
+  sameBtn_ = new QPushButton(QCoreApplication::translate("NetworkDlg", "Sa&me code"), page);
+  differentBtn_ = new QPushButton(QCoreApplication::translate("NetworkDlg", "&Different code"), page);
   // Neither answers an Enter meant for something else: Space, a click or the access key answer.
   sameBtn_->setAutoDefault(false);
   differentBtn_->setAutoDefault(false);
@@ -220,7 +226,8 @@ void TNetworkDlg::showEvent(QShowEvent* event) {
 
 void TNetworkDlg::ShowChoice(const QString& why) {
   addresses_->setText(ReachableAddresses());
-  if (addresses_->text().isEmpty()) addresses_->setText(tr("(none: this computer is on no network)"));
+  if (addresses_->text().isEmpty())
+    addresses_->setText(QCoreApplication::translate("NetworkDlg", "(none: this computer is on no network)"));
   browseProblem_ = browser_.Start();
   ShowFound();
   status_->setText(why);
@@ -240,7 +247,9 @@ void TNetworkDlg::ShowWaiting(const QString& text) {
 
 void TNetworkDlg::ShowCode(const QString& code, const QString& peerName) {
   code_->setText(code);
-  question_->setText(tr("Does %1's screen show the same code? Read it to each other.").arg(peerName));
+  question_->setText(
+      QCoreApplication::translate("NetworkDlg", "Does %1's screen show the same code? Read it to each other.")
+          .arg(peerName));
   status_->clear();
   sameBtn_->setEnabled(true);
   differentBtn_->setEnabled(true);
@@ -252,7 +261,7 @@ void TNetworkDlg::ShowCode(const QString& code, const QString& peerName) {
 
 void TNetworkDlg::ShowCodeAnswered(const QString& peerName) {
   sameBtn_->setEnabled(false);
-  status_->setText(tr("Waiting for %1 to answer...").arg(peerName));
+  status_->setText(QCoreApplication::translate("NetworkDlg", "Waiting for %1 to answer...").arg(peerName));
   differentBtn_->setFocus();
 }
 
@@ -260,12 +269,16 @@ void TNetworkDlg::ShowFound() {
   const int current = found_->currentRow();
   found_->clear();
   for (const FoundGame& game : browser_.Games())
-    found_->addItem(tr("%1 (%2, port %3)").arg(game.Name, game.Host, QString::number(game.Port)));
+    found_->addItem(QCoreApplication::translate("NetworkDlg", "%1 (%2, port %3)")
+                        .arg(game.Name, game.Host, QString::number(game.Port)));
   if (current >= 0 && current < found_->count()) found_->setCurrentRow(current);
   if (!browseProblem_.isEmpty())
-    foundNote_->setText(browseProblem_ + QLatin1Char(' ') + tr("Type the other computer's address below."));
+    foundNote_->setText(
+        browseProblem_ + QLatin1Char(' ') +
+        QCoreApplication::translate("NetworkDlg", "Type the other computer's address below."));
   else if (browser_.Games().empty())
-    foundNote_->setText(tr("No game found yet. Games hosted on this network appear here."));
+    foundNote_->setText(QCoreApplication::translate(
+        "NetworkDlg", "No game found yet. Games hosted on this network appear here."));
   else
     foundNote_->clear();
 }
@@ -281,7 +294,8 @@ void TNetworkDlg::PickFound() {
 void TNetworkDlg::JoinBtnClick() {
   const QString host = joinHost_->text().trimmed();
   if (host.isEmpty()) {
-    status_->setText(tr("Type the other computer's name or address first."));
+    status_->setText(
+        QCoreApplication::translate("NetworkDlg", "Type the other computer's name or address first."));
     joinHost_->setFocus();
     return;
   }

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "core/Desktop.h"
+#include "core/Wording.h"
 
 namespace brinefall {
 
@@ -22,10 +23,10 @@ struct NetworkTally {
 
 // The tally of `name` (none yet: 0 and 0); nullopt after an error box.
 std::optional<NetworkTally> ReadNetworkTally(const std::filesystem::path& folder, MessageBoxes& boxes,
-                                             const std::string& name);
+                                             const Translator& words, const std::string& name);
 
 // Counts one fair game of `name`'s, won or lost. False after an error box.
-bool CountNetworkGame(const std::filesystem::path& folder, MessageBoxes& boxes, const std::string& name,
-                      bool won);
+bool CountNetworkGame(const std::filesystem::path& folder, MessageBoxes& boxes, const Translator& words,
+                      const std::string& name, bool won);
 
 }  // namespace brinefall

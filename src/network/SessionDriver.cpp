@@ -5,8 +5,8 @@
 namespace brinefall {
 
 SessionDriver::SessionDriver(TlsLink& link, protocol::SecureRandom& random, protocol::SessionClock& clock,
-                             QObject* parent)
-    : QObject(parent), link_(link), random_(random), clock_(clock) {
+                             const Translator& words, QObject* parent)
+    : QObject(parent), link_(link), random_(random), clock_(clock), words_(words) {
   tick_.setInterval(kTickMs);
   connect(&tick_, &QTimer::timeout, this, &SessionDriver::Tick);
   redial_.setSingleShot(true);
@@ -23,7 +23,7 @@ SessionDriver::~SessionDriver() = default;
 
 void SessionDriver::Begin(protocol::Role role, protocol::Profile local,
                           std::function<void(protocol::Steps)> handler) {
-  session_ = std::make_unique<protocol::Session>(role, std::move(local), random_, clock_);
+  session_ = std::make_unique<protocol::Session>(role, std::move(local), random_, clock_, words_);
   handler_ = std::move(handler);
   started_ = false;
   streamUp_ = false;

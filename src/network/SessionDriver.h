@@ -25,7 +25,7 @@ class SessionDriver : public QObject, public protocol::Stream {
   static constexpr int kRedialMs = 1000;
 
   SessionDriver(TlsLink& link, protocol::SecureRandom& random, protocol::SessionClock& clock,
-                QObject* parent = nullptr);
+                const Translator& words, QObject* parent = nullptr);
   ~SessionDriver() override;
 
   // A new session in `role` for `local`; it starts with the link's next stream. `handler` gets every
@@ -56,6 +56,7 @@ class SessionDriver : public QObject, public protocol::Stream {
   TlsLink& link_;
   protocol::SecureRandom& random_;
   protocol::SessionClock& clock_;
+  const Translator& words_;
   std::unique_ptr<protocol::Session> session_;
   std::function<void(protocol::Steps)> handler_;
   bool started_ = false;

@@ -45,11 +45,15 @@ struct StillClock : protocol::SessionClock {
 };
 
 struct Host {
-  Host() : link(*MakeNetworkIdentity()), driver(link, random, clock), player("Anna", RowFleet(), driver, 0) {
+  Host()
+      : link(*MakeNetworkIdentity()),
+        driver(link, random, clock, english),
+        player("Anna", RowFleet(), driver, 0) {
     player.Begin(protocol::Role::Host);
     EXPECT_EQ(link.Listen(0), QString());
   }
   SystemRandom random;
+  EnglishWording english;
   StillClock clock;
   TlsLink link;
   SessionDriver driver;

@@ -17,6 +17,8 @@ namespace {
 using testing::FakeMessageBoxes;
 using testing::TempFolder;
 
+const EnglishWording kEnglish;
+
 mode_t ModeOf(const std::filesystem::path& path) {
   struct stat info {};
   EXPECT_EQ(::stat(path.c_str(), &info), 0);
@@ -26,19 +28,19 @@ mode_t ModeOf(const std::filesystem::path& path) {
 TEST(NetworkIdentity, MadeOnceAndKeptForThePlayerAlone) {
   TempFolder folder;
   FakeMessageBoxes boxes;
-  const auto first = LoadOrMakeIdentity(folder.path, boxes);
+  const auto first = LoadOrMakeIdentity(folder.path, boxes, kEnglish);
   ASSERT_TRUE(first);
   EXPECT_TRUE(IsValidIdentity(*first));
   EXPECT_EQ(ModeOf(folder.path / kIdentityName), 0600u);
   EXPECT_FALSE(folder.Has("temp.txt"));
-  const auto again = LoadOrMakeIdentity(folder.path, boxes);
+  const auto again = LoadOrMakeIdentity(folder.path, boxes, kEnglish);
   ASSERT_TRUE(again);
   EXPECT_EQ(again->CertificatePem, first->CertificatePem);
   EXPECT_EQ(again->KeyPem, first->KeyPem);
   EXPECT_TRUE(boxes.shown.empty());
   // Someone opened it to everyone: the next start closes it again and keeps the same identity.
   ASSERT_EQ(::chmod((folder.path / kIdentityName).c_str(), 0644), 0);
-  const auto reopened = LoadOrMakeIdentity(folder.path, boxes);
+  const auto reopened = LoadOrMakeIdentity(folder.path, boxes, kEnglish);
   ASSERT_TRUE(reopened);
   EXPECT_EQ(reopened->KeyPem, first->KeyPem);
   EXPECT_EQ(ModeOf(folder.path / kIdentityName), 0600u);
@@ -51,7 +53,7 @@ TEST(NetworkIdentity, DamagedFileIsSetAsideAndANewIdentityMade) {
   };
   TempFolder source;
   FakeMessageBoxes quiet;
-  const auto other = LoadOrMakeIdentity(source.path, quiet);
+  const auto other = LoadOrMakeIdentity(source.path, quiet, kEnglish);
   ASSERT_TRUE(other);
   const auto otherKey = MakeNetworkIdentity();
   ASSERT_TRUE(otherKey);
@@ -66,7 +68,7 @@ TEST(NetworkIdentity, DamagedFileIsSetAsideAndANewIdentityMade) {
     TempFolder folder;
     folder.Write(kIdentityName, c.content);
     FakeMessageBoxes boxes;
-    const auto identity = LoadOrMakeIdentity(folder.path, boxes);
+    const auto identity = LoadOrMakeIdentity(folder.path, boxes, kEnglish);
     ASSERT_TRUE(identity);
     EXPECT_TRUE(IsValidIdentity(*identity));
     ASSERT_EQ(boxes.shown.size(), 1u);

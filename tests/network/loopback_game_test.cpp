@@ -36,11 +36,12 @@ FleetSpans Columns() {
 struct Copy {
   Copy(const char* name, FleetSpans fleet, TestClock& clock)
       : link(*MakeNetworkIdentity()),
-        driver(link, random, clock),
+        driver(link, random, clock, english),
         player(name, fleet, driver, 0, std::getenv("NETQT_DEBUG") != nullptr) {
     player.beforeShot = [&clock] { clock.now += 1000; };
   }
   SystemRandom random;
+  EnglishWording english;
   TlsLink link;
   SessionDriver driver;
   testing::ScriptedPlayer player;

@@ -43,8 +43,9 @@ int main(int argc, char** argv) {
   if (!identity) return 2;
   TlsLink link(*identity);
   SystemRandom random;
+  EnglishWording english;
   SteadySessionClock clock;
-  SessionDriver driver(link, random, clock);
+  SessionDriver driver(link, random, clock, english);
   const protocol::Role role = host ? protocol::Role::Host : protocol::Role::Joiner;
   testing::ScriptedPlayer player(argv[host ? 3 : 4], FleetOf(role), driver, std::atoi(argv[host ? 4 : 5]),
                                  true);

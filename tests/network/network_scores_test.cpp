@@ -12,17 +12,19 @@ namespace {
 using testing::FakeMessageBoxes;
 using testing::TempFolder;
 
+const EnglishWording kEnglish;
+
 TEST(NetworkScores, CountsEachPlayersWinsAndLossesApart) {
   TempFolder folder;
   FakeMessageBoxes boxes;
-  EXPECT_EQ(ReadNetworkTally(folder.path, boxes, "Anna"), (NetworkTally{0, 0}));
+  EXPECT_EQ(ReadNetworkTally(folder.path, boxes, kEnglish, "Anna"), (NetworkTally{0, 0}));
   EXPECT_FALSE(folder.Has(kNetworkScoresName));
-  ASSERT_TRUE(CountNetworkGame(folder.path, boxes, "Anna", true));
-  ASSERT_TRUE(CountNetworkGame(folder.path, boxes, "Bo", false));
-  ASSERT_TRUE(CountNetworkGame(folder.path, boxes, "Anna", true));
-  ASSERT_TRUE(CountNetworkGame(folder.path, boxes, "Anna", false));
-  EXPECT_EQ(ReadNetworkTally(folder.path, boxes, "Anna"), (NetworkTally{2, 1}));
-  EXPECT_EQ(ReadNetworkTally(folder.path, boxes, "Bo"), (NetworkTally{0, 1}));
+  ASSERT_TRUE(CountNetworkGame(folder.path, boxes, kEnglish, "Anna", true));
+  ASSERT_TRUE(CountNetworkGame(folder.path, boxes, kEnglish, "Bo", false));
+  ASSERT_TRUE(CountNetworkGame(folder.path, boxes, kEnglish, "Anna", true));
+  ASSERT_TRUE(CountNetworkGame(folder.path, boxes, kEnglish, "Anna", false));
+  EXPECT_EQ(ReadNetworkTally(folder.path, boxes, kEnglish, "Anna"), (NetworkTally{2, 1}));
+  EXPECT_EQ(ReadNetworkTally(folder.path, boxes, kEnglish, "Bo"), (NetworkTally{0, 1}));
   EXPECT_EQ(folder.Read(kNetworkScoresName), "Anna\r\n2\r\n1\r\nBo\r\n0\r\n1\r\n");
   EXPECT_TRUE(boxes.shown.empty());
   // The high score table and the roster are not touched.
@@ -38,7 +40,7 @@ TEST(NetworkScores, DamagedFileIsSetAsideAndCountingGoesOn) {
     TempFolder folder;
     folder.Write(kNetworkScoresName, content);
     FakeMessageBoxes boxes;
-    ASSERT_TRUE(CountNetworkGame(folder.path, boxes, "Anna", true));
+    ASSERT_TRUE(CountNetworkGame(folder.path, boxes, kEnglish, "Anna", true));
     ASSERT_EQ(boxes.shown.size(), 1u);
     EXPECT_NE(boxes.shown[0].find("kept as netscores.txt.damaged-"), std::string::npos) << boxes.shown[0];
     EXPECT_EQ(folder.Read(kNetworkScoresName), "Anna\r\n1\r\n0\r\n");
