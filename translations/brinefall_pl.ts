@@ -943,6 +943,14 @@
         <source>If the connection drops, the game waits a minute for it to come back and then goes on by itself; otherwise it ends without a result.</source>
         <translation>Jeśli połączenie zostanie przerwane, gra czeka minutę na jego powrót i potem toczy się dalej sama; inaczej kończy się bez wyniku.</translation>
     </message>
+    <message>
+        <source>&lt;b&gt;H&lt;/b&gt;</source>
+        <translation>&lt;b&gt;H&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Read your own board: the keys go to it, on the square the enemy fired at last, and the arrow keys move from square to square, each told by a screen reader. &lt;b&gt;H&lt;/b&gt; or &lt;b&gt;Escape&lt;/b&gt; goes back to the enemy grid, with the frame where you left it.</source>
+        <translation>Odczytanie własnej planszy: klawisze przechodzą do niej, na pole, w które wróg strzelił ostatnio, a strzałki przechodzą z pola na pole, każde odczytane przez czytnik ekranu. &lt;b&gt;H&lt;/b&gt; lub &lt;b&gt;Escape&lt;/b&gt; wraca do siatki wroga, z ramką tam, gdzie ją zostawiono.</translation>
+    </message>
 </context>
 <context>
     <name>HelpWindow</name>
@@ -998,10 +1006,6 @@
         <translation>Twoja flota</translation>
     </message>
     <message>
-        <source>Your ships and the opponent&apos;s shots at them.</source>
-        <translation>Twoje okręty i strzały przeciwnika w nie.</translation>
-    </message>
-    <message>
         <source>open water</source>
         <translation>wolna woda</translation>
     </message>
@@ -1020,6 +1024,10 @@
     <message>
         <source>%1, %2, %3</source>
         <translation>%1, %2, %3</translation>
+    </message>
+    <message>
+        <source>Your ships and the opponent&apos;s shots at them. The arrow keys move, H goes back to the target grid.</source>
+        <translation>Twoje okręty i strzały przeciwnika w nie. Strzałki przesuwają, H wraca do siatki celowania.</translation>
     </message>
 </context>
 <context>
@@ -2347,10 +2355,6 @@ Bitwa morska z komputerem.
         <translation>Siatka celów</translation>
     </message>
     <message>
-        <source>Your shots at the opponent&apos;s fleet. The arrow keys aim, Enter fires.</source>
-        <translation>Twoje strzały we flotę przeciwnika. Strzałki celują, Enter strzela.</translation>
-    </message>
-    <message>
         <source>miss</source>
         <translation>pudło</translation>
     </message>
@@ -2369,6 +2373,10 @@ Bitwa morska z komputerem.
     <message>
         <source>%1, %2</source>
         <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>Your shots at the opponent&apos;s fleet. The arrow keys aim, Enter fires, H reads your fleet.</source>
+        <translation>Twoje strzały we flotę przeciwnika. Strzałki celują, Enter strzela, H odczytuje twoją flotę.</translation>
     </message>
 </context>
 <context>

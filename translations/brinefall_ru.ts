@@ -943,6 +943,14 @@
         <source>If the connection drops, the game waits a minute for it to come back and then goes on by itself; otherwise it ends without a result.</source>
         <translation>Если связь прервётся, игра ждёт минуту её возвращения и потом продолжается сама; иначе она заканчивается без результата.</translation>
     </message>
+    <message>
+        <source>&lt;b&gt;H&lt;/b&gt;</source>
+        <translation>&lt;b&gt;H&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Read your own board: the keys go to it, on the square the enemy fired at last, and the arrow keys move from square to square, each told by a screen reader. &lt;b&gt;H&lt;/b&gt; or &lt;b&gt;Escape&lt;/b&gt; goes back to the enemy grid, with the frame where you left it.</source>
+        <translation>Прочитать своё поле: клавиши переходят к нему, на клетку последнего выстрела противника, а стрелки ведут от клетки к клетке, каждую называет экранный диктор. &lt;b&gt;H&lt;/b&gt; или &lt;b&gt;Escape&lt;/b&gt; возвращает к полю противника, рамка остаётся там, где вы её оставили.</translation>
+    </message>
 </context>
 <context>
     <name>HelpWindow</name>
@@ -998,10 +1006,6 @@
         <translation>Ваш флот</translation>
     </message>
     <message>
-        <source>Your ships and the opponent&apos;s shots at them.</source>
-        <translation>Ваши корабли и выстрелы противника по ним.</translation>
-    </message>
-    <message>
         <source>open water</source>
         <translation>чистая вода</translation>
     </message>
@@ -1020,6 +1024,10 @@
     <message>
         <source>%1, %2, %3</source>
         <translation>%1, %2, %3</translation>
+    </message>
+    <message>
+        <source>Your ships and the opponent&apos;s shots at them. The arrow keys move, H goes back to the target grid.</source>
+        <translation>Ваши корабли и выстрелы противника по ним. Стрелки перемещают, H возвращает к полю прицеливания.</translation>
     </message>
 </context>
 <context>
@@ -2347,10 +2355,6 @@ A naval battle against the computer.
         <translation>Сетка целей</translation>
     </message>
     <message>
-        <source>Your shots at the opponent&apos;s fleet. The arrow keys aim, Enter fires.</source>
-        <translation>Ваши выстрелы по флоту противника. Стрелки наводят, Enter стреляет.</translation>
-    </message>
-    <message>
         <source>miss</source>
         <translation>мимо</translation>
     </message>
@@ -2369,6 +2373,10 @@ A naval battle against the computer.
     <message>
         <source>%1, %2</source>
         <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>Your shots at the opponent&apos;s fleet. The arrow keys aim, Enter fires, H reads your fleet.</source>
+        <translation>Ваши выстрелы по флоту противника. Стрелки наводят, Enter стреляет, H читает ваш флот.</translation>
     </message>
 </context>
 <context>

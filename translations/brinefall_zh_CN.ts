@@ -943,6 +943,14 @@
         <source>If the connection drops, the game waits a minute for it to come back and then goes on by itself; otherwise it ends without a result.</source>
         <translation>如果连接中断，游戏会等待一分钟让它恢复，然后自动继续；否则游戏以无结果结束。</translation>
     </message>
+    <message>
+        <source>&lt;b&gt;H&lt;/b&gt;</source>
+        <translation>&lt;b&gt;H&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Read your own board: the keys go to it, on the square the enemy fired at last, and the arrow keys move from square to square, each told by a screen reader. &lt;b&gt;H&lt;/b&gt; or &lt;b&gt;Escape&lt;/b&gt; goes back to the enemy grid, with the frame where you left it.</source>
+        <translation>查看自己的棋盘：按键转到自己的棋盘，从敌人最后射击的方格开始，方向键逐格移动，屏幕阅读器读出每一格。按 &lt;b&gt;H&lt;/b&gt; 或 &lt;b&gt;Esc&lt;/b&gt; 回到敌方网格，瞄准框仍在原处。</translation>
+    </message>
 </context>
 <context>
     <name>HelpWindow</name>
@@ -998,10 +1006,6 @@
         <translation>你的舰队</translation>
     </message>
     <message>
-        <source>Your ships and the opponent&apos;s shots at them.</source>
-        <translation>你的舰船以及对手对它们的炮击。</translation>
-    </message>
-    <message>
         <source>open water</source>
         <translation>空旷水域</translation>
     </message>
@@ -1020,6 +1024,10 @@
     <message>
         <source>%1, %2, %3</source>
         <translation>%1，%2，%3</translation>
+    </message>
+    <message>
+        <source>Your ships and the opponent&apos;s shots at them. The arrow keys move, H goes back to the target grid.</source>
+        <translation>你的舰船以及对手对它们的炮击。方向键移动，H 返回瞄准网格。</translation>
     </message>
 </context>
 <context>
@@ -2346,10 +2354,6 @@ A naval battle against the computer.
         <translation>目标网格</translation>
     </message>
     <message>
-        <source>Your shots at the opponent&apos;s fleet. The arrow keys aim, Enter fires.</source>
-        <translation>你对对手舰队的炮击。方向键瞄准，回车开火。</translation>
-    </message>
-    <message>
         <source>miss</source>
         <translation>未中</translation>
     </message>
@@ -2368,6 +2372,10 @@ A naval battle against the computer.
     <message>
         <source>%1, %2</source>
         <translation>%1，%2</translation>
+    </message>
+    <message>
+        <source>Your shots at the opponent&apos;s fleet. The arrow keys aim, Enter fires, H reads your fleet.</source>
+        <translation>你对对手舰队的炮击。方向键瞄准，回车开火，H 查看你的舰队。</translation>
     </message>
 </context>
 <context>
