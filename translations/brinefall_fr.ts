@@ -1408,26 +1408,6 @@ mais ce dossier est en lecture seule.</translation>
         <translation>L&apos;autre ordinateur n&apos;est pas celui avec lequel la partie a commencé.</translation>
     </message>
     <message>
-        <source>Carrier</source>
-        <translation>Porte-avions</translation>
-    </message>
-    <message>
-        <source>Battleship</source>
-        <translation>Cuirassé</translation>
-    </message>
-    <message>
-        <source>Cruiser</source>
-        <translation>Croiseur</translation>
-    </message>
-    <message>
-        <source>Submarine</source>
-        <translation>Sous-marin</translation>
-    </message>
-    <message>
-        <source>Destroyer</source>
-        <translation>Destroyer</translation>
-    </message>
-    <message>
         <source>The %1 lies neither across nor down.</source>
         <translation>%1 n’est placé ni à l’horizontale ni à la verticale.</translation>
     </message>
@@ -2160,26 +2140,6 @@ Une bataille navale contre l&apos;ordinateur.
         <translation>Placement des navires</translation>
     </message>
     <message>
-        <source>Carrier</source>
-        <translation>Porte-avions</translation>
-    </message>
-    <message>
-        <source>Battleship</source>
-        <translation>Cuirassé</translation>
-    </message>
-    <message>
-        <source>Cruiser</source>
-        <translation>Croiseur</translation>
-    </message>
-    <message>
-        <source>Submarine</source>
-        <translation>Sous-marin</translation>
-    </message>
-    <message>
-        <source>Destroyer</source>
-        <translation>Destroyer</translation>
-    </message>
-    <message>
         <source>(5 slots)</source>
         <translation>(5 cases)</translation>
     </message>
@@ -2267,7 +2227,7 @@ Une bataille navale contre l&apos;ordinateur.
     </message>
 </context>
 <context>
-    <name>ShotWords</name>
+    <name>Ships</name>
     <message>
         <source>Carrier</source>
         <translation>Porte-avions</translation>
@@ -2288,6 +2248,9 @@ Une bataille navale contre l&apos;ordinateur.
         <source>Destroyer</source>
         <translation>Destroyer</translation>
     </message>
+</context>
+<context>
+    <name>ShotWords</name>
     <message>
         <source>Miss.</source>
         <translation>Manqué.</translation>

@@ -1408,26 +1408,6 @@ ma quella cartella è di sola lettura.</translation>
         <translation>L&apos;altro computer non è quello con cui è iniziata la partita.</translation>
     </message>
     <message>
-        <source>Carrier</source>
-        <translation>Portaerei</translation>
-    </message>
-    <message>
-        <source>Battleship</source>
-        <translation>Corazzata</translation>
-    </message>
-    <message>
-        <source>Cruiser</source>
-        <translation>Incrociatore</translation>
-    </message>
-    <message>
-        <source>Submarine</source>
-        <translation>Sottomarino</translation>
-    </message>
-    <message>
-        <source>Destroyer</source>
-        <translation>Cacciatorpediniere</translation>
-    </message>
-    <message>
         <source>The %1 lies neither across nor down.</source>
         <translation>%1 non è né in orizzontale né in verticale.</translation>
     </message>
@@ -2160,26 +2140,6 @@ Una battaglia navale contro il computer.
         <translation>Disposizione delle navi</translation>
     </message>
     <message>
-        <source>Carrier</source>
-        <translation>Portaerei</translation>
-    </message>
-    <message>
-        <source>Battleship</source>
-        <translation>Corazzata</translation>
-    </message>
-    <message>
-        <source>Cruiser</source>
-        <translation>Incrociatore</translation>
-    </message>
-    <message>
-        <source>Submarine</source>
-        <translation>Sottomarino</translation>
-    </message>
-    <message>
-        <source>Destroyer</source>
-        <translation>Cacciatorpediniere</translation>
-    </message>
-    <message>
         <source>(5 slots)</source>
         <translation>(5 caselle)</translation>
     </message>
@@ -2267,7 +2227,7 @@ Una battaglia navale contro il computer.
     </message>
 </context>
 <context>
-    <name>ShotWords</name>
+    <name>Ships</name>
     <message>
         <source>Carrier</source>
         <translation>Portaerei</translation>
@@ -2288,6 +2248,9 @@ Una battaglia navale contro il computer.
         <source>Destroyer</source>
         <translation>Cacciatorpediniere</translation>
     </message>
+</context>
+<context>
+    <name>ShotWords</name>
     <message>
         <source>Miss.</source>
         <translation>Mancato.</translation>

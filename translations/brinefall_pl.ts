@@ -1408,26 +1408,6 @@ ale ten folder jest tylko do odczytu.</translation>
         <translation>Drugi komputer nie jest tym, z którym zaczęła się ta gra.</translation>
     </message>
     <message>
-        <source>Carrier</source>
-        <translation>Lotniskowiec</translation>
-    </message>
-    <message>
-        <source>Battleship</source>
-        <translation>Pancernik</translation>
-    </message>
-    <message>
-        <source>Cruiser</source>
-        <translation>Krążownik</translation>
-    </message>
-    <message>
-        <source>Submarine</source>
-        <translation>Okręt podwodny</translation>
-    </message>
-    <message>
-        <source>Destroyer</source>
-        <translation>Niszczyciel</translation>
-    </message>
-    <message>
         <source>The %1 lies neither across nor down.</source>
         <translation>%1 nie leży ani poziomo, ani pionowo.</translation>
     </message>
@@ -2160,26 +2140,6 @@ Bitwa morska z komputerem.
         <translation>Rozmieszczanie okrętów</translation>
     </message>
     <message>
-        <source>Carrier</source>
-        <translation>Lotniskowiec</translation>
-    </message>
-    <message>
-        <source>Battleship</source>
-        <translation>Pancernik</translation>
-    </message>
-    <message>
-        <source>Cruiser</source>
-        <translation>Krążownik</translation>
-    </message>
-    <message>
-        <source>Submarine</source>
-        <translation>Okręt podwodny</translation>
-    </message>
-    <message>
-        <source>Destroyer</source>
-        <translation>Niszczyciel</translation>
-    </message>
-    <message>
         <source>(5 slots)</source>
         <translation>(5 pól)</translation>
     </message>
@@ -2267,7 +2227,7 @@ Bitwa morska z komputerem.
     </message>
 </context>
 <context>
-    <name>ShotWords</name>
+    <name>Ships</name>
     <message>
         <source>Carrier</source>
         <translation>Lotniskowiec</translation>
@@ -2288,6 +2248,9 @@ Bitwa morska z komputerem.
         <source>Destroyer</source>
         <translation>Niszczyciel</translation>
     </message>
+</context>
+<context>
+    <name>ShotWords</name>
     <message>
         <source>Miss.</source>
         <translation>Pudło.</translation>

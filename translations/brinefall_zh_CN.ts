@@ -1408,26 +1408,6 @@ but that folder is read-only.</source>
         <translation>另一台电脑不是开始这局游戏的那台。</translation>
     </message>
     <message>
-        <source>Carrier</source>
-        <translation>航空母舰</translation>
-    </message>
-    <message>
-        <source>Battleship</source>
-        <translation>战列舰</translation>
-    </message>
-    <message>
-        <source>Cruiser</source>
-        <translation>巡洋舰</translation>
-    </message>
-    <message>
-        <source>Submarine</source>
-        <translation>潜艇</translation>
-    </message>
-    <message>
-        <source>Destroyer</source>
-        <translation>驱逐舰</translation>
-    </message>
-    <message>
         <source>The %1 lies neither across nor down.</source>
         <translation>%1 既不是横放也不是竖放。</translation>
     </message>
@@ -2159,26 +2139,6 @@ A naval battle against the computer.
         <translation>布置舰船</translation>
     </message>
     <message>
-        <source>Carrier</source>
-        <translation>航空母舰</translation>
-    </message>
-    <message>
-        <source>Battleship</source>
-        <translation>战列舰</translation>
-    </message>
-    <message>
-        <source>Cruiser</source>
-        <translation>巡洋舰</translation>
-    </message>
-    <message>
-        <source>Submarine</source>
-        <translation>潜艇</translation>
-    </message>
-    <message>
-        <source>Destroyer</source>
-        <translation>驱逐舰</translation>
-    </message>
-    <message>
         <source>(5 slots)</source>
         <translation>（5 格）</translation>
     </message>
@@ -2266,7 +2226,7 @@ A naval battle against the computer.
     </message>
 </context>
 <context>
-    <name>ShotWords</name>
+    <name>Ships</name>
     <message>
         <source>Carrier</source>
         <translation>航空母舰</translation>
@@ -2287,6 +2247,9 @@ A naval battle against the computer.
         <source>Destroyer</source>
         <translation>驱逐舰</translation>
     </message>
+</context>
+<context>
+    <name>ShotWords</name>
     <message>
         <source>Miss.</source>
         <translation>未命中。</translation>
