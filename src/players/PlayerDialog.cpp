@@ -12,7 +12,7 @@
 #include "players/DialogKit.h"
 #include "players/PlayerArt.h"
 #include "players/PlayerRow.h"
-#include "window/Animated.h"
+#include "platform/Animated.h"
 
 namespace brinefall {
 namespace {
