@@ -1,6 +1,7 @@
 #include "core/BattleFlow.h"
 
 #include "core/ComputerPlacement.h"
+#include "core/OpponentNames.h"
 #include "core/Wording.h"
 
 namespace brinefall {
@@ -152,6 +153,9 @@ void BattleFlow::PlayGame() {
   state.CurrentPlayer = state.FirstPlayer;
   state.AnnouncedPlayer = state.FirstPlayer;
   networkGame_ = remote_ != nullptr;
+  // The greeting's end hands the turn to the human; while the remote opponent's first shot is still to
+  // come, that turn is not the human's.
+  opponentFired_ = !networkGame_ || state.CurrentPlayer == 1;
   // The remote opponent's fleet is theirs alone: this board learns only the answers, until the reveal.
   if (networkGame_) {
     state.ComputerGrid.Clear();
@@ -181,8 +185,9 @@ void BattleFlow::Player1Turn() {
 }
 
 void BattleFlow::Player2Turn() {
-  Announce(0,
-           Filled(s_.Words.Translate(BRINEFALL_TEXT("Battle", "It's %1's turn.")), {s_.Sides.OpponentName}));
+  if (networkGame_) opponentFired_ = false;
+  Announce(0, Filled(s_.Words.Translate(BRINEFALL_TEXT("Battle", "It's %1's turn.")),
+                     {ShownOpponentName(s_.Sides.OpponentName, s_.Words)}));
   Announce(1, "");
   Player2Eval();
 }
@@ -200,6 +205,7 @@ void BattleFlow::Player2Eval() {
     shot.Row = remoteShot_->Row;
     shot.Column = remoteShot_->Column;
     remoteShot_.reset();
+    opponentFired_ = true;
     shot.Result = EvaluateShot(state.PlayerGrid, shot.Row, shot.Column, true, state.Ships);
   } else {
     shot = ComputerShot(s_.Computer, state.PlayerGrid, state.Ships, s_.Random);
@@ -377,7 +383,8 @@ void BattleFlow::StampHome(Picture picture, const MarkPlace& place) {
 
 void BattleFlow::P1ShipMiss(int row, int column) {
   BattleState& state = s_.State;
-  Announce(0, Filled(s_.Words.Translate(BRINEFALL_TEXT("Battle", "%1 missed.")), {s_.Sides.OpponentName}));
+  Announce(0, Filled(s_.Words.Translate(BRINEFALL_TEXT("Battle", "%1 missed.")),
+                     {ShownOpponentName(s_.Sides.OpponentName, s_.Words)}));
   Count(state.Counters.Misses2);
   StampHome(Picture::MissMarker2, s_.Marks.Miss[row][column]);
   if (s_.Audio.SoundOn) {
@@ -390,8 +397,8 @@ void BattleFlow::P1ShipMiss(int row, int column) {
 
 void BattleFlow::P1ShipHit(int row, int column) {
   BattleState& state = s_.State;
-  Announce(0,
-           Filled(s_.Words.Translate(BRINEFALL_TEXT("Battle", "%1 hits a ship!")), {s_.Sides.OpponentName}));
+  Announce(0, Filled(s_.Words.Translate(BRINEFALL_TEXT("Battle", "%1 hits a ship!")),
+                     {ShownOpponentName(s_.Sides.OpponentName, s_.Words)}));
   ++state.Ships[KindOfLetter(state.PlayerGrid.at(row, column).Ship)].Hits;
   Count(state.Counters.Hits2);
   StampHome(Picture::HitMarker2, s_.Marks.Hit[row][column]);
@@ -438,8 +445,8 @@ void BattleFlow::P1ShipHit(int row, int column) {
 
 void BattleFlow::P1ShipSunk(int row, int column) {
   BattleState& state = s_.State;
-  Announce(0,
-           Filled(s_.Words.Translate(BRINEFALL_TEXT("Battle", "%1 sunk a ship!")), {s_.Sides.OpponentName}));
+  Announce(0, Filled(s_.Words.Translate(BRINEFALL_TEXT("Battle", "%1 sunk a ship!")),
+                     {ShownOpponentName(s_.Sides.OpponentName, s_.Words)}));
   const ShipKind kind = KindOfLetter(state.PlayerGrid.at(row, column).Ship);
   Announce(1, s_.Words.Translate(kOwnShipSunk[kind]));
   ++state.Ships[kind].Hits;
@@ -482,6 +489,8 @@ void BattleFlow::WinGame(int winner) {
 }
 
 void BattleFlow::HumansTurn() {
+  // A reaction that ends before the remote opponent has fired (the greeting) gives the human nothing.
+  if (networkGame_ && !opponentFired_) return;
   s_.State.CurrentPlayer = 1;
   // A reaction may end after the game did; a finished game gives nobody a shot.
   if (s_.State.GameState == 5) SetFire(true);
