@@ -31,6 +31,7 @@ struct FlowServices {
   CharacterAnimations& Characters;
   GameDialogs& Dialogs;
   const MarkPlaces& Marks;
+  GameKeeping* Keeper = nullptr;  // none: the game is not kept between runs
 };
 
 class BattleFlow : public TurnControl {
@@ -47,6 +48,11 @@ class BattleFlow : public TurnControl {
   // The main loop: once when it starts, then the battle steps on every pass.
   void StartMainLoop();
   void BattleSteps();
+
+  // A kept game put back: the placement dialog opened again with the ships laid so far, or the battle
+  // shown as it was left, the characters at rest, and the next turn given.
+  void ResumePlacement();
+  void ResumeBattle(int nextPlayer);
 
   void LetGameBegin();
   void PlayGame();
@@ -81,6 +87,9 @@ class BattleFlow : public TurnControl {
   bool AskToLeaveGame(const char* question);
   // A pumping wait that answers whether the main window was closed during it.
   bool ClosedDuringWait(std::uint32_t ms);
+  void Keep(int nextPlayer) {
+    if (s_.Keeper) s_.Keeper->Keep(nextPlayer);
+  }
 
   FlowServices s_;
 };

@@ -14,6 +14,7 @@
 #include "core/Random.h"
 #include "core/Sound.h"
 #include "core/Targeting.h"
+#include "game/GameKeeper.h"
 #include "platform/HeldKeys.h"
 #include "platform/HelpWindow.h"
 #include "platform/Pictures.h"
@@ -106,10 +107,19 @@ class Game {
   OnFirstUse<TShipPlaceDlg> ShipPlaceDlg;
   DialogChain Chain;
   BattleFlow Flow;
+  GameKeeper Keeper;
+
+  // The game kept from an earlier run, offered back: a win cut short gets its results, a game in
+  // progress is resumed if the player says so, and is given up otherwise.
+  void OfferKeptGame();
 
  private:
   void WireChain();
   void WireCommands();
+  // Every opening of the ship placement: a new game's (the game in progress is given up) or a resumed one.
+  void RunShipPlacement();
+  void Restore(const SavedGame& kept);
+  bool resumingPlacement_ = false;
 };
 
 }  // namespace brinefall

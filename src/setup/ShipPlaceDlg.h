@@ -50,6 +50,9 @@ class TShipPlaceDlg : public QDialog {
   // The dialog's pixels beneath its controls, as the screen shows them.
   const QImage& Canvas() const { return canvas_; }
   bool Dragging() const { return dragging_; }
+  // The next opening keeps the ships the shared state has laid (a placement resumed from an earlier
+  // run) instead of starting afresh.
+  void KeepFleetOnNextOpening() { keepFleet_ = true; }
   int DragDirection() const { return dragDirection_; }
 
  protected:
@@ -127,6 +130,7 @@ class TShipPlaceDlg : public QDialog {
   QPoint lastDragPos_;
   ShipKind shipIndex_ = 0;
   bool dragging_ = false;
+  bool keepFleet_ = false;
   int dragDirection_ = kHorizontal;
   // Where the keys last held a ship; a ship picked by key that was not placed appears there.
   GridCell keyCell_;
