@@ -1295,66 +1295,182 @@ pero esa carpeta es de solo lectura.</translation>
     <name>Network</name>
     <message>
         <source>Carrier</source>
-        <translation type="unfinished">Portaaviones</translation>
+        <translation>Portaaviones</translation>
     </message>
     <message>
         <source>Battleship</source>
-        <translation type="unfinished">Acorazado</translation>
+        <translation>Acorazado</translation>
     </message>
     <message>
         <source>Cruiser</source>
-        <translation type="unfinished">Crucero</translation>
+        <translation>Crucero</translation>
     </message>
     <message>
         <source>Submarine</source>
-        <translation type="unfinished">Submarino</translation>
+        <translation>Submarino</translation>
     </message>
     <message>
         <source>Destroyer</source>
-        <translation type="unfinished">Destructor</translation>
+        <translation>Destructor</translation>
     </message>
     <message>
         <source>The %1 lies neither across nor down.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no está ni en horizontal ni en vertical.</translation>
     </message>
     <message>
         <source>The %1 lies partly off the board.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 se sale en parte del tablero.</translation>
     </message>
     <message>
         <source>The %1 and the %2 share the cell %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 y %2 ocupan ambos la casilla %3.</translation>
     </message>
     <message>
         <source>%1 said the shot at %2 hit a ship, but it fell into open water.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 dijo que el disparo a %2 había tocado un barco, pero cayó al agua.</translation>
     </message>
     <message>
         <source>%1 said the shot at %2 missed, but it hit their %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 dijo que el disparo a %2 había fallado, pero tocó: %3.</translation>
     </message>
     <message>
         <source>%1 said the shot at %2 sank their %3, but it only hit their %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 dijo que el disparo a %2 había hundido: %3. Solo tocó: %4.</translation>
     </message>
     <message>
         <source>%1 said the shot at %2 only hit a ship, but it sank their %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 dijo que el disparo a %2 solo había tocado un barco, pero hundió: %3.</translation>
     </message>
     <message>
         <source>%1 said the shot at %2 sank their %3, but it sank their %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 dijo que el disparo a %2 había hundido: %3. En realidad hundió: %4.</translation>
+    </message>
+    <message>
+        <source>The game ends without a result.</source>
+        <translation>La partida termina sin resultado.</translation>
+    </message>
+    <message>
+        <source>The other player</source>
+        <translation>El otro jugador</translation>
+    </message>
+    <message>
+        <source>The other copy of the game speaks version %1 of the network game, this copy version %2. Both players need the same version of the game.</source>
+        <translation>El juego del otro lado habla la versión %1 del juego en red, este la versión %2. Los dos jugadores necesitan la misma versión del juego.</translation>
+    </message>
+    <message>
+        <source>The connection did not come back within a minute.</source>
+        <translation>La conexión no volvió en un minuto.</translation>
+    </message>
+    <message>
+        <source>The other copy of the game stopped answering.</source>
+        <translation>El juego del otro lado ha dejado de responder.</translation>
+    </message>
+    <message>
+        <source>The connection to the other copy of the game was lost.</source>
+        <translation>Se ha perdido la conexión con el juego del otro lado.</translation>
+    </message>
+    <message>
+        <source>The other copy of the game sent a message that cannot be read.</source>
+        <translation>El juego del otro lado ha enviado un mensaje ilegible.</translation>
+    </message>
+    <message>
+        <source>The other copy of the game sent a message longer than 64 KiB.</source>
+        <translation>El juego del otro lado ha enviado un mensaje de más de 64 KiB.</translation>
+    </message>
+    <message>
+        <source>The other copy of the game sent a message out of order.</source>
+        <translation>El juego del otro lado ha enviado un mensaje fuera de orden.</translation>
+    </message>
+    <message>
+        <source>The other copy of the game fired out of turn.</source>
+        <translation>El juego del otro lado ha disparado fuera de su turno.</translation>
+    </message>
+    <message>
+        <source>The other copy of the game answered a shot that was never fired.</source>
+        <translation>El juego del otro lado ha respondido a un disparo que nunca se hizo.</translation>
+    </message>
+    <message>
+        <source>The other copy of the game went on playing after GAME OVER.</source>
+        <translation>El juego del otro lado siguió jugando después de GAME OVER.</translation>
+    </message>
+    <message>
+        <source>The other copy of the game sent messages too fast.</source>
+        <translation>El juego del otro lado ha enviado mensajes demasiado rápido.</translation>
+    </message>
+    <message>
+        <source>The other copy of the game skipped or repeated a message.</source>
+        <translation>El juego del otro lado se ha saltado o repetido un mensaje.</translation>
+    </message>
+    <message>
+        <source>The other copy of the game fired at a cell it had fired at before.</source>
+        <translation>El juego del otro lado ha disparado a una casilla a la que ya había disparado.</translation>
+    </message>
+    <message>
+        <source>The other copy of the game changed its part of the code after it had promised it.</source>
+        <translation>El juego del otro lado cambió su parte del código después de haberla prometido.</translation>
+    </message>
+    <message>
+        <source>The other copy of the game tried to resume another game.</source>
+        <translation>El juego del otro lado intentó reanudar otra partida.</translation>
+    </message>
+    <message>
+        <source>The game counts for nobody.</source>
+        <translation>La partida no cuenta para nadie.</translation>
+    </message>
+    <message>
+        <source>%1 left before showing their fleet.</source>
+        <translation>%1 se fue sin mostrar su flota.</translation>
+    </message>
+    <message>
+        <source>%1 left the game.</source>
+        <translation>%1 ha abandonado la partida.</translation>
+    </message>
+    <message>
+        <source>The other copy of the game speaks another version of the network game. Both players need the same version of the game.</source>
+        <translation>El juego del otro lado habla otra versión del juego en red. Los dos jugadores necesitan la misma versión del juego.</translation>
+    </message>
+    <message>
+        <source>The other copy of the game found fault with this copy&apos;s messages.</source>
+        <translation>El juego del otro lado encontró un fallo en los mensajes de este juego.</translation>
+    </message>
+    <message>
+        <source>The codes differ: no game was started.</source>
+        <translation>Los códigos no coinciden: no se ha empezado ninguna partida.</translation>
+    </message>
+    <message>
+        <source>%1 saw another code on their screen: someone may be listening in between. No game was started.</source>
+        <translation>%1 vio otro código en su pantalla: puede que alguien esté escuchando en medio. No se ha empezado ninguna partida.</translation>
+    </message>
+    <message>
+        <source>%1&apos;s draw for the first turn is not the one they had promised.</source>
+        <translation>El sorteo de %1 para el primer turno no es el que había prometido.</translation>
+    </message>
+    <message>
+        <source>%1 said the shot at %2 sank a ship they had lost before.</source>
+        <translation>%1 dijo que el disparo a %2 había hundido un barco que ya había perdido.</translation>
+    </message>
+    <message>
+        <source>%1&apos;s answers up to the shot at %2 cannot all be true of any fleet.</source>
+        <translation>Las respuestas de %1 hasta el disparo a %2 no pueden ser todas ciertas para ninguna flota.</translation>
+    </message>
+    <message>
+        <source>The fleet %1 showed at the end is not the one they had committed to.</source>
+        <translation>La flota que %1 mostró al final no es la que había comprometido.</translation>
+    </message>
+    <message>
+        <source>%1&apos;s fleet breaks the placement rules: %2</source>
+        <translation>La flota de %1 incumple las reglas de colocación: %2</translation>
     </message>
 </context>
 <context>
     <name>Options</name>
     <message>
-        <source>brinefall-sea: %1 must be 1, 2 or 3, not &apos;%2&apos;</source>
-        <translation>brinefall-sea: %1 debe ser 1, 2 o 3, no &apos;%2&apos;</translation>
+        <source>%1 must be 1, 2 or 3, not &apos;%2&apos;</source>
+        <translation>%1 debe ser 1, 2 o 3, no &apos;%2&apos;</translation>
     </message>
     <message>
-        <source>brinefall-sea: --scale needs a value: 1, 2 or 3</source>
-        <translation>brinefall-sea: --scale necesita un valor: 1, 2 o 3</translation>
+        <source>--scale needs a value: 1, 2 or 3</source>
+        <translation>--scale necesita un valor: 1, 2 o 3</translation>
     </message>
     <message>
         <source>%1 x %2 pixels</source>
@@ -1437,6 +1553,10 @@ Una batalla naval contra el ordenador.
     <message>
         <source>Are you sure you want to permanently remove this player?</source>
         <translation>¿Seguro que quiere quitar para siempre a este jugador?</translation>
+    </message>
+    <message>
+        <source>This player has been changed or removed.  Please select a player again.</source>
+        <translation>Este jugador ha cambiado o ya no existe.  Elija un jugador otra vez.</translation>
     </message>
 </context>
 <context>
@@ -1911,24 +2031,24 @@ Una batalla naval contra el ordenador.
         <translation>Agua.</translation>
     </message>
     <message>
-        <source>Hit!</source>
-        <translation>¡Tocado!</translation>
+        <source>Hit.</source>
+        <translation>Tocado.</translation>
     </message>
     <message>
-        <source>Sunk: the enemy&apos;s %1!</source>
-        <translation>¡Hundido: %1 enemigo!</translation>
+        <source>You sank the %1!</source>
+        <translation>¡Has hundido el %1!</translation>
     </message>
     <message>
-        <source>%1 fires at %2: miss.</source>
-        <translation>%1 dispara a %2: agua.</translation>
+        <source>%1 misses at %2.</source>
+        <translation>%1 falla en %2.</translation>
     </message>
     <message>
-        <source>%1 fires at %2: your %3 is hit.</source>
-        <translation>%1 dispara a %2: tu %3 ha sido tocado.</translation>
+        <source>%1 hits your %2 at %3.</source>
+        <translation>%1 toca tu %2 en %3.</translation>
     </message>
     <message>
-        <source>%1 fires at %2: your %3 is sunk.</source>
-        <translation>%1 dispara a %2: tu %3 ha sido hundido.</translation>
+        <source>%1 sinks your %2 at %3.</source>
+        <translation>%1 hunde tu %2 en %3.</translation>
     </message>
 </context>
 <context>
@@ -1989,10 +2109,6 @@ Una batalla naval contra el ordenador.
         <translation>sin disparar</translation>
     </message>
     <message>
-        <source>sunk</source>
-        <translation>hundido</translation>
-    </message>
-    <message>
         <source>hit</source>
         <translation>tocado</translation>
     </message>
@@ -2006,13 +2122,6 @@ Una batalla naval contra el ordenador.
     <message>
         <source>DAMAGE</source>
         <translation>DAÑOS</translation>
-    </message>
-</context>
-<context>
-    <name>brinefall::TPlayerDialog</name>
-    <message>
-        <source>This player has been changed or removed.  Please select a player again.</source>
-        <translation>Este jugador ha cambiado o ya no existe.  Elija un jugador otra vez.</translation>
     </message>
 </context>
 </TS>

@@ -1295,66 +1295,182 @@ mais ce dossier est en lecture seule.</translation>
     <name>Network</name>
     <message>
         <source>Carrier</source>
-        <translation type="unfinished">Porte-avions</translation>
+        <translation>Porte-avions</translation>
     </message>
     <message>
         <source>Battleship</source>
-        <translation type="unfinished">Cuirassé</translation>
+        <translation>Cuirassé</translation>
     </message>
     <message>
         <source>Cruiser</source>
-        <translation type="unfinished">Croiseur</translation>
+        <translation>Croiseur</translation>
     </message>
     <message>
         <source>Submarine</source>
-        <translation type="unfinished">Sous-marin</translation>
+        <translation>Sous-marin</translation>
     </message>
     <message>
         <source>Destroyer</source>
-        <translation type="unfinished">Destroyer</translation>
+        <translation>Destroyer</translation>
     </message>
     <message>
         <source>The %1 lies neither across nor down.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n’est placé ni à l’horizontale ni à la verticale.</translation>
     </message>
     <message>
         <source>The %1 lies partly off the board.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 dépasse du plateau.</translation>
     </message>
     <message>
         <source>The %1 and the %2 share the cell %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 et %2 occupent tous deux la case %3.</translation>
     </message>
     <message>
         <source>%1 said the shot at %2 hit a ship, but it fell into open water.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 a annoncé que le tir en %2 avait touché un navire, mais il est tombé à l’eau.</translation>
     </message>
     <message>
         <source>%1 said the shot at %2 missed, but it hit their %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 a annoncé le tir en %2 comme manqué, mais il a touché : %3.</translation>
     </message>
     <message>
         <source>%1 said the shot at %2 sank their %3, but it only hit their %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 a annoncé que le tir en %2 avait coulé : %3. Il a seulement touché : %4.</translation>
     </message>
     <message>
         <source>%1 said the shot at %2 only hit a ship, but it sank their %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 a annoncé que le tir en %2 avait seulement touché un navire, mais il a coulé : %3.</translation>
     </message>
     <message>
         <source>%1 said the shot at %2 sank their %3, but it sank their %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 a annoncé que le tir en %2 avait coulé : %3. Il a coulé en réalité : %4.</translation>
+    </message>
+    <message>
+        <source>The game ends without a result.</source>
+        <translation>La partie se termine sans résultat.</translation>
+    </message>
+    <message>
+        <source>The other player</source>
+        <translation>L’autre joueur</translation>
+    </message>
+    <message>
+        <source>The other copy of the game speaks version %1 of the network game, this copy version %2. Both players need the same version of the game.</source>
+        <translation>Le jeu de l’autre côté parle la version %1 du jeu en réseau, celui-ci la version %2. Les deux joueurs ont besoin de la même version du jeu.</translation>
+    </message>
+    <message>
+        <source>The connection did not come back within a minute.</source>
+        <translation>La connexion n’est pas revenue dans la minute.</translation>
+    </message>
+    <message>
+        <source>The other copy of the game stopped answering.</source>
+        <translation>Le jeu de l’autre côté ne répond plus.</translation>
+    </message>
+    <message>
+        <source>The connection to the other copy of the game was lost.</source>
+        <translation>La connexion avec le jeu de l’autre côté a été perdue.</translation>
+    </message>
+    <message>
+        <source>The other copy of the game sent a message that cannot be read.</source>
+        <translation>Le jeu de l’autre côté a envoyé un message illisible.</translation>
+    </message>
+    <message>
+        <source>The other copy of the game sent a message longer than 64 KiB.</source>
+        <translation>Le jeu de l’autre côté a envoyé un message de plus de 64 Kio.</translation>
+    </message>
+    <message>
+        <source>The other copy of the game sent a message out of order.</source>
+        <translation>Le jeu de l’autre côté a envoyé un message hors de son ordre.</translation>
+    </message>
+    <message>
+        <source>The other copy of the game fired out of turn.</source>
+        <translation>Le jeu de l’autre côté a tiré hors de son tour.</translation>
+    </message>
+    <message>
+        <source>The other copy of the game answered a shot that was never fired.</source>
+        <translation>Le jeu de l’autre côté a répondu à un tir qui n’a jamais été tiré.</translation>
+    </message>
+    <message>
+        <source>The other copy of the game went on playing after GAME OVER.</source>
+        <translation>Le jeu de l’autre côté a continué à jouer après GAME OVER.</translation>
+    </message>
+    <message>
+        <source>The other copy of the game sent messages too fast.</source>
+        <translation>Le jeu de l’autre côté a envoyé des messages trop vite.</translation>
+    </message>
+    <message>
+        <source>The other copy of the game skipped or repeated a message.</source>
+        <translation>Le jeu de l’autre côté a sauté ou répété un message.</translation>
+    </message>
+    <message>
+        <source>The other copy of the game fired at a cell it had fired at before.</source>
+        <translation>Le jeu de l’autre côté a tiré sur une case déjà visée.</translation>
+    </message>
+    <message>
+        <source>The other copy of the game changed its part of the code after it had promised it.</source>
+        <translation>Le jeu de l’autre côté a changé sa part du code après s’y être engagé.</translation>
+    </message>
+    <message>
+        <source>The other copy of the game tried to resume another game.</source>
+        <translation>Le jeu de l’autre côté a tenté de reprendre une autre partie.</translation>
+    </message>
+    <message>
+        <source>The game counts for nobody.</source>
+        <translation>La partie ne compte pour personne.</translation>
+    </message>
+    <message>
+        <source>%1 left before showing their fleet.</source>
+        <translation>%1 est parti(e) sans montrer sa flotte.</translation>
+    </message>
+    <message>
+        <source>%1 left the game.</source>
+        <translation>%1 a quitté la partie.</translation>
+    </message>
+    <message>
+        <source>The other copy of the game speaks another version of the network game. Both players need the same version of the game.</source>
+        <translation>Le jeu de l’autre côté parle une autre version du jeu en réseau. Les deux joueurs ont besoin de la même version du jeu.</translation>
+    </message>
+    <message>
+        <source>The other copy of the game found fault with this copy&apos;s messages.</source>
+        <translation>Le jeu de l’autre côté a trouvé une faute dans les messages de ce jeu-ci.</translation>
+    </message>
+    <message>
+        <source>The codes differ: no game was started.</source>
+        <translation>Les codes diffèrent : aucune partie n’a commencé.</translation>
+    </message>
+    <message>
+        <source>%1 saw another code on their screen: someone may be listening in between. No game was started.</source>
+        <translation>%1 a vu un autre code sur son écran : quelqu’un écoute peut-être entre vous. Aucune partie n’a commencé.</translation>
+    </message>
+    <message>
+        <source>%1&apos;s draw for the first turn is not the one they had promised.</source>
+        <translation>Le tirage de %1 pour le premier tour n’est pas celui promis.</translation>
+    </message>
+    <message>
+        <source>%1 said the shot at %2 sank a ship they had lost before.</source>
+        <translation>%1 a annoncé que le tir en %2 avait coulé un navire déjà perdu.</translation>
+    </message>
+    <message>
+        <source>%1&apos;s answers up to the shot at %2 cannot all be true of any fleet.</source>
+        <translation>Les réponses de %1 jusqu’au tir en %2 ne peuvent pas toutes être vraies pour aucune flotte.</translation>
+    </message>
+    <message>
+        <source>The fleet %1 showed at the end is not the one they had committed to.</source>
+        <translation>La flotte que %1 a montrée à la fin n’est pas celle à laquelle il ou elle s’était engagé(e).</translation>
+    </message>
+    <message>
+        <source>%1&apos;s fleet breaks the placement rules: %2</source>
+        <translation>La flotte de %1 enfreint les règles de placement : %2</translation>
     </message>
 </context>
 <context>
     <name>Options</name>
     <message>
-        <source>brinefall-sea: %1 must be 1, 2 or 3, not &apos;%2&apos;</source>
-        <translation>brinefall-sea: %1 doit valoir 1, 2 ou 3, pas « %2 »</translation>
+        <source>%1 must be 1, 2 or 3, not &apos;%2&apos;</source>
+        <translation>%1 doit valoir 1, 2 ou 3, pas « %2 »</translation>
     </message>
     <message>
-        <source>brinefall-sea: --scale needs a value: 1, 2 or 3</source>
-        <translation>brinefall-sea: --scale attend une valeur : 1, 2 ou 3</translation>
+        <source>--scale needs a value: 1, 2 or 3</source>
+        <translation>--scale attend une valeur : 1, 2 ou 3</translation>
     </message>
     <message>
         <source>%1 x %2 pixels</source>
@@ -1437,6 +1553,10 @@ Une bataille navale contre l&apos;ordinateur.
     <message>
         <source>Are you sure you want to permanently remove this player?</source>
         <translation>Voulez-vous vraiment supprimer définitivement ce joueur ?</translation>
+    </message>
+    <message>
+        <source>This player has been changed or removed.  Please select a player again.</source>
+        <translation>Ce joueur a été modifié ou supprimé.  Veuillez choisir de nouveau un joueur.</translation>
     </message>
 </context>
 <context>
@@ -1911,24 +2031,24 @@ Une bataille navale contre l&apos;ordinateur.
         <translation>Manqué.</translation>
     </message>
     <message>
-        <source>Hit!</source>
-        <translation>Touché !</translation>
+        <source>Hit.</source>
+        <translation>Touché.</translation>
     </message>
     <message>
-        <source>Sunk: the enemy&apos;s %1!</source>
-        <translation>Coulé : %1 ennemi !</translation>
+        <source>You sank the %1!</source>
+        <translation>Vous avez coulé le %1 !</translation>
     </message>
     <message>
-        <source>%1 fires at %2: miss.</source>
+        <source>%1 misses at %2.</source>
         <translation>%1 tire en %2 : manqué.</translation>
     </message>
     <message>
-        <source>%1 fires at %2: your %3 is hit.</source>
-        <translation>%1 tire en %2 : votre %3 est touché.</translation>
+        <source>%1 hits your %2 at %3.</source>
+        <translation>%1 touche votre %2 en %3.</translation>
     </message>
     <message>
-        <source>%1 fires at %2: your %3 is sunk.</source>
-        <translation>%1 tire en %2 : votre %3 est coulé.</translation>
+        <source>%1 sinks your %2 at %3.</source>
+        <translation>%1 coule votre %2 en %3.</translation>
     </message>
 </context>
 <context>
@@ -1989,10 +2109,6 @@ Une bataille navale contre l&apos;ordinateur.
         <translation>pas visé</translation>
     </message>
     <message>
-        <source>sunk</source>
-        <translation>coulé</translation>
-    </message>
-    <message>
         <source>hit</source>
         <translation>touché</translation>
     </message>
@@ -2006,13 +2122,6 @@ Une bataille navale contre l&apos;ordinateur.
     <message>
         <source>DAMAGE</source>
         <translation>DÉGÂTS</translation>
-    </message>
-</context>
-<context>
-    <name>brinefall::TPlayerDialog</name>
-    <message>
-        <source>This player has been changed or removed.  Please select a player again.</source>
-        <translation>Ce joueur a été modifié ou supprimé.  Veuillez choisir de nouveau un joueur.</translation>
     </message>
 </context>
 </TS>

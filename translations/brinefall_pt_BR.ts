@@ -1295,66 +1295,182 @@ mas essa pasta é somente leitura.</translation>
     <name>Network</name>
     <message>
         <source>Carrier</source>
-        <translation type="unfinished">Porta-aviões</translation>
+        <translation>Porta-aviões</translation>
     </message>
     <message>
         <source>Battleship</source>
-        <translation type="unfinished">Encouraçado</translation>
+        <translation>Encouraçado</translation>
     </message>
     <message>
         <source>Cruiser</source>
-        <translation type="unfinished">Cruzador</translation>
+        <translation>Cruzador</translation>
     </message>
     <message>
         <source>Submarine</source>
-        <translation type="unfinished">Submarino</translation>
+        <translation>Submarino</translation>
     </message>
     <message>
         <source>Destroyer</source>
-        <translation type="unfinished">Destróier</translation>
+        <translation>Destróier</translation>
     </message>
     <message>
         <source>The %1 lies neither across nor down.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 não está nem na horizontal nem na vertical.</translation>
     </message>
     <message>
         <source>The %1 lies partly off the board.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 fica em parte fora do tabuleiro.</translation>
     </message>
     <message>
         <source>The %1 and the %2 share the cell %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 e %2 ocupam ambos a casa %3.</translation>
     </message>
     <message>
         <source>%1 said the shot at %2 hit a ship, but it fell into open water.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 disse que o tiro em %2 acertou um navio, mas ele caiu na água.</translation>
     </message>
     <message>
         <source>%1 said the shot at %2 missed, but it hit their %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 disse que o tiro em %2 errou, mas ele acertou: %3.</translation>
     </message>
     <message>
         <source>%1 said the shot at %2 sank their %3, but it only hit their %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 disse que o tiro em %2 afundou: %3. Ele só acertou: %4.</translation>
     </message>
     <message>
         <source>%1 said the shot at %2 only hit a ship, but it sank their %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 disse que o tiro em %2 só acertou um navio, mas ele afundou: %3.</translation>
     </message>
     <message>
         <source>%1 said the shot at %2 sank their %3, but it sank their %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 disse que o tiro em %2 afundou: %3. Na verdade afundou: %4.</translation>
+    </message>
+    <message>
+        <source>The game ends without a result.</source>
+        <translation>A partida termina sem resultado.</translation>
+    </message>
+    <message>
+        <source>The other player</source>
+        <translation>O outro jogador</translation>
+    </message>
+    <message>
+        <source>The other copy of the game speaks version %1 of the network game, this copy version %2. Both players need the same version of the game.</source>
+        <translation>O jogo do outro lado fala a versão %1 do jogo em rede, este a versão %2. Os dois jogadores precisam da mesma versão do jogo.</translation>
+    </message>
+    <message>
+        <source>The connection did not come back within a minute.</source>
+        <translation>A conexão não voltou dentro de um minuto.</translation>
+    </message>
+    <message>
+        <source>The other copy of the game stopped answering.</source>
+        <translation>O jogo do outro lado parou de responder.</translation>
+    </message>
+    <message>
+        <source>The connection to the other copy of the game was lost.</source>
+        <translation>A conexão com o jogo do outro lado caiu.</translation>
+    </message>
+    <message>
+        <source>The other copy of the game sent a message that cannot be read.</source>
+        <translation>O jogo do outro lado enviou uma mensagem ilegível.</translation>
+    </message>
+    <message>
+        <source>The other copy of the game sent a message longer than 64 KiB.</source>
+        <translation>O jogo do outro lado enviou uma mensagem maior que 64 KiB.</translation>
+    </message>
+    <message>
+        <source>The other copy of the game sent a message out of order.</source>
+        <translation>O jogo do outro lado enviou uma mensagem fora de ordem.</translation>
+    </message>
+    <message>
+        <source>The other copy of the game fired out of turn.</source>
+        <translation>O jogo do outro lado atirou fora da sua vez.</translation>
+    </message>
+    <message>
+        <source>The other copy of the game answered a shot that was never fired.</source>
+        <translation>O jogo do outro lado respondeu a um tiro que nunca foi dado.</translation>
+    </message>
+    <message>
+        <source>The other copy of the game went on playing after GAME OVER.</source>
+        <translation>O jogo do outro lado continuou jogando depois de GAME OVER.</translation>
+    </message>
+    <message>
+        <source>The other copy of the game sent messages too fast.</source>
+        <translation>O jogo do outro lado enviou mensagens rápido demais.</translation>
+    </message>
+    <message>
+        <source>The other copy of the game skipped or repeated a message.</source>
+        <translation>O jogo do outro lado pulou ou repetiu uma mensagem.</translation>
+    </message>
+    <message>
+        <source>The other copy of the game fired at a cell it had fired at before.</source>
+        <translation>O jogo do outro lado atirou numa casa em que já tinha atirado.</translation>
+    </message>
+    <message>
+        <source>The other copy of the game changed its part of the code after it had promised it.</source>
+        <translation>O jogo do outro lado mudou sua parte do código depois de tê-la prometido.</translation>
+    </message>
+    <message>
+        <source>The other copy of the game tried to resume another game.</source>
+        <translation>O jogo do outro lado tentou retomar outra partida.</translation>
+    </message>
+    <message>
+        <source>The game counts for nobody.</source>
+        <translation>A partida não conta para ninguém.</translation>
+    </message>
+    <message>
+        <source>%1 left before showing their fleet.</source>
+        <translation>%1 saiu sem mostrar sua frota.</translation>
+    </message>
+    <message>
+        <source>%1 left the game.</source>
+        <translation>%1 saiu da partida.</translation>
+    </message>
+    <message>
+        <source>The other copy of the game speaks another version of the network game. Both players need the same version of the game.</source>
+        <translation>O jogo do outro lado fala outra versão do jogo em rede. Os dois jogadores precisam da mesma versão do jogo.</translation>
+    </message>
+    <message>
+        <source>The other copy of the game found fault with this copy&apos;s messages.</source>
+        <translation>O jogo do outro lado encontrou uma falha nas mensagens deste jogo.</translation>
+    </message>
+    <message>
+        <source>The codes differ: no game was started.</source>
+        <translation>Os códigos são diferentes: nenhuma partida foi iniciada.</translation>
+    </message>
+    <message>
+        <source>%1 saw another code on their screen: someone may be listening in between. No game was started.</source>
+        <translation>%1 viu outro código na tela: talvez alguém esteja escutando no meio. Nenhuma partida foi iniciada.</translation>
+    </message>
+    <message>
+        <source>%1&apos;s draw for the first turn is not the one they had promised.</source>
+        <translation>O sorteio de %1 para a primeira vez não é o que tinha prometido.</translation>
+    </message>
+    <message>
+        <source>%1 said the shot at %2 sank a ship they had lost before.</source>
+        <translation>%1 disse que o tiro em %2 afundou um navio que já tinha perdido.</translation>
+    </message>
+    <message>
+        <source>%1&apos;s answers up to the shot at %2 cannot all be true of any fleet.</source>
+        <translation>As respostas de %1 até o tiro em %2 não podem ser todas verdadeiras para nenhuma frota.</translation>
+    </message>
+    <message>
+        <source>The fleet %1 showed at the end is not the one they had committed to.</source>
+        <translation>A frota que %1 mostrou no fim não é a que tinha se comprometido a usar.</translation>
+    </message>
+    <message>
+        <source>%1&apos;s fleet breaks the placement rules: %2</source>
+        <translation>A frota de %1 viola as regras de posicionamento: %2</translation>
     </message>
 </context>
 <context>
     <name>Options</name>
     <message>
-        <source>brinefall-sea: %1 must be 1, 2 or 3, not &apos;%2&apos;</source>
-        <translation>brinefall-sea: %1 deve ser 1, 2 ou 3, não &apos;%2&apos;</translation>
+        <source>%1 must be 1, 2 or 3, not &apos;%2&apos;</source>
+        <translation>%1 deve ser 1, 2 ou 3, não &apos;%2&apos;</translation>
     </message>
     <message>
-        <source>brinefall-sea: --scale needs a value: 1, 2 or 3</source>
-        <translation>brinefall-sea: --scale precisa de um valor: 1, 2 ou 3</translation>
+        <source>--scale needs a value: 1, 2 or 3</source>
+        <translation>--scale precisa de um valor: 1, 2 ou 3</translation>
     </message>
     <message>
         <source>%1 x %2 pixels</source>
@@ -1437,6 +1553,10 @@ Uma batalha naval contra o computador.
     <message>
         <source>Are you sure you want to permanently remove this player?</source>
         <translation>Tem certeza de que quer remover este jogador para sempre?</translation>
+    </message>
+    <message>
+        <source>This player has been changed or removed.  Please select a player again.</source>
+        <translation>Este jogador foi alterado ou removido.  Escolha um jogador de novo.</translation>
     </message>
 </context>
 <context>
@@ -1911,24 +2031,24 @@ Uma batalha naval contra o computador.
         <translation>Errou.</translation>
     </message>
     <message>
-        <source>Hit!</source>
-        <translation>Acertou!</translation>
+        <source>Hit.</source>
+        <translation>Acertou.</translation>
     </message>
     <message>
-        <source>Sunk: the enemy&apos;s %1!</source>
-        <translation>Navio inimigo afundado: %1!</translation>
+        <source>You sank the %1!</source>
+        <translation>Você afundou o %1!</translation>
     </message>
     <message>
-        <source>%1 fires at %2: miss.</source>
-        <translation>%1 atira em %2: errou.</translation>
+        <source>%1 misses at %2.</source>
+        <translation>%1 erra em %2.</translation>
     </message>
     <message>
-        <source>%1 fires at %2: your %3 is hit.</source>
-        <translation>%1 atira em %2: seu navio foi atingido, %3.</translation>
+        <source>%1 hits your %2 at %3.</source>
+        <translation>%1 acerta seu %2 em %3.</translation>
     </message>
     <message>
-        <source>%1 fires at %2: your %3 is sunk.</source>
-        <translation>%1 atira em %2: seu navio foi afundado, %3.</translation>
+        <source>%1 sinks your %2 at %3.</source>
+        <translation>%1 afunda seu %2 em %3.</translation>
     </message>
 </context>
 <context>
@@ -1989,10 +2109,6 @@ Uma batalha naval contra o computador.
         <translation>sem tiro</translation>
     </message>
     <message>
-        <source>sunk</source>
-        <translation>afundado</translation>
-    </message>
-    <message>
         <source>hit</source>
         <translation>acerto</translation>
     </message>
@@ -2006,13 +2122,6 @@ Uma batalha naval contra o computador.
     <message>
         <source>DAMAGE</source>
         <translation>DANOS</translation>
-    </message>
-</context>
-<context>
-    <name>brinefall::TPlayerDialog</name>
-    <message>
-        <source>This player has been changed or removed.  Please select a player again.</source>
-        <translation>Este jogador foi alterado ou removido.  Escolha um jogador de novo.</translation>
     </message>
 </context>
 </TS>

@@ -6,19 +6,17 @@
 namespace brinefall {
 namespace {
 
-constexpr const char* kNewGameQuestion =
-    BRINEFALL_TEXT("Battle", "Are you sure you want to start a new game?");
-constexpr const char* kQuitQuestion = BRINEFALL_TEXT("Battle", "Are you sure you want to quit?");
-constexpr const char* kTitleLine = BRINEFALL_TEXT("Battle", "Brinefall Sea...");
+constexpr Text kNewGameQuestion = BRINEFALL_TEXT("Battle", "Are you sure you want to start a new game?");
+constexpr Text kQuitQuestion = BRINEFALL_TEXT("Battle", "Are you sure you want to quit?");
+constexpr Text kTitleLine = BRINEFALL_TEXT("Battle", "Brinefall Sea...");
 
 // Whole sentences for each kind, so that every language can agree its words with the ship's name.
-constexpr const char* kEnemyShipSunk[kShipKinds] = {
-    BRINEFALL_TEXT("Battle", "The enemy's Carrier is sunk."),
-    BRINEFALL_TEXT("Battle", "The enemy's BattleShip is sunk."),
-    BRINEFALL_TEXT("Battle", "The enemy's Cruiser is sunk."),
-    BRINEFALL_TEXT("Battle", "The enemy's Submarine is sunk."),
-    BRINEFALL_TEXT("Battle", "The enemy's Destroyer is sunk.")};
-constexpr const char* kOwnShipSunk[kShipKinds] = {
+constexpr Text kEnemyShipSunk[kShipKinds] = {BRINEFALL_TEXT("Battle", "The enemy's Carrier is sunk."),
+                                             BRINEFALL_TEXT("Battle", "The enemy's BattleShip is sunk."),
+                                             BRINEFALL_TEXT("Battle", "The enemy's Cruiser is sunk."),
+                                             BRINEFALL_TEXT("Battle", "The enemy's Submarine is sunk."),
+                                             BRINEFALL_TEXT("Battle", "The enemy's Destroyer is sunk.")};
+constexpr Text kOwnShipSunk[kShipKinds] = {
     BRINEFALL_TEXT("Battle", "Your Carrier is sunk."), BRINEFALL_TEXT("Battle", "Your BattleShip is sunk."),
     BRINEFALL_TEXT("Battle", "Your Cruiser is sunk."), BRINEFALL_TEXT("Battle", "Your Submarine is sunk."),
     BRINEFALL_TEXT("Battle", "Your Destroyer is sunk.")};
@@ -40,19 +38,37 @@ bool BattleFlow::ClosedDuringWait(std::uint32_t ms) {
   return s_.Controls.Closing();
 }
 
-bool BattleFlow::AskToLeaveGame(const char* question) {
-  return s_.State.GameState != 5 || s_.Boxes.Confirm(Translated("Battle", question));
+bool BattleFlow::AskToLeaveGame(Text question) {
+  return s_.State.GameState != 5 || s_.Boxes.Confirm(s_.Words.Translate(question));
+}
+
+void BattleFlow::LeaveRemoteGame() {
+  if (remote_ == nullptr) return;
+  RemoteOpponent* remote = remote_;
+  remote_ = nullptr;
+  remote->LeaveGame();
 }
 
 void BattleFlow::New1Click() {
+  NewGame(false);
+}
+
+// The current player stays until another is chosen or saved, so that the Players dialog opens on that
+// player's row and a cancelled choice keeps the player.
+void BattleFlow::NewPlayerClick() {
+  NewGame(true);
+}
+
+void BattleFlow::NewGame(bool choosePlayer) {
   BattleState& state = s_.State;
   s_.Audio.MediaPlayer2().Stop();
   if (!AskToLeaveGame(kNewGameQuestion)) return;
+  LeaveRemoteGame();
   s_.Controls.Erase();
-  Announce(0, Translated("Battle", kTitleLine));
+  Announce(0, s_.Words.Translate(kTitleLine));
   state.GameState = 0;
   SetFire(false);
-  if (s_.Sides.HumanName.empty()) {
+  if (choosePlayer || s_.Sides.HumanName.empty()) {
     s_.Dialogs.ShowPlayerDialog();
   } else if (!s_.Sides.OpponentCountry.empty()) {
     s_.Dialogs.ShowShipPlacement();
@@ -63,16 +79,10 @@ void BattleFlow::New1Click() {
   if (state.GameState == 5) state.GameStartRequested = true;
 }
 
-void BattleFlow::NewPlayerClick() {
-  s_.Audio.MediaPlayer2().Stop();
-  if (!AskToLeaveGame(kNewGameQuestion)) return;
-  s_.Sides.HumanName.clear();
-  s_.State.GameState = 0;
-  New1Click();
-}
-
 void BattleFlow::ExitBtnClick() {
-  if (AskToLeaveGame(kQuitQuestion)) s_.Controls.CloseWindow();
+  if (!AskToLeaveGame(kQuitQuestion)) return;
+  LeaveRemoteGame();
+  s_.Controls.CloseWindow();
 }
 
 void BattleFlow::StartMainLoop() {
@@ -87,6 +97,10 @@ void BattleFlow::BattleSteps() {
   }
   if (s_.Audio.SoundOn && state.GameState == 5 && s_.Controls.WindowActive()) s_.Audio.MediaPlayer2().Play();
   if (state.GameState < 5 && state.FireAllowed) SetFire(false);
+  if (awaitingRemoteShot_ && remoteShot_ && state.GameState == 5) {
+    awaitingRemoteShot_ = false;
+    Player2Eval();
+  }
   if (state.AnnouncedPlayer != state.CurrentPlayer && !s_.Controls.Closing() && state.GameState == 5) {
     s_.Time.WaitBlocking(500);
     state.AnnouncedPlayer = state.CurrentPlayer;
@@ -114,7 +128,7 @@ void BattleFlow::LetGameBegin() {
 
 void BattleFlow::ResumePlacement() {
   s_.Controls.Erase();
-  Announce(0, Translated("Battle", kTitleLine));
+  Announce(0, s_.Words.Translate(kTitleLine));
   SetFire(false);
   s_.Dialogs.ShowShipPlacement();
   if (s_.State.GameState == 5) s_.State.GameStartRequested = true;
@@ -145,7 +159,7 @@ void BattleFlow::ResumeBattle(int nextPlayer) {
   s_.Area.RebuildScreen();
   s_.Area.UpdateScreen();
   s_.Controls.Erase();
-  Announce(0, Translated("Battle", kTitleLine));
+  Announce(0, s_.Words.Translate(kTitleLine));
   s_.Controls.SetBusyCursor(false);
   // The next pass gives the turn, as when a reaction has ended.
   state.AnnouncedPlayer = 3 - nextPlayer;
@@ -181,9 +195,15 @@ void BattleFlow::PlayGame() {
   s_.Area.RenderShips();
   state.CurrentPlayer = state.FirstPlayer;
   state.AnnouncedPlayer = state.FirstPlayer;
-  PlaceComputerShips(state.ComputerGrid, s_.Computer, s_.Random);
+  networkGame_ = remote_ != nullptr;
+  // The remote opponent's fleet is theirs alone: this board learns only the answers, until the reveal.
+  if (networkGame_) {
+    state.ComputerGrid.Clear();
+  } else {
+    PlaceComputerShips(state.ComputerGrid, s_.Computer, s_.Random);
+  }
   s_.Controls.Erase();
-  Announce(0, Translated("Battle", kTitleLine));
+  Announce(0, s_.Words.Translate(kTitleLine));
   s_.Audio.MyPlaySlot(2 + s_.Random.Random(3));
   s_.Characters.GGTalk2Anim();
   Keep(state.CurrentPlayer);
@@ -200,13 +220,14 @@ void BattleFlow::PlayGame() {
 }
 
 void BattleFlow::Player1Turn() {
-  Announce(0, Filled(Translated("Battle", "It's %1's turn."), {s_.Sides.HumanName}));
+  Announce(0, Filled(s_.Words.Translate(BRINEFALL_TEXT("Battle", "It's %1's turn.")), {s_.Sides.HumanName}));
   Announce(1, "");
-  Announce(2, Translated("Battle", "Select your target."));
+  Announce(2, s_.Words.Translate(BRINEFALL_TEXT("Battle", "Select your target.")));
 }
 
 void BattleFlow::Player2Turn() {
-  Announce(0, Filled(Translated("Battle", "It's %1's turn."), {s_.Sides.OpponentName}));
+  Announce(0,
+           Filled(s_.Words.Translate(BRINEFALL_TEXT("Battle", "It's %1's turn.")), {s_.Sides.OpponentName}));
   Announce(1, "");
   Player2Eval();
 }
@@ -214,7 +235,20 @@ void BattleFlow::Player2Turn() {
 void BattleFlow::Player2Eval() {
   BattleState& state = s_.State;
   Announce(2, "");
-  const ComputerShotResult shot = ComputerShot(s_.Computer, state.PlayerGrid, state.Ships, s_.Random);
+  ComputerShotResult shot;
+  if (networkGame_) {
+    // The turn is announced; the shot itself may still be on its way.
+    if (!remoteShot_) {
+      awaitingRemoteShot_ = true;
+      return;
+    }
+    shot.Row = remoteShot_->Row;
+    shot.Column = remoteShot_->Column;
+    remoteShot_.reset();
+    shot.Result = EvaluateShot(state.PlayerGrid, shot.Row, shot.Column, true, state.Ships);
+  } else {
+    shot = ComputerShot(s_.Computer, state.PlayerGrid, state.Ships, s_.Random);
+  }
   const char ship = state.PlayerGrid.at(shot.Row, shot.Column).Ship;
   s_.Controls.TellShot({2, shot.Row, shot.Column, shot.Result,
                         ship == ' ' ? std::nullopt : std::optional<ShipKind>(KindOfLetter(ship))});
@@ -260,18 +294,28 @@ void BattleFlow::Fire(int x, int y) {
   state.AnnouncedPlayer = 1;
   const PictureSize size = s_.Area.SizeOf(Picture::HitMarker);
   const Rect marker{cell.Corner.X, cell.Corner.Y, size.Width, size.Height};
+  if (networkGame_) {
+    shotInFlight_ = ShotInFlight{cell.Row, cell.Column, marker};
+    if (remote_ != nullptr) remote_->SendShot(cell.Row, cell.Column);
+    return;
+  }
   const ShotResult result = EvaluateShot(state.ComputerGrid, cell.Row, cell.Column, false, state.Ships);
-  const char ship = state.ComputerGrid.at(cell.Row, cell.Column).Ship;
-  s_.Controls.TellShot({1, cell.Row, cell.Column, result,
-                        result == 'S' ? std::optional<ShipKind>(KindOfLetter(ship)) : std::nullopt});
+  ShowShot(cell.Row, cell.Column, marker, result,
+           result == 'S' ? KindOfLetter(state.ComputerGrid.at(cell.Row, cell.Column).Ship) : -1);
+}
+
+void BattleFlow::ShowShot(int row, int column, const Rect& marker, ShotResult result, ShipKind kind) {
+  BattleState& state = s_.State;
+  s_.Controls.TellShot(
+      {1, row, column, result, result == 'S' ? std::optional<ShipKind>(kind) : std::nullopt});
   if (result == 'H') {
     P2ShipHit(marker);
   } else if (result == 'M') {
     P2ShipMiss(marker);
   } else {
-    P2ShipSunk(marker, KindOfLetter(state.ComputerGrid.at(cell.Row, cell.Column).Ship));
+    P2ShipSunk(marker, kind);
   }
-  const bool lastRow = cell.Row == 9;
+  const bool lastRow = row == 9;
   if (!(lastRow && result == 'H')) s_.Time.HandlePendingEvents();
   AimColumn = -1;
   AimRow = -1;
@@ -290,7 +334,7 @@ void BattleFlow::Fire(int x, int y) {
 void BattleFlow::P2ShipMiss(const Rect& marker) {
   BattleState& state = s_.State;
   state.AnnouncedPlayer = 1;
-  Announce(0, Translated("Battle", "You missed."));
+  Announce(0, s_.Words.Translate(BRINEFALL_TEXT("Battle", "You missed.")));
   Announce(1, "");
   Announce(2, "");
   Count(state.Counters.Misses1);
@@ -306,7 +350,7 @@ void BattleFlow::P2ShipMiss(const Rect& marker) {
 
 void BattleFlow::P2ShipHit(const Rect& marker) {
   BattleState& state = s_.State;
-  Announce(0, Translated("Battle", "It's a hit!"));
+  Announce(0, s_.Words.Translate(BRINEFALL_TEXT("Battle", "It's a hit!")));
   Announce(1, "");
   Announce(2, "");
   Count(state.Counters.Hits1);
@@ -349,8 +393,8 @@ void BattleFlow::P2ShipHit(const Rect& marker) {
 
 void BattleFlow::P2ShipSunk(const Rect& marker, ShipKind kind) {
   BattleState& state = s_.State;
-  Announce(0, Translated("Battle", "You've sunk a ship!"));
-  Announce(1, Translated("Battle", kEnemyShipSunk[kind]));
+  Announce(0, s_.Words.Translate(BRINEFALL_TEXT("Battle", "You've sunk a ship!")));
+  Announce(1, s_.Words.Translate(kEnemyShipSunk[kind]));
   Announce(2, "");
   ++state.Counters.Sinks1;
   Count(state.Counters.Hits1);
@@ -380,7 +424,7 @@ void BattleFlow::StampHome(Picture picture, const MarkPlace& place) {
 
 void BattleFlow::P1ShipMiss(int row, int column) {
   BattleState& state = s_.State;
-  Announce(0, Filled(Translated("Battle", "%1 missed."), {s_.Sides.OpponentName}));
+  Announce(0, Filled(s_.Words.Translate(BRINEFALL_TEXT("Battle", "%1 missed.")), {s_.Sides.OpponentName}));
   Count(state.Counters.Misses2);
   StampHome(Picture::MissMarker2, s_.Marks.Miss[row][column]);
   if (s_.Audio.SoundOn) {
@@ -393,7 +437,8 @@ void BattleFlow::P1ShipMiss(int row, int column) {
 
 void BattleFlow::P1ShipHit(int row, int column) {
   BattleState& state = s_.State;
-  Announce(0, Filled(Translated("Battle", "%1 hits a ship!"), {s_.Sides.OpponentName}));
+  Announce(0,
+           Filled(s_.Words.Translate(BRINEFALL_TEXT("Battle", "%1 hits a ship!")), {s_.Sides.OpponentName}));
   ++state.Ships[KindOfLetter(state.PlayerGrid.at(row, column).Ship)].Hits;
   Count(state.Counters.Hits2);
   StampHome(Picture::HitMarker2, s_.Marks.Hit[row][column]);
@@ -440,9 +485,10 @@ void BattleFlow::P1ShipHit(int row, int column) {
 
 void BattleFlow::P1ShipSunk(int row, int column) {
   BattleState& state = s_.State;
-  Announce(0, Filled(Translated("Battle", "%1 sunk a ship!"), {s_.Sides.OpponentName}));
+  Announce(0,
+           Filled(s_.Words.Translate(BRINEFALL_TEXT("Battle", "%1 sunk a ship!")), {s_.Sides.OpponentName}));
   const ShipKind kind = KindOfLetter(state.PlayerGrid.at(row, column).Ship);
-  Announce(1, Translated("Battle", kOwnShipSunk[kind]));
+  Announce(1, s_.Words.Translate(kOwnShipSunk[kind]));
   ++state.Ships[kind].Hits;
   Count(state.Counters.Hits2);
   ++state.ComputerSinks;
@@ -472,12 +518,12 @@ void BattleFlow::WinGame(int winner) {
     s_.Characters.Scream(2);
     if (ClosedDuringWait(800)) return;
     s_.Characters.BGExplAnim();
-    Announce(2, Translated("Battle", "Congratulations!  You win!!!"));
+    Announce(2, s_.Words.Translate(BRINEFALL_TEXT("Battle", "Congratulations!  You win!!!")));
   } else {
     s_.Characters.Scream(1);
     if (ClosedDuringWait(800)) return;
     s_.Characters.GGExplAnim();
-    Announce(2, Translated("Battle", "You die a pitiful death."));
+    Announce(2, s_.Words.Translate(BRINEFALL_TEXT("Battle", "You die a pitiful death.")));
   }
   s_.Controls.TellMessageLines();
 }
@@ -514,12 +560,54 @@ void BattleFlow::GameOverSequence(bool humanWon) {
   s_.Controls.SetBusyCursor(false);
   s_.Time.HandlePendingEvents();
   if (s_.Controls.Closing()) return;
-  if (humanWon) {
+  // A game against another player is no score against the computer: no promotion, no high score.
+  if (humanWon && !networkGame_) {
     s_.Dialogs.CheckOfficerInc(s_.State.Counters.Score1);
     s_.Dialogs.CheckHighScore(s_.State.Counters.Score1);
   }
   s_.Controls.SetCommandsEnabled(true);
   s_.Characters.ResetExplosions();
+}
+
+void BattleFlow::RequestRemoteGame(RemoteOpponent& remote, int firstPlayer) {
+  remote_ = &remote;
+  shotInFlight_.reset();
+  remoteShot_.reset();
+  awaitingRemoteShot_ = false;
+  s_.State.FirstPlayer = firstPlayer;
+  s_.State.GameStartRequested = true;
+}
+
+void BattleFlow::RemoteAnswer(ShotResult result, ShipKind kind) {
+  if (!shotInFlight_ || s_.State.GameState != 5) return;
+  const ShotInFlight shot = *shotInFlight_;
+  shotInFlight_.reset();
+  s_.State.ComputerGrid.at(shot.Row, shot.Column).Mark = result == 'M' ? 'M' : 'H';
+  ShowShot(shot.Row, shot.Column, shot.Marker, result, kind);
+}
+
+void BattleFlow::RemoteShot(int row, int column) {
+  // It may come while this copy still starts the game (the bugle, the grids): it waits all the same.
+  if (remote_ == nullptr || remoteShot_) return;
+  remoteShot_ = RemoteCell{row, column};
+}
+
+void BattleFlow::RemoteFleet(const BoardGrid& fleet) {
+  if (!networkGame_) return;
+  for (int row = 0; row < kBoardSize; ++row)
+    for (int column = 0; column < kBoardSize; ++column)
+      s_.State.ComputerGrid.at(row, column).Ship = fleet.at(row, column).Ship;
+}
+
+void BattleFlow::RemoteGameEnded() {
+  remote_ = nullptr;
+  shotInFlight_.reset();
+  remoteShot_.reset();
+  awaitingRemoteShot_ = false;
+  if (!networkGame_ || s_.State.GameState != 5) return;
+  SetFire(false);
+  s_.Audio.MediaPlayer2().Stop();
+  s_.State.GameState = 0;
 }
 
 }  // namespace brinefall

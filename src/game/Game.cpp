@@ -15,7 +15,7 @@ Game::Game(GameEnvironment environment)
     : env_(std::move(environment)),
       Audio(env_.Channels),
       Loader(env_.DataFolder, env_.Boxes, qApp->devicePixelRatio()),
-      Window({State, Sides, Audio, env_.Time, env_.Random, Loader, env_.WaitForEvents,
+      Window({State, Sides, Audio, env_.Time, env_.Random, env_.Words, Loader, News, env_.WaitForEvents,
               [this] {
                 // The window is closing: what is not kept yet is kept before anything else stops.
                 Keeper.KeepAtClose();
@@ -26,21 +26,25 @@ Game::Game(GameEnvironment environment)
         return std::make_unique<HelpWindow>(env_.DataFolder / "help" / "brinefall.html", env_.Boxes);
       }),
       HighScoreForm([this] {
-        return std::make_unique<THighScoreForm>(env_.Boxes, *Help, Audio, env_.WorkFolder, &Window);
+        return std::make_unique<THighScoreForm>(env_.Boxes, env_.Words, *Help, Audio, env_.WorkFolder,
+                                                &Window);
       }),
-      ProfileDlg([this] { return std::make_unique<TPlayerProfileDlg>(Sides, Audio, env_.Time, &Window); }),
+      ProfileDlg([this] {
+        return std::make_unique<TPlayerProfileDlg>(Sides, env_.Words, Audio, env_.Time, &Window);
+      }),
       TechNoteDlg([this] {
         return std::make_unique<TTechNoteDlg>(
-            TechNoteServices{State.Ships, Sides, Audio, env_.Time, env_.Beeper, env_.Boxes, env_.DataFolder,
-                             [this] { return Window.Closing(); }},
+            TechNoteServices{State.Ships, Sides, Audio, env_.Time, env_.Beeper, env_.Boxes, env_.Words,
+                             env_.DataFolder, [this] { return Window.Closing(); }},
             &Window);
       }),
       FlagForm(
-          Sides, env_.Boxes, env_.Time, Loader, env_.WorkFolder, [this] { RunShipPlacement(); }, &Window),
+          Sides, env_.Boxes, env_.Words, env_.Time, Loader, env_.WorkFolder, [this] { RunShipPlacement(); },
+          &Window),
       NameDlg([this] { return std::make_unique<TNameDlg>(Sides, env_.Beeper, &Window); }),
       PlayerDialog([this] {
         return std::make_unique<TPlayerDialog>(
-            Sides, env_.Boxes, *Help, env_.WorkFolder,
+            Sides, env_.Boxes, env_.Words, *Help, env_.WorkFolder,
             [this] { return NameDlg->exec() == QDialog::Accepted; }, [this] { FlagForm.exec(); }, &Window);
       }),
       AboutBox([this] { return std::make_unique<TAboutBox>(&Window); }),
@@ -52,14 +56,14 @@ Game::Game(GameEnvironment environment)
         return std::make_unique<TShipPlaceDlg>(State, Audio, env_.Beeper, env_.Random, env_.Boxes, *Help,
                                                Loader, *DifficultyDlg, &Window);
       }),
-      Flow({State, Sides, Computer, Audio, env_.Random, env_.Time, env_.Boxes, env_.Beeper, Window.Area(),
-            Window, Figures, Chain, Window.Area().Marks(), &Keeper}),
+      Flow({State, Sides, Computer, Audio, env_.Random, env_.Time, env_.Words, env_.Boxes, env_.Beeper,
+            Window.Area(), Window, Figures, Chain, Window.Area().Marks(), &Keeper}),
       Keeper({State, Sides, Computer, env_.Random, Flow,
               [this] {
                 const TShipPlaceDlg* dialog = ShipPlaceDlg.IfBuilt();
                 return dialog && dialog->isVisible();
               }},
-             SavedGameFile(env_.WorkFolder, env_.Boxes)) {
+             SavedGameFile(env_.WorkFolder, env_.Boxes, env_.Words)) {
   Window.AttachCharacters(Figures);
   Figures.SetTurnControl(Flow);
   Window.AttachFlow(Flow);
@@ -78,10 +82,10 @@ void Game::WireChain() {
   Chain.OfficerInc = [this](int score) {
     // The results are entered once: the kept win goes first, so that a kill now never enters them twice.
     Keeper.Forget();
-    CheckOfficerInc(score, Sides, env_.Boxes, env_.WorkFolder);
+    CheckOfficerInc(score, Sides, env_.Boxes, env_.Words, env_.WorkFolder);
   };
   Chain.HighScore = [this](int score) {
-    CheckHighScore(score, Sides, env_.Boxes, env_.WorkFolder, [this] { HighScoreForm->exec(); });
+    CheckHighScore(score, Sides, env_.Boxes, env_.Words, env_.WorkFolder, [this] { HighScoreForm->exec(); });
   };
 }
 
@@ -126,7 +130,8 @@ void Game::OfferKeptGame() {
     return;
   }
   if (!env_.Boxes.Confirm(
-          Translated("Battle", "A game was left unfinished. Do you want to go on with it?"))) {
+          QCoreApplication::translate("Battle", "A game was left unfinished. Do you want to go on with it?")
+              .toStdString())) {
     Keeper.Forget();
     return;
   }

@@ -10,6 +10,7 @@
 
 #include "core/Desktop.h"
 #include "core/SavedGame.h"
+#include "core/Wording.h"
 
 namespace brinefall {
 
@@ -17,7 +18,7 @@ inline constexpr const char* kSavedGameName = "savedgame.txt";
 
 class SavedGameFile {
  public:
-  SavedGameFile(std::filesystem::path folder, MessageBoxes& boxes);
+  SavedGameFile(std::filesystem::path folder, MessageBoxes& boxes, const Translator& words);
 
   // False after an error box.
   bool Write(const SavedGame& game);
@@ -29,6 +30,7 @@ class SavedGameFile {
  private:
   std::filesystem::path folder_;
   MessageBoxes& boxes_;
+  const Translator& words_;
 };
 
 }  // namespace brinefall

@@ -23,6 +23,7 @@ using testing::FakeMessageBoxes;
 using testing::TempFolder;
 
 constexpr int kKills = 300;
+const EnglishWording kWords;
 
 // Shot k of a long game: the score counts the shots, the random state moves on with each.
 SavedGame AfterShot(int k) {
@@ -46,7 +47,7 @@ int ShotOf(const SavedGame& game) {
 [[noreturn]] void KeepForever(const std::filesystem::path& folder, std::atomic<int>& begun, int from,
                               int ready) {
   FakeMessageBoxes boxes;
-  SavedGameFile file(folder, boxes);
+  SavedGameFile file(folder, boxes, kWords);
   const char go = 1;
   if (write(ready, &go, 1) != 1) _exit(3);
   for (int k = from + 1;; ++k) {
@@ -66,7 +67,7 @@ TEST(KeptGameKillTest, AKillLosesAtMostTheShotBeingKept) {
   int kept = 0, midWrite = 0;
   {
     FakeMessageBoxes boxes;
-    ASSERT_TRUE(SavedGameFile(folder.path, boxes).Write(AfterShot(0)));
+    ASSERT_TRUE(SavedGameFile(folder.path, boxes, kWords).Write(AfterShot(0)));
   }
   for (int round = 0; round < kKills; ++round) {
     new (begun) std::atomic<int>(kept);
@@ -91,7 +92,7 @@ TEST(KeptGameKillTest, AKillLosesAtMostTheShotBeingKept) {
     const int last = begun->load();
     if (folder.Has("temp.txt")) ++midWrite;
     FakeMessageBoxes boxes;
-    const std::optional<SavedGame> game = SavedGameFile(folder.path, boxes).Read();
+    const std::optional<SavedGame> game = SavedGameFile(folder.path, boxes, kWords).Read();
     ASSERT_TRUE(game.has_value()) << "kill " << round << " while keeping shot " << last;
     ASSERT_TRUE(boxes.shown.empty()) << boxes.shown.front();
     const int shot = ShotOf(*game);

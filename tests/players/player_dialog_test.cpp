@@ -56,11 +56,12 @@ class PlayerDialogTest : public ::testing::Test {
   bool visibleWhenCountryFormOpened = true;
   TPlayerDialog dialog{players,
                        boxes,
+                       testing::kEnglish,
                        help,
                        folder.path,
                        [this] {
                          ++namesAsked;
-                         if (nameAnswer) players.HumanName = "Typed";
+                         if (nameAnswer) players.NewPlayerName = "Typed";
                          return nameAnswer;
                        },
                        [this] {
@@ -256,7 +257,7 @@ TEST_F(PlayerDialogTest, NewPlayerByOKAndByDoubleClick) {
   DoubleClickRow(0);
   EXPECT_FALSE(dialog.isVisible());
   EXPECT_EQ(countryForms, 1);
-  EXPECT_EQ(players.HumanName, "Typed");
+  EXPECT_EQ(players.NewPlayerName, "Typed");
   EXPECT_EQ(folder.Read("Players.txt"), kTwo);
 }
 
@@ -293,7 +294,8 @@ class NameDlgTest : public ::testing::Test {
   TNameDlg dialog{players, beep, nullptr};
 };
 
-// An empty name beeps and keeps the dialog open; a name is taken exactly as typed, Enter acting as OK.
+// An empty name beeps and keeps the dialog open; a name is taken exactly as typed, Enter acting as OK,
+// for the new player still to be saved: the current player stays until then.
 TEST_F(NameDlgTest, EmptyNameBeepsAndEnterActsAsOK) {
   players.HumanName = "Before";
   players.ChoosingOpponent = true;
@@ -307,14 +309,15 @@ TEST_F(NameDlgTest, EmptyNameBeepsAndEnterActsAsOK) {
   QTest::keyClick(dialog.NameEdit(), Qt::Key_Return);
   EXPECT_FALSE(dialog.isVisible());
   EXPECT_EQ(dialog.result(), QDialog::Accepted);
-  EXPECT_EQ(players.HumanName, "  Old Salt ");
+  EXPECT_EQ(players.NewPlayerName, "  Old Salt ");
+  EXPECT_EQ(players.HumanName, "Before");
   EXPECT_FALSE(players.ChoosingOpponent);
 }
 
 // At most 20 characters, no control or direction-changing characters, empty again on each opening; Cancel
 // keeps the old name.
 TEST_F(NameDlgTest, LimitsAndCancel) {
-  players.HumanName = "Before";
+  players.NewPlayerName = "Before";
   dialog.show();
   QTest::keyClicks(dialog.NameEdit(), "abcdefghijklmnopqrstuvwxyz");
   EXPECT_EQ(dialog.NameEdit()->text(), "abcdefghijklmnopqrst");
@@ -327,7 +330,7 @@ TEST_F(NameDlgTest, LimitsAndCancel) {
   dialog.NameEdit()->insert("Zoë");
   dialog.CancelBtn()->click();
   EXPECT_EQ(dialog.result(), QDialog::Rejected);
-  EXPECT_EQ(players.HumanName, "Before");
+  EXPECT_EQ(players.NewPlayerName, "Before");
   dialog.show();
   EXPECT_EQ(dialog.NameEdit()->text(), "");
 }
@@ -345,10 +348,11 @@ TEST(PlayersDialogsTest, OpenCentredOnTheMainWindow) {
   testing::FakeSound sound;
   testing::FakeClock clock;
   Players players = testing::Human("Blue Leader", "United States", "Cadet");
-  TPlayerDialog playerDialog{players, boxes, help, folder.path, [] { return false; }, [] {}, &main};
+  TPlayerDialog playerDialog{players, boxes, testing::kEnglish, help, folder.path, [] { return false; },
+                             [] {},   &main};
   TNameDlg nameDialog{players, beep, &main};
-  TPlayerProfileDlg profile{players, sound.sound, clock, &main};
-  THighScoreForm highScores{boxes, help, sound.sound, folder.path, &main};
+  TPlayerProfileDlg profile{players, testing::kEnglish, sound.sound, clock, &main};
+  THighScoreForm highScores{boxes, testing::kEnglish, help, sound.sound, folder.path, &main};
   for (QDialog* dialog : std::initializer_list<QDialog*>{&playerDialog, &nameDialog, &profile, &highScores}) {
     SCOPED_TRACE(dialog->windowTitle().toStdString());
     dialog->show();
