@@ -92,6 +92,9 @@ class BattleFlow : public TurnControl {
   void ComputersTurn() override;
   void GameOverSequence(bool humanWon) override;
 
+  // Whether the opponent is a player on another machine (asked for, or playing).
+  bool PlaysRemote() const { return remote_ != nullptr || networkGame_; }
+
   // The target-grid cell being handled, or -1 when none.
   int AimColumn = -1;
   int AimRow = -1;

@@ -25,7 +25,10 @@ void GameKeeper::Write(const SavedGame& game) {
 
 void GameKeeper::Keep(int nextPlayer) {
   const BattleState& state = p_.State;
-  if (state.GameState == kShipKinds) {
+  // A game against a player on another machine cannot be taken up again alone: it is never kept.
+  if (p_.Flow.PlaysRemote()) {
+    Forget();
+  } else if (state.GameState == kShipKinds) {
     battleKept_ = true;
     Write(Snapshot(SavedPhase::Battle, nextPlayer));
   } else if (state.HumanSinks == kShipKinds) {
@@ -37,6 +40,7 @@ void GameKeeper::Keep(int nextPlayer) {
 
 void GameKeeper::KeepAtClose() {
   const BattleState& state = p_.State;
+  if (p_.Flow.PlaysRemote()) return;
   const bool laid =
       std::any_of(state.Ships.begin(), state.Ships.end(), [](const ShipRecord& ship) { return ship.Placed; });
   const bool placing = p_.PlacementOpen && p_.PlacementOpen() && state.GameState < kShipKinds && laid;

@@ -3,7 +3,7 @@
 // signal never loses it: after every shot (a kill loses at most the shot being fired), and when the
 // window closes during the ship placement or the start of a game. A finished game leaves nothing, but a
 // win whose finale was cut short stays kept until its promotion and score are entered. At the next start
-// the player is offered the kept game back.
+// the player is offered the kept game back. A network game is never kept.
 
 #include <functional>
 #include <optional>
