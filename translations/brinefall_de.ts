@@ -861,6 +861,14 @@
         <source>&lt;b&gt;Alt+R&lt;/b&gt; presses Random, which places the ships you have not placed yourself.</source>
         <translation>&lt;b&gt;Alt+Z&lt;/b&gt; drückt Zufall, das die Schiffe aufstellt, die Sie nicht selbst aufgestellt haben.</translation>
     </message>
+    <message>
+        <source>&lt;b&gt;H&lt;/b&gt;</source>
+        <translation>&lt;b&gt;H&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Read your own board: the keys go to it, on the square the enemy fired at last, and the arrow keys move from square to square, each told by a screen reader. &lt;b&gt;H&lt;/b&gt; or &lt;b&gt;Escape&lt;/b&gt; goes back to the enemy grid, with the frame where you left it.</source>
+        <translation>Das eigene Feld lesen: Die Tasten wechseln dorthin, auf das Feld, auf das der Gegner zuletzt geschossen hat, und die Pfeiltasten gehen von Feld zu Feld, jedes vom Bildschirmleser angesagt. &lt;b&gt;H&lt;/b&gt; oder &lt;b&gt;Escape&lt;/b&gt; führt zurück zum feindlichen Gitter, mit dem Rahmen, wo Sie ihn gelassen haben.</translation>
+    </message>
 </context>
 <context>
     <name>HelpWindow</name>
@@ -916,10 +924,6 @@
         <translation>Ihre Flotte</translation>
     </message>
     <message>
-        <source>Your ships and the opponent&apos;s shots at them.</source>
-        <translation>Ihre Schiffe und die Schüsse des Gegners darauf.</translation>
-    </message>
-    <message>
         <source>open water</source>
         <translation>offenes Wasser</translation>
     </message>
@@ -938,6 +942,10 @@
     <message>
         <source>%1, %2, %3</source>
         <translation>%1, %2, %3</translation>
+    </message>
+    <message>
+        <source>Your ships and the opponent&apos;s shots at them. The arrow keys move, H goes back to the target grid.</source>
+        <translation>Ihre Schiffe und die Schüsse des Gegners darauf. Die Pfeiltasten bewegen, H führt zurück zum Zielgitter.</translation>
     </message>
 </context>
 <context>
@@ -2093,10 +2101,6 @@ Eine Seeschlacht gegen den Computer.
         <translation>Zielgitter</translation>
     </message>
     <message>
-        <source>Your shots at the opponent&apos;s fleet. The arrow keys aim, Enter fires.</source>
-        <translation>Ihre Schüsse auf die Flotte des Gegners. Die Pfeiltasten zielen, die Eingabetaste feuert.</translation>
-    </message>
-    <message>
         <source>miss</source>
         <translation>Fehlschuss</translation>
     </message>
@@ -2115,6 +2119,10 @@ Eine Seeschlacht gegen den Computer.
     <message>
         <source>%1, %2</source>
         <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>Your shots at the opponent&apos;s fleet. The arrow keys aim, Enter fires, H reads your fleet.</source>
+        <translation>Ihre Schüsse auf die Flotte des Gegners. Die Pfeiltasten zielen, die Eingabetaste feuert, H liest Ihre Flotte.</translation>
     </message>
 </context>
 <context>

@@ -861,6 +861,14 @@
         <source>&lt;b&gt;Alt+R&lt;/b&gt; presses Random, which places the ships you have not placed yourself.</source>
         <translation>&lt;b&gt;Alt+R&lt;/b&gt; pulsa Azar, que coloca los barcos que no haya colocado usted.</translation>
     </message>
+    <message>
+        <source>&lt;b&gt;H&lt;/b&gt;</source>
+        <translation>&lt;b&gt;H&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Read your own board: the keys go to it, on the square the enemy fired at last, and the arrow keys move from square to square, each told by a screen reader. &lt;b&gt;H&lt;/b&gt; or &lt;b&gt;Escape&lt;/b&gt; goes back to the enemy grid, with the frame where you left it.</source>
+        <translation>Leer su propio tablero: las teclas pasan a él, en la casilla donde disparó el enemigo por última vez, y las flechas van de casilla en casilla, cada una anunciada por el lector de pantalla. &lt;b&gt;H&lt;/b&gt; o &lt;b&gt;Escape&lt;/b&gt; vuelve a la cuadrícula enemiga, con el marco donde lo dejó.</translation>
+    </message>
 </context>
 <context>
     <name>HelpWindow</name>
@@ -916,10 +924,6 @@
         <translation>Su flota</translation>
     </message>
     <message>
-        <source>Your ships and the opponent&apos;s shots at them.</source>
-        <translation>Sus barcos y los disparos del adversario contra ellos.</translation>
-    </message>
-    <message>
         <source>open water</source>
         <translation>agua libre</translation>
     </message>
@@ -938,6 +942,10 @@
     <message>
         <source>%1, %2, %3</source>
         <translation>%1, %2, %3</translation>
+    </message>
+    <message>
+        <source>Your ships and the opponent&apos;s shots at them. The arrow keys move, H goes back to the target grid.</source>
+        <translation>Sus barcos y los disparos del adversario contra ellos. Las flechas mueven, H vuelve a la cuadrícula de tiro.</translation>
     </message>
 </context>
 <context>
@@ -2093,10 +2101,6 @@ Una batalla naval contra el ordenador.
         <translation>Cuadrícula de tiro</translation>
     </message>
     <message>
-        <source>Your shots at the opponent&apos;s fleet. The arrow keys aim, Enter fires.</source>
-        <translation>Sus disparos a la flota adversaria. Las flechas apuntan, Intro dispara.</translation>
-    </message>
-    <message>
         <source>miss</source>
         <translation>agua</translation>
     </message>
@@ -2115,6 +2119,10 @@ Una batalla naval contra el ordenador.
     <message>
         <source>%1, %2</source>
         <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>Your shots at the opponent&apos;s fleet. The arrow keys aim, Enter fires, H reads your fleet.</source>
+        <translation>Sus disparos a la flota adversaria. Las flechas apuntan, Intro dispara, H lee su flota.</translation>
     </message>
 </context>
 <context>

@@ -861,6 +861,14 @@
         <source>&lt;b&gt;Alt+R&lt;/b&gt; presses Random, which places the ships you have not placed yourself.</source>
         <translation>&lt;b&gt;Alt+H&lt;/b&gt; appuie sur Hasard, qui place les navires que vous n&apos;avez pas placés vous-même.</translation>
     </message>
+    <message>
+        <source>&lt;b&gt;H&lt;/b&gt;</source>
+        <translation>&lt;b&gt;H&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Read your own board: the keys go to it, on the square the enemy fired at last, and the arrow keys move from square to square, each told by a screen reader. &lt;b&gt;H&lt;/b&gt; or &lt;b&gt;Escape&lt;/b&gt; goes back to the enemy grid, with the frame where you left it.</source>
+        <translation>Lire votre propre plateau : les touches y passent, sur la case où l'ennemi a tiré en dernier, et les flèches vont de case en case, chacune annoncée par le lecteur d'écran. &lt;b&gt;H&lt;/b&gt; ou &lt;b&gt;Échap&lt;/b&gt; ramène à la grille ennemie, avec le cadre là où vous l'aviez laissé.</translation>
+    </message>
 </context>
 <context>
     <name>HelpWindow</name>
@@ -916,10 +924,6 @@
         <translation>Votre flotte</translation>
     </message>
     <message>
-        <source>Your ships and the opponent&apos;s shots at them.</source>
-        <translation>Vos navires et les tirs de l&apos;adversaire sur eux.</translation>
-    </message>
-    <message>
         <source>open water</source>
         <translation>eau libre</translation>
     </message>
@@ -938,6 +942,10 @@
     <message>
         <source>%1, %2, %3</source>
         <translation>%1, %2, %3</translation>
+    </message>
+    <message>
+        <source>Your ships and the opponent&apos;s shots at them. The arrow keys move, H goes back to the target grid.</source>
+        <translation>Vos navires et les tirs de l'adversaire sur eux. Les flèches déplacent, H ramène à la grille de tir.</translation>
     </message>
 </context>
 <context>
@@ -2093,10 +2101,6 @@ Une bataille navale contre l&apos;ordinateur.
         <translation>Grille de tir</translation>
     </message>
     <message>
-        <source>Your shots at the opponent&apos;s fleet. The arrow keys aim, Enter fires.</source>
-        <translation>Vos tirs sur la flotte adverse. Les flèches visent, Entrée tire.</translation>
-    </message>
-    <message>
         <source>miss</source>
         <translation>raté</translation>
     </message>
@@ -2115,6 +2119,10 @@ Une bataille navale contre l&apos;ordinateur.
     <message>
         <source>%1, %2</source>
         <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>Your shots at the opponent&apos;s fleet. The arrow keys aim, Enter fires, H reads your fleet.</source>
+        <translation>Vos tirs sur la flotte adverse. Les flèches visent, Entrée tire, H lit votre flotte.</translation>
     </message>
 </context>
 <context>

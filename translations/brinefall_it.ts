@@ -861,6 +861,14 @@
         <source>&lt;b&gt;Alt+R&lt;/b&gt; presses Random, which places the ships you have not placed yourself.</source>
         <translation>&lt;b&gt;Alt+C&lt;/b&gt; preme Casuale, che dispone le navi che non hai disposto tu.</translation>
     </message>
+    <message>
+        <source>&lt;b&gt;H&lt;/b&gt;</source>
+        <translation>&lt;b&gt;H&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Read your own board: the keys go to it, on the square the enemy fired at last, and the arrow keys move from square to square, each told by a screen reader. &lt;b&gt;H&lt;/b&gt; or &lt;b&gt;Escape&lt;/b&gt; goes back to the enemy grid, with the frame where you left it.</source>
+        <translation>Leggere il proprio campo: i tasti passano lì, sulla casella dove il nemico ha sparato per ultimo, e le frecce vanno di casella in casella, ognuna annunciata dal lettore di schermo. &lt;b&gt;H&lt;/b&gt; o &lt;b&gt;Esc&lt;/b&gt; torna alla griglia nemica, con la cornice dove l'avevi lasciata.</translation>
+    </message>
 </context>
 <context>
     <name>HelpWindow</name>
@@ -916,10 +924,6 @@
         <translation>La tua flotta</translation>
     </message>
     <message>
-        <source>Your ships and the opponent&apos;s shots at them.</source>
-        <translation>Le tue navi e i colpi dell&apos;avversario su di esse.</translation>
-    </message>
-    <message>
         <source>open water</source>
         <translation>acqua libera</translation>
     </message>
@@ -938,6 +942,10 @@
     <message>
         <source>%1, %2, %3</source>
         <translation>%1, %2, %3</translation>
+    </message>
+    <message>
+        <source>Your ships and the opponent&apos;s shots at them. The arrow keys move, H goes back to the target grid.</source>
+        <translation>Le tue navi e i colpi dell'avversario su di esse. Le frecce spostano, H torna alla griglia di tiro.</translation>
     </message>
 </context>
 <context>
@@ -2093,10 +2101,6 @@ Una battaglia navale contro il computer.
         <translation>Griglia di tiro</translation>
     </message>
     <message>
-        <source>Your shots at the opponent&apos;s fleet. The arrow keys aim, Enter fires.</source>
-        <translation>I tuoi colpi sulla flotta avversaria. Le frecce mirano, Invio spara.</translation>
-    </message>
-    <message>
         <source>miss</source>
         <translation>acqua</translation>
     </message>
@@ -2115,6 +2119,10 @@ Una battaglia navale contro il computer.
     <message>
         <source>%1, %2</source>
         <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>Your shots at the opponent&apos;s fleet. The arrow keys aim, Enter fires, H reads your fleet.</source>
+        <translation>I tuoi colpi sulla flotta avversaria. Le frecce mirano, Invio spara, H legge la tua flotta.</translation>
     </message>
 </context>
 <context>

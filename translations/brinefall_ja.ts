@@ -861,6 +861,14 @@
         <source>&lt;b&gt;Alt+R&lt;/b&gt; presses Random, which places the ships you have not placed yourself.</source>
         <translation>&lt;b&gt;Alt+R&lt;/b&gt; で、自分で置いていない艦を配置する「自動」を押します。</translation>
     </message>
+    <message>
+        <source>&lt;b&gt;H&lt;/b&gt;</source>
+        <translation>&lt;b&gt;H&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Read your own board: the keys go to it, on the square the enemy fired at last, and the arrow keys move from square to square, each told by a screen reader. &lt;b&gt;H&lt;/b&gt; or &lt;b&gt;Escape&lt;/b&gt; goes back to the enemy grid, with the frame where you left it.</source>
+        <translation>自分の盤を読む：キーが自分の盤に移り、敵が最後に撃ったマスから始まります。矢印キーでマスからマスへ動き、スクリーンリーダーがそれぞれを読み上げます。&lt;b&gt;H&lt;/b&gt; または &lt;b&gt;Esc&lt;/b&gt; で敵の盤に戻り、枠は元の場所のままです。</translation>
+    </message>
 </context>
 <context>
     <name>HelpWindow</name>
@@ -916,10 +924,6 @@
         <translation>自艦隊</translation>
     </message>
     <message>
-        <source>Your ships and the opponent&apos;s shots at them.</source>
-        <translation>自分の艦と、それに対する相手の砲撃。</translation>
-    </message>
-    <message>
         <source>open water</source>
         <translation>海面</translation>
     </message>
@@ -938,6 +942,10 @@
     <message>
         <source>%1, %2, %3</source>
         <translation>%1、%2、%3</translation>
+    </message>
+    <message>
+        <source>Your ships and the opponent&apos;s shots at them. The arrow keys move, H goes back to the target grid.</source>
+        <translation>自分の艦と、それに対する相手の砲撃。矢印キーで移動し、H で照準の盤に戻ります。</translation>
     </message>
 </context>
 <context>
@@ -2093,10 +2101,6 @@ A naval battle against the computer.
         <translation>目標の海図</translation>
     </message>
     <message>
-        <source>Your shots at the opponent&apos;s fleet. The arrow keys aim, Enter fires.</source>
-        <translation>相手の艦隊への砲撃。矢印キーで狙い、Enter で撃ちます。</translation>
-    </message>
-    <message>
         <source>miss</source>
         <translation>外れ</translation>
     </message>
@@ -2115,6 +2119,10 @@ A naval battle against the computer.
     <message>
         <source>%1, %2</source>
         <translation>%1、%2</translation>
+    </message>
+    <message>
+        <source>Your shots at the opponent&apos;s fleet. The arrow keys aim, Enter fires, H reads your fleet.</source>
+        <translation>相手の艦隊への砲撃。矢印キーで狙い、Enter で撃ち、H で自分の艦隊を読みます。</translation>
     </message>
 </context>
 <context>

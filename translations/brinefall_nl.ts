@@ -861,6 +861,14 @@
         <source>&lt;b&gt;Alt+R&lt;/b&gt; presses Random, which places the ships you have not placed yourself.</source>
         <translation>&lt;b&gt;Alt+L&lt;/b&gt; drukt op Lukraak, dat de schepen neerzet die u niet zelf hebt neergezet.</translation>
     </message>
+    <message>
+        <source>&lt;b&gt;H&lt;/b&gt;</source>
+        <translation>&lt;b&gt;H&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Read your own board: the keys go to it, on the square the enemy fired at last, and the arrow keys move from square to square, each told by a screen reader. &lt;b&gt;H&lt;/b&gt; or &lt;b&gt;Escape&lt;/b&gt; goes back to the enemy grid, with the frame where you left it.</source>
+        <translation>Uw eigen bord lezen: de toetsen gaan erheen, naar het vak waar de vijand het laatst op schoot, en de pijltoetsen gaan van vak naar vak, elk aangekondigd door de schermlezer. &lt;b&gt;H&lt;/b&gt; of &lt;b&gt;Escape&lt;/b&gt; gaat terug naar het vijandelijke raster, met het kader waar u het liet.</translation>
+    </message>
 </context>
 <context>
     <name>HelpWindow</name>
@@ -916,10 +924,6 @@
         <translation>Uw vloot</translation>
     </message>
     <message>
-        <source>Your ships and the opponent&apos;s shots at them.</source>
-        <translation>Uw schepen en de schoten van de tegenstander erop.</translation>
-    </message>
-    <message>
         <source>open water</source>
         <translation>open water</translation>
     </message>
@@ -938,6 +942,10 @@
     <message>
         <source>%1, %2, %3</source>
         <translation>%1, %2, %3</translation>
+    </message>
+    <message>
+        <source>Your ships and the opponent&apos;s shots at them. The arrow keys move, H goes back to the target grid.</source>
+        <translation>Uw schepen en de schoten van de tegenstander erop. De pijltoetsen bewegen, H gaat terug naar het doelraster.</translation>
     </message>
 </context>
 <context>
@@ -2093,10 +2101,6 @@ Een zeeslag tegen de computer.
         <translation>Doelraster</translation>
     </message>
     <message>
-        <source>Your shots at the opponent&apos;s fleet. The arrow keys aim, Enter fires.</source>
-        <translation>Uw schoten op de vloot van de tegenstander. De pijltoetsen richten, Enter vuurt.</translation>
-    </message>
-    <message>
         <source>miss</source>
         <translation>mis</translation>
     </message>
@@ -2115,6 +2119,10 @@ Een zeeslag tegen de computer.
     <message>
         <source>%1, %2</source>
         <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>Your shots at the opponent&apos;s fleet. The arrow keys aim, Enter fires, H reads your fleet.</source>
+        <translation>Uw schoten op de vloot van de tegenstander. De pijltoetsen richten, Enter vuurt, H leest uw vloot.</translation>
     </message>
 </context>
 <context>

@@ -861,6 +861,14 @@
         <source>&lt;b&gt;Alt+R&lt;/b&gt; presses Random, which places the ships you have not placed yourself.</source>
         <translation>&lt;b&gt;Alt+L&lt;/b&gt; naciska Losowo, co rozmieszcza okręty, których nie rozmieściłeś sam.</translation>
     </message>
+    <message>
+        <source>&lt;b&gt;H&lt;/b&gt;</source>
+        <translation>&lt;b&gt;H&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Read your own board: the keys go to it, on the square the enemy fired at last, and the arrow keys move from square to square, each told by a screen reader. &lt;b&gt;H&lt;/b&gt; or &lt;b&gt;Escape&lt;/b&gt; goes back to the enemy grid, with the frame where you left it.</source>
+        <translation>Odczytanie własnej planszy: klawisze przechodzą do niej, na pole, w które wróg strzelił ostatnio, a strzałki przechodzą z pola na pole, każde odczytane przez czytnik ekranu. &lt;b&gt;H&lt;/b&gt; lub &lt;b&gt;Escape&lt;/b&gt; wraca do siatki wroga, z ramką tam, gdzie ją zostawiono.</translation>
+    </message>
 </context>
 <context>
     <name>HelpWindow</name>
@@ -916,10 +924,6 @@
         <translation>Twoja flota</translation>
     </message>
     <message>
-        <source>Your ships and the opponent&apos;s shots at them.</source>
-        <translation>Twoje okręty i strzały przeciwnika w nie.</translation>
-    </message>
-    <message>
         <source>open water</source>
         <translation>wolna woda</translation>
     </message>
@@ -938,6 +942,10 @@
     <message>
         <source>%1, %2, %3</source>
         <translation>%1, %2, %3</translation>
+    </message>
+    <message>
+        <source>Your ships and the opponent&apos;s shots at them. The arrow keys move, H goes back to the target grid.</source>
+        <translation>Twoje okręty i strzały przeciwnika w nie. Strzałki przesuwają, H wraca do siatki celowania.</translation>
     </message>
 </context>
 <context>
@@ -2093,10 +2101,6 @@ Bitwa morska z komputerem.
         <translation>Siatka celów</translation>
     </message>
     <message>
-        <source>Your shots at the opponent&apos;s fleet. The arrow keys aim, Enter fires.</source>
-        <translation>Twoje strzały we flotę przeciwnika. Strzałki celują, Enter strzela.</translation>
-    </message>
-    <message>
         <source>miss</source>
         <translation>pudło</translation>
     </message>
@@ -2115,6 +2119,10 @@ Bitwa morska z komputerem.
     <message>
         <source>%1, %2</source>
         <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>Your shots at the opponent&apos;s fleet. The arrow keys aim, Enter fires, H reads your fleet.</source>
+        <translation>Twoje strzały we flotę przeciwnika. Strzałki celują, Enter strzela, H odczytuje twoją flotę.</translation>
     </message>
 </context>
 <context>

@@ -861,6 +861,14 @@
         <source>&lt;b&gt;Alt+R&lt;/b&gt; presses Random, which places the ships you have not placed yourself.</source>
         <translation>&lt;b&gt;Alt+R&lt;/b&gt; aperta Aleatório, que posiciona os navios que você não posicionou.</translation>
     </message>
+    <message>
+        <source>&lt;b&gt;H&lt;/b&gt;</source>
+        <translation>&lt;b&gt;H&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Read your own board: the keys go to it, on the square the enemy fired at last, and the arrow keys move from square to square, each told by a screen reader. &lt;b&gt;H&lt;/b&gt; or &lt;b&gt;Escape&lt;/b&gt; goes back to the enemy grid, with the frame where you left it.</source>
+        <translation>Ler o seu próprio tabuleiro: as teclas passam para ele, na casa onde o inimigo atirou por último, e as setas vão de casa em casa, cada uma anunciada pelo leitor de tela. &lt;b&gt;H&lt;/b&gt; ou &lt;b&gt;Esc&lt;/b&gt; volta à grade inimiga, com a moldura onde você a deixou.</translation>
+    </message>
 </context>
 <context>
     <name>HelpWindow</name>
@@ -916,10 +924,6 @@
         <translation>Sua frota</translation>
     </message>
     <message>
-        <source>Your ships and the opponent&apos;s shots at them.</source>
-        <translation>Seus navios e os tiros do adversário neles.</translation>
-    </message>
-    <message>
         <source>open water</source>
         <translation>água livre</translation>
     </message>
@@ -938,6 +942,10 @@
     <message>
         <source>%1, %2, %3</source>
         <translation>%1, %2, %3</translation>
+    </message>
+    <message>
+        <source>Your ships and the opponent&apos;s shots at them. The arrow keys move, H goes back to the target grid.</source>
+        <translation>Seus navios e os tiros do adversário neles. As setas movem, H volta à grade de tiro.</translation>
     </message>
 </context>
 <context>
@@ -2093,10 +2101,6 @@ Uma batalha naval contra o computador.
         <translation>Grade de tiro</translation>
     </message>
     <message>
-        <source>Your shots at the opponent&apos;s fleet. The arrow keys aim, Enter fires.</source>
-        <translation>Seus tiros na frota adversária. As setas miram, Enter atira.</translation>
-    </message>
-    <message>
         <source>miss</source>
         <translation>erro</translation>
     </message>
@@ -2115,6 +2119,10 @@ Uma batalha naval contra o computador.
     <message>
         <source>%1, %2</source>
         <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>Your shots at the opponent&apos;s fleet. The arrow keys aim, Enter fires, H reads your fleet.</source>
+        <translation>Seus tiros na frota adversária. As setas miram, Enter atira, H lê a sua frota.</translation>
     </message>
 </context>
 <context>

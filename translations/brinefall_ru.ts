@@ -861,6 +861,14 @@
         <source>&lt;b&gt;Alt+R&lt;/b&gt; presses Random, which places the ships you have not placed yourself.</source>
         <translation>&lt;b&gt;Alt+Н&lt;/b&gt; нажимает «Наугад», что расставляет корабли, которые вы не поставили сами.</translation>
     </message>
+    <message>
+        <source>&lt;b&gt;H&lt;/b&gt;</source>
+        <translation>&lt;b&gt;H&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Read your own board: the keys go to it, on the square the enemy fired at last, and the arrow keys move from square to square, each told by a screen reader. &lt;b&gt;H&lt;/b&gt; or &lt;b&gt;Escape&lt;/b&gt; goes back to the enemy grid, with the frame where you left it.</source>
+        <translation>Прочитать своё поле: клавиши переходят к нему, на клетку последнего выстрела противника, а стрелки ведут от клетки к клетке, каждую называет экранный диктор. &lt;b&gt;H&lt;/b&gt; или &lt;b&gt;Escape&lt;/b&gt; возвращает к полю противника, рамка остаётся там, где вы её оставили.</translation>
+    </message>
 </context>
 <context>
     <name>HelpWindow</name>
@@ -916,10 +924,6 @@
         <translation>Ваш флот</translation>
     </message>
     <message>
-        <source>Your ships and the opponent&apos;s shots at them.</source>
-        <translation>Ваши корабли и выстрелы противника по ним.</translation>
-    </message>
-    <message>
         <source>open water</source>
         <translation>чистая вода</translation>
     </message>
@@ -938,6 +942,10 @@
     <message>
         <source>%1, %2, %3</source>
         <translation>%1, %2, %3</translation>
+    </message>
+    <message>
+        <source>Your ships and the opponent&apos;s shots at them. The arrow keys move, H goes back to the target grid.</source>
+        <translation>Ваши корабли и выстрелы противника по ним. Стрелки перемещают, H возвращает к полю прицеливания.</translation>
     </message>
 </context>
 <context>
@@ -2093,10 +2101,6 @@ A naval battle against the computer.
         <translation>Сетка целей</translation>
     </message>
     <message>
-        <source>Your shots at the opponent&apos;s fleet. The arrow keys aim, Enter fires.</source>
-        <translation>Ваши выстрелы по флоту противника. Стрелки наводят, Enter стреляет.</translation>
-    </message>
-    <message>
         <source>miss</source>
         <translation>мимо</translation>
     </message>
@@ -2115,6 +2119,10 @@ A naval battle against the computer.
     <message>
         <source>%1, %2</source>
         <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>Your shots at the opponent&apos;s fleet. The arrow keys aim, Enter fires, H reads your fleet.</source>
+        <translation>Ваши выстрелы по флоту противника. Стрелки наводят, Enter стреляет, H читает ваш флот.</translation>
     </message>
 </context>
 <context>

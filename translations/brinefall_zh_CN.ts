@@ -861,6 +861,14 @@
         <source>&lt;b&gt;Alt+R&lt;/b&gt; presses Random, which places the ships you have not placed yourself.</source>
         <translation>&lt;b&gt;Alt+R&lt;/b&gt; 按下“随机”，布置你没有亲手布置的舰船。</translation>
     </message>
+    <message>
+        <source>&lt;b&gt;H&lt;/b&gt;</source>
+        <translation>&lt;b&gt;H&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Read your own board: the keys go to it, on the square the enemy fired at last, and the arrow keys move from square to square, each told by a screen reader. &lt;b&gt;H&lt;/b&gt; or &lt;b&gt;Escape&lt;/b&gt; goes back to the enemy grid, with the frame where you left it.</source>
+        <translation>查看自己的棋盘：按键转到自己的棋盘，从敌人最后射击的方格开始，方向键逐格移动，屏幕阅读器读出每一格。按 &lt;b&gt;H&lt;/b&gt; 或 &lt;b&gt;Esc&lt;/b&gt; 回到敌方网格，瞄准框仍在原处。</translation>
+    </message>
 </context>
 <context>
     <name>HelpWindow</name>
@@ -916,10 +924,6 @@
         <translation>你的舰队</translation>
     </message>
     <message>
-        <source>Your ships and the opponent&apos;s shots at them.</source>
-        <translation>你的舰船以及对手对它们的炮击。</translation>
-    </message>
-    <message>
         <source>open water</source>
         <translation>空旷水域</translation>
     </message>
@@ -938,6 +942,10 @@
     <message>
         <source>%1, %2, %3</source>
         <translation>%1，%2，%3</translation>
+    </message>
+    <message>
+        <source>Your ships and the opponent&apos;s shots at them. The arrow keys move, H goes back to the target grid.</source>
+        <translation>你的舰船以及对手对它们的炮击。方向键移动，H 返回瞄准网格。</translation>
     </message>
 </context>
 <context>
@@ -2092,10 +2100,6 @@ A naval battle against the computer.
         <translation>目标网格</translation>
     </message>
     <message>
-        <source>Your shots at the opponent&apos;s fleet. The arrow keys aim, Enter fires.</source>
-        <translation>你对对手舰队的炮击。方向键瞄准，回车开火。</translation>
-    </message>
-    <message>
         <source>miss</source>
         <translation>未中</translation>
     </message>
@@ -2114,6 +2118,10 @@ A naval battle against the computer.
     <message>
         <source>%1, %2</source>
         <translation>%1，%2</translation>
+    </message>
+    <message>
+        <source>Your shots at the opponent&apos;s fleet. The arrow keys aim, Enter fires, H reads your fleet.</source>
+        <translation>你对对手舰队的炮击。方向键瞄准，回车开火，H 查看你的舰队。</translation>
     </message>
 </context>
 <context>
