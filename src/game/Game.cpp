@@ -39,13 +39,21 @@ Game::Game(GameEnvironment environment)
             &Window);
       }),
       FlagForm(
-          Sides, env_.Boxes, env_.Words, env_.Time, Loader, env_.WorkFolder, [this] { RunShipPlacement(); },
+          Sides, env_.Boxes, env_.Words, env_.Time, Loader, env_.WorkFolder,
+          [this] {
+            if (!choosingForNetwork_) RunShipPlacement();
+          },
           &Window),
       NameDlg([this] { return std::make_unique<TNameDlg>(Sides, env_.Beeper, &Window); }),
       PlayerDialog([this] {
         return std::make_unique<TPlayerDialog>(
             Sides, env_.Boxes, env_.Words, *Help, env_.WorkFolder,
-            [this] { return NameDlg->exec() == QDialog::Accepted; }, [this] { FlagForm.exec(); }, &Window);
+            [this] { return NameDlg->exec() == QDialog::Accepted; },
+            [this] {
+              // A new player still chooses the country to defend.
+              if (!choosingForNetwork_ || Sides.HumanCountry.empty()) FlagForm.exec();
+            },
+            &Window);
       }),
       AboutBox([this] { return std::make_unique<TAboutBox>(&Window); }),
       SoundDlg([this] { return std::make_unique<TSoundDlg>(Audio, &Window); }),
@@ -58,12 +66,24 @@ Game::Game(GameEnvironment environment)
       }),
       Flow({State, Sides, Computer, Audio, env_.Random, env_.Time, env_.Words, env_.Boxes, env_.Beeper,
             Window.Area(), Window, Figures, Chain, Window.Area().Marks(), &Keeper}),
-      Keeper({State, Sides, Computer, env_.Random, Flow,
-              [this] {
-                const TShipPlaceDlg* dialog = ShipPlaceDlg.IfBuilt();
-                return dialog && dialog->isVisible();
-              }},
-             SavedGameFile(env_.WorkFolder, env_.Boxes, env_.Words)) {
+      Keeper({State, Sides, Computer, env_.Random, Flow, [this] { return placingAgainstComputer_; }},
+             SavedGameFile(env_.WorkFolder, env_.Boxes, env_.Words)),
+      Network({env_.WorkFolder, env_.Boxes, env_.Words, [this]() -> HelpViewer& { return *Help; }, Window,
+               State, Sides, Flow,
+               [this] {
+                 choosingForNetwork_ = true;
+                 Chain.ShowPlayerDialog();
+                 choosingForNetwork_ = false;
+               },
+               [this](std::function<void()> ask) {
+                 ShipPlaceDlg->SetStartQuestion(std::move(ask));
+                 ShipPlaceDlg->exec();
+                 ShipPlaceDlg->SetStartQuestion({});
+               },
+               [this] {
+                 if (QDialog* placement = ShipPlaceDlg.IfBuilt()) placement->reject();
+               },
+               [this](int line, const std::string& text) { Window.SetMessageLine(line, text); }}) {
   Window.AttachCharacters(Figures);
   Figures.SetTurnControl(Flow);
   Window.AttachFlow(Flow);
@@ -96,6 +116,7 @@ void Game::WireCommands() {
   commands.ShowHighScores = [this] { HighScoreForm->exec(); };
   commands.ShowProfile = [this] { ProfileDlg->exec(); };
   commands.ShowAbout = [this] { AboutBox->exec(); };
+  commands.ShowNetworkGame = [this] { Network.Open(); };
   commands.ShowTechNotes = [this](char ship) { TechNoteDlg->ShowNotes(ship); };
   commands.PositionedBox = env_.PositionedBox;
   Window.SetCommands(std::move(commands));
@@ -103,7 +124,9 @@ void Game::WireCommands() {
 
 void Game::RunShipPlacement() {
   if (!resumingPlacement_) Keeper.Forget();
+  placingAgainstComputer_ = true;
   ShipPlaceDlg->exec();
+  placingAgainstComputer_ = false;
   // A placement given up gives up the game; one cut short by the window's closing was kept.
   if (State.GameState != kShipKinds && !Window.Closing()) Keeper.Forget();
 }

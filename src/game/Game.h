@@ -16,6 +16,7 @@
 #include "core/Targeting.h"
 #include "core/Wording.h"
 #include "game/GameKeeper.h"
+#include "game/NetworkPlay.h"
 #include "platform/Announcer.h"
 #include "platform/HeldKeys.h"
 #include "platform/HelpWindow.h"
@@ -116,6 +117,7 @@ class Game {
   DialogChain Chain;
   BattleFlow Flow;
   GameKeeper Keeper;
+  NetworkPlay Network;
 
   // The game kept from an earlier run, offered back: a win cut short gets its results, a game in
   // progress is resumed if the player says so, and is given up otherwise.
@@ -128,6 +130,11 @@ class Game {
   void RunShipPlacement();
   void Restore(const SavedGame& kept);
   bool resumingPlacement_ = false;
+  // The ship placement of a game against the computer is open (a network game's is not kept).
+  bool placingAgainstComputer_ = false;
+  // The Players dialog is open for a network game: the choice ends with the player, not with the
+  // opponent's country and the placement of a game against the computer.
+  bool choosingForNetwork_ = false;
 };
 
 }  // namespace brinefall

@@ -25,7 +25,7 @@ struct KeeperParts {
   const ComputerOpponent& Computer;
   RandomSource& Random;
   const BattleFlow& Flow;
-  // Whether the ship placement dialog is open.
+  // Whether the ship placement of a game against the computer is open.
   std::function<bool()> PlacementOpen;
 };
 
