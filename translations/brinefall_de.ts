@@ -1715,6 +1715,10 @@ Das Spiel wartet bis zu einer Minute auf ihre Rückkehr.</translation>
         <source>&amp;Leave the Game</source>
         <translation>Spiel &amp;verlassen</translation>
     </message>
+    <message>
+        <source>The game ends without a result.</source>
+        <translation>Das Spiel endet ohne Ergebnis.</translation>
+    </message>
 </context>
 <context>
     <name>Opponents</name>

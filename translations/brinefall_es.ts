@@ -1715,6 +1715,10 @@ La partida espera hasta un minuto a que vuelva.</translation>
         <source>&amp;Leave the Game</source>
         <translation>&amp;Dejar la partida</translation>
     </message>
+    <message>
+        <source>The game ends without a result.</source>
+        <translation>La partida termina sin resultado.</translation>
+    </message>
 </context>
 <context>
     <name>Opponents</name>

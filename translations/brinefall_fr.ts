@@ -1715,6 +1715,10 @@ La partie attend jusqu&apos;à une minute qu&apos;elle revienne.</translation>
         <source>&amp;Leave the Game</source>
         <translation>&amp;Quitter la partie</translation>
     </message>
+    <message>
+        <source>The game ends without a result.</source>
+        <translation>La partie se termine sans résultat.</translation>
+    </message>
 </context>
 <context>
     <name>Opponents</name>

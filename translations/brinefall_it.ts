@@ -1715,6 +1715,10 @@ La partita aspetta fino a un minuto che torni.</translation>
         <source>&amp;Leave the Game</source>
         <translation>&amp;Lascia la partita</translation>
     </message>
+    <message>
+        <source>The game ends without a result.</source>
+        <translation>La partita finisce senza risultato.</translation>
+    </message>
 </context>
 <context>
     <name>Opponents</name>

@@ -1715,6 +1715,10 @@ Het spel wacht tot een minuut tot ze terugkomt.</translation>
         <source>&amp;Leave the Game</source>
         <translation>Spel &amp;verlaten</translation>
     </message>
+    <message>
+        <source>The game ends without a result.</source>
+        <translation>Het spel eindigt zonder uitslag.</translation>
+    </message>
 </context>
 <context>
     <name>Opponents</name>

@@ -1715,6 +1715,10 @@ Gra czeka do minuty na jego powrót.</translation>
         <source>&amp;Leave the Game</source>
         <translation>&amp;Opuść grę</translation>
     </message>
+    <message>
+        <source>The game ends without a result.</source>
+        <translation>Gra kończy się bez wyniku.</translation>
+    </message>
 </context>
 <context>
     <name>Opponents</name>

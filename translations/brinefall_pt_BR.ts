@@ -1715,6 +1715,10 @@ O jogo espera até um minuto que ela volte.</translation>
         <source>&amp;Leave the Game</source>
         <translation>&amp;Deixar o jogo</translation>
     </message>
+    <message>
+        <source>The game ends without a result.</source>
+        <translation>O jogo termina sem resultado.</translation>
+    </message>
 </context>
 <context>
     <name>Opponents</name>

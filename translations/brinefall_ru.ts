@@ -1715,6 +1715,10 @@ The game waits up to a minute for it to come back.</source>
         <source>&amp;Leave the Game</source>
         <translation>&amp;Покинуть игру</translation>
     </message>
+    <message>
+        <source>The game ends without a result.</source>
+        <translation>Игра заканчивается без результата.</translation>
+    </message>
 </context>
 <context>
     <name>Opponents</name>

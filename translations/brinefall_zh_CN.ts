@@ -1715,6 +1715,10 @@ The game waits up to a minute for it to come back.</source>
         <source>&amp;Leave the Game</source>
         <translation>离开游戏(&amp;L)</translation>
     </message>
+    <message>
+        <source>The game ends without a result.</source>
+        <translation>本局游戏无结果结束。</translation>
+    </message>
 </context>
 <context>
     <name>Opponents</name>
