@@ -3,7 +3,6 @@
 #include <malloc.h>
 #include <QApplication>
 #include <QFont>
-#include <QProxyStyle>
 #include <QScreen>
 #include <QWindow>
 #include <cstdio>
@@ -17,22 +16,14 @@
 #include "core/StdRandom.h"
 #include "game/Game.h"
 #include "game/ScaleOption.h"
+#include "platform/Fonts.h"
+#include "platform/GameStyle.h"
 #include "platform/Language.h"
 #include "platform/QtClock.h"
 #include "platform/QtDesktop.h"
 #include "platform/SdlSound.h"
 
 namespace {
-
-// Hints appear at once, as the game's buttons expect.
-class GameStyle : public QProxyStyle {
- public:
-  int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
-                QStyleHintReturn* returnData) const override {
-    if (hint == SH_ToolTip_WakeUpDelay) return 0;
-    return QProxyStyle::styleHint(hint, option, widget, returnData);
-  }
-};
 
 // The game's fonts are named after the desktop faces of its era; these stand in with free ones.
 void SubstituteFonts() {
@@ -120,6 +111,7 @@ int main(int argc, char** argv) {
   // this gives the top back to the system as soon as it is free.
   mallopt(M_TRIM_THRESHOLD, 0);
   GameTranslation translation;
+  FollowLanguageInFonts(translation.Language());
   const auto [scale, freePixels] = ReadStartScale(argc, argv, translation);
   // Said on standard error before the display is opened, which may be what fails.
   QStringList arguments;

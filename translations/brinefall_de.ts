@@ -43,7 +43,7 @@
         <translation>Brinefall Sea...</translation>
     </message>
     <message>
-        <source>It's %1's turn.</source>
+        <source>It&apos;s %1&apos;s turn.</source>
         <translation>%1 ist am Zug.</translation>
     </message>
     <message>
@@ -55,11 +55,11 @@
         <translation>Daneben!</translation>
     </message>
     <message>
-        <source>It's a hit!</source>
+        <source>It&apos;s a hit!</source>
         <translation>Treffer!</translation>
     </message>
     <message>
-        <source>You've sunk a ship!</source>
+        <source>You&apos;ve sunk a ship!</source>
         <translation>Schiff versenkt!</translation>
     </message>
     <message>
@@ -81,6 +81,46 @@
     <message>
         <source>You die a pitiful death.</source>
         <translation>Ein jämmerliches Ende.</translation>
+    </message>
+    <message>
+        <source>The enemy&apos;s Carrier is sunk.</source>
+        <translation>Feindlicher Flugzeugträger versenkt.</translation>
+    </message>
+    <message>
+        <source>The enemy&apos;s BattleShip is sunk.</source>
+        <translation>Feindliches Schlachtschiff versenkt.</translation>
+    </message>
+    <message>
+        <source>The enemy&apos;s Cruiser is sunk.</source>
+        <translation>Feindlicher Kreuzer versenkt.</translation>
+    </message>
+    <message>
+        <source>The enemy&apos;s Submarine is sunk.</source>
+        <translation>Feindliches U-Boot versenkt.</translation>
+    </message>
+    <message>
+        <source>The enemy&apos;s Destroyer is sunk.</source>
+        <translation>Feindlicher Zerstörer versenkt.</translation>
+    </message>
+    <message>
+        <source>Your Carrier is sunk.</source>
+        <translation>Dein Flugzeugträger ist versenkt.</translation>
+    </message>
+    <message>
+        <source>Your BattleShip is sunk.</source>
+        <translation>Dein Schlachtschiff ist versenkt.</translation>
+    </message>
+    <message>
+        <source>Your Cruiser is sunk.</source>
+        <translation>Dein Kreuzer ist versenkt.</translation>
+    </message>
+    <message>
+        <source>Your Submarine is sunk.</source>
+        <translation>Dein U-Boot ist versenkt.</translation>
+    </message>
+    <message>
+        <source>Your Destroyer is sunk.</source>
+        <translation>Dein Zerstörer ist versenkt.</translation>
     </message>
 </context>
 <context>
@@ -142,7 +182,7 @@
     <name>Desktop</name>
     <message>
         <source>Brinefall Sea</source>
-        <extracomment>The game's name, in the desktop's menus and software centres.</extracomment>
+        <extracomment>The game&apos;s name, in the desktop&apos;s menus and software centres.</extracomment>
         <translation>Brinefall Sea</translation>
     </message>
     <message>
@@ -150,12 +190,12 @@
         <translation>Seeschlacht-Spiel</translation>
     </message>
     <message>
-        <source>Sink the computer's fleet before it sinks yours</source>
+        <source>Sink the computer&apos;s fleet before it sinks yours</source>
         <translation>Versenken Sie die Flotte des Computers, bevor er Ihre versenkt</translation>
     </message>
     <message>
         <source>naval;sea;ships;fleet;battle;strategy;</source>
-        <extracomment>Words the desktop's search finds the game by, each followed by a semicolon.</extracomment>
+        <extracomment>Words the desktop&apos;s search finds the game by, each followed by a semicolon.</extracomment>
         <translation>Marine;See;Schiffe;Flotte;Seeschlacht;Schiffe versenken;Strategie;</translation>
     </message>
     <message>
@@ -193,23 +233,27 @@
         <source>&amp;OK</source>
         <translation>&amp;OK</translation>
     </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>Abb&amp;ruch</translation>
+    </message>
 </context>
 <context>
     <name>DifficultyDlg</name>
     <message>
-        <source>   "Blessed are the meek..."   (Easy)</source>
+        <source>   &quot;Blessed are the meek...&quot;   (Easy)</source>
         <translation>   „Selig die Sanften...“   (Leicht)</translation>
     </message>
     <message>
-        <source>   "No Fear..."  (Intermediate)</source>
+        <source>   &quot;No Fear...&quot;  (Intermediate)</source>
         <translation>   „Keine Furcht...“  (Mittel)</translation>
     </message>
     <message>
-        <source>   "Know Fear..."  (Difficult)</source>
+        <source>   &quot;Know Fear...&quot;  (Difficult)</source>
         <translation>   „Fürchte dich...“  (Schwer)</translation>
     </message>
     <message>
-        <source>   "Nowhere near fair..."  (Most Difficult)</source>
+        <source>   &quot;Nowhere near fair...&quot;  (Most Difficult)</source>
         <translation>   „Alles andere als fair...“  (Extrem)</translation>
     </message>
     <message>
@@ -237,7 +281,7 @@
         <translation>&amp;Hilfe</translation>
     </message>
     <message>
-        <source>   "Fair, but merciless..."  (Expert)</source>
+        <source>   &quot;Fair, but merciless...&quot;  (Expert)</source>
         <translation>   „Fair, doch gnadenlos...“  (Meister)</translation>
     </message>
 </context>
@@ -311,7 +355,7 @@
         <translation>USA</translation>
     </message>
     <message>
-        <source>Choose your opponent's country.</source>
+        <source>Choose your opponent&apos;s country.</source>
         <translation>Wählen Sie das Land Ihres Gegners.</translation>
     </message>
     <message>
@@ -330,52 +374,52 @@
         <translation>Hilfe zu Brinefall Sea</translation>
     </message>
     <message>
-        <source>&lt;a name="contents"&gt;Brinefall Sea Help&lt;/a&gt;</source>
-        <translation>&lt;a name="contents"&gt;Hilfe zu Brinefall Sea&lt;/a&gt;</translation>
+        <source>&lt;a name=&quot;contents&quot;&gt;Brinefall Sea Help&lt;/a&gt;</source>
+        <translation>&lt;a name=&quot;contents&quot;&gt;Hilfe zu Brinefall Sea&lt;/a&gt;</translation>
     </message>
     <message>
         <source>Brinefall Sea is a naval battle for one player. You and the computer each hide a fleet of five ships on a board of 10 by 10 squares and take turns firing one shot at a time. The first side to sink the whole enemy fleet wins. There Is No Substitute.</source>
-        <translation>Brinefall Sea ist eine Seeschlacht für einen Spieler. Sie und der Computer verstecken je eine Flotte aus fünf Schiffen auf einem Feld von 10 mal 10 Quadraten und feuern abwechselnd je einen Schuss. Wer zuerst die ganze feindliche Flotte versenkt, gewinnt. Durch nichts zu ersetzen.</translation>
+        <translation>Brinefall Sea ist eine Seeschlacht für einen Spieler. Sie und der Computer verstecken je eine Flotte aus fünf Schiffen auf einem Spielfeld von 10 mal 10 Feldern und feuern abwechselnd je einen Schuss. Wer zuerst die ganze feindliche Flotte versenkt, gewinnt. Durch nichts zu ersetzen.</translation>
     </message>
     <message>
-        <source>&lt;a href="#main"&gt;The main window and how to play&lt;/a&gt;</source>
-        <translation>&lt;a href="#main"&gt;Das Hauptfenster und die Spielregeln&lt;/a&gt;</translation>
+        <source>&lt;a href=&quot;#main&quot;&gt;The main window and how to play&lt;/a&gt;</source>
+        <translation>&lt;a href=&quot;#main&quot;&gt;Das Hauptfenster und die Spielregeln&lt;/a&gt;</translation>
     </message>
     <message>
-        <source>&lt;a href="#players"&gt;Choosing and managing players&lt;/a&gt;</source>
-        <translation>&lt;a href="#players"&gt;Spieler wählen und verwalten&lt;/a&gt;</translation>
+        <source>&lt;a href=&quot;#players&quot;&gt;Choosing and managing players&lt;/a&gt;</source>
+        <translation>&lt;a href=&quot;#players&quot;&gt;Spieler wählen und verwalten&lt;/a&gt;</translation>
     </message>
     <message>
-        <source>&lt;a href="#placement"&gt;Placing your ships&lt;/a&gt;</source>
-        <translation>&lt;a href="#placement"&gt;Die Schiffe aufstellen&lt;/a&gt;</translation>
+        <source>&lt;a href=&quot;#placement&quot;&gt;Placing your ships&lt;/a&gt;</source>
+        <translation>&lt;a href=&quot;#placement&quot;&gt;Die Schiffe aufstellen&lt;/a&gt;</translation>
     </message>
     <message>
-        <source>&lt;a href="#start"&gt;The difficulty levels and the first shot&lt;/a&gt;</source>
-        <translation>&lt;a href="#start"&gt;Die Spielstärken und der erste Schuss&lt;/a&gt;</translation>
+        <source>&lt;a href=&quot;#start&quot;&gt;The difficulty levels and the first shot&lt;/a&gt;</source>
+        <translation>&lt;a href=&quot;#start&quot;&gt;Die Spielstärken und der erste Schuss&lt;/a&gt;</translation>
     </message>
     <message>
-        <source>&lt;a href="#scores"&gt;High scores&lt;/a&gt;</source>
-        <translation>&lt;a href="#scores"&gt;Die Bestenliste&lt;/a&gt;</translation>
+        <source>&lt;a href=&quot;#scores&quot;&gt;High scores&lt;/a&gt;</source>
+        <translation>&lt;a href=&quot;#scores&quot;&gt;Die Bestenliste&lt;/a&gt;</translation>
     </message>
     <message>
-        <source>&lt;a href="#keys"&gt;Playing from the keyboard&lt;/a&gt;</source>
-        <translation>&lt;a href="#keys"&gt;Spielen mit der Tastatur&lt;/a&gt;</translation>
+        <source>&lt;a href=&quot;#keys&quot;&gt;Playing from the keyboard&lt;/a&gt;</source>
+        <translation>&lt;a href=&quot;#keys&quot;&gt;Spielen mit der Tastatur&lt;/a&gt;</translation>
     </message>
     <message>
-        <source>&lt;a name="main"&gt;The main window and how to play&lt;/a&gt;</source>
-        <translation>&lt;a name="main"&gt;Das Hauptfenster und die Spielregeln&lt;/a&gt;</translation>
+        <source>&lt;a name=&quot;main&quot;&gt;The main window and how to play&lt;/a&gt;</source>
+        <translation>&lt;a name=&quot;main&quot;&gt;Das Hauptfenster und die Spielregeln&lt;/a&gt;</translation>
     </message>
     <message>
         <source>To start, choose &lt;b&gt;Game &amp;gt; New&lt;/b&gt; or press the &lt;b&gt;New Game&lt;/b&gt; button (the first of the four buttons at the bottom). The game then takes you through a few steps: choosing a player (once each time the program starts), choosing the countries, placing your ships and choosing the level. When your fleet is complete a bugle sounds, the two boards are drawn and the battle begins.</source>
-        <translation>Zum Beginnen wählen Sie &lt;b&gt;Spiel &amp;gt; Neu&lt;/b&gt; oder drücken den Knopf &lt;b&gt;Neues Spiel&lt;/b&gt; (den ersten der vier Knöpfe unten). Das Spiel führt Sie dann durch einige Schritte: einen Spieler wählen (einmal bei jedem Programmstart), die Länder wählen, die Schiffe aufstellen und die Spielstärke wählen. Steht Ihre Flotte, ertönt ein Hornsignal, die beiden Felder werden gezeichnet und die Schlacht beginnt.</translation>
+        <translation>Zum Beginnen wählen Sie &lt;b&gt;Spiel &amp;gt; Neu&lt;/b&gt; oder drücken den Knopf &lt;b&gt;Neues Spiel&lt;/b&gt; (den ersten der vier Knöpfe unten). Das Spiel führt Sie dann durch einige Schritte: einen Spieler wählen (einmal bei jedem Programmstart), die Länder wählen, die Schiffe aufstellen und die Spielstärke wählen. Steht Ihre Flotte, ertönt ein Hornsignal, die beiden Spielfelder werden gezeichnet und die Schlacht beginnt.</translation>
     </message>
     <message>
         <source>The boards</source>
-        <translation>Die Felder</translation>
+        <translation>Die Spielfelder</translation>
     </message>
     <message>
-        <source>The flat grid at the top is the enemy's water: this is where you fire. Your own fleet lies on the board drawn in perspective below it, so you can watch the computer's shots land. Your name, country and flag stand on the left, your opponent's on the right.</source>
-        <translation>Das flache Gitter oben ist das Wasser des Feindes: Hier feuern Sie. Ihre eigene Flotte liegt auf dem perspektivisch gezeichneten Feld darunter, so sehen Sie die Schüsse des Computers einschlagen. Ihr Name, Ihr Land und Ihre Flagge stehen links, die Ihres Gegners rechts.</translation>
+        <source>The flat grid at the top is the enemy&apos;s water: this is where you fire. Your own fleet lies on the board drawn in perspective below it, so you can watch the computer&apos;s shots land. Your name, country and flag stand on the left, your opponent&apos;s on the right.</source>
+        <translation>Das flache Gitter oben ist das Wasser des Feindes: Hier feuern Sie. Ihre eigene Flotte liegt auf dem perspektivisch gezeichneten Spielfeld darunter, so sehen Sie die Schüsse des Computers einschlagen. Ihr Name, Ihr Land und Ihre Flagge stehen links, die Ihres Gegners rechts.</translation>
     </message>
     <message>
         <source>Firing</source>
@@ -383,11 +427,11 @@
     </message>
     <message>
         <source>When it is your turn, the message box says &lt;i&gt;Select your target.&lt;/i&gt; and the mouse pointer turns into a gun sight over the enemy grid. Click a square to fire at it. On the enemy grid a miss is marked with blue rings, the splash of your shell seen from above, and a hit with a red and yellow burst. A square you have already fired at cannot be fired at again: the game beeps and it is still your turn. While the pointer is an arrow or an hourglass it is not your turn, and clicks on the grid do nothing.</source>
-        <translation>Sind Sie am Zug, steht im Meldungsfeld &lt;i&gt;Wählen Sie Ihr Ziel.&lt;/i&gt;, und der Mauszeiger wird über dem feindlichen Gitter zum Fadenkreuz. Klicken Sie auf ein Quadrat, um darauf zu feuern. Auf dem feindlichen Gitter wird ein Fehlschuss mit blauen Ringen markiert, dem Aufschlag Ihrer Granate von oben gesehen, ein Treffer mit einem rot-gelben Blitz. Auf ein Quadrat, auf das Sie schon gefeuert haben, können Sie nicht noch einmal feuern: Das Spiel piept, und Sie bleiben am Zug. Solange der Zeiger ein Pfeil oder eine Sanduhr ist, sind Sie nicht am Zug, und Klicks auf das Gitter bewirken nichts.</translation>
+        <translation>Sind Sie am Zug, steht im Meldungsfeld &lt;i&gt;Wählen Sie Ihr Ziel.&lt;/i&gt;, und der Mauszeiger wird über dem feindlichen Gitter zum Fadenkreuz. Klicken Sie auf ein Feld, um darauf zu feuern. Auf dem feindlichen Gitter wird ein Fehlschuss mit blauen Ringen markiert, dem Aufschlag Ihrer Granate von oben gesehen, ein Treffer mit einem rot-gelben Blitz. Auf ein Feld, auf das Sie schon gefeuert haben, können Sie nicht noch einmal feuern: Das Spiel piept, und Sie bleiben am Zug. Solange der Zeiger ein Pfeil oder eine Sanduhr ist, sind Sie nicht am Zug, und Klicks auf das Gitter bewirken nichts.</translation>
     </message>
     <message>
-        <source>Turns alternate strictly: a hit does not earn another shot. The computer fires at your board after each of your shots, and the message box tells you what happened. On your own board a white splash on the water marks the computer's miss, and fire and smoke its hit. When a ship of yours is sunk it bursts apart and only dark, burning wreckage stays where it lay.</source>
-        <translation>Die Züge wechseln streng: Ein Treffer bringt keinen weiteren Schuss. Der Computer feuert nach jedem Ihrer Schüsse auf Ihr Feld, und das Meldungsfeld sagt Ihnen, was geschah. Auf Ihrem eigenen Feld markiert eine weiße Fontäne einen Fehlschuss des Computers, Feuer und Rauch seinen Treffer. Wird eines Ihrer Schiffe versenkt, birst es, und nur dunkle, brennende Trümmer bleiben, wo es lag.</translation>
+        <source>Turns alternate strictly: a hit does not earn another shot. The computer fires at your board after each of your shots, and the message box tells you what happened. On your own board a white splash on the water marks the computer&apos;s miss, and fire and smoke its hit. When a ship of yours is sunk it bursts apart and only dark, burning wreckage stays where it lay.</source>
+        <translation>Die Züge wechseln streng: Ein Treffer bringt keinen weiteren Schuss. Der Computer feuert nach jedem Ihrer Schüsse auf Ihr Spielfeld, und das Meldungsfeld sagt Ihnen, was geschah. Auf Ihrem eigenen Spielfeld markiert eine weiße Fontäne einen Fehlschuss des Computers, Feuer und Rauch seinen Treffer. Wird eines Ihrer Schiffe versenkt, birst es, und nur dunkle, brennende Trümmer bleiben, wo es lag.</translation>
     </message>
     <message>
         <source>The characters</source>
@@ -407,15 +451,15 @@
     </message>
     <message>
         <source>Below the play area each side has four counters: &lt;b&gt;Sinks&lt;/b&gt; (enemy ships sunk), &lt;b&gt;Hits&lt;/b&gt;, &lt;b&gt;Misses&lt;/b&gt; and &lt;b&gt;Score&lt;/b&gt;. The score is the number of shots fired, hits and misses together, so a &lt;b&gt;lower score is better&lt;/b&gt;. A fleet has 17 squares, so no game can be won in fewer than 17 shots.</source>
-        <translation>Unter dem Spielfeld hat jede Seite vier Zähler: &lt;b&gt;Versenkt&lt;/b&gt; (versenkte feindliche Schiffe), &lt;b&gt;Treffer&lt;/b&gt;, &lt;b&gt;Fehler&lt;/b&gt; und &lt;b&gt;Schüsse&lt;/b&gt;. Die Schüsse zählen alle abgegebenen Schüsse, Treffer und Fehler zusammen, also gilt: &lt;b&gt;weniger Schüsse sind besser&lt;/b&gt;. Eine Flotte belegt 17 Quadrate, darum ist kein Spiel mit weniger als 17 Schüssen zu gewinnen.</translation>
+        <translation>Unter dem Spielfeld hat jede Seite vier Zähler: &lt;b&gt;Versenkt&lt;/b&gt; (versenkte feindliche Schiffe), &lt;b&gt;Treffer&lt;/b&gt;, &lt;b&gt;Daneben&lt;/b&gt; und &lt;b&gt;Schüsse&lt;/b&gt;. Die Schüsse zählen alle abgegebenen Schüsse, Treffer und Fehlschüsse zusammen, also gilt: &lt;b&gt;weniger Schüsse sind besser&lt;/b&gt;. Eine Flotte belegt 17 Felder, darum ist kein Spiel mit weniger als 17 Schüssen zu gewinnen.</translation>
     </message>
     <message>
         <source>The end of a game</source>
         <translation>Das Ende eines Spiels</translation>
     </message>
     <message>
-        <source>When one fleet is sunk, the loser's character screams and explodes and GAME OVER appears. If you lost (with sound on), the enemy ships you did not find are shown in green. If you won in fewer than 40 shots you are promoted by one rank (see &lt;a href="#players"&gt;players&lt;/a&gt;), and a good score enters the &lt;a href="#scores"&gt;high score table&lt;/a&gt;. &lt;b&gt;New Game&lt;/b&gt; then starts the next game against the same opponent: you go straight to placing your ships.</source>
-        <translation>Ist eine Flotte versenkt, schreit die Figur des Verlierers und explodiert, und SPIEL AUS erscheint. Haben Sie verloren (bei eingeschaltetem Ton), werden die feindlichen Schiffe, die Sie nicht gefunden haben, grün gezeigt. Haben Sie mit weniger als 40 Schüssen gewonnen, werden Sie um einen Dienstgrad befördert (siehe &lt;a href="#players"&gt;Spieler&lt;/a&gt;), und ein gutes Ergebnis kommt in die &lt;a href="#scores"&gt;Bestenliste&lt;/a&gt;. &lt;b&gt;Neues Spiel&lt;/b&gt; beginnt dann das nächste Spiel gegen denselben Gegner: Sie stellen gleich Ihre Schiffe auf.</translation>
+        <source>When one fleet is sunk, the loser&apos;s character screams and explodes and GAME OVER appears. If you lost (with sound on), the enemy ships you did not find are shown in green. If you won in fewer than 40 shots you are promoted by one rank (see &lt;a href=&quot;#players&quot;&gt;players&lt;/a&gt;), and a good score enters the &lt;a href=&quot;#scores&quot;&gt;high score table&lt;/a&gt;. &lt;b&gt;New Game&lt;/b&gt; then starts the next game against the same opponent: you go straight to placing your ships.</source>
+        <translation>Ist eine Flotte versenkt, schreit die Figur des Verlierers und explodiert, und SPIEL AUS erscheint. Haben Sie verloren (bei eingeschaltetem Ton), werden die feindlichen Schiffe, die Sie nicht gefunden haben, grün gezeigt. Haben Sie mit weniger als 40 Schüssen gewonnen, werden Sie um einen Dienstgrad befördert (siehe &lt;a href=&quot;#players&quot;&gt;Spieler&lt;/a&gt;), und ein gutes Ergebnis kommt in die &lt;a href=&quot;#scores&quot;&gt;Bestenliste&lt;/a&gt;. &lt;b&gt;Neues Spiel&lt;/b&gt; beginnt dann das nächste Spiel gegen denselben Gegner: Sie stellen gleich Ihre Schiffe auf.</translation>
     </message>
     <message>
         <source>Menus and buttons</source>
@@ -458,7 +502,7 @@
         <translation>&lt;b&gt;Optionen &amp;gt; Animationen&lt;/b&gt;</translation>
     </message>
     <message>
-        <source>Switches the characters' reactions on (checked) or off.</source>
+        <source>Switches the characters&apos; reactions on (checked) or off.</source>
         <translation>Schaltet die Reaktionen der Figuren ein (mit Haken) oder aus.</translation>
     </message>
     <message>
@@ -474,15 +518,15 @@
         <translation>&lt;b&gt;Ansicht &amp;gt; Bestenliste&lt;/b&gt;</translation>
     </message>
     <message>
-        <source>Shows the &lt;a href="#scores"&gt;high score table&lt;/a&gt;.</source>
-        <translation>Zeigt die &lt;a href="#scores"&gt;Bestenliste&lt;/a&gt;.</translation>
+        <source>Shows the &lt;a href=&quot;#scores&quot;&gt;high score table&lt;/a&gt;.</source>
+        <translation>Zeigt die &lt;a href=&quot;#scores&quot;&gt;Bestenliste&lt;/a&gt;.</translation>
     </message>
     <message>
         <source>&lt;b&gt;Technical Notes&lt;/b&gt;</source>
         <translation>&lt;b&gt;Technische Daten&lt;/b&gt;</translation>
     </message>
     <message>
-        <source>One page per ship kind: a film of the ship, its specifications, your flag, and a DAMAGE gauge that shows how badly your ship of that kind has been hit in this game. With sound on the gauge counts up with a beep per step and the film plays first; then the lines of the ship's particulars light up one after another until you press OK. With sound off the page shows a still picture of the ship and the lines light up at once.</source>
+        <source>One page per ship kind: a film of the ship, its specifications, your flag, and a DAMAGE gauge that shows how badly your ship of that kind has been hit in this game. With sound on the gauge counts up with a beep per step and the film plays first; then the lines of the ship&apos;s particulars light up one after another until you press OK. With sound off the page shows a still picture of the ship and the lines light up at once.</source>
         <translation>Eine Seite für jede Schiffsklasse: ein Film des Schiffs, seine Daten, Ihre Flagge und eine Anzeige SCHADEN, die zeigt, wie schwer Ihr Schiff dieser Klasse in diesem Spiel getroffen ist. Mit Ton zählt die Anzeige mit einem Piepton je Schritt hoch, und zuerst läuft der Film; dann leuchten die Zeilen der Daten nacheinander auf, bis Sie OK drücken. Ohne Ton zeigt die Seite ein Standbild des Schiffs, und die Zeilen leuchten sofort auf.</translation>
     </message>
     <message>
@@ -506,8 +550,8 @@
         <translation>Einstellungen wie Ton, Animationen und Spielstärke werden nicht gespeichert: Jeder Start beginnt mit Ton an, den normalen Tönen, Animationen an und der Spielstärke Mittel.</translation>
     </message>
     <message>
-        <source>&lt;a name="players"&gt;Choosing and managing players&lt;/a&gt;</source>
-        <translation>&lt;a name="players"&gt;Spieler wählen und verwalten&lt;/a&gt;</translation>
+        <source>&lt;a name=&quot;players&quot;&gt;Choosing and managing players&lt;/a&gt;</source>
+        <translation>&lt;a name=&quot;players&quot;&gt;Spieler wählen und verwalten&lt;/a&gt;</translation>
     </message>
     <message>
         <source>The game remembers its players from one run to the next: for each one a name, the country that the player defends and a naval rank. The &lt;b&gt;Players&lt;/b&gt; dialog opens when you start the first game of a run, or when you choose &lt;b&gt;Game &amp;gt; New Player...&lt;/b&gt;.</source>
@@ -518,7 +562,7 @@
         <translation>Einen Spieler wählen</translation>
     </message>
     <message>
-        <source>The list shows every player with name, rank and country. Select a player and press &lt;b&gt;OK&lt;/b&gt;, or double-click the row. Then pick your opponent's country on the world map.</source>
+        <source>The list shows every player with name, rank and country. Select a player and press &lt;b&gt;OK&lt;/b&gt;, or double-click the row. Then pick your opponent&apos;s country on the world map.</source>
         <translation>Die Liste zeigt jeden Spieler mit Name, Dienstgrad und Land. Wählen Sie einen Spieler und drücken Sie &lt;b&gt;OK&lt;/b&gt;, oder doppelklicken Sie die Zeile. Dann wählen Sie auf der Weltkarte das Land Ihres Gegners.</translation>
     </message>
     <message>
@@ -530,11 +574,11 @@
         <translation>Ein neuer Spieler</translation>
     </message>
     <message>
-        <source>Select &lt;b&gt;New Player&lt;/b&gt; (the first row) and press &lt;b&gt;OK&lt;/b&gt;. Type your name (1 to 20 characters) and press &lt;b&gt;OK&lt;/b&gt; or Enter. On the world map, first click the country you want to defend, then the country of your opponent. The two countries must differ. Each country has its own enemy commander, whose name you will meet in the battle messages. You then go on to &lt;a href="#placement"&gt;place your ships&lt;/a&gt;. A new player starts as a Cadet.</source>
-        <translation>Wählen Sie &lt;b&gt;Neuer Spieler&lt;/b&gt; (die erste Zeile) und drücken Sie &lt;b&gt;OK&lt;/b&gt;. Tippen Sie Ihren Namen (1 bis 20 Zeichen) und drücken Sie &lt;b&gt;OK&lt;/b&gt; oder die Eingabetaste. Auf der Weltkarte klicken Sie zuerst das Land, das Sie verteidigen wollen, dann das Land Ihres Gegners. Die beiden Länder müssen verschieden sein. Jedes Land hat seinen eigenen feindlichen Kommandanten, dessen Namen Sie in den Meldungen der Schlacht lesen. Dann geht es weiter zum &lt;a href="#placement"&gt;Aufstellen der Schiffe&lt;/a&gt;. Ein neuer Spieler beginnt als Kadett.</translation>
+        <source>Select &lt;b&gt;New Player&lt;/b&gt; (the first row) and press &lt;b&gt;OK&lt;/b&gt;. Type your name (1 to 20 characters) and press &lt;b&gt;OK&lt;/b&gt; or Enter. On the world map, first click the country you want to defend, then the country of your opponent. The two countries must differ. Each country has its own enemy commander, whose name you will meet in the battle messages. You then go on to &lt;a href=&quot;#placement&quot;&gt;place your ships&lt;/a&gt;. A new player starts as a Cadet.</source>
+        <translation>Wählen Sie &lt;b&gt;Neuer Spieler&lt;/b&gt; (die erste Zeile) und drücken Sie &lt;b&gt;OK&lt;/b&gt;. Tippen Sie Ihren Namen (1 bis 20 Zeichen) und drücken Sie &lt;b&gt;OK&lt;/b&gt; oder die Eingabetaste. Auf der Weltkarte klicken Sie zuerst das Land, das Sie verteidigen wollen, dann das Land Ihres Gegners. Die beiden Länder müssen verschieden sein. Jedes Land hat seinen eigenen feindlichen Kommandanten, dessen Namen Sie in den Meldungen der Schlacht lesen. Dann geht es weiter zum &lt;a href=&quot;#placement&quot;&gt;Aufstellen der Schiffe&lt;/a&gt;. Ein neuer Spieler beginnt als Kadett.</translation>
     </message>
     <message>
-        <source>The new player is saved as soon as you click the country you defend. If you then close the map without choosing an opponent, the player stays in the list, and the next &lt;b&gt;New Game&lt;/b&gt; asks only for the opponent's country.</source>
+        <source>The new player is saved as soon as you click the country you defend. If you then close the map without choosing an opponent, the player stays in the list, and the next &lt;b&gt;New Game&lt;/b&gt; asks only for the opponent&apos;s country.</source>
         <translation>Der neue Spieler wird gespeichert, sobald Sie das Land anklicken, das Sie verteidigen. Schließen Sie die Karte dann ohne Gegner, bleibt der Spieler in der Liste, und das nächste &lt;b&gt;Neue Spiel&lt;/b&gt; fragt nur nach dem Land des Gegners.</translation>
     </message>
     <message>
@@ -554,8 +598,8 @@
         <translation>Es gibt sieben Dienstgrade, vom niedrigsten an: Kadett, Maat, Fähnrich, Leutnant, Korvettenkapitän, Kapitän zur See und Admiral. Jedes Spiel, das Sie mit weniger als 40 Schüssen gewinnen, befördert Sie um einen Dienstgrad, und der neue Dienstgrad wird sofort gespeichert. Ein Admiral kann nicht weiter aufsteigen.</translation>
     </message>
     <message>
-        <source>&lt;a name="placement"&gt;Placing your ships&lt;/a&gt;</source>
-        <translation>&lt;a name="placement"&gt;Die Schiffe aufstellen&lt;/a&gt;</translation>
+        <source>&lt;a name=&quot;placement&quot;&gt;Placing your ships&lt;/a&gt;</source>
+        <translation>&lt;a name=&quot;placement&quot;&gt;Die Schiffe aufstellen&lt;/a&gt;</translation>
     </message>
     <message>
         <source>Before every game you place your five ships on an empty grid:</source>
@@ -567,7 +611,7 @@
     </message>
     <message>
         <source>Squares</source>
-        <translation>Quadrate</translation>
+        <translation>Felder</translation>
     </message>
     <message>
         <source>Carrier</source>
@@ -614,7 +658,7 @@
         <translation>Drücken Sie die &lt;b&gt;rechte&lt;/b&gt; Maustaste, um das Schiff zwischen quer und längs zu drehen.</translation>
     </message>
     <message>
-        <source>Click on the grid to drop it. The ship's top-left corner snaps to the grid corner nearest the pointer. A ship that would stick out of the grid or lie over another ship is refused with a beep and stays on the mouse: move it and click again.</source>
+        <source>Click on the grid to drop it. The ship&apos;s top-left corner snaps to the grid corner nearest the pointer. A ship that would stick out of the grid or lie over another ship is refused with a beep and stays on the mouse: move it and click again.</source>
         <translation>Klicken Sie auf das Gitter, um es abzusetzen. Die linke obere Ecke des Schiffs rastet an der Gitterecke ein, die dem Zeiger am nächsten ist. Ein Schiff, das aus dem Gitter ragen oder auf einem anderen Schiff liegen würde, wird mit einem Piepton abgewiesen und bleibt an der Maus: Bewegen Sie es und klicken Sie noch einmal.</translation>
     </message>
     <message>
@@ -623,30 +667,30 @@
     </message>
     <message>
         <source>When all five ships are placed, press &lt;b&gt;OK&lt;/b&gt;. If some are still missing the game warns you: &lt;b&gt;OK&lt;/b&gt; in the warning leaves without a game, &lt;b&gt;Cancel&lt;/b&gt; lets you go on placing. &lt;b&gt;Cancel&lt;/b&gt; in the placement dialog gives up the game.</source>
-        <translation>Stehen alle fünf Schiffe, drücken Sie &lt;b&gt;OK&lt;/b&gt;. Fehlen noch welche, warnt Sie das Spiel: &lt;b&gt;OK&lt;/b&gt; in der Warnung verlässt das Fenster ohne Spiel, &lt;b&gt;Abbrechen&lt;/b&gt; lässt Sie weiter aufstellen. &lt;b&gt;Abbruch&lt;/b&gt; im Fenster zum Aufstellen gibt das Spiel auf.</translation>
+        <translation>Stehen alle fünf Schiffe, drücken Sie &lt;b&gt;OK&lt;/b&gt;. Fehlen noch welche, warnt Sie das Spiel: &lt;b&gt;OK&lt;/b&gt; in der Warnung verlässt das Fenster ohne Spiel, &lt;b&gt;Abbruch&lt;/b&gt; lässt Sie weiter aufstellen. &lt;b&gt;Abbruch&lt;/b&gt; im Fenster zum Aufstellen gibt das Spiel auf.</translation>
     </message>
     <message>
-        <source>Next comes the choice of the &lt;a href="#start"&gt;level and the first shot&lt;/a&gt;.</source>
-        <translation>Dann folgt die Wahl der &lt;a href="#start"&gt;Spielstärke und des ersten Schusses&lt;/a&gt;.</translation>
+        <source>Next comes the choice of the &lt;a href=&quot;#start&quot;&gt;level and the first shot&lt;/a&gt;.</source>
+        <translation>Dann folgt die Wahl der &lt;a href=&quot;#start&quot;&gt;Spielstärke und des ersten Schusses&lt;/a&gt;.</translation>
     </message>
     <message>
-        <source>&lt;a name="start"&gt;The difficulty levels and the first shot&lt;/a&gt;</source>
-        <translation>&lt;a name="start"&gt;Die Spielstärken und der erste Schuss&lt;/a&gt;</translation>
+        <source>&lt;a name=&quot;start&quot;&gt;The difficulty levels and the first shot&lt;/a&gt;</source>
+        <translation>&lt;a name=&quot;start&quot;&gt;Die Spielstärken und der erste Schuss&lt;/a&gt;</translation>
     </message>
     <message>
         <source>Just before the battle the game asks how hard the computer should play:</source>
         <translation>Kurz vor der Schlacht fragt das Spiel, wie hart der Computer spielen soll:</translation>
     </message>
     <message>
-        <source>&lt;b&gt;"Blessed are the meek..."&lt;/b&gt; (Easy)</source>
+        <source>&lt;b&gt;&quot;Blessed are the meek...&quot;&lt;/b&gt; (Easy)</source>
         <translation>&lt;b&gt;„Selig die Sanften...“&lt;/b&gt; (Leicht)</translation>
     </message>
     <message>
         <source>The computer fires at random squares and does not follow up its hits.</source>
-        <translation>Der Computer feuert auf zufällige Quadrate und setzt bei Treffern nicht nach.</translation>
+        <translation>Der Computer feuert auf zufällige Felder und setzt bei Treffern nicht nach.</translation>
     </message>
     <message>
-        <source>&lt;b&gt;"No Fear..."&lt;/b&gt; (Intermediate)</source>
+        <source>&lt;b&gt;&quot;No Fear...&quot;&lt;/b&gt; (Intermediate)</source>
         <translation>&lt;b&gt;„Keine Furcht...“&lt;/b&gt; (Mittel)</translation>
     </message>
     <message>
@@ -654,20 +698,20 @@
         <translation>Nach einem Treffer versucht der Computer die Nachbarquadrate und folgt der Linie der Treffer, bis das Schiff sinkt. Mit dieser Stärke beginnt das Spiel.</translation>
     </message>
     <message>
-        <source>&lt;b&gt;"Know Fear..."&lt;/b&gt; (Difficult)</source>
+        <source>&lt;b&gt;&quot;Know Fear...&quot;&lt;/b&gt; (Difficult)</source>
         <translation>&lt;b&gt;„Fürchte dich...“&lt;/b&gt; (Schwer)</translation>
     </message>
     <message>
         <source>As Intermediate, but the computer searches the board systematically, zone by zone, and then aims at the widest stretches of open water.</source>
-        <translation>Wie Mittel, aber der Computer sucht das Feld planmäßig ab, Zone für Zone, und zielt dann auf die größten Flächen offenen Wassers.</translation>
+        <translation>Wie Mittel, aber der Computer sucht das Spielfeld planmäßig ab, Zone für Zone, und zielt dann auf die größten Flächen offenen Wassers.</translation>
     </message>
     <message>
-        <source>&lt;b&gt;"Nowhere near fair..."&lt;/b&gt; (Most Difficult)</source>
+        <source>&lt;b&gt;&quot;Nowhere near fair...&quot;&lt;/b&gt; (Most Difficult)</source>
         <translation>&lt;b&gt;„Alles andere als fair...“&lt;/b&gt; (Extrem)</translation>
     </message>
     <message>
         <source>As Difficult, and every few turns the computer cheats: it fires at a square that it knows holds one of your ships.</source>
-        <translation>Wie Schwer, und alle paar Züge mogelt der Computer: Er feuert auf ein Quadrat, von dem er weiß, dass dort eines Ihrer Schiffe liegt.</translation>
+        <translation>Wie Schwer, und alle paar Züge mogelt der Computer: Er feuert auf ein Feld, von dem er weiß, dass dort eines Ihrer Schiffe liegt.</translation>
     </message>
     <message>
         <source>Then answer &lt;i&gt;Would you like to go first?&lt;/i&gt;: &lt;b&gt;Yes&lt;/b&gt; and you fire the first shot, &lt;b&gt;No&lt;/b&gt; and the computer does. Either way the game starts.</source>
@@ -678,8 +722,8 @@
         <translation>Eine Spielstärke gilt, sobald Sie sie anklicken, und bleibt für die folgenden Spiele gewählt, bis Sie sie ändern. Schließen Sie dieses Fenster mit dem Schließknopf, bleibt es bei der vorigen Wahl, wer zuerst feuert, und das Spiel beginnt trotzdem.</translation>
     </message>
     <message>
-        <source>&lt;a name="scores"&gt;High scores&lt;/a&gt;</source>
-        <translation>&lt;a name="scores"&gt;Die Bestenliste&lt;/a&gt;</translation>
+        <source>&lt;a name=&quot;scores&quot;&gt;High scores&lt;/a&gt;</source>
+        <translation>&lt;a name=&quot;scores&quot;&gt;Die Bestenliste&lt;/a&gt;</translation>
     </message>
     <message>
         <source>The game keeps the ten best wins. A score is the number of shots you needed to win, so the &lt;b&gt;fewest shots&lt;/b&gt; stand at the top. When two scores are equal, the more recent one stands first.</source>
@@ -690,7 +734,7 @@
         <translation>Nach jedem gewonnenen Spiel wird Ihr Ergebnis der Liste angeboten. Kommt es hinein, sagt das Spiel &lt;i&gt;Ein neuer Rekord für die Bestenliste!&lt;/i&gt; und zeigt die Liste. Bei zehn Einträgen verdrängt ein neuer den letzten; ein Ergebnis, das schlechter ist als alle zehn, kommt nicht hinein.</translation>
     </message>
     <message>
-        <source>You can look at the table at any time with &lt;b&gt;View &amp;gt; High Scores&lt;/b&gt;. Each row shows the place, the score, the player's name and country.</source>
+        <source>You can look at the table at any time with &lt;b&gt;View &amp;gt; High Scores&lt;/b&gt;. Each row shows the place, the score, the player&apos;s name and country.</source>
         <translation>Sie können die Liste jederzeit mit &lt;b&gt;Ansicht &amp;gt; Bestenliste&lt;/b&gt; ansehen. Jede Zeile zeigt den Platz, die Schüsse, den Namen und das Land des Spielers.</translation>
     </message>
     <message>
@@ -698,12 +742,12 @@
         <translation>Um die ganze Liste zu löschen, drücken Sie den Knopf &lt;b&gt;Löschen&lt;/b&gt; (oder Escape) und bestätigen. Das lässt sich nicht rückgängig machen. &lt;b&gt;OK&lt;/b&gt; schließt das Fenster.</translation>
     </message>
     <message>
-        <source>&lt;a href="#contents"&gt;Back to the contents&lt;/a&gt;</source>
-        <translation>&lt;a href="#contents"&gt;Zurück zum Inhalt&lt;/a&gt;</translation>
+        <source>&lt;a href=&quot;#contents&quot;&gt;Back to the contents&lt;/a&gt;</source>
+        <translation>&lt;a href=&quot;#contents&quot;&gt;Zurück zum Inhalt&lt;/a&gt;</translation>
     </message>
     <message>
-        <source>&lt;a name="keys"&gt;Playing from the keyboard&lt;/a&gt;</source>
-        <translation>&lt;a name="keys"&gt;Spielen mit der Tastatur&lt;/a&gt;</translation>
+        <source>&lt;a name=&quot;keys&quot;&gt;Playing from the keyboard&lt;/a&gt;</source>
+        <translation>&lt;a name=&quot;keys&quot;&gt;Spielen mit der Tastatur&lt;/a&gt;</translation>
     </message>
     <message>
         <source>Every move of the game can be made with the keys alone.</source>
@@ -714,8 +758,8 @@
         <translation>&lt;b&gt;Pfeiltasten&lt;/b&gt;</translation>
     </message>
     <message>
-        <source>Show a yellow frame on the enemy grid, then move it one square at a time. It first appears on the top-left square, or on the square you last fired at in this game, and it stops at the grid's edges.</source>
-        <translation>Zeigen einen gelben Rahmen auf dem feindlichen Gitter und bewegen ihn dann Quadrat für Quadrat. Er erscheint zuerst auf dem Quadrat oben links oder auf dem Quadrat, auf das Sie in diesem Spiel zuletzt gefeuert haben, und hält an den Rändern des Gitters an.</translation>
+        <source>Show a yellow frame on the enemy grid, then move it one square at a time. It first appears on the top-left square, or on the square you last fired at in this game, and it stops at the grid&apos;s edges.</source>
+        <translation>Zeigen einen gelben Rahmen auf dem feindlichen Gitter und bewegen ihn dann Feld für Feld. Er erscheint zuerst auf dem Feld oben links oder auf dem Feld, auf das Sie in diesem Spiel zuletzt gefeuert haben, und hält an den Rändern des Gitters an.</translation>
     </message>
     <message>
         <source>&lt;b&gt;Enter&lt;/b&gt; or &lt;b&gt;Space&lt;/b&gt;</source>
@@ -723,14 +767,14 @@
     </message>
     <message>
         <source>Fire at the framed square, just as a click on it would: only when it is your turn, and a square already fired at only beeps.</source>
-        <translation>Feuert auf das umrahmte Quadrat, genau wie ein Klick darauf: nur wenn Sie am Zug sind, und ein schon beschossenes Quadrat piept nur.</translation>
+        <translation>Feuert auf das umrahmte Feld, genau wie ein Klick darauf: nur wenn Sie am Zug sind, und ein schon beschossenes Feld piept nur.</translation>
     </message>
     <message>
         <source>Moving the mouse over the grid takes the frame away; the next arrow key brings it back. Between games the arrow keys and Space work the buttons as usual.</source>
         <translation>Bewegen Sie die Maus über das Gitter, verschwindet der Rahmen; die nächste Pfeiltaste bringt ihn zurück. Zwischen den Spielen bedienen die Pfeiltasten und die Leertaste die Knöpfe wie gewohnt.</translation>
     </message>
     <message>
-        <source>Hold &lt;b&gt;Alt&lt;/b&gt; and press a menu's underlined letter to open it (&lt;b&gt;Alt+G&lt;/b&gt; Game, &lt;b&gt;Alt+O&lt;/b&gt; Options, &lt;b&gt;Alt+V&lt;/b&gt; View, &lt;b&gt;Alt+T&lt;/b&gt; Technical Notes, &lt;b&gt;Alt+H&lt;/b&gt; Help), then press an item's underlined letter, or choose it with the arrow keys and Enter. &lt;b&gt;Tab&lt;/b&gt; moves between the four buttons.</source>
+        <source>Hold &lt;b&gt;Alt&lt;/b&gt; and press a menu&apos;s underlined letter to open it (&lt;b&gt;Alt+G&lt;/b&gt; Game, &lt;b&gt;Alt+O&lt;/b&gt; Options, &lt;b&gt;Alt+V&lt;/b&gt; View, &lt;b&gt;Alt+T&lt;/b&gt; Technical Notes, &lt;b&gt;Alt+H&lt;/b&gt; Help), then press an item&apos;s underlined letter, or choose it with the arrow keys and Enter. &lt;b&gt;Tab&lt;/b&gt; moves between the four buttons.</source>
         <translation>Halten Sie &lt;b&gt;Alt&lt;/b&gt; und drücken Sie den unterstrichenen Buchstaben eines Menüs, um es zu öffnen (&lt;b&gt;Alt+S&lt;/b&gt; Spiel, &lt;b&gt;Alt+O&lt;/b&gt; Optionen, &lt;b&gt;Alt+A&lt;/b&gt; Ansicht, &lt;b&gt;Alt+T&lt;/b&gt; Technische Daten, &lt;b&gt;Alt+H&lt;/b&gt; Hilfe), dann den unterstrichenen Buchstaben eines Eintrags, oder wählen Sie ihn mit den Pfeiltasten und der Eingabetaste. &lt;b&gt;Tab&lt;/b&gt; wechselt zwischen den vier Knöpfen.</translation>
     </message>
     <message>
@@ -743,11 +787,11 @@
     </message>
     <message>
         <source>Pick up the Carrier, Battleship, Cruiser, Submarine or Destroyer. A ship already on the grid comes up where it lay; another one comes up where you last held a ship with the keys (the top-left square at first).</source>
-        <translation>Nimmt den Flugzeugträger, das Schlachtschiff, den Kreuzer, das U-Boot oder den Zerstörer auf (die Buchstaben nach den englischen Namen Carrier, Battleship, Cruiser, Submarine, Destroyer). Ein Schiff, das schon auf dem Gitter steht, kommt dort hoch, wo es lag; ein anderes dort, wo Sie zuletzt ein Schiff mit den Tasten hielten (anfangs auf dem Quadrat oben links).</translation>
+        <translation>Nimmt den Flugzeugträger, das Schlachtschiff, den Kreuzer, das U-Boot oder den Zerstörer auf (die Buchstaben nach den englischen Namen Carrier, Battleship, Cruiser, Submarine, Destroyer). Ein Schiff, das schon auf dem Gitter steht, kommt dort hoch, wo es lag; ein anderes dort, wo Sie zuletzt ein Schiff mit den Tasten hielten (anfangs auf dem Feld oben links).</translation>
     </message>
     <message>
-        <source>Move the ship one square, up to the grid's edges.</source>
-        <translation>Bewegt das Schiff um ein Quadrat, bis an die Ränder des Gitters.</translation>
+        <source>Move the ship one square, up to the grid&apos;s edges.</source>
+        <translation>Bewegt das Schiff um ein Feld, bis an die Ränder des Gitters.</translation>
     </message>
     <message>
         <source>&lt;b&gt;R&lt;/b&gt; or the &lt;b&gt;menu key&lt;/b&gt;</source>
@@ -790,7 +834,7 @@
         <translation>Die anderen Fenster</translation>
     </message>
     <message>
-        <source>&lt;b&gt;Tab&lt;/b&gt; moves between the controls, and the arrow keys choose a player in the list or a level or sound setting among the round buttons. &lt;b&gt;Enter&lt;/b&gt; presses OK (Yes in the start dialog), &lt;b&gt;Escape&lt;/b&gt; the window's cancel button (No in the start dialog, Scores in the high score window), and &lt;b&gt;Alt&lt;/b&gt; with a button's underlined letter presses that button.</source>
+        <source>&lt;b&gt;Tab&lt;/b&gt; moves between the controls, and the arrow keys choose a player in the list or a level or sound setting among the round buttons. &lt;b&gt;Enter&lt;/b&gt; presses OK (Yes in the start dialog), &lt;b&gt;Escape&lt;/b&gt; the window&apos;s cancel button (No in the start dialog, Scores in the high score window), and &lt;b&gt;Alt&lt;/b&gt; with a button&apos;s underlined letter presses that button.</source>
         <translation>&lt;b&gt;Tab&lt;/b&gt; wechselt zwischen den Bedienelementen, und die Pfeiltasten wählen einen Spieler in der Liste oder eine Spielstärke oder Toneinstellung unter den runden Knöpfen. Die &lt;b&gt;Eingabetaste&lt;/b&gt; drückt OK (Ja im Startfenster), &lt;b&gt;Escape&lt;/b&gt; den Abbruch-Knopf des Fensters (Nein im Startfenster, Löschen in der Bestenliste), und &lt;b&gt;Alt&lt;/b&gt; mit dem unterstrichenen Buchstaben eines Knopfes drückt diesen Knopf.</translation>
     </message>
     <message>
@@ -802,7 +846,7 @@
         <translation>Soll die Flotte für Sie aufgestellt werden, drücken Sie &lt;b&gt;Zufall&lt;/b&gt; (oder &lt;b&gt;Alt+Z&lt;/b&gt;): Jedes Schiff, das Sie nicht selbst aufgestellt haben, auch das, das Sie gerade halten, wird zufällig auf das Gitter gelegt, jede mögliche Aufstellung gleich wahrscheinlich. Ein weiterer Druck ergibt eine neue Aufstellung; die Schiffe, die Sie selbst aufgestellt haben, bleiben, wo sie sind. Danach können Sie jedes Schiff wie oben versetzen. Haben Sie alle fünf selbst aufgestellt, bleibt nichts zu legen, und Zufall piept nur.</translation>
     </message>
     <message>
-        <source>&lt;b&gt;"Fair, but merciless..."&lt;/b&gt; (Expert)</source>
+        <source>&lt;b&gt;&quot;Fair, but merciless...&quot;&lt;/b&gt; (Expert)</source>
         <translation>&lt;b&gt;„Fair, doch gnadenlos...“&lt;/b&gt; (Meister)</translation>
     </message>
     <message>
@@ -868,28 +912,8 @@
         <translation>Ihre Flotte</translation>
     </message>
     <message>
-        <source>Your ships and the opponent's shots at them.</source>
+        <source>Your ships and the opponent&apos;s shots at them.</source>
         <translation>Ihre Schiffe und die Schüsse des Gegners darauf.</translation>
-    </message>
-    <message>
-        <source>Carrier</source>
-        <translation>Flugzeugträger</translation>
-    </message>
-    <message>
-        <source>Battleship</source>
-        <translation>Schlachtschiff</translation>
-    </message>
-    <message>
-        <source>Cruiser</source>
-        <translation>Kreuzer</translation>
-    </message>
-    <message>
-        <source>Submarine</source>
-        <translation>U-Boot</translation>
-    </message>
-    <message>
-        <source>Destroyer</source>
-        <translation>Zerstörer</translation>
     </message>
     <message>
         <source>open water</source>
@@ -987,7 +1011,7 @@ auf, aber dieser Ordner ist schreibgeschützt.</translation>
     </message>
     <message>
         <source>Misses:</source>
-        <translation>Fehler:</translation>
+        <translation>Daneben:</translation>
     </message>
     <message>
         <source>Score:</source>
@@ -1102,7 +1126,7 @@ auf, aber dieser Ordner ist schreibgeschützt.</translation>
         <translation>Ihr Offizier</translation>
     </message>
     <message>
-        <source>The opponent's admiral</source>
+        <source>The opponent&apos;s admiral</source>
         <translation>Der Admiral des Gegners</translation>
     </message>
     <message>
@@ -1123,27 +1147,27 @@ auf, aber dieser Ordner ist schreibgeschützt.</translation>
     </message>
     <message>
         <source>Your score: %1</source>
-        <translation>Ihre Punkte: %1</translation>
+        <translation>Ihre Schüsse: %1</translation>
     </message>
     <message>
-        <source>Opponent's sinks: %1</source>
+        <source>Opponent&apos;s sinks: %1</source>
         <translation>Versenkungen des Gegners: %1</translation>
     </message>
     <message>
-        <source>Opponent's hits: %1</source>
+        <source>Opponent&apos;s hits: %1</source>
         <translation>Treffer des Gegners: %1</translation>
     </message>
     <message>
-        <source>Opponent's misses: %1</source>
+        <source>Opponent&apos;s misses: %1</source>
         <translation>Fehlschüsse des Gegners: %1</translation>
     </message>
     <message>
-        <source>Opponent's score: %1</source>
-        <translation>Punkte des Gegners: %1</translation>
+        <source>Opponent&apos;s score: %1</source>
+        <translation>Schüsse des Gegners: %1</translation>
     </message>
     <message>
-        <source>GAME OVER</source>
-        <translation>SPIEL AUS</translation>
+        <source>GAME OVER. Your score: %1.</source>
+        <translation>SPIEL AUS. Ihre Schüsse: %1.</translation>
     </message>
 </context>
 <context>
@@ -1158,7 +1182,7 @@ auf, aber dieser Ordner ist schreibgeschützt.</translation>
     </message>
     <message>
         <source>no picture could be decoded.</source>
-        <translation>kein einziges Bild ließ sich entschlüsseln.</translation>
+        <translation>kein einziges Bild ließ sich dekodieren.</translation>
     </message>
     <message>
         <source>the video libraries lack %1</source>
@@ -1216,10 +1240,65 @@ auf, aber dieser Ordner ist schreibgeschützt.</translation>
     </message>
 </context>
 <context>
+    <name>Network</name>
+    <message>
+        <source>Carrier</source>
+        <translation type="unfinished">Flugzeugträger</translation>
+    </message>
+    <message>
+        <source>Battleship</source>
+        <translation type="unfinished">Schlachtschiff</translation>
+    </message>
+    <message>
+        <source>Cruiser</source>
+        <translation type="unfinished">Kreuzer</translation>
+    </message>
+    <message>
+        <source>Submarine</source>
+        <translation type="unfinished">U-Boot</translation>
+    </message>
+    <message>
+        <source>Destroyer</source>
+        <translation type="unfinished">Zerstörer</translation>
+    </message>
+    <message>
+        <source>The %1 lies neither across nor down.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The %1 lies partly off the board.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The %1 and the %2 share the cell %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 said the shot at %2 hit a ship, but it fell into open water.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 said the shot at %2 missed, but it hit their %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 said the shot at %2 sank their %3, but it only hit their %4.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 said the shot at %2 only hit a ship, but it sank their %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 said the shot at %2 sank their %3, but it sank their %4.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Options</name>
     <message>
-        <source>brinefall-sea: %1 must be 1, 2 or 3, not '%2'</source>
-        <translation>brinefall-sea: %1 muss 1, 2 oder 3 sein, nicht '%2'</translation>
+        <source>brinefall-sea: %1 must be 1, 2 or 3, not &apos;%2&apos;</source>
+        <translation>brinefall-sea: %1 muss 1, 2 oder 3 sein, nicht &apos;%2&apos;</translation>
     </message>
     <message>
         <source>brinefall-sea: --scale needs a value: 1, 2 or 3</source>
@@ -1239,8 +1318,8 @@ A naval battle against the computer.
 
   --scale N  show the window N times as large (N = 1, 2 or 3), with pictures
              drawn for that size; also read from BRINEFALL_SCALE. Without it
-             the game follows the desktop's scale factor. On Wayland the
-             compositor's own scale factor stays, and N multiplies it.
+             the game follows the desktop&apos;s scale factor. On Wayland the
+             compositor&apos;s own scale factor stays, and N multiplies it.
   --help     show this help and exit
 </source>
         <translation>Aufruf: brinefall-sea [--scale N]
@@ -1257,7 +1336,7 @@ Eine Seeschlacht gegen den Computer.
 <context>
     <name>PlayArea</name>
     <message>
-        <source>Your opponent's ships are in green.</source>
+        <source>Your opponent&apos;s ships are in green.</source>
         <translation>Die Schiffe Ihres Gegners sind grün.</translation>
     </message>
 </context>
@@ -1742,6 +1821,53 @@ Eine Seeschlacht gegen den Computer.
     </message>
 </context>
 <context>
+    <name>ShotWords</name>
+    <message>
+        <source>Carrier</source>
+        <translation>Flugzeugträger</translation>
+    </message>
+    <message>
+        <source>Battleship</source>
+        <translation>Schlachtschiff</translation>
+    </message>
+    <message>
+        <source>Cruiser</source>
+        <translation>Kreuzer</translation>
+    </message>
+    <message>
+        <source>Submarine</source>
+        <translation>U-Boot</translation>
+    </message>
+    <message>
+        <source>Destroyer</source>
+        <translation>Zerstörer</translation>
+    </message>
+    <message>
+        <source>Miss.</source>
+        <translation>Daneben.</translation>
+    </message>
+    <message>
+        <source>Hit!</source>
+        <translation>Treffer!</translation>
+    </message>
+    <message>
+        <source>Sunk: the enemy&apos;s %1!</source>
+        <translation>Versenkt: %1 des Gegners!</translation>
+    </message>
+    <message>
+        <source>%1 fires at %2: miss.</source>
+        <translation>%1 feuert auf %2: daneben.</translation>
+    </message>
+    <message>
+        <source>%1 fires at %2: your %3 is hit.</source>
+        <translation>%1 feuert auf %2: dein %3 ist getroffen.</translation>
+    </message>
+    <message>
+        <source>%1 fires at %2: your %3 is sunk.</source>
+        <translation>%1 feuert auf %2: dein %3 ist versenkt.</translation>
+    </message>
+</context>
+<context>
     <name>SoundDialog</name>
     <message>
         <source>Sounds</source>
@@ -1783,7 +1909,7 @@ Eine Seeschlacht gegen den Computer.
         <translation>Zielgitter</translation>
     </message>
     <message>
-        <source>Your shots at the opponent's fleet. The arrow keys aim, Enter fires.</source>
+        <source>Your shots at the opponent&apos;s fleet. The arrow keys aim, Enter fires.</source>
         <translation>Ihre Schüsse auf die Flotte des Gegners. Die Pfeiltasten zielen, die Eingabetaste feuert.</translation>
     </message>
     <message>

@@ -43,7 +43,7 @@
         <translation>Brinefall Sea...</translation>
     </message>
     <message>
-        <source>It's %1's turn.</source>
+        <source>It&apos;s %1&apos;s turn.</source>
         <translation>Turno de %1.</translation>
     </message>
     <message>
@@ -55,11 +55,11 @@
         <translation>Agua.</translation>
     </message>
     <message>
-        <source>It's a hit!</source>
+        <source>It&apos;s a hit!</source>
         <translation>¡Tocado!</translation>
     </message>
     <message>
-        <source>You've sunk a ship!</source>
+        <source>You&apos;ve sunk a ship!</source>
         <translation>¡Ha hundido un barco!</translation>
     </message>
     <message>
@@ -81,6 +81,46 @@
     <message>
         <source>You die a pitiful death.</source>
         <translation>Muere usted de forma lamentable.</translation>
+    </message>
+    <message>
+        <source>The enemy&apos;s Carrier is sunk.</source>
+        <translation>El portaaviones enemigo, hundido.</translation>
+    </message>
+    <message>
+        <source>The enemy&apos;s BattleShip is sunk.</source>
+        <translation>El acorazado enemigo, hundido.</translation>
+    </message>
+    <message>
+        <source>The enemy&apos;s Cruiser is sunk.</source>
+        <translation>El crucero enemigo, hundido.</translation>
+    </message>
+    <message>
+        <source>The enemy&apos;s Submarine is sunk.</source>
+        <translation>El submarino enemigo, hundido.</translation>
+    </message>
+    <message>
+        <source>The enemy&apos;s Destroyer is sunk.</source>
+        <translation>El destructor enemigo, hundido.</translation>
+    </message>
+    <message>
+        <source>Your Carrier is sunk.</source>
+        <translation>Tu portaaviones está hundido.</translation>
+    </message>
+    <message>
+        <source>Your BattleShip is sunk.</source>
+        <translation>Tu acorazado está hundido.</translation>
+    </message>
+    <message>
+        <source>Your Cruiser is sunk.</source>
+        <translation>Tu crucero está hundido.</translation>
+    </message>
+    <message>
+        <source>Your Submarine is sunk.</source>
+        <translation>Tu submarino está hundido.</translation>
+    </message>
+    <message>
+        <source>Your Destroyer is sunk.</source>
+        <translation>Tu destructor está hundido.</translation>
     </message>
 </context>
 <context>
@@ -142,7 +182,7 @@
     <name>Desktop</name>
     <message>
         <source>Brinefall Sea</source>
-        <extracomment>The game's name, in the desktop's menus and software centres.</extracomment>
+        <extracomment>The game&apos;s name, in the desktop&apos;s menus and software centres.</extracomment>
         <translation>Brinefall Sea</translation>
     </message>
     <message>
@@ -150,12 +190,12 @@
         <translation>Juego de batalla naval</translation>
     </message>
     <message>
-        <source>Sink the computer's fleet before it sinks yours</source>
+        <source>Sink the computer&apos;s fleet before it sinks yours</source>
         <translation>Hunda la flota del ordenador antes de que hunda la suya</translation>
     </message>
     <message>
         <source>naval;sea;ships;fleet;battle;strategy;</source>
-        <extracomment>Words the desktop's search finds the game by, each followed by a semicolon.</extracomment>
+        <extracomment>Words the desktop&apos;s search finds the game by, each followed by a semicolon.</extracomment>
         <translation>naval;mar;barcos;flota;batalla;estrategia;hundir la flota;</translation>
     </message>
     <message>
@@ -193,23 +233,27 @@
         <source>&amp;OK</source>
         <translation>&amp;Aceptar</translation>
     </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Cancelar</translation>
+    </message>
 </context>
 <context>
     <name>DifficultyDlg</name>
     <message>
-        <source>   "Blessed are the meek..."   (Easy)</source>
+        <source>   &quot;Blessed are the meek...&quot;   (Easy)</source>
         <translation>   «Dichosos los mansos...»   (Fácil)</translation>
     </message>
     <message>
-        <source>   "No Fear..."  (Intermediate)</source>
+        <source>   &quot;No Fear...&quot;  (Intermediate)</source>
         <translation>   «Sin miedo...»  (Intermedio)</translation>
     </message>
     <message>
-        <source>   "Know Fear..."  (Difficult)</source>
+        <source>   &quot;Know Fear...&quot;  (Difficult)</source>
         <translation>   «Conoce el miedo...»  (Difícil)</translation>
     </message>
     <message>
-        <source>   "Nowhere near fair..."  (Most Difficult)</source>
+        <source>   &quot;Nowhere near fair...&quot;  (Most Difficult)</source>
         <translation>   «Nada de juego limpio...»  (Muy difícil)</translation>
     </message>
     <message>
@@ -237,7 +281,7 @@
         <translation>&amp;Ayuda</translation>
     </message>
     <message>
-        <source>   "Fair, but merciless..."  (Expert)</source>
+        <source>   &quot;Fair, but merciless...&quot;  (Expert)</source>
         <translation>   «Justo, pero implacable...»  (Experto)</translation>
     </message>
 </context>
@@ -311,7 +355,7 @@
         <translation>EE. UU.</translation>
     </message>
     <message>
-        <source>Choose your opponent's country.</source>
+        <source>Choose your opponent&apos;s country.</source>
         <translation>Elija el país de su adversario.</translation>
     </message>
     <message>
@@ -330,40 +374,40 @@
         <translation>Ayuda de Brinefall Sea</translation>
     </message>
     <message>
-        <source>&lt;a name="contents"&gt;Brinefall Sea Help&lt;/a&gt;</source>
-        <translation>&lt;a name="contents"&gt;Ayuda de Brinefall Sea&lt;/a&gt;</translation>
+        <source>&lt;a name=&quot;contents&quot;&gt;Brinefall Sea Help&lt;/a&gt;</source>
+        <translation>&lt;a name=&quot;contents&quot;&gt;Ayuda de Brinefall Sea&lt;/a&gt;</translation>
     </message>
     <message>
         <source>Brinefall Sea is a naval battle for one player. You and the computer each hide a fleet of five ships on a board of 10 by 10 squares and take turns firing one shot at a time. The first side to sink the whole enemy fleet wins. There Is No Substitute.</source>
         <translation>Brinefall Sea es una batalla naval para un jugador. Usted y el ordenador esconden cada uno una flota de cinco barcos en un tablero de 10 por 10 casillas y disparan por turnos, un disparo cada vez. Gana el primer bando que hunde toda la flota enemiga. No hay sustituto.</translation>
     </message>
     <message>
-        <source>&lt;a href="#main"&gt;The main window and how to play&lt;/a&gt;</source>
-        <translation>&lt;a href="#main"&gt;La ventana principal y cómo jugar&lt;/a&gt;</translation>
+        <source>&lt;a href=&quot;#main&quot;&gt;The main window and how to play&lt;/a&gt;</source>
+        <translation>&lt;a href=&quot;#main&quot;&gt;La ventana principal y cómo jugar&lt;/a&gt;</translation>
     </message>
     <message>
-        <source>&lt;a href="#players"&gt;Choosing and managing players&lt;/a&gt;</source>
-        <translation>&lt;a href="#players"&gt;Elegir y gestionar jugadores&lt;/a&gt;</translation>
+        <source>&lt;a href=&quot;#players&quot;&gt;Choosing and managing players&lt;/a&gt;</source>
+        <translation>&lt;a href=&quot;#players&quot;&gt;Elegir y gestionar jugadores&lt;/a&gt;</translation>
     </message>
     <message>
-        <source>&lt;a href="#placement"&gt;Placing your ships&lt;/a&gt;</source>
-        <translation>&lt;a href="#placement"&gt;Colocar sus barcos&lt;/a&gt;</translation>
+        <source>&lt;a href=&quot;#placement&quot;&gt;Placing your ships&lt;/a&gt;</source>
+        <translation>&lt;a href=&quot;#placement&quot;&gt;Colocar sus barcos&lt;/a&gt;</translation>
     </message>
     <message>
-        <source>&lt;a href="#start"&gt;The difficulty levels and the first shot&lt;/a&gt;</source>
-        <translation>&lt;a href="#start"&gt;Los niveles y el primer disparo&lt;/a&gt;</translation>
+        <source>&lt;a href=&quot;#start&quot;&gt;The difficulty levels and the first shot&lt;/a&gt;</source>
+        <translation>&lt;a href=&quot;#start&quot;&gt;Los niveles y el primer disparo&lt;/a&gt;</translation>
     </message>
     <message>
-        <source>&lt;a href="#scores"&gt;High scores&lt;/a&gt;</source>
-        <translation>&lt;a href="#scores"&gt;Mejores puntuaciones&lt;/a&gt;</translation>
+        <source>&lt;a href=&quot;#scores&quot;&gt;High scores&lt;/a&gt;</source>
+        <translation>&lt;a href=&quot;#scores&quot;&gt;Mejores puntuaciones&lt;/a&gt;</translation>
     </message>
     <message>
-        <source>&lt;a href="#keys"&gt;Playing from the keyboard&lt;/a&gt;</source>
-        <translation>&lt;a href="#keys"&gt;Jugar con el teclado&lt;/a&gt;</translation>
+        <source>&lt;a href=&quot;#keys&quot;&gt;Playing from the keyboard&lt;/a&gt;</source>
+        <translation>&lt;a href=&quot;#keys&quot;&gt;Jugar con el teclado&lt;/a&gt;</translation>
     </message>
     <message>
-        <source>&lt;a name="main"&gt;The main window and how to play&lt;/a&gt;</source>
-        <translation>&lt;a name="main"&gt;La ventana principal y cómo jugar&lt;/a&gt;</translation>
+        <source>&lt;a name=&quot;main&quot;&gt;The main window and how to play&lt;/a&gt;</source>
+        <translation>&lt;a name=&quot;main&quot;&gt;La ventana principal y cómo jugar&lt;/a&gt;</translation>
     </message>
     <message>
         <source>To start, choose &lt;b&gt;Game &amp;gt; New&lt;/b&gt; or press the &lt;b&gt;New Game&lt;/b&gt; button (the first of the four buttons at the bottom). The game then takes you through a few steps: choosing a player (once each time the program starts), choosing the countries, placing your ships and choosing the level. When your fleet is complete a bugle sounds, the two boards are drawn and the battle begins.</source>
@@ -374,7 +418,7 @@
         <translation>Los tableros</translation>
     </message>
     <message>
-        <source>The flat grid at the top is the enemy's water: this is where you fire. Your own fleet lies on the board drawn in perspective below it, so you can watch the computer's shots land. Your name, country and flag stand on the left, your opponent's on the right.</source>
+        <source>The flat grid at the top is the enemy&apos;s water: this is where you fire. Your own fleet lies on the board drawn in perspective below it, so you can watch the computer&apos;s shots land. Your name, country and flag stand on the left, your opponent&apos;s on the right.</source>
         <translation>La cuadrícula plana de arriba son las aguas enemigas: ahí es donde dispara. Su propia flota está en el tablero dibujado en perspectiva debajo, para que vea caer los disparos del ordenador. Su nombre, su país y su bandera están a la izquierda; los de su adversario, a la derecha.</translation>
     </message>
     <message>
@@ -386,7 +430,7 @@
         <translation>Cuando es su turno, el cuadro de mensajes dice &lt;i&gt;Elija su blanco.&lt;/i&gt; y el puntero se convierte en una mira sobre la cuadrícula enemiga. Haga clic en una casilla para disparar. En la cuadrícula enemiga, un fallo se marca con anillos azules, la salpicadura de su proyectil vista desde arriba, y un tocado con un estallido rojo y amarillo. No se puede disparar dos veces a la misma casilla: el juego pita y sigue siendo su turno. Mientras el puntero es una flecha o un reloj de arena no es su turno, y los clics en la cuadrícula no hacen nada.</translation>
     </message>
     <message>
-        <source>Turns alternate strictly: a hit does not earn another shot. The computer fires at your board after each of your shots, and the message box tells you what happened. On your own board a white splash on the water marks the computer's miss, and fire and smoke its hit. When a ship of yours is sunk it bursts apart and only dark, burning wreckage stays where it lay.</source>
+        <source>Turns alternate strictly: a hit does not earn another shot. The computer fires at your board after each of your shots, and the message box tells you what happened. On your own board a white splash on the water marks the computer&apos;s miss, and fire and smoke its hit. When a ship of yours is sunk it bursts apart and only dark, burning wreckage stays where it lay.</source>
         <translation>Los turnos se alternan estrictamente: un tocado no da otro disparo. El ordenador dispara a su tablero tras cada uno de sus disparos, y el cuadro de mensajes le dice qué ha pasado. En su propio tablero una salpicadura blanca sobre el agua marca el fallo del ordenador, y el fuego y el humo su tocado. Cuando uno de sus barcos se hunde, salta en pedazos y solo queda un pecio oscuro y humeante donde estaba.</translation>
     </message>
     <message>
@@ -414,8 +458,8 @@
         <translation>El final de una partida</translation>
     </message>
     <message>
-        <source>When one fleet is sunk, the loser's character screams and explodes and GAME OVER appears. If you lost (with sound on), the enemy ships you did not find are shown in green. If you won in fewer than 40 shots you are promoted by one rank (see &lt;a href="#players"&gt;players&lt;/a&gt;), and a good score enters the &lt;a href="#scores"&gt;high score table&lt;/a&gt;. &lt;b&gt;New Game&lt;/b&gt; then starts the next game against the same opponent: you go straight to placing your ships.</source>
-        <translation>Cuando se hunde una flota, el personaje del perdedor grita y explota y aparece GAME OVER. Si ha perdido (con el sonido activado), los barcos enemigos que no encontró se muestran en verde. Si gana en menos de 40 disparos asciende un rango (vea &lt;a href="#players"&gt;jugadores&lt;/a&gt;), y una buena puntuación entra en la &lt;a href="#scores"&gt;tabla de mejores puntuaciones&lt;/a&gt;. &lt;b&gt;Nueva partida&lt;/b&gt; empieza entonces la siguiente contra el mismo adversario: pasa directamente a colocar sus barcos.</translation>
+        <source>When one fleet is sunk, the loser&apos;s character screams and explodes and GAME OVER appears. If you lost (with sound on), the enemy ships you did not find are shown in green. If you won in fewer than 40 shots you are promoted by one rank (see &lt;a href=&quot;#players&quot;&gt;players&lt;/a&gt;), and a good score enters the &lt;a href=&quot;#scores&quot;&gt;high score table&lt;/a&gt;. &lt;b&gt;New Game&lt;/b&gt; then starts the next game against the same opponent: you go straight to placing your ships.</source>
+        <translation>Cuando se hunde una flota, el personaje del perdedor grita y explota y aparece GAME OVER. Si ha perdido (con el sonido activado), los barcos enemigos que no encontró se muestran en verde. Si gana en menos de 40 disparos asciende un rango (vea &lt;a href=&quot;#players&quot;&gt;jugadores&lt;/a&gt;), y una buena puntuación entra en la &lt;a href=&quot;#scores&quot;&gt;tabla de mejores puntuaciones&lt;/a&gt;. &lt;b&gt;Nueva partida&lt;/b&gt; empieza entonces la siguiente contra el mismo adversario: pasa directamente a colocar sus barcos.</translation>
     </message>
     <message>
         <source>Menus and buttons</source>
@@ -458,7 +502,7 @@
         <translation>&lt;b&gt;Opciones &amp;gt; Animaciones&lt;/b&gt;</translation>
     </message>
     <message>
-        <source>Switches the characters' reactions on (checked) or off.</source>
+        <source>Switches the characters&apos; reactions on (checked) or off.</source>
         <translation>Activa (marcado) o desactiva las reacciones de los personajes.</translation>
     </message>
     <message>
@@ -474,15 +518,15 @@
         <translation>&lt;b&gt;Ver &amp;gt; Mejores puntuaciones&lt;/b&gt;</translation>
     </message>
     <message>
-        <source>Shows the &lt;a href="#scores"&gt;high score table&lt;/a&gt;.</source>
-        <translation>Muestra la &lt;a href="#scores"&gt;tabla de mejores puntuaciones&lt;/a&gt;.</translation>
+        <source>Shows the &lt;a href=&quot;#scores&quot;&gt;high score table&lt;/a&gt;.</source>
+        <translation>Muestra la &lt;a href=&quot;#scores&quot;&gt;tabla de mejores puntuaciones&lt;/a&gt;.</translation>
     </message>
     <message>
         <source>&lt;b&gt;Technical Notes&lt;/b&gt;</source>
         <translation>&lt;b&gt;Notas técnicas&lt;/b&gt;</translation>
     </message>
     <message>
-        <source>One page per ship kind: a film of the ship, its specifications, your flag, and a DAMAGE gauge that shows how badly your ship of that kind has been hit in this game. With sound on the gauge counts up with a beep per step and the film plays first; then the lines of the ship's particulars light up one after another until you press OK. With sound off the page shows a still picture of the ship and the lines light up at once.</source>
+        <source>One page per ship kind: a film of the ship, its specifications, your flag, and a DAMAGE gauge that shows how badly your ship of that kind has been hit in this game. With sound on the gauge counts up with a beep per step and the film plays first; then the lines of the ship&apos;s particulars light up one after another until you press OK. With sound off the page shows a still picture of the ship and the lines light up at once.</source>
         <translation>Una página por tipo de barco: un vídeo del barco, sus características, su bandera y un indicador de DAÑOS que muestra cuánto ha sido tocado su barco de ese tipo en esta partida. Con sonido, el indicador sube con un pitido por paso y primero se ve el vídeo; luego las líneas de los datos del barco se encienden una tras otra hasta que pulse Aceptar. Sin sonido, la página muestra una imagen fija del barco y las líneas se encienden de golpe.</translation>
     </message>
     <message>
@@ -506,8 +550,8 @@
         <translation>Los ajustes como el sonido, las animaciones y el nivel no se guardan: cada inicio empieza con sonido, los sonidos Estándar, animaciones y el nivel Intermedio.</translation>
     </message>
     <message>
-        <source>&lt;a name="players"&gt;Choosing and managing players&lt;/a&gt;</source>
-        <translation>&lt;a name="players"&gt;Elegir y gestionar jugadores&lt;/a&gt;</translation>
+        <source>&lt;a name=&quot;players&quot;&gt;Choosing and managing players&lt;/a&gt;</source>
+        <translation>&lt;a name=&quot;players&quot;&gt;Elegir y gestionar jugadores&lt;/a&gt;</translation>
     </message>
     <message>
         <source>The game remembers its players from one run to the next: for each one a name, the country that the player defends and a naval rank. The &lt;b&gt;Players&lt;/b&gt; dialog opens when you start the first game of a run, or when you choose &lt;b&gt;Game &amp;gt; New Player...&lt;/b&gt;.</source>
@@ -518,7 +562,7 @@
         <translation>Elegir un jugador</translation>
     </message>
     <message>
-        <source>The list shows every player with name, rank and country. Select a player and press &lt;b&gt;OK&lt;/b&gt;, or double-click the row. Then pick your opponent's country on the world map.</source>
+        <source>The list shows every player with name, rank and country. Select a player and press &lt;b&gt;OK&lt;/b&gt;, or double-click the row. Then pick your opponent&apos;s country on the world map.</source>
         <translation>La lista muestra cada jugador con su nombre, rango y país. Seleccione un jugador y pulse &lt;b&gt;Aceptar&lt;/b&gt;, o haga doble clic en la fila. Luego elija el país de su adversario en el mapa del mundo.</translation>
     </message>
     <message>
@@ -530,11 +574,11 @@
         <translation>Un jugador nuevo</translation>
     </message>
     <message>
-        <source>Select &lt;b&gt;New Player&lt;/b&gt; (the first row) and press &lt;b&gt;OK&lt;/b&gt;. Type your name (1 to 20 characters) and press &lt;b&gt;OK&lt;/b&gt; or Enter. On the world map, first click the country you want to defend, then the country of your opponent. The two countries must differ. Each country has its own enemy commander, whose name you will meet in the battle messages. You then go on to &lt;a href="#placement"&gt;place your ships&lt;/a&gt;. A new player starts as a Cadet.</source>
-        <translation>Seleccione &lt;b&gt;Nuevo jugador&lt;/b&gt; (la primera fila) y pulse &lt;b&gt;Aceptar&lt;/b&gt;. Escriba su nombre (de 1 a 20 caracteres) y pulse &lt;b&gt;Aceptar&lt;/b&gt; o Intro. En el mapa del mundo, haga clic primero en el país que quiere defender y luego en el de su adversario. Los dos países deben ser distintos. Cada país tiene su propio comandante enemigo, cuyo nombre leerá en los mensajes de la batalla. Después pasa a &lt;a href="#placement"&gt;colocar sus barcos&lt;/a&gt;. Un jugador nuevo empieza como Guardiamarina.</translation>
+        <source>Select &lt;b&gt;New Player&lt;/b&gt; (the first row) and press &lt;b&gt;OK&lt;/b&gt;. Type your name (1 to 20 characters) and press &lt;b&gt;OK&lt;/b&gt; or Enter. On the world map, first click the country you want to defend, then the country of your opponent. The two countries must differ. Each country has its own enemy commander, whose name you will meet in the battle messages. You then go on to &lt;a href=&quot;#placement&quot;&gt;place your ships&lt;/a&gt;. A new player starts as a Cadet.</source>
+        <translation>Seleccione &lt;b&gt;Nuevo jugador&lt;/b&gt; (la primera fila) y pulse &lt;b&gt;Aceptar&lt;/b&gt;. Escriba su nombre (de 1 a 20 caracteres) y pulse &lt;b&gt;Aceptar&lt;/b&gt; o Intro. En el mapa del mundo, haga clic primero en el país que quiere defender y luego en el de su adversario. Los dos países deben ser distintos. Cada país tiene su propio comandante enemigo, cuyo nombre leerá en los mensajes de la batalla. Después pasa a &lt;a href=&quot;#placement&quot;&gt;colocar sus barcos&lt;/a&gt;. Un jugador nuevo empieza como Guardiamarina.</translation>
     </message>
     <message>
-        <source>The new player is saved as soon as you click the country you defend. If you then close the map without choosing an opponent, the player stays in the list, and the next &lt;b&gt;New Game&lt;/b&gt; asks only for the opponent's country.</source>
+        <source>The new player is saved as soon as you click the country you defend. If you then close the map without choosing an opponent, the player stays in the list, and the next &lt;b&gt;New Game&lt;/b&gt; asks only for the opponent&apos;s country.</source>
         <translation>El jugador nuevo se guarda en cuanto hace clic en el país que defiende. Si luego cierra el mapa sin elegir adversario, el jugador sigue en la lista, y la siguiente &lt;b&gt;Nueva partida&lt;/b&gt; solo pregunta el país del adversario.</translation>
     </message>
     <message>
@@ -554,8 +598,8 @@
         <translation>Hay siete rangos, del más bajo: Guardiamarina, Suboficial, Alférez de fragata, Teniente de navío, Capitán de corbeta, Capitán de navío y Almirante. Cada partida que gana en menos de 40 disparos le asciende un rango, y el rango nuevo se guarda al instante. Un Almirante ya no puede subir más.</translation>
     </message>
     <message>
-        <source>&lt;a name="placement"&gt;Placing your ships&lt;/a&gt;</source>
-        <translation>&lt;a name="placement"&gt;Colocar sus barcos&lt;/a&gt;</translation>
+        <source>&lt;a name=&quot;placement&quot;&gt;Placing your ships&lt;/a&gt;</source>
+        <translation>&lt;a name=&quot;placement&quot;&gt;Colocar sus barcos&lt;/a&gt;</translation>
     </message>
     <message>
         <source>Before every game you place your five ships on an empty grid:</source>
@@ -614,7 +658,7 @@
         <translation>Pulse el botón &lt;b&gt;derecho&lt;/b&gt; del ratón para girar el barco entre horizontal y vertical.</translation>
     </message>
     <message>
-        <source>Click on the grid to drop it. The ship's top-left corner snaps to the grid corner nearest the pointer. A ship that would stick out of the grid or lie over another ship is refused with a beep and stays on the mouse: move it and click again.</source>
+        <source>Click on the grid to drop it. The ship&apos;s top-left corner snaps to the grid corner nearest the pointer. A ship that would stick out of the grid or lie over another ship is refused with a beep and stays on the mouse: move it and click again.</source>
         <translation>Haga clic en la cuadrícula para soltarlo. La esquina superior izquierda del barco se ajusta a la esquina de la cuadrícula más cercana al puntero. Un barco que se saldría de la cuadrícula o quedaría sobre otro se rechaza con un pitido y sigue en el ratón: muévalo y vuelva a hacer clic.</translation>
     </message>
     <message>
@@ -626,19 +670,19 @@
         <translation>Cuando los cinco barcos estén colocados, pulse &lt;b&gt;Aceptar&lt;/b&gt;. Si falta alguno, el juego le avisa: &lt;b&gt;Aceptar&lt;/b&gt; en el aviso sale sin partida, &lt;b&gt;Cancelar&lt;/b&gt; le deja seguir colocando. &lt;b&gt;Cancelar&lt;/b&gt; en el diálogo de colocación abandona la partida.</translation>
     </message>
     <message>
-        <source>Next comes the choice of the &lt;a href="#start"&gt;level and the first shot&lt;/a&gt;.</source>
-        <translation>Después viene la elección del &lt;a href="#start"&gt;nivel y del primer disparo&lt;/a&gt;.</translation>
+        <source>Next comes the choice of the &lt;a href=&quot;#start&quot;&gt;level and the first shot&lt;/a&gt;.</source>
+        <translation>Después viene la elección del &lt;a href=&quot;#start&quot;&gt;nivel y del primer disparo&lt;/a&gt;.</translation>
     </message>
     <message>
-        <source>&lt;a name="start"&gt;The difficulty levels and the first shot&lt;/a&gt;</source>
-        <translation>&lt;a name="start"&gt;Los niveles y el primer disparo&lt;/a&gt;</translation>
+        <source>&lt;a name=&quot;start&quot;&gt;The difficulty levels and the first shot&lt;/a&gt;</source>
+        <translation>&lt;a name=&quot;start&quot;&gt;Los niveles y el primer disparo&lt;/a&gt;</translation>
     </message>
     <message>
         <source>Just before the battle the game asks how hard the computer should play:</source>
         <translation>Justo antes de la batalla, el juego pregunta con qué dureza debe jugar el ordenador:</translation>
     </message>
     <message>
-        <source>&lt;b&gt;"Blessed are the meek..."&lt;/b&gt; (Easy)</source>
+        <source>&lt;b&gt;&quot;Blessed are the meek...&quot;&lt;/b&gt; (Easy)</source>
         <translation>&lt;b&gt;«Dichosos los mansos...»&lt;/b&gt; (Fácil)</translation>
     </message>
     <message>
@@ -646,7 +690,7 @@
         <translation>El ordenador dispara a casillas al azar y no sigue sus tocados.</translation>
     </message>
     <message>
-        <source>&lt;b&gt;"No Fear..."&lt;/b&gt; (Intermediate)</source>
+        <source>&lt;b&gt;&quot;No Fear...&quot;&lt;/b&gt; (Intermediate)</source>
         <translation>&lt;b&gt;«Sin miedo...»&lt;/b&gt; (Intermedio)</translation>
     </message>
     <message>
@@ -654,7 +698,7 @@
         <translation>Tras un tocado, el ordenador prueba las casillas vecinas y sigue la línea de tocados hasta hundir el barco. Es el nivel inicial.</translation>
     </message>
     <message>
-        <source>&lt;b&gt;"Know Fear..."&lt;/b&gt; (Difficult)</source>
+        <source>&lt;b&gt;&quot;Know Fear...&quot;&lt;/b&gt; (Difficult)</source>
         <translation>&lt;b&gt;«Conoce el miedo...»&lt;/b&gt; (Difícil)</translation>
     </message>
     <message>
@@ -662,7 +706,7 @@
         <translation>Como Intermedio, pero el ordenador rastrea el tablero con método, zona por zona, y luego apunta a las mayores extensiones de agua libre.</translation>
     </message>
     <message>
-        <source>&lt;b&gt;"Nowhere near fair..."&lt;/b&gt; (Most Difficult)</source>
+        <source>&lt;b&gt;&quot;Nowhere near fair...&quot;&lt;/b&gt; (Most Difficult)</source>
         <translation>&lt;b&gt;«Nada de juego limpio...»&lt;/b&gt; (Muy difícil)</translation>
     </message>
     <message>
@@ -678,8 +722,8 @@
         <translation>Un nivel vale en cuanto hace clic en él, y sigue elegido en las partidas siguientes hasta que lo cambie. Cerrar este diálogo con su botón de cierre mantiene la elección anterior de quién dispara primero, y la partida empieza igualmente.</translation>
     </message>
     <message>
-        <source>&lt;a name="scores"&gt;High scores&lt;/a&gt;</source>
-        <translation>&lt;a name="scores"&gt;Mejores puntuaciones&lt;/a&gt;</translation>
+        <source>&lt;a name=&quot;scores&quot;&gt;High scores&lt;/a&gt;</source>
+        <translation>&lt;a name=&quot;scores&quot;&gt;Mejores puntuaciones&lt;/a&gt;</translation>
     </message>
     <message>
         <source>The game keeps the ten best wins. A score is the number of shots you needed to win, so the &lt;b&gt;fewest shots&lt;/b&gt; stand at the top. When two scores are equal, the more recent one stands first.</source>
@@ -690,7 +734,7 @@
         <translation>Tras cada partida que gana, su puntuación se ofrece a la tabla. Si entra, el juego dice &lt;i&gt;¡Nueva mejor puntuación!&lt;/i&gt; y muestra la tabla. Con diez entradas, una nueva empuja fuera a la última; una puntuación peor que las diez no entra.</translation>
     </message>
     <message>
-        <source>You can look at the table at any time with &lt;b&gt;View &amp;gt; High Scores&lt;/b&gt;. Each row shows the place, the score, the player's name and country.</source>
+        <source>You can look at the table at any time with &lt;b&gt;View &amp;gt; High Scores&lt;/b&gt;. Each row shows the place, the score, the player&apos;s name and country.</source>
         <translation>Puede ver la tabla en cualquier momento con &lt;b&gt;Ver &amp;gt; Mejores puntuaciones&lt;/b&gt;. Cada fila muestra el puesto, la puntuación, el nombre y el país del jugador.</translation>
     </message>
     <message>
@@ -698,12 +742,12 @@
         <translation>Para borrar toda la tabla, pulse el botón &lt;b&gt;Borrar&lt;/b&gt; (o Escape) y confirme. No se puede deshacer. &lt;b&gt;Aceptar&lt;/b&gt; cierra la ventana.</translation>
     </message>
     <message>
-        <source>&lt;a href="#contents"&gt;Back to the contents&lt;/a&gt;</source>
-        <translation>&lt;a href="#contents"&gt;Volver al contenido&lt;/a&gt;</translation>
+        <source>&lt;a href=&quot;#contents&quot;&gt;Back to the contents&lt;/a&gt;</source>
+        <translation>&lt;a href=&quot;#contents&quot;&gt;Volver al contenido&lt;/a&gt;</translation>
     </message>
     <message>
-        <source>&lt;a name="keys"&gt;Playing from the keyboard&lt;/a&gt;</source>
-        <translation>&lt;a name="keys"&gt;Jugar con el teclado&lt;/a&gt;</translation>
+        <source>&lt;a name=&quot;keys&quot;&gt;Playing from the keyboard&lt;/a&gt;</source>
+        <translation>&lt;a name=&quot;keys&quot;&gt;Jugar con el teclado&lt;/a&gt;</translation>
     </message>
     <message>
         <source>Every move of the game can be made with the keys alone.</source>
@@ -714,7 +758,7 @@
         <translation>&lt;b&gt;Flechas&lt;/b&gt;</translation>
     </message>
     <message>
-        <source>Show a yellow frame on the enemy grid, then move it one square at a time. It first appears on the top-left square, or on the square you last fired at in this game, and it stops at the grid's edges.</source>
+        <source>Show a yellow frame on the enemy grid, then move it one square at a time. It first appears on the top-left square, or on the square you last fired at in this game, and it stops at the grid&apos;s edges.</source>
         <translation>Muestran un marco amarillo en la cuadrícula enemiga y luego lo mueven casilla a casilla. Aparece primero en la casilla superior izquierda, o en la última a la que disparó en esta partida, y se detiene en los bordes de la cuadrícula.</translation>
     </message>
     <message>
@@ -730,7 +774,7 @@
         <translation>Mover el ratón sobre la cuadrícula quita el marco; la siguiente flecha lo devuelve. Entre partidas, las flechas y Espacio manejan los botones como siempre.</translation>
     </message>
     <message>
-        <source>Hold &lt;b&gt;Alt&lt;/b&gt; and press a menu's underlined letter to open it (&lt;b&gt;Alt+G&lt;/b&gt; Game, &lt;b&gt;Alt+O&lt;/b&gt; Options, &lt;b&gt;Alt+V&lt;/b&gt; View, &lt;b&gt;Alt+T&lt;/b&gt; Technical Notes, &lt;b&gt;Alt+H&lt;/b&gt; Help), then press an item's underlined letter, or choose it with the arrow keys and Enter. &lt;b&gt;Tab&lt;/b&gt; moves between the four buttons.</source>
+        <source>Hold &lt;b&gt;Alt&lt;/b&gt; and press a menu&apos;s underlined letter to open it (&lt;b&gt;Alt+G&lt;/b&gt; Game, &lt;b&gt;Alt+O&lt;/b&gt; Options, &lt;b&gt;Alt+V&lt;/b&gt; View, &lt;b&gt;Alt+T&lt;/b&gt; Technical Notes, &lt;b&gt;Alt+H&lt;/b&gt; Help), then press an item&apos;s underlined letter, or choose it with the arrow keys and Enter. &lt;b&gt;Tab&lt;/b&gt; moves between the four buttons.</source>
         <translation>Mantenga &lt;b&gt;Alt&lt;/b&gt; y pulse la letra subrayada de un menú para abrirlo (&lt;b&gt;Alt+J&lt;/b&gt; Juego, &lt;b&gt;Alt+O&lt;/b&gt; Opciones, &lt;b&gt;Alt+V&lt;/b&gt; Ver, &lt;b&gt;Alt+T&lt;/b&gt; Notas técnicas, &lt;b&gt;Alt+A&lt;/b&gt; Ayuda), luego la letra subrayada de una orden, o elíjala con las flechas e Intro. &lt;b&gt;Tab&lt;/b&gt; pasa de uno a otro de los cuatro botones.</translation>
     </message>
     <message>
@@ -746,7 +790,7 @@
         <translation>Cogen el portaaviones, el acorazado, el crucero, el submarino o el destructor (C, B, R, S, D por sus nombres en inglés). Un barco que ya está en la cuadrícula se levanta donde estaba; otro aparece donde tuvo un barco con el teclado la última vez (al principio, la casilla superior izquierda).</translation>
     </message>
     <message>
-        <source>Move the ship one square, up to the grid's edges.</source>
+        <source>Move the ship one square, up to the grid&apos;s edges.</source>
         <translation>Mueven el barco una casilla, hasta los bordes de la cuadrícula.</translation>
     </message>
     <message>
@@ -790,7 +834,7 @@
         <translation>Las demás ventanas</translation>
     </message>
     <message>
-        <source>&lt;b&gt;Tab&lt;/b&gt; moves between the controls, and the arrow keys choose a player in the list or a level or sound setting among the round buttons. &lt;b&gt;Enter&lt;/b&gt; presses OK (Yes in the start dialog), &lt;b&gt;Escape&lt;/b&gt; the window's cancel button (No in the start dialog, Scores in the high score window), and &lt;b&gt;Alt&lt;/b&gt; with a button's underlined letter presses that button.</source>
+        <source>&lt;b&gt;Tab&lt;/b&gt; moves between the controls, and the arrow keys choose a player in the list or a level or sound setting among the round buttons. &lt;b&gt;Enter&lt;/b&gt; presses OK (Yes in the start dialog), &lt;b&gt;Escape&lt;/b&gt; the window&apos;s cancel button (No in the start dialog, Scores in the high score window), and &lt;b&gt;Alt&lt;/b&gt; with a button&apos;s underlined letter presses that button.</source>
         <translation>&lt;b&gt;Tab&lt;/b&gt; pasa de un control a otro, y las flechas eligen un jugador de la lista o un nivel o ajuste de sonido entre los botones redondos. &lt;b&gt;Intro&lt;/b&gt; pulsa Aceptar (Sí en el diálogo de inicio), &lt;b&gt;Escape&lt;/b&gt; el botón de cancelar de la ventana (No en el diálogo de inicio, Borrar en la ventana de puntuaciones), y &lt;b&gt;Alt&lt;/b&gt; con la letra subrayada de un botón pulsa ese botón.</translation>
     </message>
     <message>
@@ -802,7 +846,7 @@
         <translation>Para que el juego coloque la flota por usted, pulse &lt;b&gt;Azar&lt;/b&gt; (o &lt;b&gt;Alt+R&lt;/b&gt;): cada barco que no haya colocado usted, también el que tenga en la mano, se pone en la cuadrícula al azar, con todas las disposiciones posibles igual de probables. Púlselo otra vez para otra disposición; los barcos que colocó usted se quedan donde están. Después puede mover cualquier barco como arriba. Si colocó usted los cinco, no queda nada que poner y Azar solo pita.</translation>
     </message>
     <message>
-        <source>&lt;b&gt;"Fair, but merciless..."&lt;/b&gt; (Expert)</source>
+        <source>&lt;b&gt;&quot;Fair, but merciless...&quot;&lt;/b&gt; (Expert)</source>
         <translation>&lt;b&gt;«Justo, pero implacable...»&lt;/b&gt; (Experto)</translation>
     </message>
     <message>
@@ -854,7 +898,7 @@
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation>&amp;Ayuda</translation>
+        <translation>Ay&amp;uda</translation>
     </message>
     <message>
         <source>Are you sure you want to permanently erase all high scores?</source>
@@ -868,28 +912,8 @@
         <translation>Su flota</translation>
     </message>
     <message>
-        <source>Your ships and the opponent's shots at them.</source>
+        <source>Your ships and the opponent&apos;s shots at them.</source>
         <translation>Sus barcos y los disparos del adversario contra ellos.</translation>
-    </message>
-    <message>
-        <source>Carrier</source>
-        <translation>Portaaviones</translation>
-    </message>
-    <message>
-        <source>Battleship</source>
-        <translation>Acorazado</translation>
-    </message>
-    <message>
-        <source>Cruiser</source>
-        <translation>Crucero</translation>
-    </message>
-    <message>
-        <source>Submarine</source>
-        <translation>Submarino</translation>
-    </message>
-    <message>
-        <source>Destroyer</source>
-        <translation>Destructor</translation>
     </message>
     <message>
         <source>open water</source>
@@ -1102,7 +1126,7 @@ pero esa carpeta es de solo lectura.</translation>
         <translation>Su oficial</translation>
     </message>
     <message>
-        <source>The opponent's admiral</source>
+        <source>The opponent&apos;s admiral</source>
         <translation>El almirante adversario</translation>
     </message>
     <message>
@@ -1126,24 +1150,24 @@ pero esa carpeta es de solo lectura.</translation>
         <translation>Su puntuación: %1</translation>
     </message>
     <message>
-        <source>Opponent's sinks: %1</source>
+        <source>Opponent&apos;s sinks: %1</source>
         <translation>Hundidos del adversario: %1</translation>
     </message>
     <message>
-        <source>Opponent's hits: %1</source>
+        <source>Opponent&apos;s hits: %1</source>
         <translation>Tocados del adversario: %1</translation>
     </message>
     <message>
-        <source>Opponent's misses: %1</source>
+        <source>Opponent&apos;s misses: %1</source>
         <translation>Fallos del adversario: %1</translation>
     </message>
     <message>
-        <source>Opponent's score: %1</source>
+        <source>Opponent&apos;s score: %1</source>
         <translation>Puntuación del adversario: %1</translation>
     </message>
     <message>
-        <source>GAME OVER</source>
-        <translation>GAME OVER</translation>
+        <source>GAME OVER. Your score: %1.</source>
+        <translation>FIN DEL JUEGO. Su puntuación: %1.</translation>
     </message>
 </context>
 <context>
@@ -1216,10 +1240,65 @@ pero esa carpeta es de solo lectura.</translation>
     </message>
 </context>
 <context>
+    <name>Network</name>
+    <message>
+        <source>Carrier</source>
+        <translation type="unfinished">Portaaviones</translation>
+    </message>
+    <message>
+        <source>Battleship</source>
+        <translation type="unfinished">Acorazado</translation>
+    </message>
+    <message>
+        <source>Cruiser</source>
+        <translation type="unfinished">Crucero</translation>
+    </message>
+    <message>
+        <source>Submarine</source>
+        <translation type="unfinished">Submarino</translation>
+    </message>
+    <message>
+        <source>Destroyer</source>
+        <translation type="unfinished">Destructor</translation>
+    </message>
+    <message>
+        <source>The %1 lies neither across nor down.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The %1 lies partly off the board.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The %1 and the %2 share the cell %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 said the shot at %2 hit a ship, but it fell into open water.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 said the shot at %2 missed, but it hit their %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 said the shot at %2 sank their %3, but it only hit their %4.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 said the shot at %2 only hit a ship, but it sank their %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 said the shot at %2 sank their %3, but it sank their %4.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Options</name>
     <message>
-        <source>brinefall-sea: %1 must be 1, 2 or 3, not '%2'</source>
-        <translation>brinefall-sea: %1 debe ser 1, 2 o 3, no '%2'</translation>
+        <source>brinefall-sea: %1 must be 1, 2 or 3, not &apos;%2&apos;</source>
+        <translation>brinefall-sea: %1 debe ser 1, 2 o 3, no &apos;%2&apos;</translation>
     </message>
     <message>
         <source>brinefall-sea: --scale needs a value: 1, 2 or 3</source>
@@ -1239,8 +1318,8 @@ A naval battle against the computer.
 
   --scale N  show the window N times as large (N = 1, 2 or 3), with pictures
              drawn for that size; also read from BRINEFALL_SCALE. Without it
-             the game follows the desktop's scale factor. On Wayland the
-             compositor's own scale factor stays, and N multiplies it.
+             the game follows the desktop&apos;s scale factor. On Wayland the
+             compositor&apos;s own scale factor stays, and N multiplies it.
   --help     show this help and exit
 </source>
         <translation>Uso: brinefall-sea [--scale N]
@@ -1257,7 +1336,7 @@ Una batalla naval contra el ordenador.
 <context>
     <name>PlayArea</name>
     <message>
-        <source>Your opponent's ships are in green.</source>
+        <source>Your opponent&apos;s ships are in green.</source>
         <translation>Los barcos de su adversario están en verde.</translation>
     </message>
 </context>
@@ -1289,7 +1368,7 @@ Una batalla naval contra el ordenador.
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation>&amp;Ayuda</translation>
+        <translation>Ay&amp;uda</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
@@ -1742,6 +1821,53 @@ Una batalla naval contra el ordenador.
     </message>
 </context>
 <context>
+    <name>ShotWords</name>
+    <message>
+        <source>Carrier</source>
+        <translation>Portaaviones</translation>
+    </message>
+    <message>
+        <source>Battleship</source>
+        <translation>Acorazado</translation>
+    </message>
+    <message>
+        <source>Cruiser</source>
+        <translation>Crucero</translation>
+    </message>
+    <message>
+        <source>Submarine</source>
+        <translation>Submarino</translation>
+    </message>
+    <message>
+        <source>Destroyer</source>
+        <translation>Destructor</translation>
+    </message>
+    <message>
+        <source>Miss.</source>
+        <translation>Agua.</translation>
+    </message>
+    <message>
+        <source>Hit!</source>
+        <translation>¡Tocado!</translation>
+    </message>
+    <message>
+        <source>Sunk: the enemy&apos;s %1!</source>
+        <translation>¡Hundido: %1 enemigo!</translation>
+    </message>
+    <message>
+        <source>%1 fires at %2: miss.</source>
+        <translation>%1 dispara a %2: agua.</translation>
+    </message>
+    <message>
+        <source>%1 fires at %2: your %3 is hit.</source>
+        <translation>%1 dispara a %2: tu %3 ha sido tocado.</translation>
+    </message>
+    <message>
+        <source>%1 fires at %2: your %3 is sunk.</source>
+        <translation>%1 dispara a %2: tu %3 ha sido hundido.</translation>
+    </message>
+</context>
+<context>
     <name>SoundDialog</name>
     <message>
         <source>Sounds</source>
@@ -1783,7 +1909,7 @@ Una batalla naval contra el ordenador.
         <translation>Cuadrícula de tiro</translation>
     </message>
     <message>
-        <source>Your shots at the opponent's fleet. The arrow keys aim, Enter fires.</source>
+        <source>Your shots at the opponent&apos;s fleet. The arrow keys aim, Enter fires.</source>
         <translation>Sus disparos a la flota adversaria. Las flechas apuntan, Intro dispara.</translation>
     </message>
     <message>

@@ -43,7 +43,7 @@
         <translation>Brinefall Sea...</translation>
     </message>
     <message>
-        <source>It's %1's turn.</source>
+        <source>It&apos;s %1&apos;s turn.</source>
         <translation>À %1 de jouer.</translation>
     </message>
     <message>
@@ -55,11 +55,11 @@
         <translation>Raté.</translation>
     </message>
     <message>
-        <source>It's a hit!</source>
+        <source>It&apos;s a hit!</source>
         <translation>Touché !</translation>
     </message>
     <message>
-        <source>You've sunk a ship!</source>
+        <source>You&apos;ve sunk a ship!</source>
         <translation>Vous avez coulé un navire !</translation>
     </message>
     <message>
@@ -81,6 +81,46 @@
     <message>
         <source>You die a pitiful death.</source>
         <translation>Vous périssez misérablement.</translation>
+    </message>
+    <message>
+        <source>The enemy&apos;s Carrier is sunk.</source>
+        <translation>Le porte-avions ennemi est coulé.</translation>
+    </message>
+    <message>
+        <source>The enemy&apos;s BattleShip is sunk.</source>
+        <translation>Le cuirassé ennemi est coulé.</translation>
+    </message>
+    <message>
+        <source>The enemy&apos;s Cruiser is sunk.</source>
+        <translation>Le croiseur ennemi est coulé.</translation>
+    </message>
+    <message>
+        <source>The enemy&apos;s Submarine is sunk.</source>
+        <translation>Le sous-marin ennemi est coulé.</translation>
+    </message>
+    <message>
+        <source>The enemy&apos;s Destroyer is sunk.</source>
+        <translation>Le destroyer ennemi est coulé.</translation>
+    </message>
+    <message>
+        <source>Your Carrier is sunk.</source>
+        <translation>Votre porte-avions est coulé.</translation>
+    </message>
+    <message>
+        <source>Your BattleShip is sunk.</source>
+        <translation>Votre cuirassé est coulé.</translation>
+    </message>
+    <message>
+        <source>Your Cruiser is sunk.</source>
+        <translation>Votre croiseur est coulé.</translation>
+    </message>
+    <message>
+        <source>Your Submarine is sunk.</source>
+        <translation>Votre sous-marin est coulé.</translation>
+    </message>
+    <message>
+        <source>Your Destroyer is sunk.</source>
+        <translation>Votre destroyer est coulé.</translation>
     </message>
 </context>
 <context>
@@ -142,7 +182,7 @@
     <name>Desktop</name>
     <message>
         <source>Brinefall Sea</source>
-        <extracomment>The game's name, in the desktop's menus and software centres.</extracomment>
+        <extracomment>The game&apos;s name, in the desktop&apos;s menus and software centres.</extracomment>
         <translation>Brinefall Sea</translation>
     </message>
     <message>
@@ -150,17 +190,17 @@
         <translation>Jeu de bataille navale</translation>
     </message>
     <message>
-        <source>Sink the computer's fleet before it sinks yours</source>
-        <translation>Coulez la flotte de l'ordinateur avant qu'elle ne coule la vôtre</translation>
+        <source>Sink the computer&apos;s fleet before it sinks yours</source>
+        <translation>Coulez la flotte de l&apos;ordinateur avant qu&apos;elle ne coule la vôtre</translation>
     </message>
     <message>
         <source>naval;sea;ships;fleet;battle;strategy;</source>
-        <extracomment>Words the desktop's search finds the game by, each followed by a semicolon.</extracomment>
+        <extracomment>Words the desktop&apos;s search finds the game by, each followed by a semicolon.</extracomment>
         <translation>naval;navale;mer;navires;flotte;bataille;stratégie;</translation>
     </message>
     <message>
         <source>Naval battle against a computer opponent</source>
-        <translation>Bataille navale contre l'ordinateur</translation>
+        <translation>Bataille navale contre l&apos;ordinateur</translation>
     </message>
     <message>
         <source>Player profiles with a country to defend and a naval rank that rises with quick wins</source>
@@ -180,11 +220,11 @@
     </message>
     <message>
         <source>Brinefall Sea is a single-player naval battle game. Place your fleet of five ships by drag and drop, then trade shots with a computer opponent that plays at one of five levels, while two cartoon officers react to every hit, miss and sinking.</source>
-        <translation>Brinefall Sea est un jeu de bataille navale pour un joueur. Placez votre flotte de cinq navires par glisser-déposer, puis échangez des tirs avec un adversaire informatique qui joue à l'un de cinq niveaux, tandis que deux officiers de dessin animé réagissent à chaque coup au but, chaque tir manqué et chaque naufrage.</translation>
+        <translation>Brinefall Sea est un jeu de bataille navale pour un joueur. Placez votre flotte de cinq navires par glisser-déposer, puis échangez des tirs avec un adversaire informatique qui joue à l&apos;un de cinq niveaux, tandis que deux officiers de dessin animé réagissent à chaque coup au but, chaque tir manqué et chaque naufrage.</translation>
     </message>
     <message>
         <source>Five levels, from an easy-going opponent to a fair but merciless admiral</source>
-        <translation>Cinq niveaux, d'un adversaire débonnaire à un amiral loyal mais sans pitié</translation>
+        <translation>Cinq niveaux, d&apos;un adversaire débonnaire à un amiral loyal mais sans pitié</translation>
     </message>
 </context>
 <context>
@@ -193,24 +233,28 @@
         <source>&amp;OK</source>
         <translation>&amp;OK</translation>
     </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Annuler</translation>
+    </message>
 </context>
 <context>
     <name>DifficultyDlg</name>
     <message>
-        <source>   "Blessed are the meek..."   (Easy)</source>
+        <source>   &quot;Blessed are the meek...&quot;   (Easy)</source>
         <translation>   « Heureux les doux... »   (Facile)</translation>
     </message>
     <message>
-        <source>   "No Fear..."  (Intermediate)</source>
+        <source>   &quot;No Fear...&quot;  (Intermediate)</source>
         <translation>   « Sans peur... »  (Moyen)</translation>
     </message>
     <message>
-        <source>   "Know Fear..."  (Difficult)</source>
+        <source>   &quot;Know Fear...&quot;  (Difficult)</source>
         <translation>   « Gare à vous... »  (Difficile)</translation>
     </message>
     <message>
-        <source>   "Nowhere near fair..."  (Most Difficult)</source>
-        <translation>   « Loin d'être loyal... »  (Très difficile)</translation>
+        <source>   &quot;Nowhere near fair...&quot;  (Most Difficult)</source>
+        <translation>   « Loin d&apos;être loyal... »  (Très difficile)</translation>
     </message>
     <message>
         <source>About to Start Game...</source>
@@ -218,7 +262,7 @@
     </message>
     <message>
         <source>Computer Difficulty Level</source>
-        <translation>Niveau de l'ordinateur</translation>
+        <translation>Niveau de l&apos;ordinateur</translation>
     </message>
     <message>
         <source>Would you like to go first?</source>
@@ -237,7 +281,7 @@
         <translation>&amp;Aide</translation>
     </message>
     <message>
-        <source>   "Fair, but merciless..."  (Expert)</source>
+        <source>   &quot;Fair, but merciless...&quot;  (Expert)</source>
         <translation>   « Loyal, mais sans pitié... »  (Expert)</translation>
     </message>
 </context>
@@ -245,15 +289,15 @@
     <name>Files</name>
     <message>
         <source>the file does not exist</source>
-        <translation>le fichier n'existe pas</translation>
+        <translation>le fichier n&apos;existe pas</translation>
     </message>
     <message>
         <source>it is a folder, not a file</source>
-        <translation>c'est un dossier, pas un fichier</translation>
+        <translation>c&apos;est un dossier, pas un fichier</translation>
     </message>
     <message>
         <source>it is not a regular file</source>
-        <translation>ce n'est pas un fichier ordinaire</translation>
+        <translation>ce n&apos;est pas un fichier ordinaire</translation>
     </message>
     <message>
         <source>the file is cut short: %1 of its %2 bytes</source>
@@ -311,7 +355,7 @@
         <translation>É.-U.</translation>
     </message>
     <message>
-        <source>Choose your opponent's country.</source>
+        <source>Choose your opponent&apos;s country.</source>
         <translation>Choisissez le pays de votre adversaire.</translation>
     </message>
     <message>
@@ -330,40 +374,40 @@
         <translation>Aide de Brinefall Sea</translation>
     </message>
     <message>
-        <source>&lt;a name="contents"&gt;Brinefall Sea Help&lt;/a&gt;</source>
-        <translation>&lt;a name="contents"&gt;Aide de Brinefall Sea&lt;/a&gt;</translation>
+        <source>&lt;a name=&quot;contents&quot;&gt;Brinefall Sea Help&lt;/a&gt;</source>
+        <translation>&lt;a name=&quot;contents&quot;&gt;Aide de Brinefall Sea&lt;/a&gt;</translation>
     </message>
     <message>
         <source>Brinefall Sea is a naval battle for one player. You and the computer each hide a fleet of five ships on a board of 10 by 10 squares and take turns firing one shot at a time. The first side to sink the whole enemy fleet wins. There Is No Substitute.</source>
-        <translation>Brinefall Sea est une bataille navale pour un joueur. Vous et l'ordinateur cachez chacun une flotte de cinq navires sur une grille de 10 sur 10 cases et tirez à tour de rôle, un coup à la fois. Le premier camp qui coule toute la flotte ennemie gagne. Rien ne le remplace.</translation>
+        <translation>Brinefall Sea est une bataille navale pour un joueur. Vous et l&apos;ordinateur cachez chacun une flotte de cinq navires sur une grille de 10 sur 10 cases et tirez à tour de rôle, un coup à la fois. Le premier camp qui coule toute la flotte ennemie gagne. Rien ne le remplace.</translation>
     </message>
     <message>
-        <source>&lt;a href="#main"&gt;The main window and how to play&lt;/a&gt;</source>
-        <translation>&lt;a href="#main"&gt;La fenêtre principale et le jeu&lt;/a&gt;</translation>
+        <source>&lt;a href=&quot;#main&quot;&gt;The main window and how to play&lt;/a&gt;</source>
+        <translation>&lt;a href=&quot;#main&quot;&gt;La fenêtre principale et le jeu&lt;/a&gt;</translation>
     </message>
     <message>
-        <source>&lt;a href="#players"&gt;Choosing and managing players&lt;/a&gt;</source>
-        <translation>&lt;a href="#players"&gt;Choisir et gérer les joueurs&lt;/a&gt;</translation>
+        <source>&lt;a href=&quot;#players&quot;&gt;Choosing and managing players&lt;/a&gt;</source>
+        <translation>&lt;a href=&quot;#players&quot;&gt;Choisir et gérer les joueurs&lt;/a&gt;</translation>
     </message>
     <message>
-        <source>&lt;a href="#placement"&gt;Placing your ships&lt;/a&gt;</source>
-        <translation>&lt;a href="#placement"&gt;Placer vos navires&lt;/a&gt;</translation>
+        <source>&lt;a href=&quot;#placement&quot;&gt;Placing your ships&lt;/a&gt;</source>
+        <translation>&lt;a href=&quot;#placement&quot;&gt;Placer vos navires&lt;/a&gt;</translation>
     </message>
     <message>
-        <source>&lt;a href="#start"&gt;The difficulty levels and the first shot&lt;/a&gt;</source>
-        <translation>&lt;a href="#start"&gt;Les niveaux et le premier tir&lt;/a&gt;</translation>
+        <source>&lt;a href=&quot;#start&quot;&gt;The difficulty levels and the first shot&lt;/a&gt;</source>
+        <translation>&lt;a href=&quot;#start&quot;&gt;Les niveaux et le premier tir&lt;/a&gt;</translation>
     </message>
     <message>
-        <source>&lt;a href="#scores"&gt;High scores&lt;/a&gt;</source>
-        <translation>&lt;a href="#scores"&gt;Meilleurs scores&lt;/a&gt;</translation>
+        <source>&lt;a href=&quot;#scores&quot;&gt;High scores&lt;/a&gt;</source>
+        <translation>&lt;a href=&quot;#scores&quot;&gt;Meilleurs scores&lt;/a&gt;</translation>
     </message>
     <message>
-        <source>&lt;a href="#keys"&gt;Playing from the keyboard&lt;/a&gt;</source>
-        <translation>&lt;a href="#keys"&gt;Jouer au clavier&lt;/a&gt;</translation>
+        <source>&lt;a href=&quot;#keys&quot;&gt;Playing from the keyboard&lt;/a&gt;</source>
+        <translation>&lt;a href=&quot;#keys&quot;&gt;Jouer au clavier&lt;/a&gt;</translation>
     </message>
     <message>
-        <source>&lt;a name="main"&gt;The main window and how to play&lt;/a&gt;</source>
-        <translation>&lt;a name="main"&gt;La fenêtre principale et le jeu&lt;/a&gt;</translation>
+        <source>&lt;a name=&quot;main&quot;&gt;The main window and how to play&lt;/a&gt;</source>
+        <translation>&lt;a name=&quot;main&quot;&gt;La fenêtre principale et le jeu&lt;/a&gt;</translation>
     </message>
     <message>
         <source>To start, choose &lt;b&gt;Game &amp;gt; New&lt;/b&gt; or press the &lt;b&gt;New Game&lt;/b&gt; button (the first of the four buttons at the bottom). The game then takes you through a few steps: choosing a player (once each time the program starts), choosing the countries, placing your ships and choosing the level. When your fleet is complete a bugle sounds, the two boards are drawn and the battle begins.</source>
@@ -374,8 +418,8 @@
         <translation>Les grilles</translation>
     </message>
     <message>
-        <source>The flat grid at the top is the enemy's water: this is where you fire. Your own fleet lies on the board drawn in perspective below it, so you can watch the computer's shots land. Your name, country and flag stand on the left, your opponent's on the right.</source>
-        <translation>La grille plate du haut représente les eaux ennemies : c'est là que vous tirez. Votre flotte est sur la grille dessinée en perspective en dessous, pour que vous voyiez tomber les tirs de l'ordinateur. Votre nom, votre pays et votre pavillon sont à gauche, ceux de votre adversaire à droite.</translation>
+        <source>The flat grid at the top is the enemy&apos;s water: this is where you fire. Your own fleet lies on the board drawn in perspective below it, so you can watch the computer&apos;s shots land. Your name, country and flag stand on the left, your opponent&apos;s on the right.</source>
+        <translation>La grille plate du haut représente les eaux ennemies : c&apos;est là que vous tirez. Votre flotte est sur la grille dessinée en perspective en dessous, pour que vous voyiez tomber les tirs de l&apos;ordinateur. Votre nom, votre pays et votre pavillon sont à gauche, ceux de votre adversaire à droite.</translation>
     </message>
     <message>
         <source>Firing</source>
@@ -383,11 +427,11 @@
     </message>
     <message>
         <source>When it is your turn, the message box says &lt;i&gt;Select your target.&lt;/i&gt; and the mouse pointer turns into a gun sight over the enemy grid. Click a square to fire at it. On the enemy grid a miss is marked with blue rings, the splash of your shell seen from above, and a hit with a red and yellow burst. A square you have already fired at cannot be fired at again: the game beeps and it is still your turn. While the pointer is an arrow or an hourglass it is not your turn, and clicks on the grid do nothing.</source>
-        <translation>Quand c'est votre tour, la zone de messages dit &lt;i&gt;Choisissez votre cible.&lt;/i&gt; et le pointeur devient un viseur au-dessus de la grille ennemie. Cliquez sur une case pour tirer dessus. Sur la grille ennemie, un tir manqué est marqué par des anneaux bleus, la gerbe de votre obus vue d'en haut, et un coup au but par une explosion rouge et jaune. On ne peut pas tirer deux fois sur la même case : le jeu émet un bip et c'est toujours à vous. Tant que le pointeur est une flèche ou un sablier, ce n'est pas votre tour et les clics sur la grille ne font rien.</translation>
+        <translation>Quand c&apos;est votre tour, la zone de messages dit &lt;i&gt;Choisissez votre cible.&lt;/i&gt; et le pointeur devient un viseur au-dessus de la grille ennemie. Cliquez sur une case pour tirer dessus. Sur la grille ennemie, un tir manqué est marqué par des anneaux bleus, la gerbe de votre obus vue d&apos;en haut, et un coup au but par une explosion rouge et jaune. On ne peut pas tirer deux fois sur la même case : le jeu émet un bip et c&apos;est toujours à vous. Tant que le pointeur est une flèche ou un sablier, ce n&apos;est pas votre tour et les clics sur la grille ne font rien.</translation>
     </message>
     <message>
-        <source>Turns alternate strictly: a hit does not earn another shot. The computer fires at your board after each of your shots, and the message box tells you what happened. On your own board a white splash on the water marks the computer's miss, and fire and smoke its hit. When a ship of yours is sunk it bursts apart and only dark, burning wreckage stays where it lay.</source>
-        <translation>Les tours alternent strictement : un coup au but ne donne pas droit à un autre tir. L'ordinateur tire sur votre grille après chacun de vos tirs, et la zone de messages vous dit ce qui s'est passé. Sur votre propre grille, une gerbe blanche sur l'eau marque un tir manqué de l'ordinateur, le feu et la fumée un coup au but. Quand l'un de vos navires est coulé, il vole en éclats et seule une épave sombre et fumante reste à sa place.</translation>
+        <source>Turns alternate strictly: a hit does not earn another shot. The computer fires at your board after each of your shots, and the message box tells you what happened. On your own board a white splash on the water marks the computer&apos;s miss, and fire and smoke its hit. When a ship of yours is sunk it bursts apart and only dark, burning wreckage stays where it lay.</source>
+        <translation>Les tours alternent strictement : un coup au but ne donne pas droit à un autre tir. L&apos;ordinateur tire sur votre grille après chacun de vos tirs, et la zone de messages vous dit ce qui s&apos;est passé. Sur votre propre grille, une gerbe blanche sur l&apos;eau marque un tir manqué de l&apos;ordinateur, le feu et la fumée un coup au but. Quand l&apos;un de vos navires est coulé, il vole en éclats et seule une épave sombre et fumante reste à sa place.</translation>
     </message>
     <message>
         <source>The characters</source>
@@ -395,7 +439,7 @@
     </message>
     <message>
         <source>Your officer stands at the bottom left, the enemy admiral at the bottom right. They blink and look around while they wait and react to every hit and sinking. Their reactions take a moment; the next turn begins when the reaction has finished. To play faster, switch the reactions off with &lt;b&gt;Options &amp;gt; Animations&lt;/b&gt;.</source>
-        <translation>Votre officier se tient en bas à gauche, l'amiral ennemi en bas à droite. Ils clignent des yeux et regardent autour d'eux en attendant, et réagissent à chaque coup au but et à chaque naufrage. Leurs réactions prennent un moment ; le tour suivant commence quand la réaction est terminée. Pour jouer plus vite, désactivez les réactions avec &lt;b&gt;Options &amp;gt; Animations&lt;/b&gt;.</translation>
+        <translation>Votre officier se tient en bas à gauche, l&apos;amiral ennemi en bas à droite. Ils clignent des yeux et regardent autour d&apos;eux en attendant, et réagissent à chaque coup au but et à chaque naufrage. Leurs réactions prennent un moment ; le tour suivant commence quand la réaction est terminée. Pour jouer plus vite, désactivez les réactions avec &lt;b&gt;Options &amp;gt; Animations&lt;/b&gt;.</translation>
     </message>
     <message>
         <source>The two officers speak English in every language of the game: their voices belong to them, like their faces, and tell you nothing the message box does not.</source>
@@ -407,15 +451,15 @@
     </message>
     <message>
         <source>Below the play area each side has four counters: &lt;b&gt;Sinks&lt;/b&gt; (enemy ships sunk), &lt;b&gt;Hits&lt;/b&gt;, &lt;b&gt;Misses&lt;/b&gt; and &lt;b&gt;Score&lt;/b&gt;. The score is the number of shots fired, hits and misses together, so a &lt;b&gt;lower score is better&lt;/b&gt;. A fleet has 17 squares, so no game can be won in fewer than 17 shots.</source>
-        <translation>Sous l'aire de jeu, chaque camp a quatre compteurs : &lt;b&gt;Coulés&lt;/b&gt; (navires ennemis coulés), &lt;b&gt;Touchés&lt;/b&gt;, &lt;b&gt;Ratés&lt;/b&gt; et &lt;b&gt;Score&lt;/b&gt;. Le score est le nombre de tirs effectués, coups au but et tirs manqués ensemble : &lt;b&gt;plus le score est bas, mieux c'est&lt;/b&gt;. Une flotte occupe 17 cases, donc aucune partie ne se gagne en moins de 17 tirs.</translation>
+        <translation>Sous l&apos;aire de jeu, chaque camp a quatre compteurs : &lt;b&gt;Coulés&lt;/b&gt; (navires ennemis coulés), &lt;b&gt;Touchés&lt;/b&gt;, &lt;b&gt;Ratés&lt;/b&gt; et &lt;b&gt;Score&lt;/b&gt;. Le score est le nombre de tirs effectués, coups au but et tirs manqués ensemble : &lt;b&gt;plus le score est bas, mieux c&apos;est&lt;/b&gt;. Une flotte occupe 17 cases, donc aucune partie ne se gagne en moins de 17 tirs.</translation>
     </message>
     <message>
         <source>The end of a game</source>
-        <translation>La fin d'une partie</translation>
+        <translation>La fin d&apos;une partie</translation>
     </message>
     <message>
-        <source>When one fleet is sunk, the loser's character screams and explodes and GAME OVER appears. If you lost (with sound on), the enemy ships you did not find are shown in green. If you won in fewer than 40 shots you are promoted by one rank (see &lt;a href="#players"&gt;players&lt;/a&gt;), and a good score enters the &lt;a href="#scores"&gt;high score table&lt;/a&gt;. &lt;b&gt;New Game&lt;/b&gt; then starts the next game against the same opponent: you go straight to placing your ships.</source>
-        <translation>Quand une flotte est coulée, le personnage du perdant hurle et explose et GAME OVER apparaît. Si vous avez perdu (avec le son), les navires ennemis que vous n'avez pas trouvés apparaissent en vert. Si vous gagnez en moins de 40 tirs, vous montez d'un grade (voir &lt;a href="#players"&gt;les joueurs&lt;/a&gt;), et un bon score entre au &lt;a href="#scores"&gt;tableau des meilleurs scores&lt;/a&gt;. &lt;b&gt;Nouvelle partie&lt;/b&gt; lance ensuite la partie suivante contre le même adversaire : vous passez directement au placement de vos navires.</translation>
+        <source>When one fleet is sunk, the loser&apos;s character screams and explodes and GAME OVER appears. If you lost (with sound on), the enemy ships you did not find are shown in green. If you won in fewer than 40 shots you are promoted by one rank (see &lt;a href=&quot;#players&quot;&gt;players&lt;/a&gt;), and a good score enters the &lt;a href=&quot;#scores&quot;&gt;high score table&lt;/a&gt;. &lt;b&gt;New Game&lt;/b&gt; then starts the next game against the same opponent: you go straight to placing your ships.</source>
+        <translation>Quand une flotte est coulée, le personnage du perdant hurle et explose et GAME OVER apparaît. Si vous avez perdu (avec le son), les navires ennemis que vous n&apos;avez pas trouvés apparaissent en vert. Si vous gagnez en moins de 40 tirs, vous montez d&apos;un grade (voir &lt;a href=&quot;#players&quot;&gt;les joueurs&lt;/a&gt;), et un bon score entre au &lt;a href=&quot;#scores&quot;&gt;tableau des meilleurs scores&lt;/a&gt;. &lt;b&gt;Nouvelle partie&lt;/b&gt; lance ensuite la partie suivante contre le même adversaire : vous passez directement au placement de vos navires.</translation>
     </message>
     <message>
         <source>Menus and buttons</source>
@@ -427,7 +471,7 @@
     </message>
     <message>
         <source>Starts a new game. During a game it asks first, because the game in progress is given up.</source>
-        <translation>Lance une nouvelle partie. En cours de partie, le jeu demande d'abord, car la partie en cours est abandonnée.</translation>
+        <translation>Lance une nouvelle partie. En cours de partie, le jeu demande d&apos;abord, car la partie en cours est abandonnée.</translation>
     </message>
     <message>
         <source>&lt;b&gt;Game &amp;gt; New Player...&lt;/b&gt;</source>
@@ -435,7 +479,7 @@
     </message>
     <message>
         <source>Starts a new game with another player: the Players dialog opens.</source>
-        <translation>Lance une nouvelle partie avec un autre joueur : la fenêtre Joueurs s'ouvre.</translation>
+        <translation>Lance une nouvelle partie avec un autre joueur : la fenêtre Joueurs s&apos;ouvre.</translation>
     </message>
     <message>
         <source>&lt;b&gt;Game &amp;gt; Exit&lt;/b&gt;, &lt;b&gt;Exit&lt;/b&gt; button</source>
@@ -443,7 +487,7 @@
     </message>
     <message>
         <source>Ends the program; during a game it asks first.</source>
-        <translation>Ferme le programme ; en cours de partie, le jeu demande d'abord.</translation>
+        <translation>Ferme le programme ; en cours de partie, le jeu demande d&apos;abord.</translation>
     </message>
     <message>
         <source>&lt;b&gt;Options &amp;gt; Sound...&lt;/b&gt;</source>
@@ -458,7 +502,7 @@
         <translation>&lt;b&gt;Options &amp;gt; Animations&lt;/b&gt;</translation>
     </message>
     <message>
-        <source>Switches the characters' reactions on (checked) or off.</source>
+        <source>Switches the characters&apos; reactions on (checked) or off.</source>
         <translation>Active (coché) ou désactive les réactions des personnages.</translation>
     </message>
     <message>
@@ -474,16 +518,16 @@
         <translation>&lt;b&gt;Affichage &amp;gt; Meilleurs scores&lt;/b&gt;</translation>
     </message>
     <message>
-        <source>Shows the &lt;a href="#scores"&gt;high score table&lt;/a&gt;.</source>
-        <translation>Affiche le &lt;a href="#scores"&gt;tableau des meilleurs scores&lt;/a&gt;.</translation>
+        <source>Shows the &lt;a href=&quot;#scores&quot;&gt;high score table&lt;/a&gt;.</source>
+        <translation>Affiche le &lt;a href=&quot;#scores&quot;&gt;tableau des meilleurs scores&lt;/a&gt;.</translation>
     </message>
     <message>
         <source>&lt;b&gt;Technical Notes&lt;/b&gt;</source>
         <translation>&lt;b&gt;Notes techniques&lt;/b&gt;</translation>
     </message>
     <message>
-        <source>One page per ship kind: a film of the ship, its specifications, your flag, and a DAMAGE gauge that shows how badly your ship of that kind has been hit in this game. With sound on the gauge counts up with a beep per step and the film plays first; then the lines of the ship's particulars light up one after another until you press OK. With sound off the page shows a still picture of the ship and the lines light up at once.</source>
-        <translation>Une page par type de navire : un film du navire, ses caractéristiques, votre pavillon et une jauge DÉGÂTS qui montre à quel point votre navire de ce type a été touché dans cette partie. Avec le son, la jauge monte avec un bip à chaque cran et le film passe d'abord ; puis les lignes des caractéristiques s'allument l'une après l'autre jusqu'à ce que vous appuyiez sur OK. Sans le son, la page montre une image fixe du navire et les lignes s'allument d'un coup.</translation>
+        <source>One page per ship kind: a film of the ship, its specifications, your flag, and a DAMAGE gauge that shows how badly your ship of that kind has been hit in this game. With sound on the gauge counts up with a beep per step and the film plays first; then the lines of the ship&apos;s particulars light up one after another until you press OK. With sound off the page shows a still picture of the ship and the lines light up at once.</source>
+        <translation>Une page par type de navire : un film du navire, ses caractéristiques, votre pavillon et une jauge DÉGÂTS qui montre à quel point votre navire de ce type a été touché dans cette partie. Avec le son, la jauge monte avec un bip à chaque cran et le film passe d&apos;abord ; puis les lignes des caractéristiques s&apos;allument l&apos;une après l&apos;autre jusqu&apos;à ce que vous appuyiez sur OK. Sans le son, la page montre une image fixe du navire et les lignes s&apos;allument d&apos;un coup.</translation>
     </message>
     <message>
         <source>&lt;b&gt;Help &amp;gt; Contents&lt;/b&gt;, &lt;b&gt;Help&lt;/b&gt; button</source>
@@ -506,19 +550,19 @@
         <translation>Les réglages comme le son, les animations et le niveau ne sont pas enregistrés : chaque lancement commence avec le son, les sons Standard, les animations et le niveau Moyen.</translation>
     </message>
     <message>
-        <source>&lt;a name="players"&gt;Choosing and managing players&lt;/a&gt;</source>
-        <translation>&lt;a name="players"&gt;Choisir et gérer les joueurs&lt;/a&gt;</translation>
+        <source>&lt;a name=&quot;players&quot;&gt;Choosing and managing players&lt;/a&gt;</source>
+        <translation>&lt;a name=&quot;players&quot;&gt;Choisir et gérer les joueurs&lt;/a&gt;</translation>
     </message>
     <message>
         <source>The game remembers its players from one run to the next: for each one a name, the country that the player defends and a naval rank. The &lt;b&gt;Players&lt;/b&gt; dialog opens when you start the first game of a run, or when you choose &lt;b&gt;Game &amp;gt; New Player...&lt;/b&gt;.</source>
-        <translation>Le jeu se souvient de ses joueurs d'un lancement à l'autre : pour chacun, un nom, le pays qu'il défend et un grade. La fenêtre &lt;b&gt;Joueurs&lt;/b&gt; s'ouvre quand vous commencez la première partie d'un lancement, ou quand vous choisissez &lt;b&gt;Partie &amp;gt; Nouveau joueur...&lt;/b&gt;.</translation>
+        <translation>Le jeu se souvient de ses joueurs d&apos;un lancement à l&apos;autre : pour chacun, un nom, le pays qu&apos;il défend et un grade. La fenêtre &lt;b&gt;Joueurs&lt;/b&gt; s&apos;ouvre quand vous commencez la première partie d&apos;un lancement, ou quand vous choisissez &lt;b&gt;Partie &amp;gt; Nouveau joueur...&lt;/b&gt;.</translation>
     </message>
     <message>
         <source>Choosing a player</source>
         <translation>Choisir un joueur</translation>
     </message>
     <message>
-        <source>The list shows every player with name, rank and country. Select a player and press &lt;b&gt;OK&lt;/b&gt;, or double-click the row. Then pick your opponent's country on the world map.</source>
+        <source>The list shows every player with name, rank and country. Select a player and press &lt;b&gt;OK&lt;/b&gt;, or double-click the row. Then pick your opponent&apos;s country on the world map.</source>
         <translation>La liste montre chaque joueur avec son nom, son grade et son pays. Sélectionnez un joueur et appuyez sur &lt;b&gt;OK&lt;/b&gt;, ou double-cliquez sur la ligne. Choisissez ensuite le pays de votre adversaire sur la carte du monde.</translation>
     </message>
     <message>
@@ -530,12 +574,12 @@
         <translation>Un nouveau joueur</translation>
     </message>
     <message>
-        <source>Select &lt;b&gt;New Player&lt;/b&gt; (the first row) and press &lt;b&gt;OK&lt;/b&gt;. Type your name (1 to 20 characters) and press &lt;b&gt;OK&lt;/b&gt; or Enter. On the world map, first click the country you want to defend, then the country of your opponent. The two countries must differ. Each country has its own enemy commander, whose name you will meet in the battle messages. You then go on to &lt;a href="#placement"&gt;place your ships&lt;/a&gt;. A new player starts as a Cadet.</source>
-        <translation>Sélectionnez &lt;b&gt;Nouveau joueur&lt;/b&gt; (la première ligne) et appuyez sur &lt;b&gt;OK&lt;/b&gt;. Tapez votre nom (1 à 20 caractères) et appuyez sur &lt;b&gt;OK&lt;/b&gt; ou Entrée. Sur la carte du monde, cliquez d'abord sur le pays que vous voulez défendre, puis sur celui de votre adversaire. Les deux pays doivent être différents. Chaque pays a son propre commandant ennemi, dont vous lirez le nom dans les messages de la bataille. Vous passez ensuite au &lt;a href="#placement"&gt;placement de vos navires&lt;/a&gt;. Un nouveau joueur commence comme Mousse.</translation>
+        <source>Select &lt;b&gt;New Player&lt;/b&gt; (the first row) and press &lt;b&gt;OK&lt;/b&gt;. Type your name (1 to 20 characters) and press &lt;b&gt;OK&lt;/b&gt; or Enter. On the world map, first click the country you want to defend, then the country of your opponent. The two countries must differ. Each country has its own enemy commander, whose name you will meet in the battle messages. You then go on to &lt;a href=&quot;#placement&quot;&gt;place your ships&lt;/a&gt;. A new player starts as a Cadet.</source>
+        <translation>Sélectionnez &lt;b&gt;Nouveau joueur&lt;/b&gt; (la première ligne) et appuyez sur &lt;b&gt;OK&lt;/b&gt;. Tapez votre nom (1 à 20 caractères) et appuyez sur &lt;b&gt;OK&lt;/b&gt; ou Entrée. Sur la carte du monde, cliquez d&apos;abord sur le pays que vous voulez défendre, puis sur celui de votre adversaire. Les deux pays doivent être différents. Chaque pays a son propre commandant ennemi, dont vous lirez le nom dans les messages de la bataille. Vous passez ensuite au &lt;a href=&quot;#placement&quot;&gt;placement de vos navires&lt;/a&gt;. Un nouveau joueur commence comme Mousse.</translation>
     </message>
     <message>
-        <source>The new player is saved as soon as you click the country you defend. If you then close the map without choosing an opponent, the player stays in the list, and the next &lt;b&gt;New Game&lt;/b&gt; asks only for the opponent's country.</source>
-        <translation>Le nouveau joueur est enregistré dès que vous cliquez sur le pays que vous défendez. Si vous fermez ensuite la carte sans choisir d'adversaire, le joueur reste dans la liste, et la &lt;b&gt;Nouvelle partie&lt;/b&gt; suivante ne demande que le pays de l'adversaire.</translation>
+        <source>The new player is saved as soon as you click the country you defend. If you then close the map without choosing an opponent, the player stays in the list, and the next &lt;b&gt;New Game&lt;/b&gt; asks only for the opponent&apos;s country.</source>
+        <translation>Le nouveau joueur est enregistré dès que vous cliquez sur le pays que vous défendez. Si vous fermez ensuite la carte sans choisir d&apos;adversaire, le joueur reste dans la liste, et la &lt;b&gt;Nouvelle partie&lt;/b&gt; suivante ne demande que le pays de l&apos;adversaire.</translation>
     </message>
     <message>
         <source>Removing a player</source>
@@ -551,11 +595,11 @@
     </message>
     <message>
         <source>There are seven ranks, from the lowest: Cadet, Petty Officer, Ensign, Lieutenant, Lieutenant Commander, Captain and Admiral. Every game you win in fewer than 40 shots promotes you by one rank, and the new rank is saved at once. An Admiral has nowhere further to climb.</source>
-        <translation>Il y a sept grades, du plus bas : Mousse, Second maître, Enseigne, Lieutenant, Capitaine de corvette, Capitaine et Amiral. Chaque partie gagnée en moins de 40 tirs vous fait monter d'un grade, et le nouveau grade est enregistré aussitôt. Un Amiral ne peut pas monter plus haut.</translation>
+        <translation>Il y a sept grades, du plus bas : Mousse, Second maître, Enseigne, Lieutenant, Capitaine de corvette, Capitaine et Amiral. Chaque partie gagnée en moins de 40 tirs vous fait monter d&apos;un grade, et le nouveau grade est enregistré aussitôt. Un Amiral ne peut pas monter plus haut.</translation>
     </message>
     <message>
-        <source>&lt;a name="placement"&gt;Placing your ships&lt;/a&gt;</source>
-        <translation>&lt;a name="placement"&gt;Placer vos navires&lt;/a&gt;</translation>
+        <source>&lt;a name=&quot;placement&quot;&gt;Placing your ships&lt;/a&gt;</source>
+        <translation>&lt;a name=&quot;placement&quot;&gt;Placer vos navires&lt;/a&gt;</translation>
     </message>
     <message>
         <source>Before every game you place your five ships on an empty grid:</source>
@@ -614,7 +658,7 @@
         <translation>Appuyez sur le bouton &lt;b&gt;droit&lt;/b&gt; de la souris pour tourner le navire entre horizontal et vertical.</translation>
     </message>
     <message>
-        <source>Click on the grid to drop it. The ship's top-left corner snaps to the grid corner nearest the pointer. A ship that would stick out of the grid or lie over another ship is refused with a beep and stays on the mouse: move it and click again.</source>
+        <source>Click on the grid to drop it. The ship&apos;s top-left corner snaps to the grid corner nearest the pointer. A ship that would stick out of the grid or lie over another ship is refused with a beep and stays on the mouse: move it and click again.</source>
         <translation>Cliquez sur la grille pour le poser. Le coin supérieur gauche du navire se cale sur le coin de grille le plus proche du pointeur. Un navire qui dépasserait de la grille ou chevaucherait un autre navire est refusé avec un bip et reste sur la souris : déplacez-le et cliquez de nouveau.</translation>
     </message>
     <message>
@@ -623,87 +667,87 @@
     </message>
     <message>
         <source>When all five ships are placed, press &lt;b&gt;OK&lt;/b&gt;. If some are still missing the game warns you: &lt;b&gt;OK&lt;/b&gt; in the warning leaves without a game, &lt;b&gt;Cancel&lt;/b&gt; lets you go on placing. &lt;b&gt;Cancel&lt;/b&gt; in the placement dialog gives up the game.</source>
-        <translation>Quand les cinq navires sont placés, appuyez sur &lt;b&gt;OK&lt;/b&gt;. S'il en manque, le jeu vous avertit : &lt;b&gt;OK&lt;/b&gt; dans l'avertissement part sans partie, &lt;b&gt;Annuler&lt;/b&gt; vous laisse continuer le placement. &lt;b&gt;Annuler&lt;/b&gt; dans la fenêtre de placement abandonne la partie.</translation>
+        <translation>Quand les cinq navires sont placés, appuyez sur &lt;b&gt;OK&lt;/b&gt;. S&apos;il en manque, le jeu vous avertit : &lt;b&gt;OK&lt;/b&gt; dans l&apos;avertissement part sans partie, &lt;b&gt;Annuler&lt;/b&gt; vous laisse continuer le placement. &lt;b&gt;Annuler&lt;/b&gt; dans la fenêtre de placement abandonne la partie.</translation>
     </message>
     <message>
-        <source>Next comes the choice of the &lt;a href="#start"&gt;level and the first shot&lt;/a&gt;.</source>
-        <translation>Vient ensuite le choix du &lt;a href="#start"&gt;niveau et du premier tir&lt;/a&gt;.</translation>
+        <source>Next comes the choice of the &lt;a href=&quot;#start&quot;&gt;level and the first shot&lt;/a&gt;.</source>
+        <translation>Vient ensuite le choix du &lt;a href=&quot;#start&quot;&gt;niveau et du premier tir&lt;/a&gt;.</translation>
     </message>
     <message>
-        <source>&lt;a name="start"&gt;The difficulty levels and the first shot&lt;/a&gt;</source>
-        <translation>&lt;a name="start"&gt;Les niveaux et le premier tir&lt;/a&gt;</translation>
+        <source>&lt;a name=&quot;start&quot;&gt;The difficulty levels and the first shot&lt;/a&gt;</source>
+        <translation>&lt;a name=&quot;start&quot;&gt;Les niveaux et le premier tir&lt;/a&gt;</translation>
     </message>
     <message>
         <source>Just before the battle the game asks how hard the computer should play:</source>
-        <translation>Juste avant la bataille, le jeu demande avec quelle force l'ordinateur doit jouer :</translation>
+        <translation>Juste avant la bataille, le jeu demande avec quelle force l&apos;ordinateur doit jouer :</translation>
     </message>
     <message>
-        <source>&lt;b&gt;"Blessed are the meek..."&lt;/b&gt; (Easy)</source>
+        <source>&lt;b&gt;&quot;Blessed are the meek...&quot;&lt;/b&gt; (Easy)</source>
         <translation>&lt;b&gt;« Heureux les doux... »&lt;/b&gt; (Facile)</translation>
     </message>
     <message>
         <source>The computer fires at random squares and does not follow up its hits.</source>
-        <translation>L'ordinateur tire sur des cases au hasard et n'exploite pas ses coups au but.</translation>
+        <translation>L&apos;ordinateur tire sur des cases au hasard et n&apos;exploite pas ses coups au but.</translation>
     </message>
     <message>
-        <source>&lt;b&gt;"No Fear..."&lt;/b&gt; (Intermediate)</source>
+        <source>&lt;b&gt;&quot;No Fear...&quot;&lt;/b&gt; (Intermediate)</source>
         <translation>&lt;b&gt;« Sans peur... »&lt;/b&gt; (Moyen)</translation>
     </message>
     <message>
         <source>After a hit the computer tries the neighbouring squares and follows the line of hits until the ship sinks. This is the level at start.</source>
-        <translation>Après un coup au but, l'ordinateur essaie les cases voisines et suit la ligne des coups au but jusqu'à ce que le navire coule. C'est le niveau au départ.</translation>
+        <translation>Après un coup au but, l&apos;ordinateur essaie les cases voisines et suit la ligne des coups au but jusqu&apos;à ce que le navire coule. C&apos;est le niveau au départ.</translation>
     </message>
     <message>
-        <source>&lt;b&gt;"Know Fear..."&lt;/b&gt; (Difficult)</source>
+        <source>&lt;b&gt;&quot;Know Fear...&quot;&lt;/b&gt; (Difficult)</source>
         <translation>&lt;b&gt;« Gare à vous... »&lt;/b&gt; (Difficile)</translation>
     </message>
     <message>
         <source>As Intermediate, but the computer searches the board systematically, zone by zone, and then aims at the widest stretches of open water.</source>
-        <translation>Comme Moyen, mais l'ordinateur fouille la grille méthodiquement, zone par zone, puis vise les plus grandes étendues d'eau libre.</translation>
+        <translation>Comme Moyen, mais l&apos;ordinateur fouille la grille méthodiquement, zone par zone, puis vise les plus grandes étendues d&apos;eau libre.</translation>
     </message>
     <message>
-        <source>&lt;b&gt;"Nowhere near fair..."&lt;/b&gt; (Most Difficult)</source>
-        <translation>&lt;b&gt;« Loin d'être loyal... »&lt;/b&gt; (Très difficile)</translation>
+        <source>&lt;b&gt;&quot;Nowhere near fair...&quot;&lt;/b&gt; (Most Difficult)</source>
+        <translation>&lt;b&gt;« Loin d&apos;être loyal... »&lt;/b&gt; (Très difficile)</translation>
     </message>
     <message>
         <source>As Difficult, and every few turns the computer cheats: it fires at a square that it knows holds one of your ships.</source>
-        <translation>Comme Difficile, et tous les quelques tours l'ordinateur triche : il tire sur une case dont il sait qu'elle porte l'un de vos navires.</translation>
+        <translation>Comme Difficile, et tous les quelques tours l&apos;ordinateur triche : il tire sur une case dont il sait qu&apos;elle porte l&apos;un de vos navires.</translation>
     </message>
     <message>
         <source>Then answer &lt;i&gt;Would you like to go first?&lt;/i&gt;: &lt;b&gt;Yes&lt;/b&gt; and you fire the first shot, &lt;b&gt;No&lt;/b&gt; and the computer does. Either way the game starts.</source>
-        <translation>Répondez ensuite à &lt;i&gt;Tirer le premier ?&lt;/i&gt; : &lt;b&gt;Oui&lt;/b&gt; et vous tirez le premier, &lt;b&gt;Non&lt;/b&gt; et c'est l'ordinateur. Dans les deux cas, la partie commence.</translation>
+        <translation>Répondez ensuite à &lt;i&gt;Tirer le premier ?&lt;/i&gt; : &lt;b&gt;Oui&lt;/b&gt; et vous tirez le premier, &lt;b&gt;Non&lt;/b&gt; et c&apos;est l&apos;ordinateur. Dans les deux cas, la partie commence.</translation>
     </message>
     <message>
         <source>A level takes effect as soon as you click it, and it stays selected for the following games until you change it. Closing this dialog with its close box keeps the previous choice of who fires first, and the game starts all the same.</source>
-        <translation>Un niveau prend effet dès que vous cliquez dessus, et il reste choisi pour les parties suivantes jusqu'à ce que vous le changiez. Fermer cette fenêtre par sa case de fermeture garde le choix précédent de qui tire le premier, et la partie commence quand même.</translation>
+        <translation>Un niveau prend effet dès que vous cliquez dessus, et il reste choisi pour les parties suivantes jusqu&apos;à ce que vous le changiez. Fermer cette fenêtre par sa case de fermeture garde le choix précédent de qui tire le premier, et la partie commence quand même.</translation>
     </message>
     <message>
-        <source>&lt;a name="scores"&gt;High scores&lt;/a&gt;</source>
-        <translation>&lt;a name="scores"&gt;Meilleurs scores&lt;/a&gt;</translation>
+        <source>&lt;a name=&quot;scores&quot;&gt;High scores&lt;/a&gt;</source>
+        <translation>&lt;a name=&quot;scores&quot;&gt;Meilleurs scores&lt;/a&gt;</translation>
     </message>
     <message>
         <source>The game keeps the ten best wins. A score is the number of shots you needed to win, so the &lt;b&gt;fewest shots&lt;/b&gt; stand at the top. When two scores are equal, the more recent one stands first.</source>
-        <translation>Le jeu garde les dix meilleures victoires. Un score est le nombre de tirs qu'il vous a fallu pour gagner : les &lt;b&gt;moins de tirs&lt;/b&gt; sont en haut. À score égal, le plus récent passe devant.</translation>
+        <translation>Le jeu garde les dix meilleures victoires. Un score est le nombre de tirs qu&apos;il vous a fallu pour gagner : les &lt;b&gt;moins de tirs&lt;/b&gt; sont en haut. À score égal, le plus récent passe devant.</translation>
     </message>
     <message>
         <source>After every game you win, your score is offered to the table. If it gets in, the game says &lt;i&gt;You made a new high score!&lt;/i&gt; and shows the table. With ten entries, a new entry pushes the last one out; a score worse than all ten does not get in.</source>
-        <translation>Après chaque partie gagnée, votre score est proposé au tableau. S'il y entre, le jeu dit &lt;i&gt;Nouveau record !&lt;/i&gt; et affiche le tableau. Avec dix entrées, une nouvelle entrée pousse la dernière dehors ; un score pire que les dix n'y entre pas.</translation>
+        <translation>Après chaque partie gagnée, votre score est proposé au tableau. S&apos;il y entre, le jeu dit &lt;i&gt;Nouveau record !&lt;/i&gt; et affiche le tableau. Avec dix entrées, une nouvelle entrée pousse la dernière dehors ; un score pire que les dix n&apos;y entre pas.</translation>
     </message>
     <message>
-        <source>You can look at the table at any time with &lt;b&gt;View &amp;gt; High Scores&lt;/b&gt;. Each row shows the place, the score, the player's name and country.</source>
+        <source>You can look at the table at any time with &lt;b&gt;View &amp;gt; High Scores&lt;/b&gt;. Each row shows the place, the score, the player&apos;s name and country.</source>
         <translation>Vous pouvez consulter le tableau à tout moment avec &lt;b&gt;Affichage &amp;gt; Meilleurs scores&lt;/b&gt;. Chaque ligne montre la place, le score, le nom et le pays du joueur.</translation>
     </message>
     <message>
         <source>To erase the whole table, press the &lt;b&gt;Scores&lt;/b&gt; button (or Escape) and confirm. This cannot be undone. &lt;b&gt;OK&lt;/b&gt; closes the window.</source>
-        <translation>Pour effacer tout le tableau, appuyez sur le bouton &lt;b&gt;Scores&lt;/b&gt; (ou Échap) et confirmez. C'est irréversible. &lt;b&gt;OK&lt;/b&gt; ferme la fenêtre.</translation>
+        <translation>Pour effacer tout le tableau, appuyez sur le bouton &lt;b&gt;Effacer&lt;/b&gt; (ou Échap) et confirmez. C&apos;est irréversible. &lt;b&gt;OK&lt;/b&gt; ferme la fenêtre.</translation>
     </message>
     <message>
-        <source>&lt;a href="#contents"&gt;Back to the contents&lt;/a&gt;</source>
-        <translation>&lt;a href="#contents"&gt;Retour au sommaire&lt;/a&gt;</translation>
+        <source>&lt;a href=&quot;#contents&quot;&gt;Back to the contents&lt;/a&gt;</source>
+        <translation>&lt;a href=&quot;#contents&quot;&gt;Retour au sommaire&lt;/a&gt;</translation>
     </message>
     <message>
-        <source>&lt;a name="keys"&gt;Playing from the keyboard&lt;/a&gt;</source>
-        <translation>&lt;a name="keys"&gt;Jouer au clavier&lt;/a&gt;</translation>
+        <source>&lt;a name=&quot;keys&quot;&gt;Playing from the keyboard&lt;/a&gt;</source>
+        <translation>&lt;a name=&quot;keys&quot;&gt;Jouer au clavier&lt;/a&gt;</translation>
     </message>
     <message>
         <source>Every move of the game can be made with the keys alone.</source>
@@ -714,8 +758,8 @@
         <translation>&lt;b&gt;Flèches&lt;/b&gt;</translation>
     </message>
     <message>
-        <source>Show a yellow frame on the enemy grid, then move it one square at a time. It first appears on the top-left square, or on the square you last fired at in this game, and it stops at the grid's edges.</source>
-        <translation>Affichent un cadre jaune sur la grille ennemie, puis le déplacent d'une case à la fois. Il apparaît d'abord sur la case en haut à gauche, ou sur la dernière case où vous avez tiré dans cette partie, et il s'arrête aux bords de la grille.</translation>
+        <source>Show a yellow frame on the enemy grid, then move it one square at a time. It first appears on the top-left square, or on the square you last fired at in this game, and it stops at the grid&apos;s edges.</source>
+        <translation>Affichent un cadre jaune sur la grille ennemie, puis le déplacent d&apos;une case à la fois. Il apparaît d&apos;abord sur la case en haut à gauche, ou sur la dernière case où vous avez tiré dans cette partie, et il s&apos;arrête aux bords de la grille.</translation>
     </message>
     <message>
         <source>&lt;b&gt;Enter&lt;/b&gt; or &lt;b&gt;Space&lt;/b&gt;</source>
@@ -723,15 +767,15 @@
     </message>
     <message>
         <source>Fire at the framed square, just as a click on it would: only when it is your turn, and a square already fired at only beeps.</source>
-        <translation>Tirent sur la case encadrée, exactement comme un clic : seulement quand c'est votre tour, et sur une case déjà visée, seulement un bip.</translation>
+        <translation>Tirent sur la case encadrée, exactement comme un clic : seulement quand c&apos;est votre tour, et sur une case déjà visée, seulement un bip.</translation>
     </message>
     <message>
         <source>Moving the mouse over the grid takes the frame away; the next arrow key brings it back. Between games the arrow keys and Space work the buttons as usual.</source>
-        <translation>Déplacer la souris sur la grille retire le cadre ; la flèche suivante le ramène. Entre les parties, les flèches et Espace actionnent les boutons comme d'habitude.</translation>
+        <translation>Déplacer la souris sur la grille retire le cadre ; la flèche suivante le ramène. Entre les parties, les flèches et Espace actionnent les boutons comme d&apos;habitude.</translation>
     </message>
     <message>
-        <source>Hold &lt;b&gt;Alt&lt;/b&gt; and press a menu's underlined letter to open it (&lt;b&gt;Alt+G&lt;/b&gt; Game, &lt;b&gt;Alt+O&lt;/b&gt; Options, &lt;b&gt;Alt+V&lt;/b&gt; View, &lt;b&gt;Alt+T&lt;/b&gt; Technical Notes, &lt;b&gt;Alt+H&lt;/b&gt; Help), then press an item's underlined letter, or choose it with the arrow keys and Enter. &lt;b&gt;Tab&lt;/b&gt; moves between the four buttons.</source>
-        <translation>Maintenez &lt;b&gt;Alt&lt;/b&gt; et appuyez sur la lettre soulignée d'un menu pour l'ouvrir (&lt;b&gt;Alt+P&lt;/b&gt; Partie, &lt;b&gt;Alt+O&lt;/b&gt; Options, &lt;b&gt;Alt+F&lt;/b&gt; Affichage, &lt;b&gt;Alt+T&lt;/b&gt; Notes techniques, &lt;b&gt;Alt+A&lt;/b&gt; Aide), puis sur la lettre soulignée d'une commande, ou choisissez-la avec les flèches et Entrée. &lt;b&gt;Tab&lt;/b&gt; passe d'un des quatre boutons à l'autre.</translation>
+        <source>Hold &lt;b&gt;Alt&lt;/b&gt; and press a menu&apos;s underlined letter to open it (&lt;b&gt;Alt+G&lt;/b&gt; Game, &lt;b&gt;Alt+O&lt;/b&gt; Options, &lt;b&gt;Alt+V&lt;/b&gt; View, &lt;b&gt;Alt+T&lt;/b&gt; Technical Notes, &lt;b&gt;Alt+H&lt;/b&gt; Help), then press an item&apos;s underlined letter, or choose it with the arrow keys and Enter. &lt;b&gt;Tab&lt;/b&gt; moves between the four buttons.</source>
+        <translation>Maintenez &lt;b&gt;Alt&lt;/b&gt; et appuyez sur la lettre soulignée d&apos;un menu pour l&apos;ouvrir (&lt;b&gt;Alt+P&lt;/b&gt; Partie, &lt;b&gt;Alt+O&lt;/b&gt; Options, &lt;b&gt;Alt+F&lt;/b&gt; Affichage, &lt;b&gt;Alt+T&lt;/b&gt; Notes techniques, &lt;b&gt;Alt+A&lt;/b&gt; Aide), puis sur la lettre soulignée d&apos;une commande, ou choisissez-la avec les flèches et Entrée. &lt;b&gt;Tab&lt;/b&gt; passe d&apos;un des quatre boutons à l&apos;autre.</translation>
     </message>
     <message>
         <source>Placing your ships</source>
@@ -743,11 +787,11 @@
     </message>
     <message>
         <source>Pick up the Carrier, Battleship, Cruiser, Submarine or Destroyer. A ship already on the grid comes up where it lay; another one comes up where you last held a ship with the keys (the top-left square at first).</source>
-        <translation>Prennent le porte-avions, le cuirassé, le croiseur, le sous-marin ou le destroyer (C, B, R, S, D d'après leurs noms anglais). Un navire déjà sur la grille se relève là où il était ; un autre apparaît là où vous avez tenu un navire au clavier la dernière fois (au départ, la case en haut à gauche).</translation>
+        <translation>Prennent le porte-avions, le cuirassé, le croiseur, le sous-marin ou le destroyer (C, B, R, S, D d&apos;après leurs noms anglais). Un navire déjà sur la grille se relève là où il était ; un autre apparaît là où vous avez tenu un navire au clavier la dernière fois (au départ, la case en haut à gauche).</translation>
     </message>
     <message>
-        <source>Move the ship one square, up to the grid's edges.</source>
-        <translation>Déplacent le navire d'une case, jusqu'aux bords de la grille.</translation>
+        <source>Move the ship one square, up to the grid&apos;s edges.</source>
+        <translation>Déplacent le navire d&apos;une case, jusqu&apos;aux bords de la grille.</translation>
     </message>
     <message>
         <source>&lt;b&gt;R&lt;/b&gt; or the &lt;b&gt;menu key&lt;/b&gt;</source>
@@ -783,35 +827,35 @@
     </message>
     <message>
         <source>&lt;b&gt;Tab&lt;/b&gt; and &lt;b&gt;Shift+Tab&lt;/b&gt; move between the twelve country buttons in the order of the map. &lt;b&gt;Left&lt;/b&gt; and &lt;b&gt;Right&lt;/b&gt; do the same, row after row, and &lt;b&gt;Up&lt;/b&gt; and &lt;b&gt;Down&lt;/b&gt; move a row up or down. &lt;b&gt;Enter&lt;/b&gt; or &lt;b&gt;Space&lt;/b&gt; chooses the country.</source>
-        <translation>&lt;b&gt;Tab&lt;/b&gt; et &lt;b&gt;Maj+Tab&lt;/b&gt; passent d'un des douze boutons de pays à l'autre dans l'ordre de la carte. &lt;b&gt;Gauche&lt;/b&gt; et &lt;b&gt;Droite&lt;/b&gt; font de même, rangée après rangée, et &lt;b&gt;Haut&lt;/b&gt; et &lt;b&gt;Bas&lt;/b&gt; montent ou descendent d'une rangée. &lt;b&gt;Entrée&lt;/b&gt; ou &lt;b&gt;Espace&lt;/b&gt; choisit le pays.</translation>
+        <translation>&lt;b&gt;Tab&lt;/b&gt; et &lt;b&gt;Maj+Tab&lt;/b&gt; passent d&apos;un des douze boutons de pays à l&apos;autre dans l&apos;ordre de la carte. &lt;b&gt;Gauche&lt;/b&gt; et &lt;b&gt;Droite&lt;/b&gt; font de même, rangée après rangée, et &lt;b&gt;Haut&lt;/b&gt; et &lt;b&gt;Bas&lt;/b&gt; montent ou descendent d&apos;une rangée. &lt;b&gt;Entrée&lt;/b&gt; ou &lt;b&gt;Espace&lt;/b&gt; choisit le pays.</translation>
     </message>
     <message>
         <source>The other windows</source>
         <translation>Les autres fenêtres</translation>
     </message>
     <message>
-        <source>&lt;b&gt;Tab&lt;/b&gt; moves between the controls, and the arrow keys choose a player in the list or a level or sound setting among the round buttons. &lt;b&gt;Enter&lt;/b&gt; presses OK (Yes in the start dialog), &lt;b&gt;Escape&lt;/b&gt; the window's cancel button (No in the start dialog, Scores in the high score window), and &lt;b&gt;Alt&lt;/b&gt; with a button's underlined letter presses that button.</source>
-        <translation>&lt;b&gt;Tab&lt;/b&gt; passe d'une commande à l'autre, et les flèches choisissent un joueur dans la liste ou un niveau ou un réglage de son parmi les boutons ronds. &lt;b&gt;Entrée&lt;/b&gt; appuie sur OK (Oui dans la fenêtre de départ), &lt;b&gt;Échap&lt;/b&gt; sur le bouton d'annulation de la fenêtre (Non dans la fenêtre de départ, Scores dans celle des meilleurs scores), et &lt;b&gt;Alt&lt;/b&gt; avec la lettre soulignée d'un bouton appuie sur ce bouton.</translation>
+        <source>&lt;b&gt;Tab&lt;/b&gt; moves between the controls, and the arrow keys choose a player in the list or a level or sound setting among the round buttons. &lt;b&gt;Enter&lt;/b&gt; presses OK (Yes in the start dialog), &lt;b&gt;Escape&lt;/b&gt; the window&apos;s cancel button (No in the start dialog, Scores in the high score window), and &lt;b&gt;Alt&lt;/b&gt; with a button&apos;s underlined letter presses that button.</source>
+        <translation>&lt;b&gt;Tab&lt;/b&gt; passe d&apos;une commande à l&apos;autre, et les flèches choisissent un joueur dans la liste ou un niveau ou un réglage de son parmi les boutons ronds. &lt;b&gt;Entrée&lt;/b&gt; appuie sur OK (Oui dans la fenêtre de départ), &lt;b&gt;Échap&lt;/b&gt; sur le bouton d&apos;annulation de la fenêtre (Non dans la fenêtre de départ, Effacer dans celle des meilleurs scores), et &lt;b&gt;Alt&lt;/b&gt; avec la lettre soulignée d&apos;un bouton appuie sur ce bouton.</translation>
     </message>
     <message>
         <source>You can also drag a ship: press the mouse button on it in the list, move it onto the grid with the button held down and let go. It drops where you let go, just as a click there would drop it; if it does not fit, it beeps and stays on the mouse.</source>
-        <translation>Vous pouvez aussi faire glisser un navire : appuyez sur le bouton de la souris sur lui dans la liste, amenez-le sur la grille bouton enfoncé et relâchez. Il se pose là où vous relâchez, comme un clic à cet endroit le poserait ; s'il ne rentre pas, le jeu bipe et il reste sur la souris.</translation>
+        <translation>Vous pouvez aussi faire glisser un navire : appuyez sur le bouton de la souris sur lui dans la liste, amenez-le sur la grille bouton enfoncé et relâchez. Il se pose là où vous relâchez, comme un clic à cet endroit le poserait ; s&apos;il ne rentre pas, le jeu bipe et il reste sur la souris.</translation>
     </message>
     <message>
         <source>To have the fleet placed for you, press &lt;b&gt;Random&lt;/b&gt; (or &lt;b&gt;Alt+R&lt;/b&gt;): every ship you have not placed yourself, the one you are holding too, is laid on the grid by chance, every possible arrangement being equally likely. Press it again for a new arrangement; the ships you placed yourself stay where they are. You can still move any ship afterwards as above. With all five placed by yourself there is nothing left to lay, and Random only beeps.</source>
-        <translation>Pour faire placer la flotte à votre place, appuyez sur &lt;b&gt;Hasard&lt;/b&gt; (ou &lt;b&gt;Alt+H&lt;/b&gt;) : chaque navire que vous n'avez pas placé vous-même, y compris celui que vous tenez, est posé sur la grille au hasard, chaque disposition possible étant également probable. Appuyez de nouveau pour une nouvelle disposition ; les navires que vous avez placés vous-même restent où ils sont. Vous pouvez ensuite déplacer n'importe quel navire comme plus haut. Si vous avez placé les cinq vous-même, il ne reste rien à poser et Hasard ne fait que biper.</translation>
+        <translation>Pour faire placer la flotte à votre place, appuyez sur &lt;b&gt;Hasard&lt;/b&gt; (ou &lt;b&gt;Alt+H&lt;/b&gt;) : chaque navire que vous n&apos;avez pas placé vous-même, y compris celui que vous tenez, est posé sur la grille au hasard, chaque disposition possible étant également probable. Appuyez de nouveau pour une nouvelle disposition ; les navires que vous avez placés vous-même restent où ils sont. Vous pouvez ensuite déplacer n&apos;importe quel navire comme plus haut. Si vous avez placé les cinq vous-même, il ne reste rien à poser et Hasard ne fait que biper.</translation>
     </message>
     <message>
-        <source>&lt;b&gt;"Fair, but merciless..."&lt;/b&gt; (Expert)</source>
+        <source>&lt;b&gt;&quot;Fair, but merciless...&quot;&lt;/b&gt; (Expert)</source>
         <translation>&lt;b&gt;« Loyal, mais sans pitié... »&lt;/b&gt; (Expert)</translation>
     </message>
     <message>
         <source>The computer never looks at your board. Before every shot it considers every way your fleet could lie that fits what its shots have shown so far (each miss, each hit, and which ship each sinking shot sank) and fires at the square most likely to hold a ship. The strongest level that plays fair.</source>
-        <translation>L'ordinateur ne regarde jamais votre grille. Avant chaque tir, il envisage toutes les façons dont votre flotte peut être disposée qui s'accordent avec ce que ses tirs ont montré (chaque tir manqué, chaque coup au but et le navire coulé par chaque tir décisif) et tire sur la case qui a le plus de chances de porter un navire. Le niveau le plus fort qui joue loyalement.</translation>
+        <translation>L&apos;ordinateur ne regarde jamais votre grille. Avant chaque tir, il envisage toutes les façons dont votre flotte peut être disposée qui s&apos;accordent avec ce que ses tirs ont montré (chaque tir manqué, chaque coup au but et le navire coulé par chaque tir décisif) et tire sur la case qui a le plus de chances de porter un navire. Le niveau le plus fort qui joue loyalement.</translation>
     </message>
     <message>
         <source>&lt;b&gt;Alt+R&lt;/b&gt; presses Random, which places the ships you have not placed yourself.</source>
-        <translation>&lt;b&gt;Alt+H&lt;/b&gt; appuie sur Hasard, qui place les navires que vous n'avez pas placés vous-même.</translation>
+        <translation>&lt;b&gt;Alt+H&lt;/b&gt; appuie sur Hasard, qui place les navires que vous n&apos;avez pas placés vous-même.</translation>
     </message>
 </context>
 <context>
@@ -830,7 +874,7 @@
     </message>
     <message>
         <source>Cannot open the help file %1: the file does not exist.</source>
-        <translation>Impossible d'ouvrir le fichier d'aide %1 : le fichier n'existe pas.</translation>
+        <translation>Impossible d&apos;ouvrir le fichier d&apos;aide %1 : le fichier n&apos;existe pas.</translation>
     </message>
     <message>
         <source>Co&amp;ntents</source>
@@ -850,7 +894,7 @@
     </message>
     <message>
         <source>&amp;Scores</source>
-        <translation>&amp;Scores</translation>
+        <translation>&amp;Effacer</translation>
     </message>
     <message>
         <source>&amp;Help</source>
@@ -868,28 +912,8 @@
         <translation>Votre flotte</translation>
     </message>
     <message>
-        <source>Your ships and the opponent's shots at them.</source>
-        <translation>Vos navires et les tirs de l'adversaire sur eux.</translation>
-    </message>
-    <message>
-        <source>Carrier</source>
-        <translation>Porte-avions</translation>
-    </message>
-    <message>
-        <source>Battleship</source>
-        <translation>Cuirassé</translation>
-    </message>
-    <message>
-        <source>Cruiser</source>
-        <translation>Croiseur</translation>
-    </message>
-    <message>
-        <source>Submarine</source>
-        <translation>Sous-marin</translation>
-    </message>
-    <message>
-        <source>Destroyer</source>
-        <translation>Destroyer</translation>
+        <source>Your ships and the opponent&apos;s shots at them.</source>
+        <translation>Vos navires et les tirs de l&apos;adversaire sur eux.</translation>
     </message>
     <message>
         <source>open water</source>
@@ -916,7 +940,7 @@
     <name>Launcher</name>
     <message>
         <source>Brinefall Sea cannot find the folder for your players and high scores: neither XDG_DATA_HOME nor HOME is set.</source>
-        <translation>Brinefall Sea ne trouve pas le dossier de vos joueurs et de vos scores : ni XDG_DATA_HOME ni HOME n'est défini.</translation>
+        <translation>Brinefall Sea ne trouve pas le dossier de vos joueurs et de vos scores : ni XDG_DATA_HOME ni HOME n&apos;est défini.</translation>
     </message>
     <message>
         <source>Brinefall Sea keeps your players and high scores in the folder
@@ -928,7 +952,7 @@ but that is a file, not a folder.</source>
 
 %1
 
-mais c'est un fichier, pas un dossier.</translation>
+mais c&apos;est un fichier, pas un dossier.</translation>
     </message>
     <message>
         <source>Brinefall Sea keeps your players and high scores in the folder
@@ -952,7 +976,7 @@ but it may not open that folder: Permission denied.</source>
 
 %1
 
-mais n'a pas le droit d'ouvrir ce dossier : permission refusée.</translation>
+mais n&apos;a pas le droit d&apos;ouvrir ce dossier : permission refusée.</translation>
     </message>
     <message>
         <source>Brinefall Sea keeps your players and high scores in the folder
@@ -1102,8 +1126,8 @@ mais ce dossier est en lecture seule.</translation>
         <translation>Votre officier</translation>
     </message>
     <message>
-        <source>The opponent's admiral</source>
-        <translation>L'amiral adverse</translation>
+        <source>The opponent&apos;s admiral</source>
+        <translation>L&apos;amiral adverse</translation>
     </message>
     <message>
         <source>Messages</source>
@@ -1111,7 +1135,7 @@ mais ce dossier est en lecture seule.</translation>
     </message>
     <message>
         <source>Your sinks: %1</source>
-        <translation>Vos navires coulés : %1</translation>
+        <translation>Navires coulés par vous : %1</translation>
     </message>
     <message>
         <source>Your hits: %1</source>
@@ -1126,31 +1150,31 @@ mais ce dossier est en lecture seule.</translation>
         <translation>Votre score : %1</translation>
     </message>
     <message>
-        <source>Opponent's sinks: %1</source>
-        <translation>Navires coulés par l'adversaire : %1</translation>
+        <source>Opponent&apos;s sinks: %1</source>
+        <translation>Navires coulés par l&apos;adversaire : %1</translation>
     </message>
     <message>
-        <source>Opponent's hits: %1</source>
-        <translation>Coups au but de l'adversaire : %1</translation>
+        <source>Opponent&apos;s hits: %1</source>
+        <translation>Coups au but de l&apos;adversaire : %1</translation>
     </message>
     <message>
-        <source>Opponent's misses: %1</source>
-        <translation>Tirs ratés de l'adversaire : %1</translation>
+        <source>Opponent&apos;s misses: %1</source>
+        <translation>Tirs ratés de l&apos;adversaire : %1</translation>
     </message>
     <message>
-        <source>Opponent's score: %1</source>
-        <translation>Score de l'adversaire : %1</translation>
+        <source>Opponent&apos;s score: %1</source>
+        <translation>Score de l&apos;adversaire : %1</translation>
     </message>
     <message>
-        <source>GAME OVER</source>
-        <translation>GAME OVER</translation>
+        <source>GAME OVER. Your score: %1.</source>
+        <translation>FIN DE PARTIE. Votre score : %1.</translation>
     </message>
 </context>
 <context>
     <name>Media</name>
     <message>
         <source>Cannot open the clip %1: %2</source>
-        <translation>Impossible d'ouvrir le film %1 : %2</translation>
+        <translation>Impossible d&apos;ouvrir le film %1 : %2</translation>
     </message>
     <message>
         <source>the video libraries cannot be loaded: %1.</source>
@@ -1158,7 +1182,7 @@ mais ce dossier est en lecture seule.</translation>
     </message>
     <message>
         <source>no picture could be decoded.</source>
-        <translation>aucune image n'a pu être décodée.</translation>
+        <translation>aucune image n&apos;a pu être décodée.</translation>
     </message>
     <message>
         <source>the video libraries lack %1</source>
@@ -1166,19 +1190,19 @@ mais ce dossier est en lecture seule.</translation>
     </message>
     <message>
         <source>Cannot load the picture %1: %2.</source>
-        <translation>Impossible de charger l'image %1 : %2.</translation>
+        <translation>Impossible de charger l&apos;image %1 : %2.</translation>
     </message>
     <message>
         <source>Cannot open the sound file %1: %2.</source>
-        <translation>Impossible d'ouvrir le fichier son %1 : %2.</translation>
+        <translation>Impossible d&apos;ouvrir le fichier son %1 : %2.</translation>
     </message>
     <message>
         <source>Cannot open the sound output: %1.</source>
-        <translation>Impossible d'ouvrir la sortie son : %1.</translation>
+        <translation>Impossible d&apos;ouvrir la sortie son : %1.</translation>
     </message>
     <message>
         <source>its pictures are %1 x %2, larger than any clip of the game.</source>
-        <translation>ses images font %1 x %2, plus que n'importe quel film du jeu.</translation>
+        <translation>ses images font %1 x %2, plus que n&apos;importe quel film du jeu.</translation>
     </message>
 </context>
 <context>
@@ -1216,9 +1240,64 @@ mais ce dossier est en lecture seule.</translation>
     </message>
 </context>
 <context>
+    <name>Network</name>
+    <message>
+        <source>Carrier</source>
+        <translation type="unfinished">Porte-avions</translation>
+    </message>
+    <message>
+        <source>Battleship</source>
+        <translation type="unfinished">Cuirassé</translation>
+    </message>
+    <message>
+        <source>Cruiser</source>
+        <translation type="unfinished">Croiseur</translation>
+    </message>
+    <message>
+        <source>Submarine</source>
+        <translation type="unfinished">Sous-marin</translation>
+    </message>
+    <message>
+        <source>Destroyer</source>
+        <translation type="unfinished">Destroyer</translation>
+    </message>
+    <message>
+        <source>The %1 lies neither across nor down.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The %1 lies partly off the board.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The %1 and the %2 share the cell %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 said the shot at %2 hit a ship, but it fell into open water.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 said the shot at %2 missed, but it hit their %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 said the shot at %2 sank their %3, but it only hit their %4.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 said the shot at %2 only hit a ship, but it sank their %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 said the shot at %2 sank their %3, but it sank their %4.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Options</name>
     <message>
-        <source>brinefall-sea: %1 must be 1, 2 or 3, not '%2'</source>
+        <source>brinefall-sea: %1 must be 1, 2 or 3, not &apos;%2&apos;</source>
         <translation>brinefall-sea: %1 doit valoir 1, 2 ou 3, pas « %2 »</translation>
     </message>
     <message>
@@ -1231,7 +1310,7 @@ mais ce dossier est en lecture seule.</translation>
     </message>
     <message>
         <source>At scale %1 the window (%2) does not fit on this screen (%3 free); choose a smaller scale.</source>
-        <translation>À l'échelle %1, la fenêtre (%2) ne tient pas sur cet écran (%3 libres) ; choisissez une échelle plus petite.</translation>
+        <translation>À l&apos;échelle %1, la fenêtre (%2) ne tient pas sur cet écran (%3 libres) ; choisissez une échelle plus petite.</translation>
     </message>
     <message>
         <source>Usage: brinefall-sea [--scale N]
@@ -1239,16 +1318,16 @@ A naval battle against the computer.
 
   --scale N  show the window N times as large (N = 1, 2 or 3), with pictures
              drawn for that size; also read from BRINEFALL_SCALE. Without it
-             the game follows the desktop's scale factor. On Wayland the
-             compositor's own scale factor stays, and N multiplies it.
+             the game follows the desktop&apos;s scale factor. On Wayland the
+             compositor&apos;s own scale factor stays, and N multiplies it.
   --help     show this help and exit
 </source>
         <translation>Usage : brinefall-sea [--scale N]
-Une bataille navale contre l'ordinateur.
+Une bataille navale contre l&apos;ordinateur.
 
   --scale N  affiche la fenêtre N fois plus grande (N = 1, 2 ou 3), avec des
              images dessinées pour cette taille ; aussi lu dans BRINEFALL_SCALE.
-             Sans elle, le jeu suit le facteur d'échelle du bureau. Sous
+             Sans elle, le jeu suit le facteur d&apos;échelle du bureau. Sous
              Wayland, le facteur du compositeur reste, et N le multiplie.
   --help     affiche cette aide et quitte
 </translation>
@@ -1257,7 +1336,7 @@ Une bataille navale contre l'ordinateur.
 <context>
     <name>PlayArea</name>
     <message>
-        <source>Your opponent's ships are in green.</source>
+        <source>Your opponent&apos;s ships are in green.</source>
         <translation>Les navires de votre adversaire sont en vert.</translation>
     </message>
 </context>
@@ -1289,7 +1368,7 @@ Une bataille navale contre l'ordinateur.
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation>&amp;Aide</translation>
+        <translation>Ai&amp;de</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
@@ -1301,7 +1380,7 @@ Une bataille navale contre l'ordinateur.
     </message>
     <message>
         <source>Player country is not recognized.  Please select a different player.</source>
-        <translation>Le pays du joueur n'est pas reconnu.  Veuillez choisir un autre joueur.</translation>
+        <translation>Le pays du joueur n&apos;est pas reconnu.  Veuillez choisir un autre joueur.</translation>
     </message>
     <message>
         <source>Are you sure you want to permanently remove this player?</source>
@@ -1362,11 +1441,11 @@ Une bataille navale contre l'ordinateur.
     </message>
     <message>
         <source>There are no names in the badguys.txt text file.  Using default name for Player 2.</source>
-        <translation>Il n'y a aucun nom dans le fichier texte badguys.txt.  Nom par défaut pour le joueur 2.</translation>
+        <translation>Il n&apos;y a aucun nom dans le fichier texte badguys.txt.  Nom par défaut pour le joueur 2.</translation>
     </message>
     <message>
         <source>the score of entry %1 is not a whole number</source>
-        <translation>le score de l'entrée %1 n'est pas un nombre entier</translation>
+        <translation>le score de l&apos;entrée %1 n&apos;est pas un nombre entier</translation>
     </message>
     <message>
         <source>You made a new high score!</source>
@@ -1374,7 +1453,7 @@ Une bataille navale contre l'ordinateur.
     </message>
     <message>
         <source>The high score file does not exist. About to create.</source>
-        <translation>Le fichier des meilleurs scores n'existe pas. Il va être créé.</translation>
+        <translation>Le fichier des meilleurs scores n&apos;existe pas. Il va être créé.</translation>
     </message>
     <message>
         <source>it is larger than %1 bytes</source>
@@ -1386,7 +1465,7 @@ Une bataille navale contre l'ordinateur.
     </message>
     <message>
         <source>the new file may not be on disk: %1</source>
-        <translation>le nouveau fichier n'est peut-être pas sur le disque : %1</translation>
+        <translation>le nouveau fichier n&apos;est peut-être pas sur le disque : %1</translation>
     </message>
     <message>
         <source>line %1 is longer than %2 bytes</source>
@@ -1394,7 +1473,7 @@ Une bataille navale contre l'ordinateur.
     </message>
     <message>
         <source>line %1 is not plain text (it holds a control character)</source>
-        <translation>la ligne %1 n'est pas du texte simple (elle contient un caractère de contrôle)</translation>
+        <translation>la ligne %1 n&apos;est pas du texte simple (elle contient un caractère de contrôle)</translation>
     </message>
     <message>
         <source>line %1 would hold a control character</source>
@@ -1406,15 +1485,15 @@ Une bataille navale contre l'ordinateur.
     </message>
     <message>
         <source>Could not write %1: %2.</source>
-        <translation>Impossible d'écrire %1 : %2.</translation>
+        <translation>Impossible d&apos;écrire %1 : %2.</translation>
     </message>
     <message>
         <source>%1; it could not be kept aside: %2</source>
-        <translation>%1 ; il n'a pas pu être mis de côté : %2</translation>
+        <translation>%1 ; il n&apos;a pas pu être mis de côté : %2</translation>
     </message>
     <message>
         <source>%1. It is kept as %2, but a new file could not be started: %3</source>
-        <translation>%1. Il est gardé sous le nom %2, mais un nouveau fichier n'a pas pu être commencé : %3</translation>
+        <translation>%1. Il est gardé sous le nom %2, mais un nouveau fichier n&apos;a pas pu être commencé : %3</translation>
     </message>
     <message>
         <source>%1. It is kept as %2 and a new, empty %3 is started</source>
@@ -1426,7 +1505,7 @@ Une bataille navale contre l'ordinateur.
     </message>
     <message>
         <source>The player profiles file does not exist. About to create.</source>
-        <translation>Le fichier des profils de joueurs n'existe pas. Il va être créé.</translation>
+        <translation>Le fichier des profils de joueurs n&apos;existe pas. Il va être créé.</translation>
     </message>
 </context>
 <context>
@@ -1453,11 +1532,11 @@ Une bataille navale contre l'ordinateur.
     </message>
     <message>
         <source>Draft:              39 feet (11.9 m)</source>
-        <translation>Tirant d'eau :    39 pieds (11,9 m)</translation>
+        <translation>Tirant d&apos;eau :    39 pieds (11,9 m)</translation>
     </message>
     <message>
         <source>Flight Deck:     248.3 feet (75.7 m)</source>
-        <translation>Pont d'envol :   248,3 pieds (75,7 m)</translation>
+        <translation>Pont d&apos;envol :   248,3 pieds (75,7 m)</translation>
     </message>
     <message>
         <source>Max. Speed:    30+ knots</source>
@@ -1521,7 +1600,7 @@ Une bataille navale contre l'ordinateur.
     </message>
     <message>
         <source>Draft:              31.2 feet (9.5 m)</source>
-        <translation>Tirant d'eau :    31,2 pieds (9,5 m)</translation>
+        <translation>Tirant d&apos;eau :    31,2 pieds (9,5 m)</translation>
     </message>
     <message>
         <source>Max. Speed:    35.5 knots</source>
@@ -1553,7 +1632,7 @@ Une bataille navale contre l'ordinateur.
     </message>
     <message>
         <source>Beam &amp; Draft:       33, 32 feet (10.1, 9.75 m)</source>
-        <translation>Largeur et tirant d'eau :  33, 32 pieds (10,1, 9,75 m)</translation>
+        <translation>Largeur et tirant d&apos;eau :  33, 32 pieds (10,1, 9,75 m)</translation>
     </message>
     <message>
         <source>Max. Speed:       30+ knots submerged</source>
@@ -1589,7 +1668,7 @@ Une bataille navale contre l'ordinateur.
     </message>
     <message>
         <source>Draft:              29 feet (8.8 m)</source>
-        <translation>Tirant d'eau :    29 pieds (8,8 m)</translation>
+        <translation>Tirant d&apos;eau :    29 pieds (8,8 m)</translation>
     </message>
     <message>
         <source>Max. Speed:    32.5 knots</source>
@@ -1742,6 +1821,53 @@ Une bataille navale contre l'ordinateur.
     </message>
 </context>
 <context>
+    <name>ShotWords</name>
+    <message>
+        <source>Carrier</source>
+        <translation>Porte-avions</translation>
+    </message>
+    <message>
+        <source>Battleship</source>
+        <translation>Cuirassé</translation>
+    </message>
+    <message>
+        <source>Cruiser</source>
+        <translation>Croiseur</translation>
+    </message>
+    <message>
+        <source>Submarine</source>
+        <translation>Sous-marin</translation>
+    </message>
+    <message>
+        <source>Destroyer</source>
+        <translation>Destroyer</translation>
+    </message>
+    <message>
+        <source>Miss.</source>
+        <translation>Manqué.</translation>
+    </message>
+    <message>
+        <source>Hit!</source>
+        <translation>Touché !</translation>
+    </message>
+    <message>
+        <source>Sunk: the enemy&apos;s %1!</source>
+        <translation>Coulé : %1 ennemi !</translation>
+    </message>
+    <message>
+        <source>%1 fires at %2: miss.</source>
+        <translation>%1 tire en %2 : manqué.</translation>
+    </message>
+    <message>
+        <source>%1 fires at %2: your %3 is hit.</source>
+        <translation>%1 tire en %2 : votre %3 est touché.</translation>
+    </message>
+    <message>
+        <source>%1 fires at %2: your %3 is sunk.</source>
+        <translation>%1 tire en %2 : votre %3 est coulé.</translation>
+    </message>
+</context>
+<context>
     <name>SoundDialog</name>
     <message>
         <source>Sounds</source>
@@ -1783,7 +1909,7 @@ Une bataille navale contre l'ordinateur.
         <translation>Grille de tir</translation>
     </message>
     <message>
-        <source>Your shots at the opponent's fleet. The arrow keys aim, Enter fires.</source>
+        <source>Your shots at the opponent&apos;s fleet. The arrow keys aim, Enter fires.</source>
         <translation>Vos tirs sur la flotte adverse. Les flèches visent, Entrée tire.</translation>
     </message>
     <message>

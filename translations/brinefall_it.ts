@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>There Is No Substitute.</source>
-        <translation>Non c'è niente che lo sostituisca.</translation>
+        <translation>Non c&apos;è niente che lo sostituisca.</translation>
     </message>
     <message>
         <source>Written in C++ with Qt 6</source>
@@ -43,7 +43,7 @@
         <translation>Brinefall Sea...</translation>
     </message>
     <message>
-        <source>It's %1's turn.</source>
+        <source>It&apos;s %1&apos;s turn.</source>
         <translation>Tocca a %1.</translation>
     </message>
     <message>
@@ -55,11 +55,11 @@
         <translation>Acqua.</translation>
     </message>
     <message>
-        <source>It's a hit!</source>
+        <source>It&apos;s a hit!</source>
         <translation>Colpito!</translation>
     </message>
     <message>
-        <source>You've sunk a ship!</source>
+        <source>You&apos;ve sunk a ship!</source>
         <translation>Hai affondato una nave!</translation>
     </message>
     <message>
@@ -81,6 +81,46 @@
     <message>
         <source>You die a pitiful death.</source>
         <translation>Fai una fine miserevole.</translation>
+    </message>
+    <message>
+        <source>The enemy&apos;s Carrier is sunk.</source>
+        <translation>La portaerei nemica è affondata.</translation>
+    </message>
+    <message>
+        <source>The enemy&apos;s BattleShip is sunk.</source>
+        <translation>La corazzata nemica è affondata.</translation>
+    </message>
+    <message>
+        <source>The enemy&apos;s Cruiser is sunk.</source>
+        <translation>L&apos;incrociatore nemico è affondato.</translation>
+    </message>
+    <message>
+        <source>The enemy&apos;s Submarine is sunk.</source>
+        <translation>Il sottomarino nemico è affondato.</translation>
+    </message>
+    <message>
+        <source>The enemy&apos;s Destroyer is sunk.</source>
+        <translation>Il cacciatorpediniere nemico è giù.</translation>
+    </message>
+    <message>
+        <source>Your Carrier is sunk.</source>
+        <translation>La tua portaerei è affondata.</translation>
+    </message>
+    <message>
+        <source>Your BattleShip is sunk.</source>
+        <translation>La tua corazzata è affondata.</translation>
+    </message>
+    <message>
+        <source>Your Cruiser is sunk.</source>
+        <translation>Il tuo incrociatore è affondato.</translation>
+    </message>
+    <message>
+        <source>Your Submarine is sunk.</source>
+        <translation>Il tuo sottomarino è affondato.</translation>
+    </message>
+    <message>
+        <source>Your Destroyer is sunk.</source>
+        <translation>Il tuo cacciatorpediniere è giù.</translation>
     </message>
 </context>
 <context>
@@ -142,7 +182,7 @@
     <name>Desktop</name>
     <message>
         <source>Brinefall Sea</source>
-        <extracomment>The game's name, in the desktop's menus and software centres.</extracomment>
+        <extracomment>The game&apos;s name, in the desktop&apos;s menus and software centres.</extracomment>
         <translation>Brinefall Sea</translation>
     </message>
     <message>
@@ -150,12 +190,12 @@
         <translation>Gioco di battaglia navale</translation>
     </message>
     <message>
-        <source>Sink the computer's fleet before it sinks yours</source>
+        <source>Sink the computer&apos;s fleet before it sinks yours</source>
         <translation>Affonda la flotta del computer prima che affondi la tua</translation>
     </message>
     <message>
         <source>naval;sea;ships;fleet;battle;strategy;</source>
-        <extracomment>Words the desktop's search finds the game by, each followed by a semicolon.</extracomment>
+        <extracomment>Words the desktop&apos;s search finds the game by, each followed by a semicolon.</extracomment>
         <translation>navale;mare;navi;flotta;battaglia;strategia;battaglia navale;</translation>
     </message>
     <message>
@@ -193,24 +233,28 @@
         <source>&amp;OK</source>
         <translation>&amp;OK</translation>
     </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Annulla</translation>
+    </message>
 </context>
 <context>
     <name>DifficultyDlg</name>
     <message>
-        <source>   "Blessed are the meek..."   (Easy)</source>
-        <translation>   "Beati i miti..."   (Facile)</translation>
+        <source>   &quot;Blessed are the meek...&quot;   (Easy)</source>
+        <translation>   &quot;Beati i miti...&quot;   (Facile)</translation>
     </message>
     <message>
-        <source>   "No Fear..."  (Intermediate)</source>
-        <translation>   "Senza paura..."  (Medio)</translation>
+        <source>   &quot;No Fear...&quot;  (Intermediate)</source>
+        <translation>   &quot;Senza paura...&quot;  (Medio)</translation>
     </message>
     <message>
-        <source>   "Know Fear..."  (Difficult)</source>
-        <translation>   "Abbi paura..."  (Difficile)</translation>
+        <source>   &quot;Know Fear...&quot;  (Difficult)</source>
+        <translation>   &quot;Abbi paura...&quot;  (Difficile)</translation>
     </message>
     <message>
-        <source>   "Nowhere near fair..."  (Most Difficult)</source>
-        <translation>   "Tutt'altro che leale..."  (Difficilissimo)</translation>
+        <source>   &quot;Nowhere near fair...&quot;  (Most Difficult)</source>
+        <translation>   &quot;Tutt&apos;altro che leale...&quot;  (Difficilissimo)</translation>
     </message>
     <message>
         <source>About to Start Game...</source>
@@ -237,8 +281,8 @@
         <translation>&amp;Aiuto</translation>
     </message>
     <message>
-        <source>   "Fair, but merciless..."  (Expert)</source>
-        <translation>   "Leale, ma spietato..."  (Esperto)</translation>
+        <source>   &quot;Fair, but merciless...&quot;  (Expert)</source>
+        <translation>   &quot;Leale, ma spietato...&quot;  (Esperto)</translation>
     </message>
 </context>
 <context>
@@ -311,7 +355,7 @@
         <translation>USA</translation>
     </message>
     <message>
-        <source>Choose your opponent's country.</source>
+        <source>Choose your opponent&apos;s country.</source>
         <translation>Scegli il paese del tuo avversario.</translation>
     </message>
     <message>
@@ -330,40 +374,40 @@
         <translation>Guida di Brinefall Sea</translation>
     </message>
     <message>
-        <source>&lt;a name="contents"&gt;Brinefall Sea Help&lt;/a&gt;</source>
-        <translation>&lt;a name="contents"&gt;Guida di Brinefall Sea&lt;/a&gt;</translation>
+        <source>&lt;a name=&quot;contents&quot;&gt;Brinefall Sea Help&lt;/a&gt;</source>
+        <translation>&lt;a name=&quot;contents&quot;&gt;Guida di Brinefall Sea&lt;/a&gt;</translation>
     </message>
     <message>
         <source>Brinefall Sea is a naval battle for one player. You and the computer each hide a fleet of five ships on a board of 10 by 10 squares and take turns firing one shot at a time. The first side to sink the whole enemy fleet wins. There Is No Substitute.</source>
-        <translation>Brinefall Sea è una battaglia navale per un giocatore. Tu e il computer nascondete ciascuno una flotta di cinque navi su una griglia di 10 per 10 caselle e sparate a turno, un colpo alla volta. Vince chi affonda per primo tutta la flotta nemica. Non c'è niente che lo sostituisca.</translation>
+        <translation>Brinefall Sea è una battaglia navale per un giocatore. Tu e il computer nascondete ciascuno una flotta di cinque navi su una griglia di 10 per 10 caselle e sparate a turno, un colpo alla volta. Vince chi affonda per primo tutta la flotta nemica. Non c&apos;è niente che lo sostituisca.</translation>
     </message>
     <message>
-        <source>&lt;a href="#main"&gt;The main window and how to play&lt;/a&gt;</source>
-        <translation>&lt;a href="#main"&gt;La finestra principale e come si gioca&lt;/a&gt;</translation>
+        <source>&lt;a href=&quot;#main&quot;&gt;The main window and how to play&lt;/a&gt;</source>
+        <translation>&lt;a href=&quot;#main&quot;&gt;La finestra principale e come si gioca&lt;/a&gt;</translation>
     </message>
     <message>
-        <source>&lt;a href="#players"&gt;Choosing and managing players&lt;/a&gt;</source>
-        <translation>&lt;a href="#players"&gt;Scegliere e gestire i giocatori&lt;/a&gt;</translation>
+        <source>&lt;a href=&quot;#players&quot;&gt;Choosing and managing players&lt;/a&gt;</source>
+        <translation>&lt;a href=&quot;#players&quot;&gt;Scegliere e gestire i giocatori&lt;/a&gt;</translation>
     </message>
     <message>
-        <source>&lt;a href="#placement"&gt;Placing your ships&lt;/a&gt;</source>
-        <translation>&lt;a href="#placement"&gt;Disporre le navi&lt;/a&gt;</translation>
+        <source>&lt;a href=&quot;#placement&quot;&gt;Placing your ships&lt;/a&gt;</source>
+        <translation>&lt;a href=&quot;#placement&quot;&gt;Disporre le navi&lt;/a&gt;</translation>
     </message>
     <message>
-        <source>&lt;a href="#start"&gt;The difficulty levels and the first shot&lt;/a&gt;</source>
-        <translation>&lt;a href="#start"&gt;I livelli e il primo colpo&lt;/a&gt;</translation>
+        <source>&lt;a href=&quot;#start&quot;&gt;The difficulty levels and the first shot&lt;/a&gt;</source>
+        <translation>&lt;a href=&quot;#start&quot;&gt;I livelli e il primo colpo&lt;/a&gt;</translation>
     </message>
     <message>
-        <source>&lt;a href="#scores"&gt;High scores&lt;/a&gt;</source>
-        <translation>&lt;a href="#scores"&gt;Classifica&lt;/a&gt;</translation>
+        <source>&lt;a href=&quot;#scores&quot;&gt;High scores&lt;/a&gt;</source>
+        <translation>&lt;a href=&quot;#scores&quot;&gt;Classifica&lt;/a&gt;</translation>
     </message>
     <message>
-        <source>&lt;a href="#keys"&gt;Playing from the keyboard&lt;/a&gt;</source>
-        <translation>&lt;a href="#keys"&gt;Giocare con la tastiera&lt;/a&gt;</translation>
+        <source>&lt;a href=&quot;#keys&quot;&gt;Playing from the keyboard&lt;/a&gt;</source>
+        <translation>&lt;a href=&quot;#keys&quot;&gt;Giocare con la tastiera&lt;/a&gt;</translation>
     </message>
     <message>
-        <source>&lt;a name="main"&gt;The main window and how to play&lt;/a&gt;</source>
-        <translation>&lt;a name="main"&gt;La finestra principale e come si gioca&lt;/a&gt;</translation>
+        <source>&lt;a name=&quot;main&quot;&gt;The main window and how to play&lt;/a&gt;</source>
+        <translation>&lt;a name=&quot;main&quot;&gt;La finestra principale e come si gioca&lt;/a&gt;</translation>
     </message>
     <message>
         <source>To start, choose &lt;b&gt;Game &amp;gt; New&lt;/b&gt; or press the &lt;b&gt;New Game&lt;/b&gt; button (the first of the four buttons at the bottom). The game then takes you through a few steps: choosing a player (once each time the program starts), choosing the countries, placing your ships and choosing the level. When your fleet is complete a bugle sounds, the two boards are drawn and the battle begins.</source>
@@ -374,8 +418,8 @@
         <translation>Le griglie</translation>
     </message>
     <message>
-        <source>The flat grid at the top is the enemy's water: this is where you fire. Your own fleet lies on the board drawn in perspective below it, so you can watch the computer's shots land. Your name, country and flag stand on the left, your opponent's on the right.</source>
-        <translation>La griglia piatta in alto sono le acque nemiche: qui spari. La tua flotta sta sulla griglia disegnata in prospettiva sotto, così vedi cadere i colpi del computer. Il tuo nome, il tuo paese e la tua bandiera sono a sinistra, quelli dell'avversario a destra.</translation>
+        <source>The flat grid at the top is the enemy&apos;s water: this is where you fire. Your own fleet lies on the board drawn in perspective below it, so you can watch the computer&apos;s shots land. Your name, country and flag stand on the left, your opponent&apos;s on the right.</source>
+        <translation>La griglia piatta in alto sono le acque nemiche: qui spari. La tua flotta sta sulla griglia disegnata in prospettiva sotto, così vedi cadere i colpi del computer. Il tuo nome, il tuo paese e la tua bandiera sono a sinistra, quelli dell&apos;avversario a destra.</translation>
     </message>
     <message>
         <source>Firing</source>
@@ -383,11 +427,11 @@
     </message>
     <message>
         <source>When it is your turn, the message box says &lt;i&gt;Select your target.&lt;/i&gt; and the mouse pointer turns into a gun sight over the enemy grid. Click a square to fire at it. On the enemy grid a miss is marked with blue rings, the splash of your shell seen from above, and a hit with a red and yellow burst. A square you have already fired at cannot be fired at again: the game beeps and it is still your turn. While the pointer is an arrow or an hourglass it is not your turn, and clicks on the grid do nothing.</source>
-        <translation>Quando tocca a te, l'area dei messaggi dice &lt;i&gt;Scegli il bersaglio.&lt;/i&gt; e il puntatore diventa un mirino sopra la griglia nemica. Fai clic su una casella per spararle. Sulla griglia nemica un colpo a vuoto è segnato da anelli blu, lo spruzzo del tuo proiettile visto dall'alto, e un colpo a segno da un'esplosione rossa e gialla. Non si può sparare due volte alla stessa casella: il gioco emette un bip e tocca ancora a te. Finché il puntatore è una freccia o una clessidra non è il tuo turno, e i clic sulla griglia non fanno nulla.</translation>
+        <translation>Quando tocca a te, l&apos;area dei messaggi dice &lt;i&gt;Scegli il bersaglio.&lt;/i&gt; e il puntatore diventa un mirino sopra la griglia nemica. Fai clic su una casella per spararle. Sulla griglia nemica un colpo a vuoto è segnato da anelli blu, lo spruzzo del tuo proiettile visto dall&apos;alto, e un colpo a segno da un&apos;esplosione rossa e gialla. Non si può sparare due volte alla stessa casella: il gioco emette un bip e tocca ancora a te. Finché il puntatore è una freccia o una clessidra non è il tuo turno, e i clic sulla griglia non fanno nulla.</translation>
     </message>
     <message>
-        <source>Turns alternate strictly: a hit does not earn another shot. The computer fires at your board after each of your shots, and the message box tells you what happened. On your own board a white splash on the water marks the computer's miss, and fire and smoke its hit. When a ship of yours is sunk it bursts apart and only dark, burning wreckage stays where it lay.</source>
-        <translation>I turni si alternano rigorosamente: un colpo a segno non dà diritto a un altro colpo. Il computer spara sulla tua griglia dopo ogni tuo colpo, e l'area dei messaggi ti dice cosa è successo. Sulla tua griglia uno spruzzo bianco sull'acqua segna il colpo a vuoto del computer, fuoco e fumo il suo colpo a segno. Quando una tua nave affonda salta in pezzi e al suo posto restano solo rottami scuri e fumanti.</translation>
+        <source>Turns alternate strictly: a hit does not earn another shot. The computer fires at your board after each of your shots, and the message box tells you what happened. On your own board a white splash on the water marks the computer&apos;s miss, and fire and smoke its hit. When a ship of yours is sunk it bursts apart and only dark, burning wreckage stays where it lay.</source>
+        <translation>I turni si alternano rigorosamente: un colpo a segno non dà diritto a un altro colpo. Il computer spara sulla tua griglia dopo ogni tuo colpo, e l&apos;area dei messaggi ti dice cosa è successo. Sulla tua griglia uno spruzzo bianco sull&apos;acqua segna il colpo a vuoto del computer, fuoco e fumo il suo colpo a segno. Quando una tua nave affonda salta in pezzi e al suo posto restano solo rottami scuri e fumanti.</translation>
     </message>
     <message>
         <source>The characters</source>
@@ -395,11 +439,11 @@
     </message>
     <message>
         <source>Your officer stands at the bottom left, the enemy admiral at the bottom right. They blink and look around while they wait and react to every hit and sinking. Their reactions take a moment; the next turn begins when the reaction has finished. To play faster, switch the reactions off with &lt;b&gt;Options &amp;gt; Animations&lt;/b&gt;.</source>
-        <translation>Il tuo ufficiale sta in basso a sinistra, l'ammiraglio nemico in basso a destra. Mentre aspettano sbattono le palpebre e si guardano intorno, e reagiscono a ogni colpo a segno e affondamento. Le loro reazioni durano un momento; il turno seguente inizia quando la reazione è finita. Per giocare più in fretta, spegni le reazioni con &lt;b&gt;Opzioni &amp;gt; Animazioni&lt;/b&gt;.</translation>
+        <translation>Il tuo ufficiale sta in basso a sinistra, l&apos;ammiraglio nemico in basso a destra. Mentre aspettano sbattono le palpebre e si guardano intorno, e reagiscono a ogni colpo a segno e affondamento. Le loro reazioni durano un momento; il turno seguente inizia quando la reazione è finita. Per giocare più in fretta, spegni le reazioni con &lt;b&gt;Opzioni &amp;gt; Animazioni&lt;/b&gt;.</translation>
     </message>
     <message>
         <source>The two officers speak English in every language of the game: their voices belong to them, like their faces, and tell you nothing the message box does not.</source>
-        <translation>I due ufficiali parlano inglese in tutte le lingue del gioco: le voci sono loro, come le facce, e non ti dicono niente che l'area dei messaggi non dica già.</translation>
+        <translation>I due ufficiali parlano inglese in tutte le lingue del gioco: le voci sono loro, come le facce, e non ti dicono niente che l&apos;area dei messaggi non dica già.</translation>
     </message>
     <message>
         <source>The counters</source>
@@ -407,15 +451,15 @@
     </message>
     <message>
         <source>Below the play area each side has four counters: &lt;b&gt;Sinks&lt;/b&gt; (enemy ships sunk), &lt;b&gt;Hits&lt;/b&gt;, &lt;b&gt;Misses&lt;/b&gt; and &lt;b&gt;Score&lt;/b&gt;. The score is the number of shots fired, hits and misses together, so a &lt;b&gt;lower score is better&lt;/b&gt;. A fleet has 17 squares, so no game can be won in fewer than 17 shots.</source>
-        <translation>Sotto l'area di gioco ogni schieramento ha quattro contatori: &lt;b&gt;Affondate&lt;/b&gt; (navi nemiche affondate), &lt;b&gt;Colpi&lt;/b&gt;, &lt;b&gt;Acqua&lt;/b&gt; e &lt;b&gt;Punti&lt;/b&gt;. Il punteggio è il numero di colpi sparati, a segno e a vuoto insieme, quindi &lt;b&gt;un punteggio più basso è migliore&lt;/b&gt;. Una flotta occupa 17 caselle, perciò nessuna partita si vince con meno di 17 colpi.</translation>
+        <translation>Sotto l&apos;area di gioco ogni schieramento ha quattro contatori: &lt;b&gt;Affondate&lt;/b&gt; (navi nemiche affondate), &lt;b&gt;Colpi&lt;/b&gt;, &lt;b&gt;Acqua&lt;/b&gt; e &lt;b&gt;Punti&lt;/b&gt;. Il punteggio è il numero di colpi sparati, a segno e a vuoto insieme, quindi &lt;b&gt;un punteggio più basso è migliore&lt;/b&gt;. Una flotta occupa 17 caselle, perciò nessuna partita si vince con meno di 17 colpi.</translation>
     </message>
     <message>
         <source>The end of a game</source>
         <translation>La fine di una partita</translation>
     </message>
     <message>
-        <source>When one fleet is sunk, the loser's character screams and explodes and GAME OVER appears. If you lost (with sound on), the enemy ships you did not find are shown in green. If you won in fewer than 40 shots you are promoted by one rank (see &lt;a href="#players"&gt;players&lt;/a&gt;), and a good score enters the &lt;a href="#scores"&gt;high score table&lt;/a&gt;. &lt;b&gt;New Game&lt;/b&gt; then starts the next game against the same opponent: you go straight to placing your ships.</source>
-        <translation>Quando una flotta è affondata, il personaggio di chi perde urla ed esplode e appare GAME OVER. Se hai perso (con il suono attivo), le navi nemiche che non hai trovato appaiono in verde. Se vinci con meno di 40 colpi sali di un grado (vedi &lt;a href="#players"&gt;giocatori&lt;/a&gt;), e un buon punteggio entra in &lt;a href="#scores"&gt;classifica&lt;/a&gt;. &lt;b&gt;Nuova partita&lt;/b&gt; avvia poi la partita seguente contro lo stesso avversario: passi subito a disporre le navi.</translation>
+        <source>When one fleet is sunk, the loser&apos;s character screams and explodes and GAME OVER appears. If you lost (with sound on), the enemy ships you did not find are shown in green. If you won in fewer than 40 shots you are promoted by one rank (see &lt;a href=&quot;#players&quot;&gt;players&lt;/a&gt;), and a good score enters the &lt;a href=&quot;#scores&quot;&gt;high score table&lt;/a&gt;. &lt;b&gt;New Game&lt;/b&gt; then starts the next game against the same opponent: you go straight to placing your ships.</source>
+        <translation>Quando una flotta è affondata, il personaggio di chi perde urla ed esplode e appare GAME OVER. Se hai perso (con il suono attivo), le navi nemiche che non hai trovato appaiono in verde. Se vinci con meno di 40 colpi sali di un grado (vedi &lt;a href=&quot;#players&quot;&gt;giocatori&lt;/a&gt;), e un buon punteggio entra in &lt;a href=&quot;#scores&quot;&gt;classifica&lt;/a&gt;. &lt;b&gt;Nuova partita&lt;/b&gt; avvia poi la partita seguente contro lo stesso avversario: passi subito a disporre le navi.</translation>
     </message>
     <message>
         <source>Menus and buttons</source>
@@ -458,7 +502,7 @@
         <translation>&lt;b&gt;Opzioni &amp;gt; Animazioni&lt;/b&gt;</translation>
     </message>
     <message>
-        <source>Switches the characters' reactions on (checked) or off.</source>
+        <source>Switches the characters&apos; reactions on (checked) or off.</source>
         <translation>Accende (con il segno di spunta) o spegne le reazioni dei personaggi.</translation>
     </message>
     <message>
@@ -474,16 +518,16 @@
         <translation>&lt;b&gt;Visualizza &amp;gt; Classifica&lt;/b&gt;</translation>
     </message>
     <message>
-        <source>Shows the &lt;a href="#scores"&gt;high score table&lt;/a&gt;.</source>
-        <translation>Mostra la &lt;a href="#scores"&gt;classifica&lt;/a&gt;.</translation>
+        <source>Shows the &lt;a href=&quot;#scores&quot;&gt;high score table&lt;/a&gt;.</source>
+        <translation>Mostra la &lt;a href=&quot;#scores&quot;&gt;classifica&lt;/a&gt;.</translation>
     </message>
     <message>
         <source>&lt;b&gt;Technical Notes&lt;/b&gt;</source>
         <translation>&lt;b&gt;Note tecniche&lt;/b&gt;</translation>
     </message>
     <message>
-        <source>One page per ship kind: a film of the ship, its specifications, your flag, and a DAMAGE gauge that shows how badly your ship of that kind has been hit in this game. With sound on the gauge counts up with a beep per step and the film plays first; then the lines of the ship's particulars light up one after another until you press OK. With sound off the page shows a still picture of the ship and the lines light up at once.</source>
-        <translation>Una pagina per ogni tipo di nave: un filmato della nave, le sue caratteristiche, la tua bandiera e un indicatore DANNI che mostra quanto è stata colpita in questa partita la tua nave di quel tipo. Con il suono l'indicatore sale con un bip a ogni scatto e prima si vede il filmato; poi le righe dei dati della nave si accendono una dopo l'altra finché premi OK. Senza suono la pagina mostra un'immagine fissa della nave e le righe si accendono tutte insieme.</translation>
+        <source>One page per ship kind: a film of the ship, its specifications, your flag, and a DAMAGE gauge that shows how badly your ship of that kind has been hit in this game. With sound on the gauge counts up with a beep per step and the film plays first; then the lines of the ship&apos;s particulars light up one after another until you press OK. With sound off the page shows a still picture of the ship and the lines light up at once.</source>
+        <translation>Una pagina per ogni tipo di nave: un filmato della nave, le sue caratteristiche, la tua bandiera e un indicatore DANNI che mostra quanto è stata colpita in questa partita la tua nave di quel tipo. Con il suono l&apos;indicatore sale con un bip a ogni scatto e prima si vede il filmato; poi le righe dei dati della nave si accendono una dopo l&apos;altra finché premi OK. Senza suono la pagina mostra un&apos;immagine fissa della nave e le righe si accendono tutte insieme.</translation>
     </message>
     <message>
         <source>&lt;b&gt;Help &amp;gt; Contents&lt;/b&gt;, &lt;b&gt;Help&lt;/b&gt; button</source>
@@ -506,20 +550,20 @@
         <translation>Impostazioni come suono, animazioni e livello non vengono salvate: ogni avvio comincia con il suono acceso, i suoni Standard, le animazioni accese e il livello Medio.</translation>
     </message>
     <message>
-        <source>&lt;a name="players"&gt;Choosing and managing players&lt;/a&gt;</source>
-        <translation>&lt;a name="players"&gt;Scegliere e gestire i giocatori&lt;/a&gt;</translation>
+        <source>&lt;a name=&quot;players&quot;&gt;Choosing and managing players&lt;/a&gt;</source>
+        <translation>&lt;a name=&quot;players&quot;&gt;Scegliere e gestire i giocatori&lt;/a&gt;</translation>
     </message>
     <message>
         <source>The game remembers its players from one run to the next: for each one a name, the country that the player defends and a naval rank. The &lt;b&gt;Players&lt;/b&gt; dialog opens when you start the first game of a run, or when you choose &lt;b&gt;Game &amp;gt; New Player...&lt;/b&gt;.</source>
-        <translation>Il gioco ricorda i suoi giocatori da un avvio all'altro: per ciascuno un nome, il paese che difende e un grado. La finestra &lt;b&gt;Giocatori&lt;/b&gt; si apre quando inizi la prima partita di un avvio, o quando scegli &lt;b&gt;Partita &amp;gt; Nuovo giocatore...&lt;/b&gt;.</translation>
+        <translation>Il gioco ricorda i suoi giocatori da un avvio all&apos;altro: per ciascuno un nome, il paese che difende e un grado. La finestra &lt;b&gt;Giocatori&lt;/b&gt; si apre quando inizi la prima partita di un avvio, o quando scegli &lt;b&gt;Partita &amp;gt; Nuovo giocatore...&lt;/b&gt;.</translation>
     </message>
     <message>
         <source>Choosing a player</source>
         <translation>Scegliere un giocatore</translation>
     </message>
     <message>
-        <source>The list shows every player with name, rank and country. Select a player and press &lt;b&gt;OK&lt;/b&gt;, or double-click the row. Then pick your opponent's country on the world map.</source>
-        <translation>L'elenco mostra ogni giocatore con nome, grado e paese. Seleziona un giocatore e premi &lt;b&gt;OK&lt;/b&gt;, o fai doppio clic sulla riga. Poi scegli il paese dell'avversario sulla carta del mondo.</translation>
+        <source>The list shows every player with name, rank and country. Select a player and press &lt;b&gt;OK&lt;/b&gt;, or double-click the row. Then pick your opponent&apos;s country on the world map.</source>
+        <translation>L&apos;elenco mostra ogni giocatore con nome, grado e paese. Seleziona un giocatore e premi &lt;b&gt;OK&lt;/b&gt;, o fai doppio clic sulla riga. Poi scegli il paese dell&apos;avversario sulla carta del mondo.</translation>
     </message>
     <message>
         <source>&lt;b&gt;Cancel&lt;/b&gt; closes the dialog without choosing anyone; no game starts.</source>
@@ -530,12 +574,12 @@
         <translation>Un nuovo giocatore</translation>
     </message>
     <message>
-        <source>Select &lt;b&gt;New Player&lt;/b&gt; (the first row) and press &lt;b&gt;OK&lt;/b&gt;. Type your name (1 to 20 characters) and press &lt;b&gt;OK&lt;/b&gt; or Enter. On the world map, first click the country you want to defend, then the country of your opponent. The two countries must differ. Each country has its own enemy commander, whose name you will meet in the battle messages. You then go on to &lt;a href="#placement"&gt;place your ships&lt;/a&gt;. A new player starts as a Cadet.</source>
-        <translation>Seleziona &lt;b&gt;Nuovo giocatore&lt;/b&gt; (la prima riga) e premi &lt;b&gt;OK&lt;/b&gt;. Scrivi il tuo nome (da 1 a 20 caratteri) e premi &lt;b&gt;OK&lt;/b&gt; o Invio. Sulla carta del mondo fai clic prima sul paese che vuoi difendere, poi su quello dell'avversario. I due paesi devono essere diversi. Ogni paese ha il suo comandante nemico, il cui nome leggerai nei messaggi della battaglia. Poi passi a &lt;a href="#placement"&gt;disporre le navi&lt;/a&gt;. Un nuovo giocatore comincia come Mozzo.</translation>
+        <source>Select &lt;b&gt;New Player&lt;/b&gt; (the first row) and press &lt;b&gt;OK&lt;/b&gt;. Type your name (1 to 20 characters) and press &lt;b&gt;OK&lt;/b&gt; or Enter. On the world map, first click the country you want to defend, then the country of your opponent. The two countries must differ. Each country has its own enemy commander, whose name you will meet in the battle messages. You then go on to &lt;a href=&quot;#placement&quot;&gt;place your ships&lt;/a&gt;. A new player starts as a Cadet.</source>
+        <translation>Seleziona &lt;b&gt;Nuovo giocatore&lt;/b&gt; (la prima riga) e premi &lt;b&gt;OK&lt;/b&gt;. Scrivi il tuo nome (da 1 a 20 caratteri) e premi &lt;b&gt;OK&lt;/b&gt; o Invio. Sulla carta del mondo fai clic prima sul paese che vuoi difendere, poi su quello dell&apos;avversario. I due paesi devono essere diversi. Ogni paese ha il suo comandante nemico, il cui nome leggerai nei messaggi della battaglia. Poi passi a &lt;a href=&quot;#placement&quot;&gt;disporre le navi&lt;/a&gt;. Un nuovo giocatore comincia come Mozzo.</translation>
     </message>
     <message>
-        <source>The new player is saved as soon as you click the country you defend. If you then close the map without choosing an opponent, the player stays in the list, and the next &lt;b&gt;New Game&lt;/b&gt; asks only for the opponent's country.</source>
-        <translation>Il nuovo giocatore viene salvato appena fai clic sul paese che difendi. Se poi chiudi la carta senza scegliere un avversario, il giocatore resta nell'elenco, e la &lt;b&gt;Nuova partita&lt;/b&gt; seguente chiede solo il paese dell'avversario.</translation>
+        <source>The new player is saved as soon as you click the country you defend. If you then close the map without choosing an opponent, the player stays in the list, and the next &lt;b&gt;New Game&lt;/b&gt; asks only for the opponent&apos;s country.</source>
+        <translation>Il nuovo giocatore viene salvato appena fai clic sul paese che difendi. Se poi chiudi la carta senza scegliere un avversario, il giocatore resta nell&apos;elenco, e la &lt;b&gt;Nuova partita&lt;/b&gt; seguente chiede solo il paese dell&apos;avversario.</translation>
     </message>
     <message>
         <source>Removing a player</source>
@@ -543,7 +587,7 @@
     </message>
     <message>
         <source>Select the player and press &lt;b&gt;Remove&lt;/b&gt;. After you confirm, the player is removed from the list for good.</source>
-        <translation>Seleziona il giocatore e premi &lt;b&gt;Elimina&lt;/b&gt;. Dopo la conferma il giocatore viene tolto dall'elenco per sempre.</translation>
+        <translation>Seleziona il giocatore e premi &lt;b&gt;Elimina&lt;/b&gt;. Dopo la conferma il giocatore viene tolto dall&apos;elenco per sempre.</translation>
     </message>
     <message>
         <source>Ranks</source>
@@ -554,8 +598,8 @@
         <translation>Ci sono sette gradi, dal più basso: Mozzo, Sottufficiale, Guardiamarina, Tenente, Capitano di corvetta, Capitano e Ammiraglio. Ogni partita vinta con meno di 40 colpi ti fa salire di un grado, e il nuovo grado viene salvato subito. Un Ammiraglio non può salire oltre.</translation>
     </message>
     <message>
-        <source>&lt;a name="placement"&gt;Placing your ships&lt;/a&gt;</source>
-        <translation>&lt;a name="placement"&gt;Disporre le navi&lt;/a&gt;</translation>
+        <source>&lt;a name=&quot;placement&quot;&gt;Placing your ships&lt;/a&gt;</source>
+        <translation>&lt;a name=&quot;placement&quot;&gt;Disporre le navi&lt;/a&gt;</translation>
     </message>
     <message>
         <source>Before every game you place your five ships on an empty grid:</source>
@@ -607,63 +651,63 @@
     </message>
     <message>
         <source>Click a ship in the list on the left. It follows the mouse.</source>
-        <translation>Fai clic su una nave nell'elenco a sinistra. Segue il mouse.</translation>
+        <translation>Fai clic su una nave nell&apos;elenco a sinistra. Segue il mouse.</translation>
     </message>
     <message>
         <source>Press the &lt;b&gt;right&lt;/b&gt; mouse button to turn the ship between across and up-and-down.</source>
         <translation>Premi il tasto &lt;b&gt;destro&lt;/b&gt; del mouse per girare la nave tra orizzontale e verticale.</translation>
     </message>
     <message>
-        <source>Click on the grid to drop it. The ship's top-left corner snaps to the grid corner nearest the pointer. A ship that would stick out of the grid or lie over another ship is refused with a beep and stays on the mouse: move it and click again.</source>
-        <translation>Fai clic sulla griglia per posarla. L'angolo in alto a sinistra della nave si aggancia all'angolo della griglia più vicino al puntatore. Una nave che uscirebbe dalla griglia o starebbe sopra un'altra nave viene rifiutata con un bip e resta sul mouse: spostala e fai di nuovo clic.</translation>
+        <source>Click on the grid to drop it. The ship&apos;s top-left corner snaps to the grid corner nearest the pointer. A ship that would stick out of the grid or lie over another ship is refused with a beep and stays on the mouse: move it and click again.</source>
+        <translation>Fai clic sulla griglia per posarla. L&apos;angolo in alto a sinistra della nave si aggancia all&apos;angolo della griglia più vicino al puntatore. Una nave che uscirebbe dalla griglia o starebbe sopra un&apos;altra nave viene rifiutata con un bip e resta sul mouse: spostala e fai di nuovo clic.</translation>
     </message>
     <message>
         <source>To move a ship that is already on the grid, click its picture in the list again: it leaves the grid and follows the mouse, lying across again. Ships may touch each other.</source>
-        <translation>Per spostare una nave già sulla griglia, fai di nuovo clic sulla sua immagine nell'elenco: lascia la griglia e segue il mouse, di nuovo orizzontale. Le navi possono toccarsi.</translation>
+        <translation>Per spostare una nave già sulla griglia, fai di nuovo clic sulla sua immagine nell&apos;elenco: lascia la griglia e segue il mouse, di nuovo orizzontale. Le navi possono toccarsi.</translation>
     </message>
     <message>
         <source>When all five ships are placed, press &lt;b&gt;OK&lt;/b&gt;. If some are still missing the game warns you: &lt;b&gt;OK&lt;/b&gt; in the warning leaves without a game, &lt;b&gt;Cancel&lt;/b&gt; lets you go on placing. &lt;b&gt;Cancel&lt;/b&gt; in the placement dialog gives up the game.</source>
-        <translation>Quando tutte e cinque le navi sono disposte, premi &lt;b&gt;OK&lt;/b&gt;. Se ne manca qualcuna il gioco ti avverte: &lt;b&gt;OK&lt;/b&gt; nell'avviso esce senza partita, &lt;b&gt;Annulla&lt;/b&gt; ti lascia continuare. &lt;b&gt;Annulla&lt;/b&gt; nella finestra di disposizione abbandona la partita.</translation>
+        <translation>Quando tutte e cinque le navi sono disposte, premi &lt;b&gt;OK&lt;/b&gt;. Se ne manca qualcuna il gioco ti avverte: &lt;b&gt;OK&lt;/b&gt; nell&apos;avviso esce senza partita, &lt;b&gt;Annulla&lt;/b&gt; ti lascia continuare. &lt;b&gt;Annulla&lt;/b&gt; nella finestra di disposizione abbandona la partita.</translation>
     </message>
     <message>
-        <source>Next comes the choice of the &lt;a href="#start"&gt;level and the first shot&lt;/a&gt;.</source>
-        <translation>Poi viene la scelta del &lt;a href="#start"&gt;livello e del primo colpo&lt;/a&gt;.</translation>
+        <source>Next comes the choice of the &lt;a href=&quot;#start&quot;&gt;level and the first shot&lt;/a&gt;.</source>
+        <translation>Poi viene la scelta del &lt;a href=&quot;#start&quot;&gt;livello e del primo colpo&lt;/a&gt;.</translation>
     </message>
     <message>
-        <source>&lt;a name="start"&gt;The difficulty levels and the first shot&lt;/a&gt;</source>
-        <translation>&lt;a name="start"&gt;I livelli e il primo colpo&lt;/a&gt;</translation>
+        <source>&lt;a name=&quot;start&quot;&gt;The difficulty levels and the first shot&lt;/a&gt;</source>
+        <translation>&lt;a name=&quot;start&quot;&gt;I livelli e il primo colpo&lt;/a&gt;</translation>
     </message>
     <message>
         <source>Just before the battle the game asks how hard the computer should play:</source>
         <translation>Subito prima della battaglia il gioco chiede quanto duramente deve giocare il computer:</translation>
     </message>
     <message>
-        <source>&lt;b&gt;"Blessed are the meek..."&lt;/b&gt; (Easy)</source>
-        <translation>&lt;b&gt;"Beati i miti..."&lt;/b&gt; (Facile)</translation>
+        <source>&lt;b&gt;&quot;Blessed are the meek...&quot;&lt;/b&gt; (Easy)</source>
+        <translation>&lt;b&gt;&quot;Beati i miti...&quot;&lt;/b&gt; (Facile)</translation>
     </message>
     <message>
         <source>The computer fires at random squares and does not follow up its hits.</source>
         <translation>Il computer spara su caselle a caso e non insiste sui colpi a segno.</translation>
     </message>
     <message>
-        <source>&lt;b&gt;"No Fear..."&lt;/b&gt; (Intermediate)</source>
-        <translation>&lt;b&gt;"Senza paura..."&lt;/b&gt; (Medio)</translation>
+        <source>&lt;b&gt;&quot;No Fear...&quot;&lt;/b&gt; (Intermediate)</source>
+        <translation>&lt;b&gt;&quot;Senza paura...&quot;&lt;/b&gt; (Medio)</translation>
     </message>
     <message>
         <source>After a hit the computer tries the neighbouring squares and follows the line of hits until the ship sinks. This is the level at start.</source>
         <translation>Dopo un colpo a segno il computer prova le caselle vicine e segue la linea dei colpi finché la nave affonda. È il livello iniziale.</translation>
     </message>
     <message>
-        <source>&lt;b&gt;"Know Fear..."&lt;/b&gt; (Difficult)</source>
-        <translation>&lt;b&gt;"Abbi paura..."&lt;/b&gt; (Difficile)</translation>
+        <source>&lt;b&gt;&quot;Know Fear...&quot;&lt;/b&gt; (Difficult)</source>
+        <translation>&lt;b&gt;&quot;Abbi paura...&quot;&lt;/b&gt; (Difficile)</translation>
     </message>
     <message>
         <source>As Intermediate, but the computer searches the board systematically, zone by zone, and then aims at the widest stretches of open water.</source>
         <translation>Come Medio, ma il computer perlustra la griglia con metodo, zona per zona, e poi mira ai tratti più ampi di acqua libera.</translation>
     </message>
     <message>
-        <source>&lt;b&gt;"Nowhere near fair..."&lt;/b&gt; (Most Difficult)</source>
-        <translation>&lt;b&gt;"Tutt'altro che leale..."&lt;/b&gt; (Difficilissimo)</translation>
+        <source>&lt;b&gt;&quot;Nowhere near fair...&quot;&lt;/b&gt; (Most Difficult)</source>
+        <translation>&lt;b&gt;&quot;Tutt&apos;altro che leale...&quot;&lt;/b&gt; (Difficilissimo)</translation>
     </message>
     <message>
         <source>As Difficult, and every few turns the computer cheats: it fires at a square that it knows holds one of your ships.</source>
@@ -678,8 +722,8 @@
         <translation>Un livello vale appena fai clic su di esso, e resta scelto per le partite seguenti finché non lo cambi. Chiudere questa finestra con il pulsante di chiusura mantiene la scelta precedente su chi spara per primo, e la partita comincia lo stesso.</translation>
     </message>
     <message>
-        <source>&lt;a name="scores"&gt;High scores&lt;/a&gt;</source>
-        <translation>&lt;a name="scores"&gt;Classifica&lt;/a&gt;</translation>
+        <source>&lt;a name=&quot;scores&quot;&gt;High scores&lt;/a&gt;</source>
+        <translation>&lt;a name=&quot;scores&quot;&gt;Classifica&lt;/a&gt;</translation>
     </message>
     <message>
         <source>The game keeps the ten best wins. A score is the number of shots you needed to win, so the &lt;b&gt;fewest shots&lt;/b&gt; stand at the top. When two scores are equal, the more recent one stands first.</source>
@@ -687,10 +731,10 @@
     </message>
     <message>
         <source>After every game you win, your score is offered to the table. If it gets in, the game says &lt;i&gt;You made a new high score!&lt;/i&gt; and shows the table. With ten entries, a new entry pushes the last one out; a score worse than all ten does not get in.</source>
-        <translation>Dopo ogni partita vinta il tuo punteggio viene proposto alla classifica. Se entra, il gioco dice &lt;i&gt;Nuovo record!&lt;/i&gt; e mostra la classifica. Con dieci voci, una nuova voce spinge fuori l'ultima; un punteggio peggiore di tutti e dieci non entra.</translation>
+        <translation>Dopo ogni partita vinta il tuo punteggio viene proposto alla classifica. Se entra, il gioco dice &lt;i&gt;Nuovo record!&lt;/i&gt; e mostra la classifica. Con dieci voci, una nuova voce spinge fuori l&apos;ultima; un punteggio peggiore di tutti e dieci non entra.</translation>
     </message>
     <message>
-        <source>You can look at the table at any time with &lt;b&gt;View &amp;gt; High Scores&lt;/b&gt;. Each row shows the place, the score, the player's name and country.</source>
+        <source>You can look at the table at any time with &lt;b&gt;View &amp;gt; High Scores&lt;/b&gt;. Each row shows the place, the score, the player&apos;s name and country.</source>
         <translation>Puoi guardare la classifica in ogni momento con &lt;b&gt;Visualizza &amp;gt; Classifica&lt;/b&gt;. Ogni riga mostra il posto, il punteggio, il nome e il paese del giocatore.</translation>
     </message>
     <message>
@@ -698,12 +742,12 @@
         <translation>Per cancellare tutta la classifica premi il pulsante &lt;b&gt;Azzera&lt;/b&gt; (o Esc) e conferma. Non si può annullare. &lt;b&gt;OK&lt;/b&gt; chiude la finestra.</translation>
     </message>
     <message>
-        <source>&lt;a href="#contents"&gt;Back to the contents&lt;/a&gt;</source>
-        <translation>&lt;a href="#contents"&gt;Torna al sommario&lt;/a&gt;</translation>
+        <source>&lt;a href=&quot;#contents&quot;&gt;Back to the contents&lt;/a&gt;</source>
+        <translation>&lt;a href=&quot;#contents&quot;&gt;Torna al sommario&lt;/a&gt;</translation>
     </message>
     <message>
-        <source>&lt;a name="keys"&gt;Playing from the keyboard&lt;/a&gt;</source>
-        <translation>&lt;a name="keys"&gt;Giocare con la tastiera&lt;/a&gt;</translation>
+        <source>&lt;a name=&quot;keys&quot;&gt;Playing from the keyboard&lt;/a&gt;</source>
+        <translation>&lt;a name=&quot;keys&quot;&gt;Giocare con la tastiera&lt;/a&gt;</translation>
     </message>
     <message>
         <source>Every move of the game can be made with the keys alone.</source>
@@ -714,8 +758,8 @@
         <translation>&lt;b&gt;Tasti freccia&lt;/b&gt;</translation>
     </message>
     <message>
-        <source>Show a yellow frame on the enemy grid, then move it one square at a time. It first appears on the top-left square, or on the square you last fired at in this game, and it stops at the grid's edges.</source>
-        <translation>Mostrano una cornice gialla sulla griglia nemica, poi la spostano di una casella alla volta. Appare prima sulla casella in alto a sinistra, o sull'ultima a cui hai sparato in questa partita, e si ferma ai bordi della griglia.</translation>
+        <source>Show a yellow frame on the enemy grid, then move it one square at a time. It first appears on the top-left square, or on the square you last fired at in this game, and it stops at the grid&apos;s edges.</source>
+        <translation>Mostrano una cornice gialla sulla griglia nemica, poi la spostano di una casella alla volta. Appare prima sulla casella in alto a sinistra, o sull&apos;ultima a cui hai sparato in questa partita, e si ferma ai bordi della griglia.</translation>
     </message>
     <message>
         <source>&lt;b&gt;Enter&lt;/b&gt; or &lt;b&gt;Space&lt;/b&gt;</source>
@@ -727,10 +771,10 @@
     </message>
     <message>
         <source>Moving the mouse over the grid takes the frame away; the next arrow key brings it back. Between games the arrow keys and Space work the buttons as usual.</source>
-        <translation>Muovere il mouse sulla griglia toglie la cornice; la freccia seguente la riporta. Tra una partita e l'altra le frecce e Spazio azionano i pulsanti come al solito.</translation>
+        <translation>Muovere il mouse sulla griglia toglie la cornice; la freccia seguente la riporta. Tra una partita e l&apos;altra le frecce e Spazio azionano i pulsanti come al solito.</translation>
     </message>
     <message>
-        <source>Hold &lt;b&gt;Alt&lt;/b&gt; and press a menu's underlined letter to open it (&lt;b&gt;Alt+G&lt;/b&gt; Game, &lt;b&gt;Alt+O&lt;/b&gt; Options, &lt;b&gt;Alt+V&lt;/b&gt; View, &lt;b&gt;Alt+T&lt;/b&gt; Technical Notes, &lt;b&gt;Alt+H&lt;/b&gt; Help), then press an item's underlined letter, or choose it with the arrow keys and Enter. &lt;b&gt;Tab&lt;/b&gt; moves between the four buttons.</source>
+        <source>Hold &lt;b&gt;Alt&lt;/b&gt; and press a menu&apos;s underlined letter to open it (&lt;b&gt;Alt+G&lt;/b&gt; Game, &lt;b&gt;Alt+O&lt;/b&gt; Options, &lt;b&gt;Alt+V&lt;/b&gt; View, &lt;b&gt;Alt+T&lt;/b&gt; Technical Notes, &lt;b&gt;Alt+H&lt;/b&gt; Help), then press an item&apos;s underlined letter, or choose it with the arrow keys and Enter. &lt;b&gt;Tab&lt;/b&gt; moves between the four buttons.</source>
         <translation>Tieni premuto &lt;b&gt;Alt&lt;/b&gt; e premi la lettera sottolineata di un menu per aprirlo (&lt;b&gt;Alt+P&lt;/b&gt; Partita, &lt;b&gt;Alt+O&lt;/b&gt; Opzioni, &lt;b&gt;Alt+V&lt;/b&gt; Visualizza, &lt;b&gt;Alt+T&lt;/b&gt; Note tecniche, &lt;b&gt;Alt+A&lt;/b&gt; Aiuto), poi la lettera sottolineata di una voce, o sceglila con le frecce e Invio. &lt;b&gt;Tab&lt;/b&gt; passa tra i quattro pulsanti.</translation>
     </message>
     <message>
@@ -743,10 +787,10 @@
     </message>
     <message>
         <source>Pick up the Carrier, Battleship, Cruiser, Submarine or Destroyer. A ship already on the grid comes up where it lay; another one comes up where you last held a ship with the keys (the top-left square at first).</source>
-        <translation>Prendono la portaerei, la corazzata, l'incrociatore, il sottomarino o il cacciatorpediniere (C, B, R, S, D dai loro nomi inglesi). Una nave già sulla griglia si solleva dov'era; un'altra compare dove hai tenuto una nave con la tastiera l'ultima volta (all'inizio, la casella in alto a sinistra).</translation>
+        <translation>Prendono la portaerei, la corazzata, l&apos;incrociatore, il sottomarino o il cacciatorpediniere (C, B, R, S, D dai loro nomi inglesi). Una nave già sulla griglia si solleva dov&apos;era; un&apos;altra compare dove hai tenuto una nave con la tastiera l&apos;ultima volta (all&apos;inizio, la casella in alto a sinistra).</translation>
     </message>
     <message>
-        <source>Move the ship one square, up to the grid's edges.</source>
+        <source>Move the ship one square, up to the grid&apos;s edges.</source>
         <translation>Spostano la nave di una casella, fino ai bordi della griglia.</translation>
     </message>
     <message>
@@ -755,7 +799,7 @@
     </message>
     <message>
         <source>Turn the ship you hold. (With no ship held, R picks up the Cruiser.)</source>
-        <translation>Girano la nave che tieni. (Senza nave, R prende l'incrociatore.)</translation>
+        <translation>Girano la nave che tieni. (Senza nave, R prende l&apos;incrociatore.)</translation>
     </message>
     <message>
         <source>&lt;b&gt;Enter&lt;/b&gt;</source>
@@ -763,7 +807,7 @@
     </message>
     <message>
         <source>Drop the ship. A ship that would stick out or lie over another one is refused with a beep and stays with you. With no ship held, Enter is &lt;b&gt;OK&lt;/b&gt;.</source>
-        <translation>Posa la nave. Una nave che uscirebbe o starebbe sopra un'altra viene rifiutata con un bip e resta a te. Senza nave, Invio vale &lt;b&gt;OK&lt;/b&gt;.</translation>
+        <translation>Posa la nave. Una nave che uscirebbe o starebbe sopra un&apos;altra viene rifiutata con un bip e resta a te. Senza nave, Invio vale &lt;b&gt;OK&lt;/b&gt;.</translation>
     </message>
     <message>
         <source>&lt;b&gt;Escape&lt;/b&gt;</source>
@@ -771,7 +815,7 @@
     </message>
     <message>
         <source>Put the ship you hold back in the list. With no ship held, Escape is &lt;b&gt;Cancel&lt;/b&gt;.</source>
-        <translation>Rimette nell'elenco la nave che tieni. Senza nave, Esc vale &lt;b&gt;Annulla&lt;/b&gt;.</translation>
+        <translation>Rimette nell&apos;elenco la nave che tieni. Senza nave, Esc vale &lt;b&gt;Annulla&lt;/b&gt;.</translation>
     </message>
     <message>
         <source>&lt;b&gt;Alt+O&lt;/b&gt;, &lt;b&gt;Alt+C&lt;/b&gt; and &lt;b&gt;Alt+H&lt;/b&gt; press OK, Cancel and Help.</source>
@@ -783,27 +827,27 @@
     </message>
     <message>
         <source>&lt;b&gt;Tab&lt;/b&gt; and &lt;b&gt;Shift+Tab&lt;/b&gt; move between the twelve country buttons in the order of the map. &lt;b&gt;Left&lt;/b&gt; and &lt;b&gt;Right&lt;/b&gt; do the same, row after row, and &lt;b&gt;Up&lt;/b&gt; and &lt;b&gt;Down&lt;/b&gt; move a row up or down. &lt;b&gt;Enter&lt;/b&gt; or &lt;b&gt;Space&lt;/b&gt; chooses the country.</source>
-        <translation>&lt;b&gt;Tab&lt;/b&gt; e &lt;b&gt;Maiusc+Tab&lt;/b&gt; passano tra i dodici pulsanti dei paesi nell'ordine della carta. &lt;b&gt;Sinistra&lt;/b&gt; e &lt;b&gt;Destra&lt;/b&gt; fanno lo stesso, riga dopo riga, e &lt;b&gt;Su&lt;/b&gt; e &lt;b&gt;Giù&lt;/b&gt; salgono o scendono di una riga. &lt;b&gt;Invio&lt;/b&gt; o &lt;b&gt;Spazio&lt;/b&gt; sceglie il paese.</translation>
+        <translation>&lt;b&gt;Tab&lt;/b&gt; e &lt;b&gt;Maiusc+Tab&lt;/b&gt; passano tra i dodici pulsanti dei paesi nell&apos;ordine della carta. &lt;b&gt;Sinistra&lt;/b&gt; e &lt;b&gt;Destra&lt;/b&gt; fanno lo stesso, riga dopo riga, e &lt;b&gt;Su&lt;/b&gt; e &lt;b&gt;Giù&lt;/b&gt; salgono o scendono di una riga. &lt;b&gt;Invio&lt;/b&gt; o &lt;b&gt;Spazio&lt;/b&gt; sceglie il paese.</translation>
     </message>
     <message>
         <source>The other windows</source>
         <translation>Le altre finestre</translation>
     </message>
     <message>
-        <source>&lt;b&gt;Tab&lt;/b&gt; moves between the controls, and the arrow keys choose a player in the list or a level or sound setting among the round buttons. &lt;b&gt;Enter&lt;/b&gt; presses OK (Yes in the start dialog), &lt;b&gt;Escape&lt;/b&gt; the window's cancel button (No in the start dialog, Scores in the high score window), and &lt;b&gt;Alt&lt;/b&gt; with a button's underlined letter presses that button.</source>
-        <translation>&lt;b&gt;Tab&lt;/b&gt; passa da un controllo all'altro, e le frecce scelgono un giocatore nell'elenco o un livello o un'impostazione del suono tra i pulsanti rotondi. &lt;b&gt;Invio&lt;/b&gt; preme OK (Sì nella finestra d'inizio), &lt;b&gt;Esc&lt;/b&gt; il pulsante di annullamento della finestra (No nella finestra d'inizio, Azzera in quella della classifica), e &lt;b&gt;Alt&lt;/b&gt; con la lettera sottolineata di un pulsante preme quel pulsante.</translation>
+        <source>&lt;b&gt;Tab&lt;/b&gt; moves between the controls, and the arrow keys choose a player in the list or a level or sound setting among the round buttons. &lt;b&gt;Enter&lt;/b&gt; presses OK (Yes in the start dialog), &lt;b&gt;Escape&lt;/b&gt; the window&apos;s cancel button (No in the start dialog, Scores in the high score window), and &lt;b&gt;Alt&lt;/b&gt; with a button&apos;s underlined letter presses that button.</source>
+        <translation>&lt;b&gt;Tab&lt;/b&gt; passa da un controllo all&apos;altro, e le frecce scelgono un giocatore nell&apos;elenco o un livello o un&apos;impostazione del suono tra i pulsanti rotondi. &lt;b&gt;Invio&lt;/b&gt; preme OK (Sì nella finestra d&apos;inizio), &lt;b&gt;Esc&lt;/b&gt; il pulsante di annullamento della finestra (No nella finestra d&apos;inizio, Azzera in quella della classifica), e &lt;b&gt;Alt&lt;/b&gt; con la lettera sottolineata di un pulsante preme quel pulsante.</translation>
     </message>
     <message>
         <source>You can also drag a ship: press the mouse button on it in the list, move it onto the grid with the button held down and let go. It drops where you let go, just as a click there would drop it; if it does not fit, it beeps and stays on the mouse.</source>
-        <translation>Puoi anche trascinare una nave: premi il tasto del mouse su di essa nell'elenco, portala sulla griglia tenendo premuto e lascia andare. Si posa dove lasci, proprio come farebbe un clic in quel punto; se non ci sta, il gioco emette un bip e la nave resta sul mouse.</translation>
+        <translation>Puoi anche trascinare una nave: premi il tasto del mouse su di essa nell&apos;elenco, portala sulla griglia tenendo premuto e lascia andare. Si posa dove lasci, proprio come farebbe un clic in quel punto; se non ci sta, il gioco emette un bip e la nave resta sul mouse.</translation>
     </message>
     <message>
         <source>To have the fleet placed for you, press &lt;b&gt;Random&lt;/b&gt; (or &lt;b&gt;Alt+R&lt;/b&gt;): every ship you have not placed yourself, the one you are holding too, is laid on the grid by chance, every possible arrangement being equally likely. Press it again for a new arrangement; the ships you placed yourself stay where they are. You can still move any ship afterwards as above. With all five placed by yourself there is nothing left to lay, and Random only beeps.</source>
         <translation>Per far disporre la flotta al gioco, premi &lt;b&gt;Casuale&lt;/b&gt; (o &lt;b&gt;Alt+C&lt;/b&gt;): ogni nave che non hai disposto tu, anche quella che tieni in mano, viene posata a caso sulla griglia, e ogni disposizione possibile è ugualmente probabile. Premilo di nuovo per una nuova disposizione; le navi che hai disposto tu restano dove sono. Dopo puoi spostare qualunque nave come sopra. Se le hai disposte tutte e cinque tu, non resta niente da posare e Casuale emette solo un bip.</translation>
     </message>
     <message>
-        <source>&lt;b&gt;"Fair, but merciless..."&lt;/b&gt; (Expert)</source>
-        <translation>&lt;b&gt;"Leale, ma spietato..."&lt;/b&gt; (Esperto)</translation>
+        <source>&lt;b&gt;&quot;Fair, but merciless...&quot;&lt;/b&gt; (Expert)</source>
+        <translation>&lt;b&gt;&quot;Leale, ma spietato...&quot;&lt;/b&gt; (Esperto)</translation>
     </message>
     <message>
         <source>The computer never looks at your board. Before every shot it considers every way your fleet could lie that fits what its shots have shown so far (each miss, each hit, and which ship each sinking shot sank) and fires at the square most likely to hold a ship. The strongest level that plays fair.</source>
@@ -868,28 +912,8 @@
         <translation>La tua flotta</translation>
     </message>
     <message>
-        <source>Your ships and the opponent's shots at them.</source>
-        <translation>Le tue navi e i colpi dell'avversario su di esse.</translation>
-    </message>
-    <message>
-        <source>Carrier</source>
-        <translation>Portaerei</translation>
-    </message>
-    <message>
-        <source>Battleship</source>
-        <translation>Corazzata</translation>
-    </message>
-    <message>
-        <source>Cruiser</source>
-        <translation>Incrociatore</translation>
-    </message>
-    <message>
-        <source>Submarine</source>
-        <translation>Sottomarino</translation>
-    </message>
-    <message>
-        <source>Destroyer</source>
-        <translation>Cacciatorpediniere</translation>
+        <source>Your ships and the opponent&apos;s shots at them.</source>
+        <translation>Le tue navi e i colpi dell&apos;avversario su di esse.</translation>
     </message>
     <message>
         <source>open water</source>
@@ -1015,7 +1039,7 @@ ma quella cartella è di sola lettura.</translation>
     </message>
     <message>
         <source>There Is No Substitute.</source>
-        <translation>Non c'è niente che lo sostituisca.</translation>
+        <translation>Non c&apos;è niente che lo sostituisca.</translation>
     </message>
     <message>
         <source>&amp;Game</source>
@@ -1102,8 +1126,8 @@ ma quella cartella è di sola lettura.</translation>
         <translation>Il tuo ufficiale</translation>
     </message>
     <message>
-        <source>The opponent's admiral</source>
-        <translation>L'ammiraglio avversario</translation>
+        <source>The opponent&apos;s admiral</source>
+        <translation>L&apos;ammiraglio avversario</translation>
     </message>
     <message>
         <source>Messages</source>
@@ -1126,24 +1150,24 @@ ma quella cartella è di sola lettura.</translation>
         <translation>Tuo punteggio: %1</translation>
     </message>
     <message>
-        <source>Opponent's sinks: %1</source>
-        <translation>Navi affondate dall'avversario: %1</translation>
+        <source>Opponent&apos;s sinks: %1</source>
+        <translation>Navi affondate dall&apos;avversario: %1</translation>
     </message>
     <message>
-        <source>Opponent's hits: %1</source>
-        <translation>Colpi a segno dell'avversario: %1</translation>
+        <source>Opponent&apos;s hits: %1</source>
+        <translation>Colpi a segno dell&apos;avversario: %1</translation>
     </message>
     <message>
-        <source>Opponent's misses: %1</source>
-        <translation>Colpi a vuoto dell'avversario: %1</translation>
+        <source>Opponent&apos;s misses: %1</source>
+        <translation>Colpi a vuoto dell&apos;avversario: %1</translation>
     </message>
     <message>
-        <source>Opponent's score: %1</source>
-        <translation>Punteggio dell'avversario: %1</translation>
+        <source>Opponent&apos;s score: %1</source>
+        <translation>Punteggio dell&apos;avversario: %1</translation>
     </message>
     <message>
-        <source>GAME OVER</source>
-        <translation>GAME OVER</translation>
+        <source>GAME OVER. Your score: %1.</source>
+        <translation>FINE PARTITA. Tuo punteggio: %1.</translation>
     </message>
 </context>
 <context>
@@ -1166,7 +1190,7 @@ ma quella cartella è di sola lettura.</translation>
     </message>
     <message>
         <source>Cannot load the picture %1: %2.</source>
-        <translation>Impossibile caricare l'immagine %1: %2.</translation>
+        <translation>Impossibile caricare l&apos;immagine %1: %2.</translation>
     </message>
     <message>
         <source>Cannot open the sound file %1: %2.</source>
@@ -1174,7 +1198,7 @@ ma quella cartella è di sola lettura.</translation>
     </message>
     <message>
         <source>Cannot open the sound output: %1.</source>
-        <translation>Impossibile aprire l'uscita audio: %1.</translation>
+        <translation>Impossibile aprire l&apos;uscita audio: %1.</translation>
     </message>
     <message>
         <source>its pictures are %1 x %2, larger than any clip of the game.</source>
@@ -1216,10 +1240,65 @@ ma quella cartella è di sola lettura.</translation>
     </message>
 </context>
 <context>
+    <name>Network</name>
+    <message>
+        <source>Carrier</source>
+        <translation type="unfinished">Portaerei</translation>
+    </message>
+    <message>
+        <source>Battleship</source>
+        <translation type="unfinished">Corazzata</translation>
+    </message>
+    <message>
+        <source>Cruiser</source>
+        <translation type="unfinished">Incrociatore</translation>
+    </message>
+    <message>
+        <source>Submarine</source>
+        <translation type="unfinished">Sottomarino</translation>
+    </message>
+    <message>
+        <source>Destroyer</source>
+        <translation type="unfinished">Cacciatorpediniere</translation>
+    </message>
+    <message>
+        <source>The %1 lies neither across nor down.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The %1 lies partly off the board.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The %1 and the %2 share the cell %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 said the shot at %2 hit a ship, but it fell into open water.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 said the shot at %2 missed, but it hit their %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 said the shot at %2 sank their %3, but it only hit their %4.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 said the shot at %2 only hit a ship, but it sank their %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 said the shot at %2 sank their %3, but it sank their %4.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Options</name>
     <message>
-        <source>brinefall-sea: %1 must be 1, 2 or 3, not '%2'</source>
-        <translation>brinefall-sea: %1 deve essere 1, 2 o 3, non '%2'</translation>
+        <source>brinefall-sea: %1 must be 1, 2 or 3, not &apos;%2&apos;</source>
+        <translation>brinefall-sea: %1 deve essere 1, 2 o 3, non &apos;%2&apos;</translation>
     </message>
     <message>
         <source>brinefall-sea: --scale needs a value: 1, 2 or 3</source>
@@ -1239,8 +1318,8 @@ A naval battle against the computer.
 
   --scale N  show the window N times as large (N = 1, 2 or 3), with pictures
              drawn for that size; also read from BRINEFALL_SCALE. Without it
-             the game follows the desktop's scale factor. On Wayland the
-             compositor's own scale factor stays, and N multiplies it.
+             the game follows the desktop&apos;s scale factor. On Wayland the
+             compositor&apos;s own scale factor stays, and N multiplies it.
   --help     show this help and exit
 </source>
         <translation>Uso: brinefall-sea [--scale N]
@@ -1257,7 +1336,7 @@ Una battaglia navale contro il computer.
 <context>
     <name>PlayArea</name>
     <message>
-        <source>Your opponent's ships are in green.</source>
+        <source>Your opponent&apos;s ships are in green.</source>
         <translation>Le navi del tuo avversario sono in verde.</translation>
     </message>
 </context>
@@ -1289,7 +1368,7 @@ Una battaglia navale contro il computer.
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation>&amp;Aiuto</translation>
+        <translation>A&amp;iuto</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
@@ -1730,7 +1809,7 @@ Una battaglia navale contro il computer.
     </message>
     <message>
         <source>%1 back on the palette</source>
-        <translation>%1 di nuovo nell'elenco</translation>
+        <translation>%1 di nuovo nell&apos;elenco</translation>
     </message>
     <message>
         <source>Refused: %1</source>
@@ -1739,6 +1818,53 @@ Una battaglia navale contro il computer.
     <message>
         <source>Placed: %1</source>
         <translation>Disposta: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ShotWords</name>
+    <message>
+        <source>Carrier</source>
+        <translation>Portaerei</translation>
+    </message>
+    <message>
+        <source>Battleship</source>
+        <translation>Corazzata</translation>
+    </message>
+    <message>
+        <source>Cruiser</source>
+        <translation>Incrociatore</translation>
+    </message>
+    <message>
+        <source>Submarine</source>
+        <translation>Sottomarino</translation>
+    </message>
+    <message>
+        <source>Destroyer</source>
+        <translation>Cacciatorpediniere</translation>
+    </message>
+    <message>
+        <source>Miss.</source>
+        <translation>Mancato.</translation>
+    </message>
+    <message>
+        <source>Hit!</source>
+        <translation>Colpito!</translation>
+    </message>
+    <message>
+        <source>Sunk: the enemy&apos;s %1!</source>
+        <translation>Nave nemica affondata: %1!</translation>
+    </message>
+    <message>
+        <source>%1 fires at %2: miss.</source>
+        <translation>%1 spara su %2: mancato.</translation>
+    </message>
+    <message>
+        <source>%1 fires at %2: your %3 is hit.</source>
+        <translation>%1 spara su %2: la tua nave è colpita, %3.</translation>
+    </message>
+    <message>
+        <source>%1 fires at %2: your %3 is sunk.</source>
+        <translation>%1 spara su %2: la tua nave è affondata, %3.</translation>
     </message>
 </context>
 <context>
@@ -1783,7 +1909,7 @@ Una battaglia navale contro il computer.
         <translation>Griglia di tiro</translation>
     </message>
     <message>
-        <source>Your shots at the opponent's fleet. The arrow keys aim, Enter fires.</source>
+        <source>Your shots at the opponent&apos;s fleet. The arrow keys aim, Enter fires.</source>
         <translation>I tuoi colpi sulla flotta avversaria. Le frecce mirano, Invio spara.</translation>
     </message>
     <message>

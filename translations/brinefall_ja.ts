@@ -40,10 +40,10 @@
     </message>
     <message>
         <source>Brinefall Sea...</source>
-        <translation>Brinefall Sea...</translation>
+        <translation>Brinefall Sea…</translation>
     </message>
     <message>
-        <source>It's %1's turn.</source>
+        <source>It&apos;s %1&apos;s turn.</source>
         <translation>%1の番です。</translation>
     </message>
     <message>
@@ -55,11 +55,11 @@
         <translation>外れた。</translation>
     </message>
     <message>
-        <source>It's a hit!</source>
+        <source>It&apos;s a hit!</source>
         <translation>命中！</translation>
     </message>
     <message>
-        <source>You've sunk a ship!</source>
+        <source>You&apos;ve sunk a ship!</source>
         <translation>敵艦撃沈！</translation>
     </message>
     <message>
@@ -76,11 +76,51 @@
     </message>
     <message>
         <source>Congratulations!  You win!!!</source>
-        <translation>おめでとう！  勝利だ！！！</translation>
+        <translation>おめでとう！勝利だ！！！</translation>
     </message>
     <message>
         <source>You die a pitiful death.</source>
         <translation>無念の最期を遂げた。</translation>
+    </message>
+    <message>
+        <source>The enemy&apos;s Carrier is sunk.</source>
+        <translation>敵の空母を撃沈。</translation>
+    </message>
+    <message>
+        <source>The enemy&apos;s BattleShip is sunk.</source>
+        <translation>敵の戦艦を撃沈。</translation>
+    </message>
+    <message>
+        <source>The enemy&apos;s Cruiser is sunk.</source>
+        <translation>敵の巡洋艦を撃沈。</translation>
+    </message>
+    <message>
+        <source>The enemy&apos;s Submarine is sunk.</source>
+        <translation>敵の潜水艦を撃沈。</translation>
+    </message>
+    <message>
+        <source>The enemy&apos;s Destroyer is sunk.</source>
+        <translation>敵の駆逐艦を撃沈。</translation>
+    </message>
+    <message>
+        <source>Your Carrier is sunk.</source>
+        <translation>味方の空母が沈没。</translation>
+    </message>
+    <message>
+        <source>Your BattleShip is sunk.</source>
+        <translation>味方の戦艦が沈没。</translation>
+    </message>
+    <message>
+        <source>Your Cruiser is sunk.</source>
+        <translation>味方の巡洋艦が沈没。</translation>
+    </message>
+    <message>
+        <source>Your Submarine is sunk.</source>
+        <translation>味方の潜水艦が沈没。</translation>
+    </message>
+    <message>
+        <source>Your Destroyer is sunk.</source>
+        <translation>味方の駆逐艦が沈没。</translation>
     </message>
 </context>
 <context>
@@ -142,7 +182,7 @@
     <name>Desktop</name>
     <message>
         <source>Brinefall Sea</source>
-        <extracomment>The game's name, in the desktop's menus and software centres.</extracomment>
+        <extracomment>The game&apos;s name, in the desktop&apos;s menus and software centres.</extracomment>
         <translation>Brinefall Sea</translation>
     </message>
     <message>
@@ -150,12 +190,12 @@
         <translation>海戦ゲーム</translation>
     </message>
     <message>
-        <source>Sink the computer's fleet before it sinks yours</source>
+        <source>Sink the computer&apos;s fleet before it sinks yours</source>
         <translation>沈められる前にコンピューターの艦隊を沈めよう</translation>
     </message>
     <message>
         <source>naval;sea;ships;fleet;battle;strategy;</source>
-        <extracomment>Words the desktop's search finds the game by, each followed by a semicolon.</extracomment>
+        <extracomment>Words the desktop&apos;s search finds the game by, each followed by a semicolon.</extracomment>
         <translation>海軍;海;艦船;艦隊;海戦;戦略;naval;battle;</translation>
     </message>
     <message>
@@ -193,28 +233,32 @@
         <source>&amp;OK</source>
         <translation>OK(&amp;O)</translation>
     </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>取消(&amp;C)</translation>
+    </message>
 </context>
 <context>
     <name>DifficultyDlg</name>
     <message>
-        <source>   "Blessed are the meek..."   (Easy)</source>
-        <translation>   「柔和な者は幸いである...」   (初級)</translation>
+        <source>   &quot;Blessed are the meek...&quot;   (Easy)</source>
+        <translation>   「柔和な者は幸いである…」   (初級)</translation>
     </message>
     <message>
-        <source>   "No Fear..."  (Intermediate)</source>
-        <translation>   「恐れるな...」  (中級)</translation>
+        <source>   &quot;No Fear...&quot;  (Intermediate)</source>
+        <translation>   「恐れるな…」  (中級)</translation>
     </message>
     <message>
-        <source>   "Know Fear..."  (Difficult)</source>
-        <translation>   「恐れを知れ...」  (上級)</translation>
+        <source>   &quot;Know Fear...&quot;  (Difficult)</source>
+        <translation>   「恐れを知れ…」  (上級)</translation>
     </message>
     <message>
-        <source>   "Nowhere near fair..."  (Most Difficult)</source>
-        <translation>   「公平とは程遠い...」  (最上級)</translation>
+        <source>   &quot;Nowhere near fair...&quot;  (Most Difficult)</source>
+        <translation>   「公正とは程遠い…」  (最上級)</translation>
     </message>
     <message>
         <source>About to Start Game...</source>
-        <translation>まもなく開戦...</translation>
+        <translation>まもなく開戦…</translation>
     </message>
     <message>
         <source>Computer Difficulty Level</source>
@@ -237,8 +281,8 @@
         <translation>ヘルプ(&amp;H)</translation>
     </message>
     <message>
-        <source>   "Fair, but merciless..."  (Expert)</source>
-        <translation>   「公正、されど容赦なし...」  (達人)</translation>
+        <source>   &quot;Fair, but merciless...&quot;  (Expert)</source>
+        <translation>   「公正、されど容赦なし…」  (達人)</translation>
     </message>
 </context>
 <context>
@@ -264,11 +308,11 @@
     <name>FlagForm</name>
     <message>
         <source>Australia</source>
-        <translation>豪州</translation>
+        <translation>オーストラリア</translation>
     </message>
     <message>
         <source>Britain</source>
-        <translation>英国</translation>
+        <translation>イギリス</translation>
     </message>
     <message>
         <source>Canada</source>
@@ -311,7 +355,7 @@
         <translation>米国</translation>
     </message>
     <message>
-        <source>Choose your opponent's country.</source>
+        <source>Choose your opponent&apos;s country.</source>
         <translation>敵国を選んでください。</translation>
     </message>
     <message>
@@ -330,40 +374,40 @@
         <translation>Brinefall Sea ヘルプ</translation>
     </message>
     <message>
-        <source>&lt;a name="contents"&gt;Brinefall Sea Help&lt;/a&gt;</source>
-        <translation>&lt;a name="contents"&gt;Brinefall Sea ヘルプ&lt;/a&gt;</translation>
+        <source>&lt;a name=&quot;contents&quot;&gt;Brinefall Sea Help&lt;/a&gt;</source>
+        <translation>&lt;a name=&quot;contents&quot;&gt;Brinefall Sea ヘルプ&lt;/a&gt;</translation>
     </message>
     <message>
         <source>Brinefall Sea is a naval battle for one player. You and the computer each hide a fleet of five ships on a board of 10 by 10 squares and take turns firing one shot at a time. The first side to sink the whole enemy fleet wins. There Is No Substitute.</source>
         <translation>Brinefall Sea は一人用の海戦ゲームです。あなたとコンピューターがそれぞれ 5 隻の艦隊を 10 × 10 マスの海図に隠し、1 発ずつ交互に砲撃します。先に敵艦隊を全滅させた側の勝ちです。代わるものなし。</translation>
     </message>
     <message>
-        <source>&lt;a href="#main"&gt;The main window and how to play&lt;/a&gt;</source>
-        <translation>&lt;a href="#main"&gt;メインウィンドウと遊び方&lt;/a&gt;</translation>
+        <source>&lt;a href=&quot;#main&quot;&gt;The main window and how to play&lt;/a&gt;</source>
+        <translation>&lt;a href=&quot;#main&quot;&gt;メインウィンドウと遊び方&lt;/a&gt;</translation>
     </message>
     <message>
-        <source>&lt;a href="#players"&gt;Choosing and managing players&lt;/a&gt;</source>
-        <translation>&lt;a href="#players"&gt;プレイヤーの選択と管理&lt;/a&gt;</translation>
+        <source>&lt;a href=&quot;#players&quot;&gt;Choosing and managing players&lt;/a&gt;</source>
+        <translation>&lt;a href=&quot;#players&quot;&gt;プレイヤーの選択と管理&lt;/a&gt;</translation>
     </message>
     <message>
-        <source>&lt;a href="#placement"&gt;Placing your ships&lt;/a&gt;</source>
-        <translation>&lt;a href="#placement"&gt;艦の配置&lt;/a&gt;</translation>
+        <source>&lt;a href=&quot;#placement&quot;&gt;Placing your ships&lt;/a&gt;</source>
+        <translation>&lt;a href=&quot;#placement&quot;&gt;艦の配置&lt;/a&gt;</translation>
     </message>
     <message>
-        <source>&lt;a href="#start"&gt;The difficulty levels and the first shot&lt;/a&gt;</source>
-        <translation>&lt;a href="#start"&gt;強さと先攻&lt;/a&gt;</translation>
+        <source>&lt;a href=&quot;#start&quot;&gt;The difficulty levels and the first shot&lt;/a&gt;</source>
+        <translation>&lt;a href=&quot;#start&quot;&gt;強さと先攻&lt;/a&gt;</translation>
     </message>
     <message>
-        <source>&lt;a href="#scores"&gt;High scores&lt;/a&gt;</source>
-        <translation>&lt;a href="#scores"&gt;ハイスコア&lt;/a&gt;</translation>
+        <source>&lt;a href=&quot;#scores&quot;&gt;High scores&lt;/a&gt;</source>
+        <translation>&lt;a href=&quot;#scores&quot;&gt;ハイスコア&lt;/a&gt;</translation>
     </message>
     <message>
-        <source>&lt;a href="#keys"&gt;Playing from the keyboard&lt;/a&gt;</source>
-        <translation>&lt;a href="#keys"&gt;キーボードで遊ぶ&lt;/a&gt;</translation>
+        <source>&lt;a href=&quot;#keys&quot;&gt;Playing from the keyboard&lt;/a&gt;</source>
+        <translation>&lt;a href=&quot;#keys&quot;&gt;キーボードで遊ぶ&lt;/a&gt;</translation>
     </message>
     <message>
-        <source>&lt;a name="main"&gt;The main window and how to play&lt;/a&gt;</source>
-        <translation>&lt;a name="main"&gt;メインウィンドウと遊び方&lt;/a&gt;</translation>
+        <source>&lt;a name=&quot;main&quot;&gt;The main window and how to play&lt;/a&gt;</source>
+        <translation>&lt;a name=&quot;main&quot;&gt;メインウィンドウと遊び方&lt;/a&gt;</translation>
     </message>
     <message>
         <source>To start, choose &lt;b&gt;Game &amp;gt; New&lt;/b&gt; or press the &lt;b&gt;New Game&lt;/b&gt; button (the first of the four buttons at the bottom). The game then takes you through a few steps: choosing a player (once each time the program starts), choosing the countries, placing your ships and choosing the level. When your fleet is complete a bugle sounds, the two boards are drawn and the battle begins.</source>
@@ -374,7 +418,7 @@
         <translation>海図</translation>
     </message>
     <message>
-        <source>The flat grid at the top is the enemy's water: this is where you fire. Your own fleet lies on the board drawn in perspective below it, so you can watch the computer's shots land. Your name, country and flag stand on the left, your opponent's on the right.</source>
+        <source>The flat grid at the top is the enemy&apos;s water: this is where you fire. Your own fleet lies on the board drawn in perspective below it, so you can watch the computer&apos;s shots land. Your name, country and flag stand on the left, your opponent&apos;s on the right.</source>
         <translation>上の平らな格子は敵の海域で、ここに砲撃します。自分の艦隊はその下に遠近法で描かれた海図にあり、コンピューターの砲弾が着弾する様子が見えます。あなたの名前、国、国旗は左に、相手のものは右に表示されます。</translation>
     </message>
     <message>
@@ -386,7 +430,7 @@
         <translation>あなたの番になると、メッセージ欄に &lt;i&gt;目標を定めよ。&lt;/i&gt; と表示され、敵の海図の上でマウスポインターが照準に変わります。マスをクリックすると、そこを砲撃します。敵の海図では、外れは青い輪 (上から見た砲弾の水しぶき) で、命中は赤と黄色の炸裂で示されます。すでに砲撃したマスは撃てません: ビープ音が鳴り、あなたの番のままです。ポインターが矢印か砂時計の間はあなたの番ではなく、海図をクリックしても何も起きません。</translation>
     </message>
     <message>
-        <source>Turns alternate strictly: a hit does not earn another shot. The computer fires at your board after each of your shots, and the message box tells you what happened. On your own board a white splash on the water marks the computer's miss, and fire and smoke its hit. When a ship of yours is sunk it bursts apart and only dark, burning wreckage stays where it lay.</source>
+        <source>Turns alternate strictly: a hit does not earn another shot. The computer fires at your board after each of your shots, and the message box tells you what happened. On your own board a white splash on the water marks the computer&apos;s miss, and fire and smoke its hit. When a ship of yours is sunk it bursts apart and only dark, burning wreckage stays where it lay.</source>
         <translation>番は厳密に交代します: 命中してももう 1 発撃てるわけではありません。コンピューターはあなたが 1 発撃つたびにあなたの海図を砲撃し、メッセージ欄が何が起きたかを伝えます。自分の海図では、白い水しぶきがコンピューターの外れを、炎と煙が命中を示します。あなたの艦が沈むと、艦は砕け散り、黒く燃える残骸だけがその場に残ります。</translation>
     </message>
     <message>
@@ -414,8 +458,8 @@
         <translation>ゲームの終わり</translation>
     </message>
     <message>
-        <source>When one fleet is sunk, the loser's character screams and explodes and GAME OVER appears. If you lost (with sound on), the enemy ships you did not find are shown in green. If you won in fewer than 40 shots you are promoted by one rank (see &lt;a href="#players"&gt;players&lt;/a&gt;), and a good score enters the &lt;a href="#scores"&gt;high score table&lt;/a&gt;. &lt;b&gt;New Game&lt;/b&gt; then starts the next game against the same opponent: you go straight to placing your ships.</source>
-        <translation>一方の艦隊が全滅すると、負けた側の人物が叫んで爆発し、「戦闘終了」が表示されます。あなたが負けた場合 (サウンドがオンのとき)、見つけられなかった敵艦が緑色で示されます。40 発未満で勝つと階級が 1 つ上がり (&lt;a href="#players"&gt;プレイヤー&lt;/a&gt; を参照)、良いスコアは &lt;a href="#scores"&gt;ハイスコア表&lt;/a&gt; に載ります。その後 &lt;b&gt;新しいゲーム&lt;/b&gt; を押すと同じ相手と次のゲームが始まり、すぐに艦の配置に進みます。</translation>
+        <source>When one fleet is sunk, the loser&apos;s character screams and explodes and GAME OVER appears. If you lost (with sound on), the enemy ships you did not find are shown in green. If you won in fewer than 40 shots you are promoted by one rank (see &lt;a href=&quot;#players&quot;&gt;players&lt;/a&gt;), and a good score enters the &lt;a href=&quot;#scores&quot;&gt;high score table&lt;/a&gt;. &lt;b&gt;New Game&lt;/b&gt; then starts the next game against the same opponent: you go straight to placing your ships.</source>
+        <translation>一方の艦隊が全滅すると、負けた側の人物が叫んで爆発し、「戦闘終了」が表示されます。あなたが負けた場合 (サウンドがオンのとき)、見つけられなかった敵艦が緑色で示されます。40 発未満で勝つと階級が 1 つ上がり (&lt;a href=&quot;#players&quot;&gt;プレイヤー&lt;/a&gt; を参照)、良いスコアは &lt;a href=&quot;#scores&quot;&gt;ハイスコア表&lt;/a&gt; に載ります。その後 &lt;b&gt;新しいゲーム&lt;/b&gt; を押すと同じ相手と次のゲームが始まり、すぐに艦の配置に進みます。</translation>
     </message>
     <message>
         <source>Menus and buttons</source>
@@ -458,7 +502,7 @@
         <translation>&lt;b&gt;オプション &amp;gt; アニメーション&lt;/b&gt;</translation>
     </message>
     <message>
-        <source>Switches the characters' reactions on (checked) or off.</source>
+        <source>Switches the characters&apos; reactions on (checked) or off.</source>
         <translation>登場人物の反応をオン (チェックあり) またはオフにします。</translation>
     </message>
     <message>
@@ -474,15 +518,15 @@
         <translation>&lt;b&gt;表示 &amp;gt; ハイスコア&lt;/b&gt;</translation>
     </message>
     <message>
-        <source>Shows the &lt;a href="#scores"&gt;high score table&lt;/a&gt;.</source>
-        <translation>&lt;a href="#scores"&gt;ハイスコア表&lt;/a&gt; を表示します。</translation>
+        <source>Shows the &lt;a href=&quot;#scores&quot;&gt;high score table&lt;/a&gt;.</source>
+        <translation>&lt;a href=&quot;#scores&quot;&gt;ハイスコア表&lt;/a&gt; を表示します。</translation>
     </message>
     <message>
         <source>&lt;b&gt;Technical Notes&lt;/b&gt;</source>
         <translation>&lt;b&gt;技術データ&lt;/b&gt;</translation>
     </message>
     <message>
-        <source>One page per ship kind: a film of the ship, its specifications, your flag, and a DAMAGE gauge that shows how badly your ship of that kind has been hit in this game. With sound on the gauge counts up with a beep per step and the film plays first; then the lines of the ship's particulars light up one after another until you press OK. With sound off the page shows a still picture of the ship and the lines light up at once.</source>
+        <source>One page per ship kind: a film of the ship, its specifications, your flag, and a DAMAGE gauge that shows how badly your ship of that kind has been hit in this game. With sound on the gauge counts up with a beep per step and the film plays first; then the lines of the ship&apos;s particulars light up one after another until you press OK. With sound off the page shows a still picture of the ship and the lines light up at once.</source>
         <translation>艦種ごとに 1 ページ: 艦の映像、諸元、あなたの国旗、そしてこのゲームであなたのその艦種の艦がどれだけ被弾したかを示す損傷ゲージ。サウンドがオンのときは、ゲージが 1 段ごとにビープ音を鳴らして上がり、先に映像が流れます。その後、諸元の行が 1 行ずつ点灯し、OK を押すまで続きます。サウンドがオフのときは、艦の静止画が表示され、行はすぐに点灯します。</translation>
     </message>
     <message>
@@ -506,8 +550,8 @@
         <translation>サウンド、アニメーション、強さなどの設定は保存されません: 起動するたびにサウンドはオン、効果音は標準、アニメーションはオン、強さは中級で始まります。</translation>
     </message>
     <message>
-        <source>&lt;a name="players"&gt;Choosing and managing players&lt;/a&gt;</source>
-        <translation>&lt;a name="players"&gt;プレイヤーの選択と管理&lt;/a&gt;</translation>
+        <source>&lt;a name=&quot;players&quot;&gt;Choosing and managing players&lt;/a&gt;</source>
+        <translation>&lt;a name=&quot;players&quot;&gt;プレイヤーの選択と管理&lt;/a&gt;</translation>
     </message>
     <message>
         <source>The game remembers its players from one run to the next: for each one a name, the country that the player defends and a naval rank. The &lt;b&gt;Players&lt;/b&gt; dialog opens when you start the first game of a run, or when you choose &lt;b&gt;Game &amp;gt; New Player...&lt;/b&gt;.</source>
@@ -518,7 +562,7 @@
         <translation>プレイヤーを選ぶ</translation>
     </message>
     <message>
-        <source>The list shows every player with name, rank and country. Select a player and press &lt;b&gt;OK&lt;/b&gt;, or double-click the row. Then pick your opponent's country on the world map.</source>
+        <source>The list shows every player with name, rank and country. Select a player and press &lt;b&gt;OK&lt;/b&gt;, or double-click the row. Then pick your opponent&apos;s country on the world map.</source>
         <translation>一覧には全プレイヤーが名前、階級、国とともに表示されます。プレイヤーを選んで &lt;b&gt;OK&lt;/b&gt; を押すか、その行をダブルクリックします。次に世界地図で相手の国を選びます。</translation>
     </message>
     <message>
@@ -530,11 +574,11 @@
         <translation>新しいプレイヤー</translation>
     </message>
     <message>
-        <source>Select &lt;b&gt;New Player&lt;/b&gt; (the first row) and press &lt;b&gt;OK&lt;/b&gt;. Type your name (1 to 20 characters) and press &lt;b&gt;OK&lt;/b&gt; or Enter. On the world map, first click the country you want to defend, then the country of your opponent. The two countries must differ. Each country has its own enemy commander, whose name you will meet in the battle messages. You then go on to &lt;a href="#placement"&gt;place your ships&lt;/a&gt;. A new player starts as a Cadet.</source>
-        <translation>&lt;b&gt;新しいプレイヤー&lt;/b&gt; (最初の行) を選んで &lt;b&gt;OK&lt;/b&gt; を押します。名前 (1～20 文字) を入力して &lt;b&gt;OK&lt;/b&gt; か Enter を押します。世界地図では、まず守りたい国を、次に相手の国をクリックします。2 つの国は別々でなければなりません。国ごとに敵の司令官がいて、その名前は戦闘メッセージに登場します。それから &lt;a href="#placement"&gt;艦の配置&lt;/a&gt; に進みます。新しいプレイヤーは士官候補生から始まります。</translation>
+        <source>Select &lt;b&gt;New Player&lt;/b&gt; (the first row) and press &lt;b&gt;OK&lt;/b&gt;. Type your name (1 to 20 characters) and press &lt;b&gt;OK&lt;/b&gt; or Enter. On the world map, first click the country you want to defend, then the country of your opponent. The two countries must differ. Each country has its own enemy commander, whose name you will meet in the battle messages. You then go on to &lt;a href=&quot;#placement&quot;&gt;place your ships&lt;/a&gt;. A new player starts as a Cadet.</source>
+        <translation>&lt;b&gt;新しいプレイヤー&lt;/b&gt; (最初の行) を選んで &lt;b&gt;OK&lt;/b&gt; を押します。名前 (1～20 文字) を入力して &lt;b&gt;OK&lt;/b&gt; か Enter を押します。世界地図では、まず守りたい国を、次に相手の国をクリックします。2 つの国は別々でなければなりません。国ごとに敵の司令官がいて、その名前は戦闘メッセージに登場します。それから &lt;a href=&quot;#placement&quot;&gt;艦の配置&lt;/a&gt; に進みます。新しいプレイヤーは士官候補生から始まります。</translation>
     </message>
     <message>
-        <source>The new player is saved as soon as you click the country you defend. If you then close the map without choosing an opponent, the player stays in the list, and the next &lt;b&gt;New Game&lt;/b&gt; asks only for the opponent's country.</source>
+        <source>The new player is saved as soon as you click the country you defend. If you then close the map without choosing an opponent, the player stays in the list, and the next &lt;b&gt;New Game&lt;/b&gt; asks only for the opponent&apos;s country.</source>
         <translation>新しいプレイヤーは、守る国をクリックした時点で保存されます。その後、相手を選ばずに地図を閉じても、プレイヤーは一覧に残り、次の &lt;b&gt;新しいゲーム&lt;/b&gt; では相手の国だけを尋ねます。</translation>
     </message>
     <message>
@@ -554,8 +598,8 @@
         <translation>階級は下から順に 7 つあります: 士官候補生、兵曹、少尉、大尉、少佐、大佐、提督。40 発未満で勝つたびに階級が 1 つ上がり、新しい階級はすぐに保存されます。提督にはそれ以上の昇進はありません。</translation>
     </message>
     <message>
-        <source>&lt;a name="placement"&gt;Placing your ships&lt;/a&gt;</source>
-        <translation>&lt;a name="placement"&gt;艦の配置&lt;/a&gt;</translation>
+        <source>&lt;a name=&quot;placement&quot;&gt;Placing your ships&lt;/a&gt;</source>
+        <translation>&lt;a name=&quot;placement&quot;&gt;艦の配置&lt;/a&gt;</translation>
     </message>
     <message>
         <source>Before every game you place your five ships on an empty grid:</source>
@@ -614,7 +658,7 @@
         <translation>マウスの &lt;b&gt;右&lt;/b&gt; ボタンを押すと、艦の向きが横と縦で切り替わります。</translation>
     </message>
     <message>
-        <source>Click on the grid to drop it. The ship's top-left corner snaps to the grid corner nearest the pointer. A ship that would stick out of the grid or lie over another ship is refused with a beep and stays on the mouse: move it and click again.</source>
+        <source>Click on the grid to drop it. The ship&apos;s top-left corner snaps to the grid corner nearest the pointer. A ship that would stick out of the grid or lie over another ship is refused with a beep and stays on the mouse: move it and click again.</source>
         <translation>海図をクリックすると艦を置きます。艦の左上の角が、ポインターに最も近い格子の角に合わせられます。海図からはみ出したり、他の艦と重なったりする艦はビープ音とともに拒否され、マウスについたままです: 動かしてもう一度クリックしてください。</translation>
     </message>
     <message>
@@ -626,44 +670,44 @@
         <translation>5 隻すべてを配置したら &lt;b&gt;OK&lt;/b&gt; を押します。まだ足りない艦があると警告が出ます: 警告の &lt;b&gt;OK&lt;/b&gt; はゲームをせずに抜け、&lt;b&gt;取消&lt;/b&gt; は配置を続けます。配置ダイアログの &lt;b&gt;取消&lt;/b&gt; はゲームを放棄します。</translation>
     </message>
     <message>
-        <source>Next comes the choice of the &lt;a href="#start"&gt;level and the first shot&lt;/a&gt;.</source>
-        <translation>次は &lt;a href="#start"&gt;強さと先攻&lt;/a&gt; の選択です。</translation>
+        <source>Next comes the choice of the &lt;a href=&quot;#start&quot;&gt;level and the first shot&lt;/a&gt;.</source>
+        <translation>次は &lt;a href=&quot;#start&quot;&gt;強さと先攻&lt;/a&gt; の選択です。</translation>
     </message>
     <message>
-        <source>&lt;a name="start"&gt;The difficulty levels and the first shot&lt;/a&gt;</source>
-        <translation>&lt;a name="start"&gt;強さと先攻&lt;/a&gt;</translation>
+        <source>&lt;a name=&quot;start&quot;&gt;The difficulty levels and the first shot&lt;/a&gt;</source>
+        <translation>&lt;a name=&quot;start&quot;&gt;強さと先攻&lt;/a&gt;</translation>
     </message>
     <message>
         <source>Just before the battle the game asks how hard the computer should play:</source>
         <translation>戦いの直前に、コンピューターの強さを尋ねられます:</translation>
     </message>
     <message>
-        <source>&lt;b&gt;"Blessed are the meek..."&lt;/b&gt; (Easy)</source>
-        <translation>&lt;b&gt;「柔和な者は幸いである...」&lt;/b&gt; (初級)</translation>
+        <source>&lt;b&gt;&quot;Blessed are the meek...&quot;&lt;/b&gt; (Easy)</source>
+        <translation>&lt;b&gt;「柔和な者は幸いである…」&lt;/b&gt; (初級)</translation>
     </message>
     <message>
         <source>The computer fires at random squares and does not follow up its hits.</source>
         <translation>コンピューターはでたらめなマスを撃ち、命中しても追撃しません。</translation>
     </message>
     <message>
-        <source>&lt;b&gt;"No Fear..."&lt;/b&gt; (Intermediate)</source>
-        <translation>&lt;b&gt;「恐れるな...」&lt;/b&gt; (中級)</translation>
+        <source>&lt;b&gt;&quot;No Fear...&quot;&lt;/b&gt; (Intermediate)</source>
+        <translation>&lt;b&gt;「恐れるな…」&lt;/b&gt; (中級)</translation>
     </message>
     <message>
         <source>After a hit the computer tries the neighbouring squares and follows the line of hits until the ship sinks. This is the level at start.</source>
         <translation>命中するとコンピューターは隣のマスを試し、艦が沈むまで命中の列をたどります。起動時はこの強さです。</translation>
     </message>
     <message>
-        <source>&lt;b&gt;"Know Fear..."&lt;/b&gt; (Difficult)</source>
-        <translation>&lt;b&gt;「恐れを知れ...」&lt;/b&gt; (上級)</translation>
+        <source>&lt;b&gt;&quot;Know Fear...&quot;&lt;/b&gt; (Difficult)</source>
+        <translation>&lt;b&gt;「恐れを知れ…」&lt;/b&gt; (上級)</translation>
     </message>
     <message>
         <source>As Intermediate, but the computer searches the board systematically, zone by zone, and then aims at the widest stretches of open water.</source>
         <translation>中級と同じですが、コンピューターは海図を区域ごとに系統立てて探し、その後、最も広く開けた海域を狙います。</translation>
     </message>
     <message>
-        <source>&lt;b&gt;"Nowhere near fair..."&lt;/b&gt; (Most Difficult)</source>
-        <translation>&lt;b&gt;「公平とは程遠い...」&lt;/b&gt; (最上級)</translation>
+        <source>&lt;b&gt;&quot;Nowhere near fair...&quot;&lt;/b&gt; (Most Difficult)</source>
+        <translation>&lt;b&gt;「公正とは程遠い…」&lt;/b&gt; (最上級)</translation>
     </message>
     <message>
         <source>As Difficult, and every few turns the computer cheats: it fires at a square that it knows holds one of your ships.</source>
@@ -678,8 +722,8 @@
         <translation>強さはクリックした時点で有効になり、変更するまで以降のゲームでも選ばれたままです。このダイアログを閉じるボタンで閉じると、前回の先攻の選択のまま、ゲームはそのまま始まります。</translation>
     </message>
     <message>
-        <source>&lt;a name="scores"&gt;High scores&lt;/a&gt;</source>
-        <translation>&lt;a name="scores"&gt;ハイスコア&lt;/a&gt;</translation>
+        <source>&lt;a name=&quot;scores&quot;&gt;High scores&lt;/a&gt;</source>
+        <translation>&lt;a name=&quot;scores&quot;&gt;ハイスコア&lt;/a&gt;</translation>
     </message>
     <message>
         <source>The game keeps the ten best wins. A score is the number of shots you needed to win, so the &lt;b&gt;fewest shots&lt;/b&gt; stand at the top. When two scores are equal, the more recent one stands first.</source>
@@ -690,7 +734,7 @@
         <translation>勝つたびに、あなたのスコアが表と比べられます。表に入ると、&lt;i&gt;ハイスコア更新！&lt;/i&gt; と表示され、表が示されます。10 件そろっているときは、新しい記録が最後の記録を押し出します。10 件すべてより悪いスコアは入りません。</translation>
     </message>
     <message>
-        <source>You can look at the table at any time with &lt;b&gt;View &amp;gt; High Scores&lt;/b&gt;. Each row shows the place, the score, the player's name and country.</source>
+        <source>You can look at the table at any time with &lt;b&gt;View &amp;gt; High Scores&lt;/b&gt;. Each row shows the place, the score, the player&apos;s name and country.</source>
         <translation>表は &lt;b&gt;表示 &amp;gt; ハイスコア&lt;/b&gt; でいつでも見られます。各行には順位、スコア、プレイヤーの名前と国が表示されます。</translation>
     </message>
     <message>
@@ -698,12 +742,12 @@
         <translation>表全体を消去するには、&lt;b&gt;消去&lt;/b&gt; ボタン (または Escape) を押して確認します。元に戻すことはできません。&lt;b&gt;OK&lt;/b&gt; でウィンドウを閉じます。</translation>
     </message>
     <message>
-        <source>&lt;a href="#contents"&gt;Back to the contents&lt;/a&gt;</source>
-        <translation>&lt;a href="#contents"&gt;目次に戻る&lt;/a&gt;</translation>
+        <source>&lt;a href=&quot;#contents&quot;&gt;Back to the contents&lt;/a&gt;</source>
+        <translation>&lt;a href=&quot;#contents&quot;&gt;目次に戻る&lt;/a&gt;</translation>
     </message>
     <message>
-        <source>&lt;a name="keys"&gt;Playing from the keyboard&lt;/a&gt;</source>
-        <translation>&lt;a name="keys"&gt;キーボードで遊ぶ&lt;/a&gt;</translation>
+        <source>&lt;a name=&quot;keys&quot;&gt;Playing from the keyboard&lt;/a&gt;</source>
+        <translation>&lt;a name=&quot;keys&quot;&gt;キーボードで遊ぶ&lt;/a&gt;</translation>
     </message>
     <message>
         <source>Every move of the game can be made with the keys alone.</source>
@@ -714,7 +758,7 @@
         <translation>&lt;b&gt;矢印キー&lt;/b&gt;</translation>
     </message>
     <message>
-        <source>Show a yellow frame on the enemy grid, then move it one square at a time. It first appears on the top-left square, or on the square you last fired at in this game, and it stops at the grid's edges.</source>
+        <source>Show a yellow frame on the enemy grid, then move it one square at a time. It first appears on the top-left square, or on the square you last fired at in this game, and it stops at the grid&apos;s edges.</source>
         <translation>敵の海図に黄色い枠を表示し、1 マスずつ動かします。枠は最初、左上のマスか、このゲームで最後に撃ったマスに現れ、海図の端で止まります。</translation>
     </message>
     <message>
@@ -730,7 +774,7 @@
         <translation>マウスを海図の上で動かすと枠は消え、次に矢印キーを押すと戻ります。ゲームとゲームの間は、矢印キーと Space でいつもどおりボタンを操作できます。</translation>
     </message>
     <message>
-        <source>Hold &lt;b&gt;Alt&lt;/b&gt; and press a menu's underlined letter to open it (&lt;b&gt;Alt+G&lt;/b&gt; Game, &lt;b&gt;Alt+O&lt;/b&gt; Options, &lt;b&gt;Alt+V&lt;/b&gt; View, &lt;b&gt;Alt+T&lt;/b&gt; Technical Notes, &lt;b&gt;Alt+H&lt;/b&gt; Help), then press an item's underlined letter, or choose it with the arrow keys and Enter. &lt;b&gt;Tab&lt;/b&gt; moves between the four buttons.</source>
+        <source>Hold &lt;b&gt;Alt&lt;/b&gt; and press a menu&apos;s underlined letter to open it (&lt;b&gt;Alt+G&lt;/b&gt; Game, &lt;b&gt;Alt+O&lt;/b&gt; Options, &lt;b&gt;Alt+V&lt;/b&gt; View, &lt;b&gt;Alt+T&lt;/b&gt; Technical Notes, &lt;b&gt;Alt+H&lt;/b&gt; Help), then press an item&apos;s underlined letter, or choose it with the arrow keys and Enter. &lt;b&gt;Tab&lt;/b&gt; moves between the four buttons.</source>
         <translation>&lt;b&gt;Alt&lt;/b&gt; を押しながらメニューの下線付きの文字を押すとメニューが開きます (&lt;b&gt;Alt+G&lt;/b&gt; ゲーム、&lt;b&gt;Alt+O&lt;/b&gt; オプション、&lt;b&gt;Alt+V&lt;/b&gt; 表示、&lt;b&gt;Alt+T&lt;/b&gt; 技術データ、&lt;b&gt;Alt+H&lt;/b&gt; ヘルプ)。次に項目の下線付きの文字を押すか、矢印キーと Enter で選びます。&lt;b&gt;Tab&lt;/b&gt; で 4 つのボタンの間を移動します。</translation>
     </message>
     <message>
@@ -746,7 +790,7 @@
         <translation>空母、戦艦、巡洋艦、潜水艦、駆逐艦を取り上げます (文字は英語名 Carrier、Battleship、Cruiser、Submarine、Destroyer の頭文字)。すでに海図にある艦はその場所で取り上げられ、それ以外の艦は最後にキーで艦を持っていた場所 (最初は左上のマス) に現れます。</translation>
     </message>
     <message>
-        <source>Move the ship one square, up to the grid's edges.</source>
+        <source>Move the ship one square, up to the grid&apos;s edges.</source>
         <translation>艦を 1 マス動かします。海図の端までです。</translation>
     </message>
     <message>
@@ -790,7 +834,7 @@
         <translation>その他のウィンドウ</translation>
     </message>
     <message>
-        <source>&lt;b&gt;Tab&lt;/b&gt; moves between the controls, and the arrow keys choose a player in the list or a level or sound setting among the round buttons. &lt;b&gt;Enter&lt;/b&gt; presses OK (Yes in the start dialog), &lt;b&gt;Escape&lt;/b&gt; the window's cancel button (No in the start dialog, Scores in the high score window), and &lt;b&gt;Alt&lt;/b&gt; with a button's underlined letter presses that button.</source>
+        <source>&lt;b&gt;Tab&lt;/b&gt; moves between the controls, and the arrow keys choose a player in the list or a level or sound setting among the round buttons. &lt;b&gt;Enter&lt;/b&gt; presses OK (Yes in the start dialog), &lt;b&gt;Escape&lt;/b&gt; the window&apos;s cancel button (No in the start dialog, Scores in the high score window), and &lt;b&gt;Alt&lt;/b&gt; with a button&apos;s underlined letter presses that button.</source>
         <translation>&lt;b&gt;Tab&lt;/b&gt; でコントロールの間を移動し、矢印キーで一覧のプレイヤーや、丸いボタンの中から強さやサウンドの設定を選びます。&lt;b&gt;Enter&lt;/b&gt; は OK (開始ダイアログでは はい) を、&lt;b&gt;Escape&lt;/b&gt; はウィンドウの取消ボタン (開始ダイアログでは いいえ、ハイスコアのウィンドウでは 消去) を押し、&lt;b&gt;Alt&lt;/b&gt; とボタンの下線付きの文字でそのボタンを押します。</translation>
     </message>
     <message>
@@ -802,8 +846,8 @@
         <translation>艦隊を自動で配置するには &lt;b&gt;自動&lt;/b&gt; (または &lt;b&gt;Alt+R&lt;/b&gt;) を押します: 自分で置いていない艦は、手に持っている艦も含めて、すべてでたらめに海図に置かれます。どの配置も同じ確率です。もう一度押すと新しい配置になります。自分で置いた艦はそのままです。その後も上のようにどの艦でも動かせます。5 隻すべてを自分で置いたときは置く艦がなく、自動はビープ音を鳴らすだけです。</translation>
     </message>
     <message>
-        <source>&lt;b&gt;"Fair, but merciless..."&lt;/b&gt; (Expert)</source>
-        <translation>&lt;b&gt;「公正、されど容赦なし...」&lt;/b&gt; (達人)</translation>
+        <source>&lt;b&gt;&quot;Fair, but merciless...&quot;&lt;/b&gt; (Expert)</source>
+        <translation>&lt;b&gt;「公正、されど容赦なし…」&lt;/b&gt; (達人)</translation>
     </message>
     <message>
         <source>The computer never looks at your board. Before every shot it considers every way your fleet could lie that fits what its shots have shown so far (each miss, each hit, and which ship each sinking shot sank) and fires at the square most likely to hold a ship. The strongest level that plays fair.</source>
@@ -854,7 +898,7 @@
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation>説明(&amp;H)</translation>
+        <translation>ヘルプ(&amp;H)</translation>
     </message>
     <message>
         <source>Are you sure you want to permanently erase all high scores?</source>
@@ -868,28 +912,8 @@
         <translation>自艦隊</translation>
     </message>
     <message>
-        <source>Your ships and the opponent's shots at them.</source>
+        <source>Your ships and the opponent&apos;s shots at them.</source>
         <translation>自分の艦と、それに対する相手の砲撃。</translation>
-    </message>
-    <message>
-        <source>Carrier</source>
-        <translation>空母</translation>
-    </message>
-    <message>
-        <source>Battleship</source>
-        <translation>戦艦</translation>
-    </message>
-    <message>
-        <source>Cruiser</source>
-        <translation>巡洋艦</translation>
-    </message>
-    <message>
-        <source>Submarine</source>
-        <translation>潜水艦</translation>
-    </message>
-    <message>
-        <source>Destroyer</source>
-        <translation>駆逐艦</translation>
     </message>
     <message>
         <source>open water</source>
@@ -1011,7 +1035,7 @@ but that folder is read-only.</source>
     </message>
     <message>
         <source>Brinefall Sea...</source>
-        <translation>Brinefall Sea...</translation>
+        <translation>Brinefall Sea…</translation>
     </message>
     <message>
         <source>There Is No Substitute.</source>
@@ -1102,7 +1126,7 @@ but that folder is read-only.</source>
         <translation>あなたの士官</translation>
     </message>
     <message>
-        <source>The opponent's admiral</source>
+        <source>The opponent&apos;s admiral</source>
         <translation>相手の提督</translation>
     </message>
     <message>
@@ -1126,24 +1150,24 @@ but that folder is read-only.</source>
         <translation>あなたの得点: %1</translation>
     </message>
     <message>
-        <source>Opponent's sinks: %1</source>
+        <source>Opponent&apos;s sinks: %1</source>
         <translation>相手の撃沈: %1</translation>
     </message>
     <message>
-        <source>Opponent's hits: %1</source>
+        <source>Opponent&apos;s hits: %1</source>
         <translation>相手の命中: %1</translation>
     </message>
     <message>
-        <source>Opponent's misses: %1</source>
+        <source>Opponent&apos;s misses: %1</source>
         <translation>相手の外れ: %1</translation>
     </message>
     <message>
-        <source>Opponent's score: %1</source>
+        <source>Opponent&apos;s score: %1</source>
         <translation>相手の得点: %1</translation>
     </message>
     <message>
-        <source>GAME OVER</source>
-        <translation>戦闘終了</translation>
+        <source>GAME OVER. Your score: %1.</source>
+        <translation>戦闘終了。あなたの得点: %1。</translation>
     </message>
 </context>
 <context>
@@ -1216,10 +1240,65 @@ but that folder is read-only.</source>
     </message>
 </context>
 <context>
+    <name>Network</name>
+    <message>
+        <source>Carrier</source>
+        <translation type="unfinished">空母</translation>
+    </message>
+    <message>
+        <source>Battleship</source>
+        <translation type="unfinished">戦艦</translation>
+    </message>
+    <message>
+        <source>Cruiser</source>
+        <translation type="unfinished">巡洋艦</translation>
+    </message>
+    <message>
+        <source>Submarine</source>
+        <translation type="unfinished">潜水艦</translation>
+    </message>
+    <message>
+        <source>Destroyer</source>
+        <translation type="unfinished">駆逐艦</translation>
+    </message>
+    <message>
+        <source>The %1 lies neither across nor down.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The %1 lies partly off the board.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The %1 and the %2 share the cell %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 said the shot at %2 hit a ship, but it fell into open water.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 said the shot at %2 missed, but it hit their %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 said the shot at %2 sank their %3, but it only hit their %4.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 said the shot at %2 only hit a ship, but it sank their %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 said the shot at %2 sank their %3, but it sank their %4.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Options</name>
     <message>
-        <source>brinefall-sea: %1 must be 1, 2 or 3, not '%2'</source>
-        <translation>brinefall-sea: %1 は 1、2、3 のいずれかです ('%2' は不可)</translation>
+        <source>brinefall-sea: %1 must be 1, 2 or 3, not &apos;%2&apos;</source>
+        <translation>brinefall-sea: %1 は 1、2、3 のいずれかです (&apos;%2&apos; は不可)</translation>
     </message>
     <message>
         <source>brinefall-sea: --scale needs a value: 1, 2 or 3</source>
@@ -1239,8 +1318,8 @@ A naval battle against the computer.
 
   --scale N  show the window N times as large (N = 1, 2 or 3), with pictures
              drawn for that size; also read from BRINEFALL_SCALE. Without it
-             the game follows the desktop's scale factor. On Wayland the
-             compositor's own scale factor stays, and N multiplies it.
+             the game follows the desktop&apos;s scale factor. On Wayland the
+             compositor&apos;s own scale factor stays, and N multiplies it.
   --help     show this help and exit
 </source>
         <translation>使い方: brinefall-sea [--scale N]
@@ -1257,7 +1336,7 @@ A naval battle against the computer.
 <context>
     <name>PlayArea</name>
     <message>
-        <source>Your opponent's ships are in green.</source>
+        <source>Your opponent&apos;s ships are in green.</source>
         <translation>敵艦は緑色で示されています。</translation>
     </message>
 </context>
@@ -1301,7 +1380,7 @@ A naval battle against the computer.
     </message>
     <message>
         <source>Player country is not recognized.  Please select a different player.</source>
-        <translation>プレイヤーの国が不明です。  別のプレイヤーを選んでください。</translation>
+        <translation>プレイヤーの国が不明です。別のプレイヤーを選んでください。</translation>
     </message>
     <message>
         <source>Are you sure you want to permanently remove this player?</source>
@@ -1358,11 +1437,11 @@ A naval battle against the computer.
     </message>
     <message>
         <source>File not found: badguys.txt.  Creating file and using default name for Player 2.</source>
-        <translation>ファイルが見つかりません: badguys.txt。  ファイルを作成し、プレイヤー 2 には既定の名前を使います。</translation>
+        <translation>ファイルが見つかりません: badguys.txt。ファイルを作成し、プレイヤー 2 には既定の名前を使います。</translation>
     </message>
     <message>
         <source>There are no names in the badguys.txt text file.  Using default name for Player 2.</source>
-        <translation>テキストファイル badguys.txt に名前がありません。  プレイヤー 2 には既定の名前を使います。</translation>
+        <translation>テキストファイル badguys.txt に名前がありません。プレイヤー 2 には既定の名前を使います。</translation>
     </message>
     <message>
         <source>the score of entry %1 is not a whole number</source>
@@ -1422,7 +1501,7 @@ A naval battle against the computer.
     </message>
     <message>
         <source>Congratulations!  You have been promoted to %1.</source>
-        <translation>おめでとう！  %1に昇進した。</translation>
+        <translation>おめでとう！%1に昇進した。</translation>
     </message>
     <message>
         <source>The player profiles file does not exist. About to create.</source>
@@ -1697,7 +1776,7 @@ A naval battle against the computer.
     </message>
     <message>
         <source>Not all ships have been placed!  If you choose OK, all ships will have to be replaced before playing.</source>
-        <translation>まだ全艦が配置されていません！  OK を選ぶと、対戦の前に全艦を配置し直すことになります。</translation>
+        <translation>まだ全艦が配置されていません！OK を選ぶと、対戦の前に全艦を配置し直すことになります。</translation>
     </message>
     <message>
         <source>&amp;Random</source>
@@ -1742,6 +1821,53 @@ A naval battle against the computer.
     </message>
 </context>
 <context>
+    <name>ShotWords</name>
+    <message>
+        <source>Carrier</source>
+        <translation>空母</translation>
+    </message>
+    <message>
+        <source>Battleship</source>
+        <translation>戦艦</translation>
+    </message>
+    <message>
+        <source>Cruiser</source>
+        <translation>巡洋艦</translation>
+    </message>
+    <message>
+        <source>Submarine</source>
+        <translation>潜水艦</translation>
+    </message>
+    <message>
+        <source>Destroyer</source>
+        <translation>駆逐艦</translation>
+    </message>
+    <message>
+        <source>Miss.</source>
+        <translation>はずれ。</translation>
+    </message>
+    <message>
+        <source>Hit!</source>
+        <translation>命中！</translation>
+    </message>
+    <message>
+        <source>Sunk: the enemy&apos;s %1!</source>
+        <translation>敵の%1を撃沈！</translation>
+    </message>
+    <message>
+        <source>%1 fires at %2: miss.</source>
+        <translation>%1が%2を砲撃：はずれ。</translation>
+    </message>
+    <message>
+        <source>%1 fires at %2: your %3 is hit.</source>
+        <translation>%1が%2を砲撃：あなたの%3に命中。</translation>
+    </message>
+    <message>
+        <source>%1 fires at %2: your %3 is sunk.</source>
+        <translation>%1が%2を砲撃：あなたの%3が撃沈された。</translation>
+    </message>
+</context>
+<context>
     <name>SoundDialog</name>
     <message>
         <source>Sounds</source>
@@ -1783,7 +1909,7 @@ A naval battle against the computer.
         <translation>目標の海図</translation>
     </message>
     <message>
-        <source>Your shots at the opponent's fleet. The arrow keys aim, Enter fires.</source>
+        <source>Your shots at the opponent&apos;s fleet. The arrow keys aim, Enter fires.</source>
         <translation>相手の艦隊への砲撃。矢印キーで狙い、Enter で撃ちます。</translation>
     </message>
     <message>
@@ -1822,7 +1948,7 @@ A naval battle against the computer.
     <name>brinefall::TPlayerDialog</name>
     <message>
         <source>This player has been changed or removed.  Please select a player again.</source>
-        <translation>このプレイヤーは変更または削除されました。  もう一度選んでください。</translation>
+        <translation>このプレイヤーは変更または削除されました。もう一度選んでください。</translation>
     </message>
 </context>
 </TS>

@@ -43,7 +43,7 @@
         <translation>Brinefall Sea...</translation>
     </message>
     <message>
-        <source>It's %1's turn.</source>
+        <source>It&apos;s %1&apos;s turn.</source>
         <translation>%1 is aan de beurt.</translation>
     </message>
     <message>
@@ -55,11 +55,11 @@
         <translation>Mis.</translation>
     </message>
     <message>
-        <source>It's a hit!</source>
+        <source>It&apos;s a hit!</source>
         <translation>Raak!</translation>
     </message>
     <message>
-        <source>You've sunk a ship!</source>
+        <source>You&apos;ve sunk a ship!</source>
         <translation>U hebt een schip tot zinken gebracht!</translation>
     </message>
     <message>
@@ -81,6 +81,46 @@
     <message>
         <source>You die a pitiful death.</source>
         <translation>U sterft een ellendige dood.</translation>
+    </message>
+    <message>
+        <source>The enemy&apos;s Carrier is sunk.</source>
+        <translation>Vijandelijk vliegdekschip gezonken.</translation>
+    </message>
+    <message>
+        <source>The enemy&apos;s BattleShip is sunk.</source>
+        <translation>Vijandelijk slagschip gezonken.</translation>
+    </message>
+    <message>
+        <source>The enemy&apos;s Cruiser is sunk.</source>
+        <translation>Vijandelijke kruiser gezonken.</translation>
+    </message>
+    <message>
+        <source>The enemy&apos;s Submarine is sunk.</source>
+        <translation>Vijandelijke onderzeeër gezonken.</translation>
+    </message>
+    <message>
+        <source>The enemy&apos;s Destroyer is sunk.</source>
+        <translation>Vijandelijke jager gezonken.</translation>
+    </message>
+    <message>
+        <source>Your Carrier is sunk.</source>
+        <translation>Je vliegdekschip is gezonken.</translation>
+    </message>
+    <message>
+        <source>Your BattleShip is sunk.</source>
+        <translation>Je slagschip is gezonken.</translation>
+    </message>
+    <message>
+        <source>Your Cruiser is sunk.</source>
+        <translation>Je kruiser is gezonken.</translation>
+    </message>
+    <message>
+        <source>Your Submarine is sunk.</source>
+        <translation>Je onderzeeër is gezonken.</translation>
+    </message>
+    <message>
+        <source>Your Destroyer is sunk.</source>
+        <translation>Je torpedobootjager is gezonken.</translation>
     </message>
 </context>
 <context>
@@ -142,7 +182,7 @@
     <name>Desktop</name>
     <message>
         <source>Brinefall Sea</source>
-        <extracomment>The game's name, in the desktop's menus and software centres.</extracomment>
+        <extracomment>The game&apos;s name, in the desktop&apos;s menus and software centres.</extracomment>
         <translation>Brinefall Sea</translation>
     </message>
     <message>
@@ -150,12 +190,12 @@
         <translation>Zeeslagspel</translation>
     </message>
     <message>
-        <source>Sink the computer's fleet before it sinks yours</source>
+        <source>Sink the computer&apos;s fleet before it sinks yours</source>
         <translation>Laat de vloot van de computer zinken voordat hij de uwe laat zinken</translation>
     </message>
     <message>
         <source>naval;sea;ships;fleet;battle;strategy;</source>
-        <extracomment>Words the desktop's search finds the game by, each followed by a semicolon.</extracomment>
+        <extracomment>Words the desktop&apos;s search finds the game by, each followed by a semicolon.</extracomment>
         <translation>zeeslag;zee;schepen;vloot;slag;strategie;marine;</translation>
     </message>
     <message>
@@ -193,24 +233,28 @@
         <source>&amp;OK</source>
         <translation>&amp;OK</translation>
     </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Annuleer</translation>
+    </message>
 </context>
 <context>
     <name>DifficultyDlg</name>
     <message>
-        <source>   "Blessed are the meek..."   (Easy)</source>
-        <translation>   "Zalig de nederigen..."   (Makkelijk)</translation>
+        <source>   &quot;Blessed are the meek...&quot;   (Easy)</source>
+        <translation>   &quot;Zalig de nederigen...&quot;   (Makkelijk)</translation>
     </message>
     <message>
-        <source>   "No Fear..."  (Intermediate)</source>
-        <translation>   "Geen angst..."  (Gemiddeld)</translation>
+        <source>   &quot;No Fear...&quot;  (Intermediate)</source>
+        <translation>   &quot;Geen angst...&quot;  (Gemiddeld)</translation>
     </message>
     <message>
-        <source>   "Know Fear..."  (Difficult)</source>
-        <translation>   "Ken de angst..."  (Moeilijk)</translation>
+        <source>   &quot;Know Fear...&quot;  (Difficult)</source>
+        <translation>   &quot;Ken de angst...&quot;  (Moeilijk)</translation>
     </message>
     <message>
-        <source>   "Nowhere near fair..."  (Most Difficult)</source>
-        <translation>   "Verre van eerlijk..."  (Zeer moeilijk)</translation>
+        <source>   &quot;Nowhere near fair...&quot;  (Most Difficult)</source>
+        <translation>   &quot;Verre van eerlijk...&quot;  (Zeer moeilijk)</translation>
     </message>
     <message>
         <source>About to Start Game...</source>
@@ -237,8 +281,8 @@
         <translation>&amp;Help</translation>
     </message>
     <message>
-        <source>   "Fair, but merciless..."  (Expert)</source>
-        <translation>   "Eerlijk, maar genadeloos..."  (Expert)</translation>
+        <source>   &quot;Fair, but merciless...&quot;  (Expert)</source>
+        <translation>   &quot;Eerlijk, maar genadeloos...&quot;  (Expert)</translation>
     </message>
 </context>
 <context>
@@ -311,7 +355,7 @@
         <translation>VS</translation>
     </message>
     <message>
-        <source>Choose your opponent's country.</source>
+        <source>Choose your opponent&apos;s country.</source>
         <translation>Kies het land van uw tegenstander.</translation>
     </message>
     <message>
@@ -330,40 +374,40 @@
         <translation>Brinefall Sea Help</translation>
     </message>
     <message>
-        <source>&lt;a name="contents"&gt;Brinefall Sea Help&lt;/a&gt;</source>
-        <translation>&lt;a name="contents"&gt;Brinefall Sea Help&lt;/a&gt;</translation>
+        <source>&lt;a name=&quot;contents&quot;&gt;Brinefall Sea Help&lt;/a&gt;</source>
+        <translation>&lt;a name=&quot;contents&quot;&gt;Brinefall Sea Help&lt;/a&gt;</translation>
     </message>
     <message>
         <source>Brinefall Sea is a naval battle for one player. You and the computer each hide a fleet of five ships on a board of 10 by 10 squares and take turns firing one shot at a time. The first side to sink the whole enemy fleet wins. There Is No Substitute.</source>
         <translation>Brinefall Sea is een zeeslag voor één speler. U en de computer verbergen elk een vloot van vijf schepen op een bord van 10 bij 10 vakjes en schieten om de beurt, één schot tegelijk. Wie als eerste de hele vijandelijke vloot laat zinken, wint. Niets kan het vervangen.</translation>
     </message>
     <message>
-        <source>&lt;a href="#main"&gt;The main window and how to play&lt;/a&gt;</source>
-        <translation>&lt;a href="#main"&gt;Het hoofdvenster en hoe u speelt&lt;/a&gt;</translation>
+        <source>&lt;a href=&quot;#main&quot;&gt;The main window and how to play&lt;/a&gt;</source>
+        <translation>&lt;a href=&quot;#main&quot;&gt;Het hoofdvenster en hoe u speelt&lt;/a&gt;</translation>
     </message>
     <message>
-        <source>&lt;a href="#players"&gt;Choosing and managing players&lt;/a&gt;</source>
-        <translation>&lt;a href="#players"&gt;Spelers kiezen en beheren&lt;/a&gt;</translation>
+        <source>&lt;a href=&quot;#players&quot;&gt;Choosing and managing players&lt;/a&gt;</source>
+        <translation>&lt;a href=&quot;#players&quot;&gt;Spelers kiezen en beheren&lt;/a&gt;</translation>
     </message>
     <message>
-        <source>&lt;a href="#placement"&gt;Placing your ships&lt;/a&gt;</source>
-        <translation>&lt;a href="#placement"&gt;Uw schepen neerzetten&lt;/a&gt;</translation>
+        <source>&lt;a href=&quot;#placement&quot;&gt;Placing your ships&lt;/a&gt;</source>
+        <translation>&lt;a href=&quot;#placement&quot;&gt;Uw schepen neerzetten&lt;/a&gt;</translation>
     </message>
     <message>
-        <source>&lt;a href="#start"&gt;The difficulty levels and the first shot&lt;/a&gt;</source>
-        <translation>&lt;a href="#start"&gt;De niveaus en het eerste schot&lt;/a&gt;</translation>
+        <source>&lt;a href=&quot;#start&quot;&gt;The difficulty levels and the first shot&lt;/a&gt;</source>
+        <translation>&lt;a href=&quot;#start&quot;&gt;De niveaus en het eerste schot&lt;/a&gt;</translation>
     </message>
     <message>
-        <source>&lt;a href="#scores"&gt;High scores&lt;/a&gt;</source>
-        <translation>&lt;a href="#scores"&gt;Topscores&lt;/a&gt;</translation>
+        <source>&lt;a href=&quot;#scores&quot;&gt;High scores&lt;/a&gt;</source>
+        <translation>&lt;a href=&quot;#scores&quot;&gt;Topscores&lt;/a&gt;</translation>
     </message>
     <message>
-        <source>&lt;a href="#keys"&gt;Playing from the keyboard&lt;/a&gt;</source>
-        <translation>&lt;a href="#keys"&gt;Spelen met het toetsenbord&lt;/a&gt;</translation>
+        <source>&lt;a href=&quot;#keys&quot;&gt;Playing from the keyboard&lt;/a&gt;</source>
+        <translation>&lt;a href=&quot;#keys&quot;&gt;Spelen met het toetsenbord&lt;/a&gt;</translation>
     </message>
     <message>
-        <source>&lt;a name="main"&gt;The main window and how to play&lt;/a&gt;</source>
-        <translation>&lt;a name="main"&gt;Het hoofdvenster en hoe u speelt&lt;/a&gt;</translation>
+        <source>&lt;a name=&quot;main&quot;&gt;The main window and how to play&lt;/a&gt;</source>
+        <translation>&lt;a name=&quot;main&quot;&gt;Het hoofdvenster en hoe u speelt&lt;/a&gt;</translation>
     </message>
     <message>
         <source>To start, choose &lt;b&gt;Game &amp;gt; New&lt;/b&gt; or press the &lt;b&gt;New Game&lt;/b&gt; button (the first of the four buttons at the bottom). The game then takes you through a few steps: choosing a player (once each time the program starts), choosing the countries, placing your ships and choosing the level. When your fleet is complete a bugle sounds, the two boards are drawn and the battle begins.</source>
@@ -374,7 +418,7 @@
         <translation>De borden</translation>
     </message>
     <message>
-        <source>The flat grid at the top is the enemy's water: this is where you fire. Your own fleet lies on the board drawn in perspective below it, so you can watch the computer's shots land. Your name, country and flag stand on the left, your opponent's on the right.</source>
+        <source>The flat grid at the top is the enemy&apos;s water: this is where you fire. Your own fleet lies on the board drawn in perspective below it, so you can watch the computer&apos;s shots land. Your name, country and flag stand on the left, your opponent&apos;s on the right.</source>
         <translation>Het platte raster bovenaan is het vijandelijke water: daar schiet u. Uw eigen vloot ligt op het bord dat eronder in perspectief is getekend, zodat u de schoten van de computer ziet inslaan. Uw naam, land en vlag staan links, die van uw tegenstander rechts.</translation>
     </message>
     <message>
@@ -386,7 +430,7 @@
         <translation>Als u aan de beurt bent, zegt het berichtvak &lt;i&gt;Kies uw doel.&lt;/i&gt; en wordt de muisaanwijzer een vizier boven het vijandelijke raster. Klik op een vakje om erop te schieten. Op het vijandelijke raster wordt een misser gemarkeerd met blauwe ringen, de plons van uw granaat van bovenaf gezien, en een treffer met een rood-gele explosie. Op een vakje waarop u al geschoten hebt, kunt u niet nog eens schieten: het spel piept en u bent nog steeds aan de beurt. Zolang de aanwijzer een pijl of een zandloper is, bent u niet aan de beurt en doen klikken op het raster niets.</translation>
     </message>
     <message>
-        <source>Turns alternate strictly: a hit does not earn another shot. The computer fires at your board after each of your shots, and the message box tells you what happened. On your own board a white splash on the water marks the computer's miss, and fire and smoke its hit. When a ship of yours is sunk it bursts apart and only dark, burning wreckage stays where it lay.</source>
+        <source>Turns alternate strictly: a hit does not earn another shot. The computer fires at your board after each of your shots, and the message box tells you what happened. On your own board a white splash on the water marks the computer&apos;s miss, and fire and smoke its hit. When a ship of yours is sunk it bursts apart and only dark, burning wreckage stays where it lay.</source>
         <translation>De beurten wisselen strikt af: een treffer levert geen extra schot op. De computer schiet na elk van uw schoten op uw bord, en het berichtvak vertelt wat er gebeurde. Op uw eigen bord markeert een witte plons op het water een misser van de computer, en vuur en rook zijn treffer. Als een schip van u zinkt, spat het uiteen en blijft er alleen donker, brandend wrakhout over waar het lag.</translation>
     </message>
     <message>
@@ -414,12 +458,12 @@
         <translation>Het einde van een spel</translation>
     </message>
     <message>
-        <source>When one fleet is sunk, the loser's character screams and explodes and GAME OVER appears. If you lost (with sound on), the enemy ships you did not find are shown in green. If you won in fewer than 40 shots you are promoted by one rank (see &lt;a href="#players"&gt;players&lt;/a&gt;), and a good score enters the &lt;a href="#scores"&gt;high score table&lt;/a&gt;. &lt;b&gt;New Game&lt;/b&gt; then starts the next game against the same opponent: you go straight to placing your ships.</source>
-        <translation>Als een vloot gezonken is, schreeuwt het personage van de verliezer en ontploft het, en verschijnt GAME OVER. Als u verloren hebt (met geluid aan), worden de vijandelijke schepen die u niet vond groen getoond. Wint u in minder dan 40 schoten, dan wordt u één rang bevorderd (zie &lt;a href="#players"&gt;spelers&lt;/a&gt;), en een goede score komt in de &lt;a href="#scores"&gt;topscores&lt;/a&gt;. &lt;b&gt;Nieuw spel&lt;/b&gt; begint dan het volgende spel tegen dezelfde tegenstander: u gaat meteen naar het neerzetten van uw schepen.</translation>
+        <source>When one fleet is sunk, the loser&apos;s character screams and explodes and GAME OVER appears. If you lost (with sound on), the enemy ships you did not find are shown in green. If you won in fewer than 40 shots you are promoted by one rank (see &lt;a href=&quot;#players&quot;&gt;players&lt;/a&gt;), and a good score enters the &lt;a href=&quot;#scores&quot;&gt;high score table&lt;/a&gt;. &lt;b&gt;New Game&lt;/b&gt; then starts the next game against the same opponent: you go straight to placing your ships.</source>
+        <translation>Als een vloot gezonken is, schreeuwt het personage van de verliezer en ontploft het, en verschijnt GAME OVER. Als u verloren hebt (met geluid aan), worden de vijandelijke schepen die u niet vond groen getoond. Wint u in minder dan 40 schoten, dan wordt u één rang bevorderd (zie &lt;a href=&quot;#players&quot;&gt;spelers&lt;/a&gt;), en een goede score komt in de &lt;a href=&quot;#scores&quot;&gt;topscores&lt;/a&gt;. &lt;b&gt;Nieuw spel&lt;/b&gt; begint dan het volgende spel tegen dezelfde tegenstander: u gaat meteen naar het neerzetten van uw schepen.</translation>
     </message>
     <message>
         <source>Menus and buttons</source>
-        <translation>Menu's en knoppen</translation>
+        <translation>Menu&apos;s en knoppen</translation>
     </message>
     <message>
         <source>&lt;b&gt;Game &amp;gt; New&lt;/b&gt;, &lt;b&gt;New Game&lt;/b&gt; button</source>
@@ -458,7 +502,7 @@
         <translation>&lt;b&gt;Opties &amp;gt; Animaties&lt;/b&gt;</translation>
     </message>
     <message>
-        <source>Switches the characters' reactions on (checked) or off.</source>
+        <source>Switches the characters&apos; reactions on (checked) or off.</source>
         <translation>Zet de reacties van de personages aan (aangevinkt) of uit.</translation>
     </message>
     <message>
@@ -474,15 +518,15 @@
         <translation>&lt;b&gt;Beeld &amp;gt; Topscores&lt;/b&gt;</translation>
     </message>
     <message>
-        <source>Shows the &lt;a href="#scores"&gt;high score table&lt;/a&gt;.</source>
-        <translation>Toont de &lt;a href="#scores"&gt;topscores&lt;/a&gt;.</translation>
+        <source>Shows the &lt;a href=&quot;#scores&quot;&gt;high score table&lt;/a&gt;.</source>
+        <translation>Toont de &lt;a href=&quot;#scores&quot;&gt;topscores&lt;/a&gt;.</translation>
     </message>
     <message>
         <source>&lt;b&gt;Technical Notes&lt;/b&gt;</source>
         <translation>&lt;b&gt;Technische gegevens&lt;/b&gt;</translation>
     </message>
     <message>
-        <source>One page per ship kind: a film of the ship, its specifications, your flag, and a DAMAGE gauge that shows how badly your ship of that kind has been hit in this game. With sound on the gauge counts up with a beep per step and the film plays first; then the lines of the ship's particulars light up one after another until you press OK. With sound off the page shows a still picture of the ship and the lines light up at once.</source>
+        <source>One page per ship kind: a film of the ship, its specifications, your flag, and a DAMAGE gauge that shows how badly your ship of that kind has been hit in this game. With sound on the gauge counts up with a beep per step and the film plays first; then the lines of the ship&apos;s particulars light up one after another until you press OK. With sound off the page shows a still picture of the ship and the lines light up at once.</source>
         <translation>Eén pagina per scheepstype: een film van het schip, de gegevens, uw vlag en een SCHADE-meter die toont hoe zwaar uw schip van dat type in dit spel is geraakt. Met geluid loopt de meter op met een piep per stap en speelt eerst de film; daarna lichten de regels met de gegevens van het schip een voor een op tot u op OK drukt. Zonder geluid toont de pagina een stilstaand beeld van het schip en lichten de regels in één keer op.</translation>
     </message>
     <message>
@@ -506,8 +550,8 @@
         <translation>Instellingen als geluid, animaties en het niveau worden niet bewaard: elke start begint met geluid aan, de Standaard geluiden, animaties aan en het niveau Gemiddeld.</translation>
     </message>
     <message>
-        <source>&lt;a name="players"&gt;Choosing and managing players&lt;/a&gt;</source>
-        <translation>&lt;a name="players"&gt;Spelers kiezen en beheren&lt;/a&gt;</translation>
+        <source>&lt;a name=&quot;players&quot;&gt;Choosing and managing players&lt;/a&gt;</source>
+        <translation>&lt;a name=&quot;players&quot;&gt;Spelers kiezen en beheren&lt;/a&gt;</translation>
     </message>
     <message>
         <source>The game remembers its players from one run to the next: for each one a name, the country that the player defends and a naval rank. The &lt;b&gt;Players&lt;/b&gt; dialog opens when you start the first game of a run, or when you choose &lt;b&gt;Game &amp;gt; New Player...&lt;/b&gt;.</source>
@@ -518,23 +562,23 @@
         <translation>Een speler kiezen</translation>
     </message>
     <message>
-        <source>The list shows every player with name, rank and country. Select a player and press &lt;b&gt;OK&lt;/b&gt;, or double-click the row. Then pick your opponent's country on the world map.</source>
+        <source>The list shows every player with name, rank and country. Select a player and press &lt;b&gt;OK&lt;/b&gt;, or double-click the row. Then pick your opponent&apos;s country on the world map.</source>
         <translation>De lijst toont elke speler met naam, rang en land. Selecteer een speler en druk op &lt;b&gt;OK&lt;/b&gt;, of dubbelklik op de regel. Kies daarna het land van uw tegenstander op de wereldkaart.</translation>
     </message>
     <message>
         <source>&lt;b&gt;Cancel&lt;/b&gt; closes the dialog without choosing anyone; no game starts.</source>
-        <translation>&lt;b&gt;Annuleren&lt;/b&gt; sluit het venster zonder iemand te kiezen; er begint geen spel.</translation>
+        <translation>&lt;b&gt;Annuleer&lt;/b&gt; sluit het venster zonder iemand te kiezen; er begint geen spel.</translation>
     </message>
     <message>
         <source>A new player</source>
         <translation>Een nieuwe speler</translation>
     </message>
     <message>
-        <source>Select &lt;b&gt;New Player&lt;/b&gt; (the first row) and press &lt;b&gt;OK&lt;/b&gt;. Type your name (1 to 20 characters) and press &lt;b&gt;OK&lt;/b&gt; or Enter. On the world map, first click the country you want to defend, then the country of your opponent. The two countries must differ. Each country has its own enemy commander, whose name you will meet in the battle messages. You then go on to &lt;a href="#placement"&gt;place your ships&lt;/a&gt;. A new player starts as a Cadet.</source>
-        <translation>Selecteer &lt;b&gt;Nieuwe speler&lt;/b&gt; (de eerste regel) en druk op &lt;b&gt;OK&lt;/b&gt;. Typ uw naam (1 tot 20 tekens) en druk op &lt;b&gt;OK&lt;/b&gt; of Enter. Klik op de wereldkaart eerst op het land dat u wilt verdedigen, dan op het land van uw tegenstander. De twee landen moeten verschillen. Elk land heeft zijn eigen vijandelijke bevelhebber, wiens naam u in de berichten van de slag tegenkomt. Daarna gaat u &lt;a href="#placement"&gt;uw schepen neerzetten&lt;/a&gt;. Een nieuwe speler begint als Adelborst.</translation>
+        <source>Select &lt;b&gt;New Player&lt;/b&gt; (the first row) and press &lt;b&gt;OK&lt;/b&gt;. Type your name (1 to 20 characters) and press &lt;b&gt;OK&lt;/b&gt; or Enter. On the world map, first click the country you want to defend, then the country of your opponent. The two countries must differ. Each country has its own enemy commander, whose name you will meet in the battle messages. You then go on to &lt;a href=&quot;#placement&quot;&gt;place your ships&lt;/a&gt;. A new player starts as a Cadet.</source>
+        <translation>Selecteer &lt;b&gt;Nieuwe speler&lt;/b&gt; (de eerste regel) en druk op &lt;b&gt;OK&lt;/b&gt;. Typ uw naam (1 tot 20 tekens) en druk op &lt;b&gt;OK&lt;/b&gt; of Enter. Klik op de wereldkaart eerst op het land dat u wilt verdedigen, dan op het land van uw tegenstander. De twee landen moeten verschillen. Elk land heeft zijn eigen vijandelijke bevelhebber, wiens naam u in de berichten van de slag tegenkomt. Daarna gaat u &lt;a href=&quot;#placement&quot;&gt;uw schepen neerzetten&lt;/a&gt;. Een nieuwe speler begint als Adelborst.</translation>
     </message>
     <message>
-        <source>The new player is saved as soon as you click the country you defend. If you then close the map without choosing an opponent, the player stays in the list, and the next &lt;b&gt;New Game&lt;/b&gt; asks only for the opponent's country.</source>
+        <source>The new player is saved as soon as you click the country you defend. If you then close the map without choosing an opponent, the player stays in the list, and the next &lt;b&gt;New Game&lt;/b&gt; asks only for the opponent&apos;s country.</source>
         <translation>De nieuwe speler wordt bewaard zodra u op het land klikt dat u verdedigt. Sluit u daarna de kaart zonder een tegenstander te kiezen, dan blijft de speler in de lijst, en vraagt het volgende &lt;b&gt;Nieuw spel&lt;/b&gt; alleen het land van de tegenstander.</translation>
     </message>
     <message>
@@ -554,8 +598,8 @@
         <translation>Er zijn zeven rangen, van laag naar hoog: Adelborst, Onderofficier, Vaandrig, Luitenant ter zee, Kapitein-luitenant, Kapitein ter zee en Admiraal. Elk spel dat u wint in minder dan 40 schoten bevordert u één rang, en de nieuwe rang wordt meteen bewaard. Een Admiraal kan niet hoger.</translation>
     </message>
     <message>
-        <source>&lt;a name="placement"&gt;Placing your ships&lt;/a&gt;</source>
-        <translation>&lt;a name="placement"&gt;Uw schepen neerzetten&lt;/a&gt;</translation>
+        <source>&lt;a name=&quot;placement&quot;&gt;Placing your ships&lt;/a&gt;</source>
+        <translation>&lt;a name=&quot;placement&quot;&gt;Uw schepen neerzetten&lt;/a&gt;</translation>
     </message>
     <message>
         <source>Before every game you place your five ships on an empty grid:</source>
@@ -614,7 +658,7 @@
         <translation>Druk op de &lt;b&gt;rechter&lt;/b&gt; muisknop om het schip te draaien tussen liggend en staand.</translation>
     </message>
     <message>
-        <source>Click on the grid to drop it. The ship's top-left corner snaps to the grid corner nearest the pointer. A ship that would stick out of the grid or lie over another ship is refused with a beep and stays on the mouse: move it and click again.</source>
+        <source>Click on the grid to drop it. The ship&apos;s top-left corner snaps to the grid corner nearest the pointer. A ship that would stick out of the grid or lie over another ship is refused with a beep and stays on the mouse: move it and click again.</source>
         <translation>Klik op het raster om het neer te zetten. De linkerbovenhoek van het schip springt naar de rasterhoek die het dichtst bij de aanwijzer ligt. Een schip dat buiten het raster zou steken of over een ander schip zou liggen, wordt met een piep geweigerd en blijft aan de muis: verplaats het en klik opnieuw.</translation>
     </message>
     <message>
@@ -623,47 +667,47 @@
     </message>
     <message>
         <source>When all five ships are placed, press &lt;b&gt;OK&lt;/b&gt;. If some are still missing the game warns you: &lt;b&gt;OK&lt;/b&gt; in the warning leaves without a game, &lt;b&gt;Cancel&lt;/b&gt; lets you go on placing. &lt;b&gt;Cancel&lt;/b&gt; in the placement dialog gives up the game.</source>
-        <translation>Als alle vijf schepen staan, druk op &lt;b&gt;OK&lt;/b&gt;. Ontbreken er nog, dan waarschuwt het spel: &lt;b&gt;OK&lt;/b&gt; in de waarschuwing vertrekt zonder spel, met &lt;b&gt;Annuleren&lt;/b&gt; gaat u verder met neerzetten. &lt;b&gt;Annuleren&lt;/b&gt; in het venster voor het neerzetten geeft het spel op.</translation>
+        <translation>Als alle vijf schepen staan, druk op &lt;b&gt;OK&lt;/b&gt;. Ontbreken er nog, dan waarschuwt het spel: &lt;b&gt;OK&lt;/b&gt; in de waarschuwing vertrekt zonder spel, met &lt;b&gt;Annuleer&lt;/b&gt; gaat u verder met neerzetten. &lt;b&gt;Annuleer&lt;/b&gt; in het venster voor het neerzetten geeft het spel op.</translation>
     </message>
     <message>
-        <source>Next comes the choice of the &lt;a href="#start"&gt;level and the first shot&lt;/a&gt;.</source>
-        <translation>Daarna volgt de keuze van het &lt;a href="#start"&gt;niveau en het eerste schot&lt;/a&gt;.</translation>
+        <source>Next comes the choice of the &lt;a href=&quot;#start&quot;&gt;level and the first shot&lt;/a&gt;.</source>
+        <translation>Daarna volgt de keuze van het &lt;a href=&quot;#start&quot;&gt;niveau en het eerste schot&lt;/a&gt;.</translation>
     </message>
     <message>
-        <source>&lt;a name="start"&gt;The difficulty levels and the first shot&lt;/a&gt;</source>
-        <translation>&lt;a name="start"&gt;De niveaus en het eerste schot&lt;/a&gt;</translation>
+        <source>&lt;a name=&quot;start&quot;&gt;The difficulty levels and the first shot&lt;/a&gt;</source>
+        <translation>&lt;a name=&quot;start&quot;&gt;De niveaus en het eerste schot&lt;/a&gt;</translation>
     </message>
     <message>
         <source>Just before the battle the game asks how hard the computer should play:</source>
         <translation>Vlak voor de slag vraagt het spel hoe hard de computer moet spelen:</translation>
     </message>
     <message>
-        <source>&lt;b&gt;"Blessed are the meek..."&lt;/b&gt; (Easy)</source>
-        <translation>&lt;b&gt;"Zalig de nederigen..."&lt;/b&gt; (Makkelijk)</translation>
+        <source>&lt;b&gt;&quot;Blessed are the meek...&quot;&lt;/b&gt; (Easy)</source>
+        <translation>&lt;b&gt;&quot;Zalig de nederigen...&quot;&lt;/b&gt; (Makkelijk)</translation>
     </message>
     <message>
         <source>The computer fires at random squares and does not follow up its hits.</source>
         <translation>De computer schiet op willekeurige vakjes en gaat niet door op zijn treffers.</translation>
     </message>
     <message>
-        <source>&lt;b&gt;"No Fear..."&lt;/b&gt; (Intermediate)</source>
-        <translation>&lt;b&gt;"Geen angst..."&lt;/b&gt; (Gemiddeld)</translation>
+        <source>&lt;b&gt;&quot;No Fear...&quot;&lt;/b&gt; (Intermediate)</source>
+        <translation>&lt;b&gt;&quot;Geen angst...&quot;&lt;/b&gt; (Gemiddeld)</translation>
     </message>
     <message>
         <source>After a hit the computer tries the neighbouring squares and follows the line of hits until the ship sinks. This is the level at start.</source>
         <translation>Na een treffer probeert de computer de vakjes ernaast en volgt hij de lijn van treffers tot het schip zinkt. Met dit niveau begint het spel.</translation>
     </message>
     <message>
-        <source>&lt;b&gt;"Know Fear..."&lt;/b&gt; (Difficult)</source>
-        <translation>&lt;b&gt;"Ken de angst..."&lt;/b&gt; (Moeilijk)</translation>
+        <source>&lt;b&gt;&quot;Know Fear...&quot;&lt;/b&gt; (Difficult)</source>
+        <translation>&lt;b&gt;&quot;Ken de angst...&quot;&lt;/b&gt; (Moeilijk)</translation>
     </message>
     <message>
         <source>As Intermediate, but the computer searches the board systematically, zone by zone, and then aims at the widest stretches of open water.</source>
         <translation>Als Gemiddeld, maar de computer doorzoekt het bord methodisch, zone na zone, en mikt daarna op de grootste stukken open water.</translation>
     </message>
     <message>
-        <source>&lt;b&gt;"Nowhere near fair..."&lt;/b&gt; (Most Difficult)</source>
-        <translation>&lt;b&gt;"Verre van eerlijk..."&lt;/b&gt; (Zeer moeilijk)</translation>
+        <source>&lt;b&gt;&quot;Nowhere near fair...&quot;&lt;/b&gt; (Most Difficult)</source>
+        <translation>&lt;b&gt;&quot;Verre van eerlijk...&quot;&lt;/b&gt; (Zeer moeilijk)</translation>
     </message>
     <message>
         <source>As Difficult, and every few turns the computer cheats: it fires at a square that it knows holds one of your ships.</source>
@@ -678,8 +722,8 @@
         <translation>Een niveau geldt zodra u erop klikt, en het blijft gekozen voor de volgende spellen tot u het verandert. Sluit u dit venster met de sluitknop, dan blijft de vorige keuze wie eerst schiet, en begint het spel toch.</translation>
     </message>
     <message>
-        <source>&lt;a name="scores"&gt;High scores&lt;/a&gt;</source>
-        <translation>&lt;a name="scores"&gt;Topscores&lt;/a&gt;</translation>
+        <source>&lt;a name=&quot;scores&quot;&gt;High scores&lt;/a&gt;</source>
+        <translation>&lt;a name=&quot;scores&quot;&gt;Topscores&lt;/a&gt;</translation>
     </message>
     <message>
         <source>The game keeps the ten best wins. A score is the number of shots you needed to win, so the &lt;b&gt;fewest shots&lt;/b&gt; stand at the top. When two scores are equal, the more recent one stands first.</source>
@@ -690,7 +734,7 @@
         <translation>Na elk gewonnen spel wordt uw score aan de lijst aangeboden. Komt hij erin, dan zegt het spel &lt;i&gt;U hebt een nieuwe topscore!&lt;/i&gt; en toont het de lijst. Met tien regels duwt een nieuwe regel de laatste eruit; een score slechter dan alle tien komt er niet in.</translation>
     </message>
     <message>
-        <source>You can look at the table at any time with &lt;b&gt;View &amp;gt; High Scores&lt;/b&gt;. Each row shows the place, the score, the player's name and country.</source>
+        <source>You can look at the table at any time with &lt;b&gt;View &amp;gt; High Scores&lt;/b&gt;. Each row shows the place, the score, the player&apos;s name and country.</source>
         <translation>U kunt de lijst altijd bekijken met &lt;b&gt;Beeld &amp;gt; Topscores&lt;/b&gt;. Elke regel toont de plaats, de score, de naam en het land van de speler.</translation>
     </message>
     <message>
@@ -698,12 +742,12 @@
         <translation>Wilt u de hele lijst wissen, druk dan op de knop &lt;b&gt;Wissen&lt;/b&gt; (of Escape) en bevestig. Dit kan niet ongedaan worden gemaakt. &lt;b&gt;OK&lt;/b&gt; sluit het venster.</translation>
     </message>
     <message>
-        <source>&lt;a href="#contents"&gt;Back to the contents&lt;/a&gt;</source>
-        <translation>&lt;a href="#contents"&gt;Terug naar de inhoud&lt;/a&gt;</translation>
+        <source>&lt;a href=&quot;#contents&quot;&gt;Back to the contents&lt;/a&gt;</source>
+        <translation>&lt;a href=&quot;#contents&quot;&gt;Terug naar de inhoud&lt;/a&gt;</translation>
     </message>
     <message>
-        <source>&lt;a name="keys"&gt;Playing from the keyboard&lt;/a&gt;</source>
-        <translation>&lt;a name="keys"&gt;Spelen met het toetsenbord&lt;/a&gt;</translation>
+        <source>&lt;a name=&quot;keys&quot;&gt;Playing from the keyboard&lt;/a&gt;</source>
+        <translation>&lt;a name=&quot;keys&quot;&gt;Spelen met het toetsenbord&lt;/a&gt;</translation>
     </message>
     <message>
         <source>Every move of the game can be made with the keys alone.</source>
@@ -714,7 +758,7 @@
         <translation>&lt;b&gt;Pijltoetsen&lt;/b&gt;</translation>
     </message>
     <message>
-        <source>Show a yellow frame on the enemy grid, then move it one square at a time. It first appears on the top-left square, or on the square you last fired at in this game, and it stops at the grid's edges.</source>
+        <source>Show a yellow frame on the enemy grid, then move it one square at a time. It first appears on the top-left square, or on the square you last fired at in this game, and it stops at the grid&apos;s edges.</source>
         <translation>Tonen een geel kader op het vijandelijke raster en verplaatsen het dan vakje voor vakje. Het verschijnt eerst op het vakje linksboven, of op het vakje waarop u in dit spel het laatst schoot, en het stopt aan de randen van het raster.</translation>
     </message>
     <message>
@@ -730,7 +774,7 @@
         <translation>De muis over het raster bewegen haalt het kader weg; de volgende pijltoets brengt het terug. Tussen spellen bedienen de pijltoetsen en Spatie de knoppen zoals gewoonlijk.</translation>
     </message>
     <message>
-        <source>Hold &lt;b&gt;Alt&lt;/b&gt; and press a menu's underlined letter to open it (&lt;b&gt;Alt+G&lt;/b&gt; Game, &lt;b&gt;Alt+O&lt;/b&gt; Options, &lt;b&gt;Alt+V&lt;/b&gt; View, &lt;b&gt;Alt+T&lt;/b&gt; Technical Notes, &lt;b&gt;Alt+H&lt;/b&gt; Help), then press an item's underlined letter, or choose it with the arrow keys and Enter. &lt;b&gt;Tab&lt;/b&gt; moves between the four buttons.</source>
+        <source>Hold &lt;b&gt;Alt&lt;/b&gt; and press a menu&apos;s underlined letter to open it (&lt;b&gt;Alt+G&lt;/b&gt; Game, &lt;b&gt;Alt+O&lt;/b&gt; Options, &lt;b&gt;Alt+V&lt;/b&gt; View, &lt;b&gt;Alt+T&lt;/b&gt; Technical Notes, &lt;b&gt;Alt+H&lt;/b&gt; Help), then press an item&apos;s underlined letter, or choose it with the arrow keys and Enter. &lt;b&gt;Tab&lt;/b&gt; moves between the four buttons.</source>
         <translation>Houd &lt;b&gt;Alt&lt;/b&gt; ingedrukt en druk op de onderstreepte letter van een menu om het te openen (&lt;b&gt;Alt+S&lt;/b&gt; Spel, &lt;b&gt;Alt+O&lt;/b&gt; Opties, &lt;b&gt;Alt+B&lt;/b&gt; Beeld, &lt;b&gt;Alt+T&lt;/b&gt; Technische gegevens, &lt;b&gt;Alt+H&lt;/b&gt; Help), en daarna op de onderstreepte letter van een item, of kies het met de pijltoetsen en Enter. &lt;b&gt;Tab&lt;/b&gt; gaat langs de vier knoppen.</translation>
     </message>
     <message>
@@ -746,7 +790,7 @@
         <translation>Pakken het vliegdekschip, slagschip, de kruiser, onderzeeër of torpedobootjager op (C, B, R, S, D naar hun Engelse namen). Een schip dat al op het raster ligt, komt omhoog waar het lag; een ander verschijnt waar u het laatst een schip met de toetsen vasthield (eerst het vakje linksboven).</translation>
     </message>
     <message>
-        <source>Move the ship one square, up to the grid's edges.</source>
+        <source>Move the ship one square, up to the grid&apos;s edges.</source>
         <translation>Verplaatsen het schip één vakje, tot aan de randen van het raster.</translation>
     </message>
     <message>
@@ -771,11 +815,11 @@
     </message>
     <message>
         <source>Put the ship you hold back in the list. With no ship held, Escape is &lt;b&gt;Cancel&lt;/b&gt;.</source>
-        <translation>Legt het schip dat u vasthoudt terug in de lijst. Zonder schip is Escape &lt;b&gt;Annuleren&lt;/b&gt;.</translation>
+        <translation>Legt het schip dat u vasthoudt terug in de lijst. Zonder schip is Escape &lt;b&gt;Annuleer&lt;/b&gt;.</translation>
     </message>
     <message>
         <source>&lt;b&gt;Alt+O&lt;/b&gt;, &lt;b&gt;Alt+C&lt;/b&gt; and &lt;b&gt;Alt+H&lt;/b&gt; press OK, Cancel and Help.</source>
-        <translation>&lt;b&gt;Alt+O&lt;/b&gt;, &lt;b&gt;Alt+A&lt;/b&gt; en &lt;b&gt;Alt+H&lt;/b&gt; drukken op OK, Annuleren en Help.</translation>
+        <translation>&lt;b&gt;Alt+O&lt;/b&gt;, &lt;b&gt;Alt+A&lt;/b&gt; en &lt;b&gt;Alt+H&lt;/b&gt; drukken op OK, Annuleer en Help.</translation>
     </message>
     <message>
         <source>Choosing the countries</source>
@@ -790,7 +834,7 @@
         <translation>De andere vensters</translation>
     </message>
     <message>
-        <source>&lt;b&gt;Tab&lt;/b&gt; moves between the controls, and the arrow keys choose a player in the list or a level or sound setting among the round buttons. &lt;b&gt;Enter&lt;/b&gt; presses OK (Yes in the start dialog), &lt;b&gt;Escape&lt;/b&gt; the window's cancel button (No in the start dialog, Scores in the high score window), and &lt;b&gt;Alt&lt;/b&gt; with a button's underlined letter presses that button.</source>
+        <source>&lt;b&gt;Tab&lt;/b&gt; moves between the controls, and the arrow keys choose a player in the list or a level or sound setting among the round buttons. &lt;b&gt;Enter&lt;/b&gt; presses OK (Yes in the start dialog), &lt;b&gt;Escape&lt;/b&gt; the window&apos;s cancel button (No in the start dialog, Scores in the high score window), and &lt;b&gt;Alt&lt;/b&gt; with a button&apos;s underlined letter presses that button.</source>
         <translation>&lt;b&gt;Tab&lt;/b&gt; gaat langs de bedieningselementen, en de pijltoetsen kiezen een speler in de lijst of een niveau of geluidsinstelling bij de ronde knoppen. &lt;b&gt;Enter&lt;/b&gt; drukt op OK (Ja in het startvenster), &lt;b&gt;Escape&lt;/b&gt; op de annuleerknop van het venster (Nee in het startvenster, Wissen in het venster met topscores), en &lt;b&gt;Alt&lt;/b&gt; met de onderstreepte letter van een knop drukt op die knop.</translation>
     </message>
     <message>
@@ -802,8 +846,8 @@
         <translation>Wilt u de vloot laten neerzetten, druk dan op &lt;b&gt;Lukraak&lt;/b&gt; (of &lt;b&gt;Alt+L&lt;/b&gt;): elk schip dat u niet zelf hebt neergezet, ook het schip dat u vasthoudt, wordt op goed geluk op het raster gelegd, elke mogelijke opstelling even waarschijnlijk. Druk nog eens voor een nieuwe opstelling; de schepen die u zelf neerzette blijven waar ze staan. Daarna kunt u elk schip verplaatsen zoals hierboven. Hebt u alle vijf zelf neergezet, dan valt er niets te leggen en piept Lukraak alleen.</translation>
     </message>
     <message>
-        <source>&lt;b&gt;"Fair, but merciless..."&lt;/b&gt; (Expert)</source>
-        <translation>&lt;b&gt;"Eerlijk, maar genadeloos..."&lt;/b&gt; (Expert)</translation>
+        <source>&lt;b&gt;&quot;Fair, but merciless...&quot;&lt;/b&gt; (Expert)</source>
+        <translation>&lt;b&gt;&quot;Eerlijk, maar genadeloos...&quot;&lt;/b&gt; (Expert)</translation>
     </message>
     <message>
         <source>The computer never looks at your board. Before every shot it considers every way your fleet could lie that fits what its shots have shown so far (each miss, each hit, and which ship each sinking shot sank) and fires at the square most likely to hold a ship. The strongest level that plays fair.</source>
@@ -868,28 +912,8 @@
         <translation>Uw vloot</translation>
     </message>
     <message>
-        <source>Your ships and the opponent's shots at them.</source>
+        <source>Your ships and the opponent&apos;s shots at them.</source>
         <translation>Uw schepen en de schoten van de tegenstander erop.</translation>
-    </message>
-    <message>
-        <source>Carrier</source>
-        <translation>Vliegdekschip</translation>
-    </message>
-    <message>
-        <source>Battleship</source>
-        <translation>Slagschip</translation>
-    </message>
-    <message>
-        <source>Cruiser</source>
-        <translation>Kruiser</translation>
-    </message>
-    <message>
-        <source>Submarine</source>
-        <translation>Onderzeeër</translation>
-    </message>
-    <message>
-        <source>Destroyer</source>
-        <translation>Torpedobootjager</translation>
     </message>
     <message>
         <source>open water</source>
@@ -1102,7 +1126,7 @@ maar die map is alleen-lezen.</translation>
         <translation>Uw officier</translation>
     </message>
     <message>
-        <source>The opponent's admiral</source>
+        <source>The opponent&apos;s admiral</source>
         <translation>De admiraal van de tegenstander</translation>
     </message>
     <message>
@@ -1126,24 +1150,24 @@ maar die map is alleen-lezen.</translation>
         <translation>Uw score: %1</translation>
     </message>
     <message>
-        <source>Opponent's sinks: %1</source>
+        <source>Opponent&apos;s sinks: %1</source>
         <translation>Gezonken van de tegenstander: %1</translation>
     </message>
     <message>
-        <source>Opponent's hits: %1</source>
+        <source>Opponent&apos;s hits: %1</source>
         <translation>Raak van de tegenstander: %1</translation>
     </message>
     <message>
-        <source>Opponent's misses: %1</source>
+        <source>Opponent&apos;s misses: %1</source>
         <translation>Mis van de tegenstander: %1</translation>
     </message>
     <message>
-        <source>Opponent's score: %1</source>
+        <source>Opponent&apos;s score: %1</source>
         <translation>Score van de tegenstander: %1</translation>
     </message>
     <message>
-        <source>GAME OVER</source>
-        <translation>GAME OVER</translation>
+        <source>GAME OVER. Your score: %1.</source>
+        <translation>EINDE VAN HET SPEL. Uw score: %1.</translation>
     </message>
 </context>
 <context>
@@ -1212,14 +1236,69 @@ maar die map is alleen-lezen.</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation>&amp;Annuleren</translation>
+        <translation>&amp;Annuleer</translation>
+    </message>
+</context>
+<context>
+    <name>Network</name>
+    <message>
+        <source>Carrier</source>
+        <translation type="unfinished">Vliegdekschip</translation>
+    </message>
+    <message>
+        <source>Battleship</source>
+        <translation type="unfinished">Slagschip</translation>
+    </message>
+    <message>
+        <source>Cruiser</source>
+        <translation type="unfinished">Kruiser</translation>
+    </message>
+    <message>
+        <source>Submarine</source>
+        <translation type="unfinished">Onderzeeër</translation>
+    </message>
+    <message>
+        <source>Destroyer</source>
+        <translation type="unfinished">Torpedobootjager</translation>
+    </message>
+    <message>
+        <source>The %1 lies neither across nor down.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The %1 lies partly off the board.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The %1 and the %2 share the cell %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 said the shot at %2 hit a ship, but it fell into open water.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 said the shot at %2 missed, but it hit their %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 said the shot at %2 sank their %3, but it only hit their %4.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 said the shot at %2 only hit a ship, but it sank their %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 said the shot at %2 sank their %3, but it sank their %4.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>Options</name>
     <message>
-        <source>brinefall-sea: %1 must be 1, 2 or 3, not '%2'</source>
-        <translation>brinefall-sea: %1 moet 1, 2 of 3 zijn, niet '%2'</translation>
+        <source>brinefall-sea: %1 must be 1, 2 or 3, not &apos;%2&apos;</source>
+        <translation>brinefall-sea: %1 moet 1, 2 of 3 zijn, niet &apos;%2&apos;</translation>
     </message>
     <message>
         <source>brinefall-sea: --scale needs a value: 1, 2 or 3</source>
@@ -1239,8 +1318,8 @@ A naval battle against the computer.
 
   --scale N  show the window N times as large (N = 1, 2 or 3), with pictures
              drawn for that size; also read from BRINEFALL_SCALE. Without it
-             the game follows the desktop's scale factor. On Wayland the
-             compositor's own scale factor stays, and N multiplies it.
+             the game follows the desktop&apos;s scale factor. On Wayland the
+             compositor&apos;s own scale factor stays, and N multiplies it.
   --help     show this help and exit
 </source>
         <translation>Gebruik: brinefall-sea [--scale N]
@@ -1257,7 +1336,7 @@ Een zeeslag tegen de computer.
 <context>
     <name>PlayArea</name>
     <message>
-        <source>Your opponent's ships are in green.</source>
+        <source>Your opponent&apos;s ships are in green.</source>
         <translation>De schepen van uw tegenstander zijn groen.</translation>
     </message>
 </context>
@@ -1293,7 +1372,7 @@ Een zeeslag tegen de computer.
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation>&amp;Annuleren</translation>
+        <translation>&amp;Annuleer</translation>
     </message>
     <message>
         <source>New Player</source>
@@ -1742,6 +1821,53 @@ Een zeeslag tegen de computer.
     </message>
 </context>
 <context>
+    <name>ShotWords</name>
+    <message>
+        <source>Carrier</source>
+        <translation>Vliegdekschip</translation>
+    </message>
+    <message>
+        <source>Battleship</source>
+        <translation>Slagschip</translation>
+    </message>
+    <message>
+        <source>Cruiser</source>
+        <translation>Kruiser</translation>
+    </message>
+    <message>
+        <source>Submarine</source>
+        <translation>Onderzeeër</translation>
+    </message>
+    <message>
+        <source>Destroyer</source>
+        <translation>Torpedobootjager</translation>
+    </message>
+    <message>
+        <source>Miss.</source>
+        <translation>Mis.</translation>
+    </message>
+    <message>
+        <source>Hit!</source>
+        <translation>Raak!</translation>
+    </message>
+    <message>
+        <source>Sunk: the enemy&apos;s %1!</source>
+        <translation>Gezonken: %1 van de vijand!</translation>
+    </message>
+    <message>
+        <source>%1 fires at %2: miss.</source>
+        <translation>%1 vuurt op %2: mis.</translation>
+    </message>
+    <message>
+        <source>%1 fires at %2: your %3 is hit.</source>
+        <translation>%1 vuurt op %2: je %3 is geraakt.</translation>
+    </message>
+    <message>
+        <source>%1 fires at %2: your %3 is sunk.</source>
+        <translation>%1 vuurt op %2: je %3 is gezonken.</translation>
+    </message>
+</context>
+<context>
     <name>SoundDialog</name>
     <message>
         <source>Sounds</source>
@@ -1783,7 +1909,7 @@ Een zeeslag tegen de computer.
         <translation>Doelraster</translation>
     </message>
     <message>
-        <source>Your shots at the opponent's fleet. The arrow keys aim, Enter fires.</source>
+        <source>Your shots at the opponent&apos;s fleet. The arrow keys aim, Enter fires.</source>
         <translation>Uw schoten op de vloot van de tegenstander. De pijltoetsen richten, Enter vuurt.</translation>
     </message>
     <message>

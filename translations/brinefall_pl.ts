@@ -43,7 +43,7 @@
         <translation>Brinefall Sea...</translation>
     </message>
     <message>
-        <source>It's %1's turn.</source>
+        <source>It&apos;s %1&apos;s turn.</source>
         <translation>Kolej: %1.</translation>
     </message>
     <message>
@@ -55,11 +55,11 @@
         <translation>Pudło.</translation>
     </message>
     <message>
-        <source>It's a hit!</source>
+        <source>It&apos;s a hit!</source>
         <translation>Trafiony!</translation>
     </message>
     <message>
-        <source>You've sunk a ship!</source>
+        <source>You&apos;ve sunk a ship!</source>
         <translation>Okręt zatopiony!</translation>
     </message>
     <message>
@@ -81,6 +81,46 @@
     <message>
         <source>You die a pitiful death.</source>
         <translation>Giniesz marnie.</translation>
+    </message>
+    <message>
+        <source>The enemy&apos;s Carrier is sunk.</source>
+        <translation>Wrogi lotniskowiec zatopiony.</translation>
+    </message>
+    <message>
+        <source>The enemy&apos;s BattleShip is sunk.</source>
+        <translation>Wrogi pancernik zatopiony.</translation>
+    </message>
+    <message>
+        <source>The enemy&apos;s Cruiser is sunk.</source>
+        <translation>Wrogi krążownik zatopiony.</translation>
+    </message>
+    <message>
+        <source>The enemy&apos;s Submarine is sunk.</source>
+        <translation>Wrogi okręt podwodny zatopiony.</translation>
+    </message>
+    <message>
+        <source>The enemy&apos;s Destroyer is sunk.</source>
+        <translation>Wrogi niszczyciel zatopiony.</translation>
+    </message>
+    <message>
+        <source>Your Carrier is sunk.</source>
+        <translation>Twój lotniskowiec zatopiony.</translation>
+    </message>
+    <message>
+        <source>Your BattleShip is sunk.</source>
+        <translation>Twój pancernik zatopiony.</translation>
+    </message>
+    <message>
+        <source>Your Cruiser is sunk.</source>
+        <translation>Twój krążownik zatopiony.</translation>
+    </message>
+    <message>
+        <source>Your Submarine is sunk.</source>
+        <translation>Twój okręt podwodny zatopiony.</translation>
+    </message>
+    <message>
+        <source>Your Destroyer is sunk.</source>
+        <translation>Twój niszczyciel zatopiony.</translation>
     </message>
 </context>
 <context>
@@ -142,7 +182,7 @@
     <name>Desktop</name>
     <message>
         <source>Brinefall Sea</source>
-        <extracomment>The game's name, in the desktop's menus and software centres.</extracomment>
+        <extracomment>The game&apos;s name, in the desktop&apos;s menus and software centres.</extracomment>
         <translation>Brinefall Sea</translation>
     </message>
     <message>
@@ -150,12 +190,12 @@
         <translation>Gra w bitwę morską</translation>
     </message>
     <message>
-        <source>Sink the computer's fleet before it sinks yours</source>
+        <source>Sink the computer&apos;s fleet before it sinks yours</source>
         <translation>Zatop flotę komputera, zanim on zatopi twoją</translation>
     </message>
     <message>
         <source>naval;sea;ships;fleet;battle;strategy;</source>
-        <extracomment>Words the desktop's search finds the game by, each followed by a semicolon.</extracomment>
+        <extracomment>Words the desktop&apos;s search finds the game by, each followed by a semicolon.</extracomment>
         <translation>statki;okręty;morze;flota;bitwa;strategia;bitwa morska;</translation>
     </message>
     <message>
@@ -193,23 +233,27 @@
         <source>&amp;OK</source>
         <translation>&amp;OK</translation>
     </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Anuluj</translation>
+    </message>
 </context>
 <context>
     <name>DifficultyDlg</name>
     <message>
-        <source>   "Blessed are the meek..."   (Easy)</source>
+        <source>   &quot;Blessed are the meek...&quot;   (Easy)</source>
         <translation>   „Błogosławieni cisi...”   (Łatwy)</translation>
     </message>
     <message>
-        <source>   "No Fear..."  (Intermediate)</source>
+        <source>   &quot;No Fear...&quot;  (Intermediate)</source>
         <translation>   „Bez strachu...”  (Średni)</translation>
     </message>
     <message>
-        <source>   "Know Fear..."  (Difficult)</source>
+        <source>   &quot;Know Fear...&quot;  (Difficult)</source>
         <translation>   „Poznaj strach...”  (Trudny)</translation>
     </message>
     <message>
-        <source>   "Nowhere near fair..."  (Most Difficult)</source>
+        <source>   &quot;Nowhere near fair...&quot;  (Most Difficult)</source>
         <translation>   „Daleko od uczciwości...”  (Najtrudniejszy)</translation>
     </message>
     <message>
@@ -237,7 +281,7 @@
         <translation>Pomo&amp;c</translation>
     </message>
     <message>
-        <source>   "Fair, but merciless..."  (Expert)</source>
+        <source>   &quot;Fair, but merciless...&quot;  (Expert)</source>
         <translation>   „Uczciwie, lecz bez litości...”  (Mistrz)</translation>
     </message>
 </context>
@@ -311,7 +355,7 @@
         <translation>USA</translation>
     </message>
     <message>
-        <source>Choose your opponent's country.</source>
+        <source>Choose your opponent&apos;s country.</source>
         <translation>Wybierz kraj przeciwnika.</translation>
     </message>
     <message>
@@ -330,40 +374,40 @@
         <translation>Pomoc Brinefall Sea</translation>
     </message>
     <message>
-        <source>&lt;a name="contents"&gt;Brinefall Sea Help&lt;/a&gt;</source>
-        <translation>&lt;a name="contents"&gt;Pomoc Brinefall Sea&lt;/a&gt;</translation>
+        <source>&lt;a name=&quot;contents&quot;&gt;Brinefall Sea Help&lt;/a&gt;</source>
+        <translation>&lt;a name=&quot;contents&quot;&gt;Pomoc Brinefall Sea&lt;/a&gt;</translation>
     </message>
     <message>
         <source>Brinefall Sea is a naval battle for one player. You and the computer each hide a fleet of five ships on a board of 10 by 10 squares and take turns firing one shot at a time. The first side to sink the whole enemy fleet wins. There Is No Substitute.</source>
         <translation>Brinefall Sea to bitwa morska dla jednego gracza. Ty i komputer ukrywacie po flocie pięciu okrętów na planszy 10 na 10 pól i strzelacie na zmianę, po jednym strzale. Wygrywa ten, kto pierwszy zatopi całą flotę wroga. Nic go nie zastąpi.</translation>
     </message>
     <message>
-        <source>&lt;a href="#main"&gt;The main window and how to play&lt;/a&gt;</source>
-        <translation>&lt;a href="#main"&gt;Główne okno i zasady gry&lt;/a&gt;</translation>
+        <source>&lt;a href=&quot;#main&quot;&gt;The main window and how to play&lt;/a&gt;</source>
+        <translation>&lt;a href=&quot;#main&quot;&gt;Główne okno i zasady gry&lt;/a&gt;</translation>
     </message>
     <message>
-        <source>&lt;a href="#players"&gt;Choosing and managing players&lt;/a&gt;</source>
-        <translation>&lt;a href="#players"&gt;Wybór graczy i zarządzanie nimi&lt;/a&gt;</translation>
+        <source>&lt;a href=&quot;#players&quot;&gt;Choosing and managing players&lt;/a&gt;</source>
+        <translation>&lt;a href=&quot;#players&quot;&gt;Wybór graczy i zarządzanie nimi&lt;/a&gt;</translation>
     </message>
     <message>
-        <source>&lt;a href="#placement"&gt;Placing your ships&lt;/a&gt;</source>
-        <translation>&lt;a href="#placement"&gt;Rozmieszczanie okrętów&lt;/a&gt;</translation>
+        <source>&lt;a href=&quot;#placement&quot;&gt;Placing your ships&lt;/a&gt;</source>
+        <translation>&lt;a href=&quot;#placement&quot;&gt;Rozmieszczanie okrętów&lt;/a&gt;</translation>
     </message>
     <message>
-        <source>&lt;a href="#start"&gt;The difficulty levels and the first shot&lt;/a&gt;</source>
-        <translation>&lt;a href="#start"&gt;Poziomy trudności i pierwszy strzał&lt;/a&gt;</translation>
+        <source>&lt;a href=&quot;#start&quot;&gt;The difficulty levels and the first shot&lt;/a&gt;</source>
+        <translation>&lt;a href=&quot;#start&quot;&gt;Poziomy trudności i pierwszy strzał&lt;/a&gt;</translation>
     </message>
     <message>
-        <source>&lt;a href="#scores"&gt;High scores&lt;/a&gt;</source>
-        <translation>&lt;a href="#scores"&gt;Najlepsze wyniki&lt;/a&gt;</translation>
+        <source>&lt;a href=&quot;#scores&quot;&gt;High scores&lt;/a&gt;</source>
+        <translation>&lt;a href=&quot;#scores&quot;&gt;Najlepsze wyniki&lt;/a&gt;</translation>
     </message>
     <message>
-        <source>&lt;a href="#keys"&gt;Playing from the keyboard&lt;/a&gt;</source>
-        <translation>&lt;a href="#keys"&gt;Gra z klawiatury&lt;/a&gt;</translation>
+        <source>&lt;a href=&quot;#keys&quot;&gt;Playing from the keyboard&lt;/a&gt;</source>
+        <translation>&lt;a href=&quot;#keys&quot;&gt;Gra z klawiatury&lt;/a&gt;</translation>
     </message>
     <message>
-        <source>&lt;a name="main"&gt;The main window and how to play&lt;/a&gt;</source>
-        <translation>&lt;a name="main"&gt;Główne okno i zasady gry&lt;/a&gt;</translation>
+        <source>&lt;a name=&quot;main&quot;&gt;The main window and how to play&lt;/a&gt;</source>
+        <translation>&lt;a name=&quot;main&quot;&gt;Główne okno i zasady gry&lt;/a&gt;</translation>
     </message>
     <message>
         <source>To start, choose &lt;b&gt;Game &amp;gt; New&lt;/b&gt; or press the &lt;b&gt;New Game&lt;/b&gt; button (the first of the four buttons at the bottom). The game then takes you through a few steps: choosing a player (once each time the program starts), choosing the countries, placing your ships and choosing the level. When your fleet is complete a bugle sounds, the two boards are drawn and the battle begins.</source>
@@ -374,7 +418,7 @@
         <translation>Plansze</translation>
     </message>
     <message>
-        <source>The flat grid at the top is the enemy's water: this is where you fire. Your own fleet lies on the board drawn in perspective below it, so you can watch the computer's shots land. Your name, country and flag stand on the left, your opponent's on the right.</source>
+        <source>The flat grid at the top is the enemy&apos;s water: this is where you fire. Your own fleet lies on the board drawn in perspective below it, so you can watch the computer&apos;s shots land. Your name, country and flag stand on the left, your opponent&apos;s on the right.</source>
         <translation>Płaska siatka u góry to wody wroga: tu strzelasz. Twoja flota stoi na planszy narysowanej w perspektywie poniżej, więc widzisz, gdzie spadają strzały komputera. Twoje imię, kraj i bandera są po lewej, przeciwnika po prawej.</translation>
     </message>
     <message>
@@ -386,7 +430,7 @@
         <translation>Gdy masz ruch, pole komunikatów mówi &lt;i&gt;Wybierz cel.&lt;/i&gt;, a wskaźnik myszy zmienia się nad siatką wroga w celownik. Kliknij pole, aby w nie strzelić. Na siatce wroga pudło oznaczają niebieskie kręgi, plusk twojego pocisku widziany z góry, a trafienie czerwono-żółty wybuch. W pole, w które już strzelałeś, nie da się strzelić ponownie: gra piszczy i nadal masz ruch. Dopóki wskaźnik jest strzałką lub klepsydrą, nie masz ruchu i kliknięcia na siatce nic nie robią.</translation>
     </message>
     <message>
-        <source>Turns alternate strictly: a hit does not earn another shot. The computer fires at your board after each of your shots, and the message box tells you what happened. On your own board a white splash on the water marks the computer's miss, and fire and smoke its hit. When a ship of yours is sunk it bursts apart and only dark, burning wreckage stays where it lay.</source>
+        <source>Turns alternate strictly: a hit does not earn another shot. The computer fires at your board after each of your shots, and the message box tells you what happened. On your own board a white splash on the water marks the computer&apos;s miss, and fire and smoke its hit. When a ship of yours is sunk it bursts apart and only dark, burning wreckage stays where it lay.</source>
         <translation>Ruchy następują ściśle na zmianę: trafienie nie daje dodatkowego strzału. Komputer strzela w twoją planszę po każdym twoim strzale, a pole komunikatów mówi, co się stało. Na twojej planszy biały plusk na wodzie oznacza pudło komputera, a ogień i dym jego trafienie. Gdy twój okręt zostaje zatopiony, rozpada się na kawałki i tam, gdzie stał, zostaje tylko ciemny, płonący wrak.</translation>
     </message>
     <message>
@@ -414,8 +458,8 @@
         <translation>Koniec gry</translation>
     </message>
     <message>
-        <source>When one fleet is sunk, the loser's character screams and explodes and GAME OVER appears. If you lost (with sound on), the enemy ships you did not find are shown in green. If you won in fewer than 40 shots you are promoted by one rank (see &lt;a href="#players"&gt;players&lt;/a&gt;), and a good score enters the &lt;a href="#scores"&gt;high score table&lt;/a&gt;. &lt;b&gt;New Game&lt;/b&gt; then starts the next game against the same opponent: you go straight to placing your ships.</source>
-        <translation>Gdy jedna flota pójdzie na dno, postać przegranego krzyczy i wybucha, a na ekranie pojawia się GAME OVER. Jeśli przegrałeś (z włączonym dźwiękiem), nieodnalezione okręty wroga są pokazane na zielono. Jeśli wygrasz w mniej niż 40 strzałach, awansujesz o jeden stopień (zobacz &lt;a href="#players"&gt;graczy&lt;/a&gt;), a dobry wynik trafia do &lt;a href="#scores"&gt;tabeli najlepszych wyników&lt;/a&gt;. &lt;b&gt;Nowa gra&lt;/b&gt; zaczyna potem kolejną grę z tym samym przeciwnikiem: od razu przechodzisz do rozmieszczania okrętów.</translation>
+        <source>When one fleet is sunk, the loser&apos;s character screams and explodes and GAME OVER appears. If you lost (with sound on), the enemy ships you did not find are shown in green. If you won in fewer than 40 shots you are promoted by one rank (see &lt;a href=&quot;#players&quot;&gt;players&lt;/a&gt;), and a good score enters the &lt;a href=&quot;#scores&quot;&gt;high score table&lt;/a&gt;. &lt;b&gt;New Game&lt;/b&gt; then starts the next game against the same opponent: you go straight to placing your ships.</source>
+        <translation>Gdy jedna flota pójdzie na dno, postać przegranego krzyczy i wybucha, a na ekranie pojawia się GAME OVER. Jeśli przegrałeś (z włączonym dźwiękiem), nieodnalezione okręty wroga są pokazane na zielono. Jeśli wygrasz w mniej niż 40 strzałach, awansujesz o jeden stopień (zobacz &lt;a href=&quot;#players&quot;&gt;graczy&lt;/a&gt;), a dobry wynik trafia do &lt;a href=&quot;#scores&quot;&gt;tabeli najlepszych wyników&lt;/a&gt;. &lt;b&gt;Nowa gra&lt;/b&gt; zaczyna potem kolejną grę z tym samym przeciwnikiem: od razu przechodzisz do rozmieszczania okrętów.</translation>
     </message>
     <message>
         <source>Menus and buttons</source>
@@ -458,7 +502,7 @@
         <translation>&lt;b&gt;Opcje &amp;gt; Animacje&lt;/b&gt;</translation>
     </message>
     <message>
-        <source>Switches the characters' reactions on (checked) or off.</source>
+        <source>Switches the characters&apos; reactions on (checked) or off.</source>
         <translation>Włącza (zaznaczone) lub wyłącza reakcje postaci.</translation>
     </message>
     <message>
@@ -474,15 +518,15 @@
         <translation>&lt;b&gt;Widok &amp;gt; Najlepsze wyniki&lt;/b&gt;</translation>
     </message>
     <message>
-        <source>Shows the &lt;a href="#scores"&gt;high score table&lt;/a&gt;.</source>
-        <translation>Pokazuje &lt;a href="#scores"&gt;tabelę najlepszych wyników&lt;/a&gt;.</translation>
+        <source>Shows the &lt;a href=&quot;#scores&quot;&gt;high score table&lt;/a&gt;.</source>
+        <translation>Pokazuje &lt;a href=&quot;#scores&quot;&gt;tabelę najlepszych wyników&lt;/a&gt;.</translation>
     </message>
     <message>
         <source>&lt;b&gt;Technical Notes&lt;/b&gt;</source>
         <translation>&lt;b&gt;Dane techniczne&lt;/b&gt;</translation>
     </message>
     <message>
-        <source>One page per ship kind: a film of the ship, its specifications, your flag, and a DAMAGE gauge that shows how badly your ship of that kind has been hit in this game. With sound on the gauge counts up with a beep per step and the film plays first; then the lines of the ship's particulars light up one after another until you press OK. With sound off the page shows a still picture of the ship and the lines light up at once.</source>
+        <source>One page per ship kind: a film of the ship, its specifications, your flag, and a DAMAGE gauge that shows how badly your ship of that kind has been hit in this game. With sound on the gauge counts up with a beep per step and the film plays first; then the lines of the ship&apos;s particulars light up one after another until you press OK. With sound off the page shows a still picture of the ship and the lines light up at once.</source>
         <translation>Jedna strona na każdy typ okrętu: film z okrętem, jego dane, twoja bandera i wskaźnik SZKODY, który pokazuje, jak mocno twój okręt tego typu oberwał w tej grze. Z dźwiękiem wskaźnik rośnie z piknięciem na każdy krok i najpierw leci film; potem wiersze danych okrętu zapalają się jeden po drugim, aż naciśniesz OK. Bez dźwięku strona pokazuje nieruchomy obraz okrętu, a wiersze zapalają się od razu.</translation>
     </message>
     <message>
@@ -506,8 +550,8 @@
         <translation>Ustawienia takie jak dźwięk, animacje i poziom nie są zapisywane: każde uruchomienie zaczyna się z dźwiękiem, standardowymi dźwiękami, animacjami i poziomem Średnim.</translation>
     </message>
     <message>
-        <source>&lt;a name="players"&gt;Choosing and managing players&lt;/a&gt;</source>
-        <translation>&lt;a name="players"&gt;Wybór graczy i zarządzanie nimi&lt;/a&gt;</translation>
+        <source>&lt;a name=&quot;players&quot;&gt;Choosing and managing players&lt;/a&gt;</source>
+        <translation>&lt;a name=&quot;players&quot;&gt;Wybór graczy i zarządzanie nimi&lt;/a&gt;</translation>
     </message>
     <message>
         <source>The game remembers its players from one run to the next: for each one a name, the country that the player defends and a naval rank. The &lt;b&gt;Players&lt;/b&gt; dialog opens when you start the first game of a run, or when you choose &lt;b&gt;Game &amp;gt; New Player...&lt;/b&gt;.</source>
@@ -518,7 +562,7 @@
         <translation>Wybór gracza</translation>
     </message>
     <message>
-        <source>The list shows every player with name, rank and country. Select a player and press &lt;b&gt;OK&lt;/b&gt;, or double-click the row. Then pick your opponent's country on the world map.</source>
+        <source>The list shows every player with name, rank and country. Select a player and press &lt;b&gt;OK&lt;/b&gt;, or double-click the row. Then pick your opponent&apos;s country on the world map.</source>
         <translation>Lista pokazuje każdego gracza z imieniem, stopniem i krajem. Zaznacz gracza i naciśnij &lt;b&gt;OK&lt;/b&gt; albo kliknij dwukrotnie wiersz. Potem wybierz na mapie świata kraj przeciwnika.</translation>
     </message>
     <message>
@@ -530,11 +574,11 @@
         <translation>Nowy gracz</translation>
     </message>
     <message>
-        <source>Select &lt;b&gt;New Player&lt;/b&gt; (the first row) and press &lt;b&gt;OK&lt;/b&gt;. Type your name (1 to 20 characters) and press &lt;b&gt;OK&lt;/b&gt; or Enter. On the world map, first click the country you want to defend, then the country of your opponent. The two countries must differ. Each country has its own enemy commander, whose name you will meet in the battle messages. You then go on to &lt;a href="#placement"&gt;place your ships&lt;/a&gt;. A new player starts as a Cadet.</source>
-        <translation>Zaznacz &lt;b&gt;Nowy gracz&lt;/b&gt; (pierwszy wiersz) i naciśnij &lt;b&gt;OK&lt;/b&gt;. Wpisz swoje imię (od 1 do 20 znaków) i naciśnij &lt;b&gt;OK&lt;/b&gt; lub Enter. Na mapie świata kliknij najpierw kraj, którego chcesz bronić, potem kraj przeciwnika. Kraje muszą się różnić. Każdy kraj ma własnego dowódcę wroga, którego nazwisko zobaczysz w komunikatach bitwy. Potem przechodzisz do &lt;a href="#placement"&gt;rozmieszczania okrętów&lt;/a&gt;. Nowy gracz zaczyna jako Kadet.</translation>
+        <source>Select &lt;b&gt;New Player&lt;/b&gt; (the first row) and press &lt;b&gt;OK&lt;/b&gt;. Type your name (1 to 20 characters) and press &lt;b&gt;OK&lt;/b&gt; or Enter. On the world map, first click the country you want to defend, then the country of your opponent. The two countries must differ. Each country has its own enemy commander, whose name you will meet in the battle messages. You then go on to &lt;a href=&quot;#placement&quot;&gt;place your ships&lt;/a&gt;. A new player starts as a Cadet.</source>
+        <translation>Zaznacz &lt;b&gt;Nowy gracz&lt;/b&gt; (pierwszy wiersz) i naciśnij &lt;b&gt;OK&lt;/b&gt;. Wpisz swoje imię (od 1 do 20 znaków) i naciśnij &lt;b&gt;OK&lt;/b&gt; lub Enter. Na mapie świata kliknij najpierw kraj, którego chcesz bronić, potem kraj przeciwnika. Kraje muszą się różnić. Każdy kraj ma własnego dowódcę wroga, którego nazwisko zobaczysz w komunikatach bitwy. Potem przechodzisz do &lt;a href=&quot;#placement&quot;&gt;rozmieszczania okrętów&lt;/a&gt;. Nowy gracz zaczyna jako Kadet.</translation>
     </message>
     <message>
-        <source>The new player is saved as soon as you click the country you defend. If you then close the map without choosing an opponent, the player stays in the list, and the next &lt;b&gt;New Game&lt;/b&gt; asks only for the opponent's country.</source>
+        <source>The new player is saved as soon as you click the country you defend. If you then close the map without choosing an opponent, the player stays in the list, and the next &lt;b&gt;New Game&lt;/b&gt; asks only for the opponent&apos;s country.</source>
         <translation>Nowy gracz zostaje zapisany, gdy tylko klikniesz kraj, którego bronisz. Jeśli potem zamkniesz mapę bez wyboru przeciwnika, gracz zostaje na liście, a następna &lt;b&gt;Nowa gra&lt;/b&gt; pyta już tylko o kraj przeciwnika.</translation>
     </message>
     <message>
@@ -554,8 +598,8 @@
         <translation>Jest siedem stopni, od najniższego: Kadet, Bosman, Podporucznik, Porucznik, Komandor podporucznik, Komandor i Admirał. Każda gra wygrana w mniej niż 40 strzałach daje awans o jeden stopień, a nowy stopień zostaje od razu zapisany. Admirał nie ma już dokąd awansować.</translation>
     </message>
     <message>
-        <source>&lt;a name="placement"&gt;Placing your ships&lt;/a&gt;</source>
-        <translation>&lt;a name="placement"&gt;Rozmieszczanie okrętów&lt;/a&gt;</translation>
+        <source>&lt;a name=&quot;placement&quot;&gt;Placing your ships&lt;/a&gt;</source>
+        <translation>&lt;a name=&quot;placement&quot;&gt;Rozmieszczanie okrętów&lt;/a&gt;</translation>
     </message>
     <message>
         <source>Before every game you place your five ships on an empty grid:</source>
@@ -614,7 +658,7 @@
         <translation>Naciśnij &lt;b&gt;prawy&lt;/b&gt; przycisk myszy, aby obrócić okręt z poziomu do pionu i z powrotem.</translation>
     </message>
     <message>
-        <source>Click on the grid to drop it. The ship's top-left corner snaps to the grid corner nearest the pointer. A ship that would stick out of the grid or lie over another ship is refused with a beep and stays on the mouse: move it and click again.</source>
+        <source>Click on the grid to drop it. The ship&apos;s top-left corner snaps to the grid corner nearest the pointer. A ship that would stick out of the grid or lie over another ship is refused with a beep and stays on the mouse: move it and click again.</source>
         <translation>Kliknij siatkę, aby go postawić. Lewy górny róg okrętu przyciąga się do najbliższego wskaźnikowi rogu siatki. Okręt, który wystawałby poza siatkę lub leżał na innym okręcie, zostaje odrzucony z piknięciem i zostaje przy myszy: przesuń go i kliknij ponownie.</translation>
     </message>
     <message>
@@ -626,19 +670,19 @@
         <translation>Gdy wszystkie pięć okrętów stoi, naciśnij &lt;b&gt;OK&lt;/b&gt;. Jeśli któregoś brakuje, gra ostrzega: &lt;b&gt;OK&lt;/b&gt; w ostrzeżeniu wychodzi bez gry, &lt;b&gt;Anuluj&lt;/b&gt; pozwala dalej rozmieszczać. &lt;b&gt;Anuluj&lt;/b&gt; w oknie rozmieszczania porzuca grę.</translation>
     </message>
     <message>
-        <source>Next comes the choice of the &lt;a href="#start"&gt;level and the first shot&lt;/a&gt;.</source>
-        <translation>Potem następuje wybór &lt;a href="#start"&gt;poziomu i pierwszego strzału&lt;/a&gt;.</translation>
+        <source>Next comes the choice of the &lt;a href=&quot;#start&quot;&gt;level and the first shot&lt;/a&gt;.</source>
+        <translation>Potem następuje wybór &lt;a href=&quot;#start&quot;&gt;poziomu i pierwszego strzału&lt;/a&gt;.</translation>
     </message>
     <message>
-        <source>&lt;a name="start"&gt;The difficulty levels and the first shot&lt;/a&gt;</source>
-        <translation>&lt;a name="start"&gt;Poziomy trudności i pierwszy strzał&lt;/a&gt;</translation>
+        <source>&lt;a name=&quot;start&quot;&gt;The difficulty levels and the first shot&lt;/a&gt;</source>
+        <translation>&lt;a name=&quot;start&quot;&gt;Poziomy trudności i pierwszy strzał&lt;/a&gt;</translation>
     </message>
     <message>
         <source>Just before the battle the game asks how hard the computer should play:</source>
         <translation>Tuż przed bitwą gra pyta, jak mocno ma grać komputer:</translation>
     </message>
     <message>
-        <source>&lt;b&gt;"Blessed are the meek..."&lt;/b&gt; (Easy)</source>
+        <source>&lt;b&gt;&quot;Blessed are the meek...&quot;&lt;/b&gt; (Easy)</source>
         <translation>&lt;b&gt;„Błogosławieni cisi...”&lt;/b&gt; (Łatwy)</translation>
     </message>
     <message>
@@ -646,7 +690,7 @@
         <translation>Komputer strzela w losowe pola i nie dobija trafionych okrętów.</translation>
     </message>
     <message>
-        <source>&lt;b&gt;"No Fear..."&lt;/b&gt; (Intermediate)</source>
+        <source>&lt;b&gt;&quot;No Fear...&quot;&lt;/b&gt; (Intermediate)</source>
         <translation>&lt;b&gt;„Bez strachu...”&lt;/b&gt; (Średni)</translation>
     </message>
     <message>
@@ -654,7 +698,7 @@
         <translation>Po trafieniu komputer próbuje sąsiednich pól i idzie wzdłuż linii trafień, aż okręt zatonie. To poziom na start.</translation>
     </message>
     <message>
-        <source>&lt;b&gt;"Know Fear..."&lt;/b&gt; (Difficult)</source>
+        <source>&lt;b&gt;&quot;Know Fear...&quot;&lt;/b&gt; (Difficult)</source>
         <translation>&lt;b&gt;„Poznaj strach...”&lt;/b&gt; (Trudny)</translation>
     </message>
     <message>
@@ -662,7 +706,7 @@
         <translation>Jak Średni, ale komputer przeszukuje planszę metodycznie, strefa po strefie, a potem celuje w największe połacie wolnej wody.</translation>
     </message>
     <message>
-        <source>&lt;b&gt;"Nowhere near fair..."&lt;/b&gt; (Most Difficult)</source>
+        <source>&lt;b&gt;&quot;Nowhere near fair...&quot;&lt;/b&gt; (Most Difficult)</source>
         <translation>&lt;b&gt;„Daleko od uczciwości...”&lt;/b&gt; (Najtrudniejszy)</translation>
     </message>
     <message>
@@ -678,8 +722,8 @@
         <translation>Poziom działa, gdy tylko go klikniesz, i zostaje wybrany w kolejnych grach, dopóki go nie zmienisz. Zamknięcie tego okna przyciskiem zamykania zachowuje poprzedni wybór, kto strzela pierwszy, a gra i tak się zaczyna.</translation>
     </message>
     <message>
-        <source>&lt;a name="scores"&gt;High scores&lt;/a&gt;</source>
-        <translation>&lt;a name="scores"&gt;Najlepsze wyniki&lt;/a&gt;</translation>
+        <source>&lt;a name=&quot;scores&quot;&gt;High scores&lt;/a&gt;</source>
+        <translation>&lt;a name=&quot;scores&quot;&gt;Najlepsze wyniki&lt;/a&gt;</translation>
     </message>
     <message>
         <source>The game keeps the ten best wins. A score is the number of shots you needed to win, so the &lt;b&gt;fewest shots&lt;/b&gt; stand at the top. When two scores are equal, the more recent one stands first.</source>
@@ -690,7 +734,7 @@
         <translation>Po każdej wygranej grze twój wynik trafia do tabeli. Jeśli się zmieści, gra mówi &lt;i&gt;Nowy rekord!&lt;/i&gt; i pokazuje tabelę. Przy dziesięciu wpisach nowy wypycha ostatni; wynik gorszy od wszystkich dziesięciu się nie mieści.</translation>
     </message>
     <message>
-        <source>You can look at the table at any time with &lt;b&gt;View &amp;gt; High Scores&lt;/b&gt;. Each row shows the place, the score, the player's name and country.</source>
+        <source>You can look at the table at any time with &lt;b&gt;View &amp;gt; High Scores&lt;/b&gt;. Each row shows the place, the score, the player&apos;s name and country.</source>
         <translation>Tabelę możesz obejrzeć w każdej chwili przez &lt;b&gt;Widok &amp;gt; Najlepsze wyniki&lt;/b&gt;. Każdy wiersz pokazuje miejsce, wynik, imię i kraj gracza.</translation>
     </message>
     <message>
@@ -698,12 +742,12 @@
         <translation>Aby wymazać całą tabelę, naciśnij przycisk &lt;b&gt;Wyniki&lt;/b&gt; (lub Escape) i potwierdź. Tego nie da się cofnąć. &lt;b&gt;OK&lt;/b&gt; zamyka okno.</translation>
     </message>
     <message>
-        <source>&lt;a href="#contents"&gt;Back to the contents&lt;/a&gt;</source>
-        <translation>&lt;a href="#contents"&gt;Powrót do spisu treści&lt;/a&gt;</translation>
+        <source>&lt;a href=&quot;#contents&quot;&gt;Back to the contents&lt;/a&gt;</source>
+        <translation>&lt;a href=&quot;#contents&quot;&gt;Powrót do spisu treści&lt;/a&gt;</translation>
     </message>
     <message>
-        <source>&lt;a name="keys"&gt;Playing from the keyboard&lt;/a&gt;</source>
-        <translation>&lt;a name="keys"&gt;Gra z klawiatury&lt;/a&gt;</translation>
+        <source>&lt;a name=&quot;keys&quot;&gt;Playing from the keyboard&lt;/a&gt;</source>
+        <translation>&lt;a name=&quot;keys&quot;&gt;Gra z klawiatury&lt;/a&gt;</translation>
     </message>
     <message>
         <source>Every move of the game can be made with the keys alone.</source>
@@ -714,7 +758,7 @@
         <translation>&lt;b&gt;Strzałki&lt;/b&gt;</translation>
     </message>
     <message>
-        <source>Show a yellow frame on the enemy grid, then move it one square at a time. It first appears on the top-left square, or on the square you last fired at in this game, and it stops at the grid's edges.</source>
+        <source>Show a yellow frame on the enemy grid, then move it one square at a time. It first appears on the top-left square, or on the square you last fired at in this game, and it stops at the grid&apos;s edges.</source>
         <translation>Pokazują żółtą ramkę na siatce wroga, a potem przesuwają ją o jedno pole. Najpierw pojawia się w lewym górnym polu albo w polu, w które ostatnio strzelałeś w tej grze, i zatrzymuje się na krawędziach siatki.</translation>
     </message>
     <message>
@@ -730,7 +774,7 @@
         <translation>Ruch myszy nad siatką zabiera ramkę; następna strzałka ją przywraca. Między grami strzałki i Spacja obsługują przyciski jak zwykle.</translation>
     </message>
     <message>
-        <source>Hold &lt;b&gt;Alt&lt;/b&gt; and press a menu's underlined letter to open it (&lt;b&gt;Alt+G&lt;/b&gt; Game, &lt;b&gt;Alt+O&lt;/b&gt; Options, &lt;b&gt;Alt+V&lt;/b&gt; View, &lt;b&gt;Alt+T&lt;/b&gt; Technical Notes, &lt;b&gt;Alt+H&lt;/b&gt; Help), then press an item's underlined letter, or choose it with the arrow keys and Enter. &lt;b&gt;Tab&lt;/b&gt; moves between the four buttons.</source>
+        <source>Hold &lt;b&gt;Alt&lt;/b&gt; and press a menu&apos;s underlined letter to open it (&lt;b&gt;Alt+G&lt;/b&gt; Game, &lt;b&gt;Alt+O&lt;/b&gt; Options, &lt;b&gt;Alt+V&lt;/b&gt; View, &lt;b&gt;Alt+T&lt;/b&gt; Technical Notes, &lt;b&gt;Alt+H&lt;/b&gt; Help), then press an item&apos;s underlined letter, or choose it with the arrow keys and Enter. &lt;b&gt;Tab&lt;/b&gt; moves between the four buttons.</source>
         <translation>Przytrzymaj &lt;b&gt;Alt&lt;/b&gt; i naciśnij podkreśloną literę menu, aby je otworzyć (&lt;b&gt;Alt+G&lt;/b&gt; Gra, &lt;b&gt;Alt+O&lt;/b&gt; Opcje, &lt;b&gt;Alt+W&lt;/b&gt; Widok, &lt;b&gt;Alt+T&lt;/b&gt; Dane techniczne, &lt;b&gt;Alt+C&lt;/b&gt; Pomoc), potem podkreśloną literę polecenia albo wybierz je strzałkami i Enterem. &lt;b&gt;Tab&lt;/b&gt; przechodzi między czterema przyciskami.</translation>
     </message>
     <message>
@@ -746,7 +790,7 @@
         <translation>Podnoszą lotniskowiec, pancernik, krążownik, okręt podwodny lub niszczyciel (C, B, R, S, D od angielskich nazw). Okręt, który już stoi na siatce, podnosi się tam, gdzie stał; inny pojawia się tam, gdzie ostatnio trzymałeś okręt klawiaturą (na początku w lewym górnym polu).</translation>
     </message>
     <message>
-        <source>Move the ship one square, up to the grid's edges.</source>
+        <source>Move the ship one square, up to the grid&apos;s edges.</source>
         <translation>Przesuwają okręt o jedno pole, do krawędzi siatki.</translation>
     </message>
     <message>
@@ -790,7 +834,7 @@
         <translation>Pozostałe okna</translation>
     </message>
     <message>
-        <source>&lt;b&gt;Tab&lt;/b&gt; moves between the controls, and the arrow keys choose a player in the list or a level or sound setting among the round buttons. &lt;b&gt;Enter&lt;/b&gt; presses OK (Yes in the start dialog), &lt;b&gt;Escape&lt;/b&gt; the window's cancel button (No in the start dialog, Scores in the high score window), and &lt;b&gt;Alt&lt;/b&gt; with a button's underlined letter presses that button.</source>
+        <source>&lt;b&gt;Tab&lt;/b&gt; moves between the controls, and the arrow keys choose a player in the list or a level or sound setting among the round buttons. &lt;b&gt;Enter&lt;/b&gt; presses OK (Yes in the start dialog), &lt;b&gt;Escape&lt;/b&gt; the window&apos;s cancel button (No in the start dialog, Scores in the high score window), and &lt;b&gt;Alt&lt;/b&gt; with a button&apos;s underlined letter presses that button.</source>
         <translation>&lt;b&gt;Tab&lt;/b&gt; przechodzi między kontrolkami, a strzałki wybierają gracza z listy albo poziom lub ustawienie dźwięku spośród okrągłych przycisków. &lt;b&gt;Enter&lt;/b&gt; naciska OK (Tak w oknie startu), &lt;b&gt;Escape&lt;/b&gt; przycisk anulowania okna (Nie w oknie startu, Wyniki w oknie najlepszych wyników), a &lt;b&gt;Alt&lt;/b&gt; z podkreśloną literą przycisku naciska ten przycisk.</translation>
     </message>
     <message>
@@ -802,7 +846,7 @@
         <translation>Aby gra rozmieściła flotę za ciebie, naciśnij &lt;b&gt;Losowo&lt;/b&gt; (lub &lt;b&gt;Alt+L&lt;/b&gt;): każdy okręt, którego nie rozmieściłeś sam, także ten, który trzymasz, trafia na siatkę losowo, a każde możliwe rozmieszczenie jest równie prawdopodobne. Naciśnij ponownie, aby dostać nowe rozmieszczenie; okręty rozmieszczone przez ciebie zostają na miejscu. Potem możesz przesunąć dowolny okręt jak wyżej. Gdy wszystkie pięć rozmieściłeś sam, nie ma już czego kłaść i Losowo tylko piszczy.</translation>
     </message>
     <message>
-        <source>&lt;b&gt;"Fair, but merciless..."&lt;/b&gt; (Expert)</source>
+        <source>&lt;b&gt;&quot;Fair, but merciless...&quot;&lt;/b&gt; (Expert)</source>
         <translation>&lt;b&gt;„Uczciwie, lecz bez litości...”&lt;/b&gt; (Mistrz)</translation>
     </message>
     <message>
@@ -868,28 +912,8 @@
         <translation>Twoja flota</translation>
     </message>
     <message>
-        <source>Your ships and the opponent's shots at them.</source>
+        <source>Your ships and the opponent&apos;s shots at them.</source>
         <translation>Twoje okręty i strzały przeciwnika w nie.</translation>
-    </message>
-    <message>
-        <source>Carrier</source>
-        <translation>Lotniskowiec</translation>
-    </message>
-    <message>
-        <source>Battleship</source>
-        <translation>Pancernik</translation>
-    </message>
-    <message>
-        <source>Cruiser</source>
-        <translation>Krążownik</translation>
-    </message>
-    <message>
-        <source>Submarine</source>
-        <translation>Okręt podwodny</translation>
-    </message>
-    <message>
-        <source>Destroyer</source>
-        <translation>Niszczyciel</translation>
     </message>
     <message>
         <source>open water</source>
@@ -1102,7 +1126,7 @@ ale ten folder jest tylko do odczytu.</translation>
         <translation>Twój oficer</translation>
     </message>
     <message>
-        <source>The opponent's admiral</source>
+        <source>The opponent&apos;s admiral</source>
         <translation>Admirał przeciwnika</translation>
     </message>
     <message>
@@ -1126,24 +1150,24 @@ ale ten folder jest tylko do odczytu.</translation>
         <translation>Twój wynik: %1</translation>
     </message>
     <message>
-        <source>Opponent's sinks: %1</source>
+        <source>Opponent&apos;s sinks: %1</source>
         <translation>Zatopione przez przeciwnika: %1</translation>
     </message>
     <message>
-        <source>Opponent's hits: %1</source>
+        <source>Opponent&apos;s hits: %1</source>
         <translation>Trafienia przeciwnika: %1</translation>
     </message>
     <message>
-        <source>Opponent's misses: %1</source>
+        <source>Opponent&apos;s misses: %1</source>
         <translation>Pudła przeciwnika: %1</translation>
     </message>
     <message>
-        <source>Opponent's score: %1</source>
+        <source>Opponent&apos;s score: %1</source>
         <translation>Wynik przeciwnika: %1</translation>
     </message>
     <message>
-        <source>GAME OVER</source>
-        <translation>GAME OVER</translation>
+        <source>GAME OVER. Your score: %1.</source>
+        <translation>KONIEC GRY. Twój wynik: %1.</translation>
     </message>
 </context>
 <context>
@@ -1216,10 +1240,65 @@ ale ten folder jest tylko do odczytu.</translation>
     </message>
 </context>
 <context>
+    <name>Network</name>
+    <message>
+        <source>Carrier</source>
+        <translation type="unfinished">Lotniskowiec</translation>
+    </message>
+    <message>
+        <source>Battleship</source>
+        <translation type="unfinished">Pancernik</translation>
+    </message>
+    <message>
+        <source>Cruiser</source>
+        <translation type="unfinished">Krążownik</translation>
+    </message>
+    <message>
+        <source>Submarine</source>
+        <translation type="unfinished">Okręt podwodny</translation>
+    </message>
+    <message>
+        <source>Destroyer</source>
+        <translation type="unfinished">Niszczyciel</translation>
+    </message>
+    <message>
+        <source>The %1 lies neither across nor down.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The %1 lies partly off the board.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The %1 and the %2 share the cell %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 said the shot at %2 hit a ship, but it fell into open water.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 said the shot at %2 missed, but it hit their %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 said the shot at %2 sank their %3, but it only hit their %4.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 said the shot at %2 only hit a ship, but it sank their %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 said the shot at %2 sank their %3, but it sank their %4.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Options</name>
     <message>
-        <source>brinefall-sea: %1 must be 1, 2 or 3, not '%2'</source>
-        <translation>brinefall-sea: %1 musi wynosić 1, 2 lub 3, a nie '%2'</translation>
+        <source>brinefall-sea: %1 must be 1, 2 or 3, not &apos;%2&apos;</source>
+        <translation>brinefall-sea: %1 musi wynosić 1, 2 lub 3, a nie &apos;%2&apos;</translation>
     </message>
     <message>
         <source>brinefall-sea: --scale needs a value: 1, 2 or 3</source>
@@ -1239,8 +1318,8 @@ A naval battle against the computer.
 
   --scale N  show the window N times as large (N = 1, 2 or 3), with pictures
              drawn for that size; also read from BRINEFALL_SCALE. Without it
-             the game follows the desktop's scale factor. On Wayland the
-             compositor's own scale factor stays, and N multiplies it.
+             the game follows the desktop&apos;s scale factor. On Wayland the
+             compositor&apos;s own scale factor stays, and N multiplies it.
   --help     show this help and exit
 </source>
         <translation>Użycie: brinefall-sea [--scale N]
@@ -1257,7 +1336,7 @@ Bitwa morska z komputerem.
 <context>
     <name>PlayArea</name>
     <message>
-        <source>Your opponent's ships are in green.</source>
+        <source>Your opponent&apos;s ships are in green.</source>
         <translation>Okręty przeciwnika są zielone.</translation>
     </message>
 </context>
@@ -1742,6 +1821,53 @@ Bitwa morska z komputerem.
     </message>
 </context>
 <context>
+    <name>ShotWords</name>
+    <message>
+        <source>Carrier</source>
+        <translation>Lotniskowiec</translation>
+    </message>
+    <message>
+        <source>Battleship</source>
+        <translation>Pancernik</translation>
+    </message>
+    <message>
+        <source>Cruiser</source>
+        <translation>Krążownik</translation>
+    </message>
+    <message>
+        <source>Submarine</source>
+        <translation>Okręt podwodny</translation>
+    </message>
+    <message>
+        <source>Destroyer</source>
+        <translation>Niszczyciel</translation>
+    </message>
+    <message>
+        <source>Miss.</source>
+        <translation>Pudło.</translation>
+    </message>
+    <message>
+        <source>Hit!</source>
+        <translation>Trafiony!</translation>
+    </message>
+    <message>
+        <source>Sunk: the enemy&apos;s %1!</source>
+        <translation>Zatopiony okręt wroga: %1!</translation>
+    </message>
+    <message>
+        <source>%1 fires at %2: miss.</source>
+        <translation>%1 strzela w %2: pudło.</translation>
+    </message>
+    <message>
+        <source>%1 fires at %2: your %3 is hit.</source>
+        <translation>%1 strzela w %2: twój okręt trafiony, %3.</translation>
+    </message>
+    <message>
+        <source>%1 fires at %2: your %3 is sunk.</source>
+        <translation>%1 strzela w %2: twój okręt zatopiony, %3.</translation>
+    </message>
+</context>
+<context>
     <name>SoundDialog</name>
     <message>
         <source>Sounds</source>
@@ -1783,7 +1909,7 @@ Bitwa morska z komputerem.
         <translation>Siatka celów</translation>
     </message>
     <message>
-        <source>Your shots at the opponent's fleet. The arrow keys aim, Enter fires.</source>
+        <source>Your shots at the opponent&apos;s fleet. The arrow keys aim, Enter fires.</source>
         <translation>Twoje strzały we flotę przeciwnika. Strzałki celują, Enter strzela.</translation>
     </message>
     <message>

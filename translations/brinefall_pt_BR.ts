@@ -43,7 +43,7 @@
         <translation>Brinefall Sea...</translation>
     </message>
     <message>
-        <source>It's %1's turn.</source>
+        <source>It&apos;s %1&apos;s turn.</source>
         <translation>Vez de %1.</translation>
     </message>
     <message>
@@ -55,11 +55,11 @@
         <translation>Água.</translation>
     </message>
     <message>
-        <source>It's a hit!</source>
+        <source>It&apos;s a hit!</source>
         <translation>Acertou!</translation>
     </message>
     <message>
-        <source>You've sunk a ship!</source>
+        <source>You&apos;ve sunk a ship!</source>
         <translation>Você afundou um navio!</translation>
     </message>
     <message>
@@ -81,6 +81,46 @@
     <message>
         <source>You die a pitiful death.</source>
         <translation>Você tem uma morte lastimável.</translation>
+    </message>
+    <message>
+        <source>The enemy&apos;s Carrier is sunk.</source>
+        <translation>O porta-aviões inimigo afundou.</translation>
+    </message>
+    <message>
+        <source>The enemy&apos;s BattleShip is sunk.</source>
+        <translation>O encouraçado inimigo afundou.</translation>
+    </message>
+    <message>
+        <source>The enemy&apos;s Cruiser is sunk.</source>
+        <translation>O cruzador inimigo afundou.</translation>
+    </message>
+    <message>
+        <source>The enemy&apos;s Submarine is sunk.</source>
+        <translation>O submarino inimigo afundou.</translation>
+    </message>
+    <message>
+        <source>The enemy&apos;s Destroyer is sunk.</source>
+        <translation>O destróier inimigo afundou.</translation>
+    </message>
+    <message>
+        <source>Your Carrier is sunk.</source>
+        <translation>Seu porta-aviões afundou.</translation>
+    </message>
+    <message>
+        <source>Your BattleShip is sunk.</source>
+        <translation>Seu encouraçado afundou.</translation>
+    </message>
+    <message>
+        <source>Your Cruiser is sunk.</source>
+        <translation>Seu cruzador afundou.</translation>
+    </message>
+    <message>
+        <source>Your Submarine is sunk.</source>
+        <translation>Seu submarino afundou.</translation>
+    </message>
+    <message>
+        <source>Your Destroyer is sunk.</source>
+        <translation>Seu destróier afundou.</translation>
     </message>
 </context>
 <context>
@@ -142,7 +182,7 @@
     <name>Desktop</name>
     <message>
         <source>Brinefall Sea</source>
-        <extracomment>The game's name, in the desktop's menus and software centres.</extracomment>
+        <extracomment>The game&apos;s name, in the desktop&apos;s menus and software centres.</extracomment>
         <translation>Brinefall Sea</translation>
     </message>
     <message>
@@ -150,12 +190,12 @@
         <translation>Jogo de batalha naval</translation>
     </message>
     <message>
-        <source>Sink the computer's fleet before it sinks yours</source>
+        <source>Sink the computer&apos;s fleet before it sinks yours</source>
         <translation>Afunde a frota do computador antes que ele afunde a sua</translation>
     </message>
     <message>
         <source>naval;sea;ships;fleet;battle;strategy;</source>
-        <extracomment>Words the desktop's search finds the game by, each followed by a semicolon.</extracomment>
+        <extracomment>Words the desktop&apos;s search finds the game by, each followed by a semicolon.</extracomment>
         <translation>naval;mar;navios;frota;batalha;estratégia;batalha naval;</translation>
     </message>
     <message>
@@ -193,24 +233,28 @@
         <source>&amp;OK</source>
         <translation>&amp;OK</translation>
     </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Cancelar</translation>
+    </message>
 </context>
 <context>
     <name>DifficultyDlg</name>
     <message>
-        <source>   "Blessed are the meek..."   (Easy)</source>
-        <translation>   "Felizes os mansos..."   (Fácil)</translation>
+        <source>   &quot;Blessed are the meek...&quot;   (Easy)</source>
+        <translation>   &quot;Felizes os mansos...&quot;   (Fácil)</translation>
     </message>
     <message>
-        <source>   "No Fear..."  (Intermediate)</source>
-        <translation>   "Sem medo..."  (Intermediário)</translation>
+        <source>   &quot;No Fear...&quot;  (Intermediate)</source>
+        <translation>   &quot;Sem medo...&quot;  (Intermediário)</translation>
     </message>
     <message>
-        <source>   "Know Fear..."  (Difficult)</source>
-        <translation>   "Tenha medo..."  (Difícil)</translation>
+        <source>   &quot;Know Fear...&quot;  (Difficult)</source>
+        <translation>   &quot;Tenha medo...&quot;  (Difícil)</translation>
     </message>
     <message>
-        <source>   "Nowhere near fair..."  (Most Difficult)</source>
-        <translation>   "Nada de jogo limpo..."  (Muito difícil)</translation>
+        <source>   &quot;Nowhere near fair...&quot;  (Most Difficult)</source>
+        <translation>   &quot;Nada de jogo limpo...&quot;  (Muito difícil)</translation>
     </message>
     <message>
         <source>About to Start Game...</source>
@@ -237,8 +281,8 @@
         <translation>&amp;Ajuda</translation>
     </message>
     <message>
-        <source>   "Fair, but merciless..."  (Expert)</source>
-        <translation>   "Justo, mas impiedoso..."  (Mestre)</translation>
+        <source>   &quot;Fair, but merciless...&quot;  (Expert)</source>
+        <translation>   &quot;Justo, mas impiedoso...&quot;  (Mestre)</translation>
     </message>
 </context>
 <context>
@@ -311,7 +355,7 @@
         <translation>EUA</translation>
     </message>
     <message>
-        <source>Choose your opponent's country.</source>
+        <source>Choose your opponent&apos;s country.</source>
         <translation>Escolha o país do seu adversário.</translation>
     </message>
     <message>
@@ -330,40 +374,40 @@
         <translation>Ajuda do Brinefall Sea</translation>
     </message>
     <message>
-        <source>&lt;a name="contents"&gt;Brinefall Sea Help&lt;/a&gt;</source>
-        <translation>&lt;a name="contents"&gt;Ajuda do Brinefall Sea&lt;/a&gt;</translation>
+        <source>&lt;a name=&quot;contents&quot;&gt;Brinefall Sea Help&lt;/a&gt;</source>
+        <translation>&lt;a name=&quot;contents&quot;&gt;Ajuda do Brinefall Sea&lt;/a&gt;</translation>
     </message>
     <message>
         <source>Brinefall Sea is a naval battle for one player. You and the computer each hide a fleet of five ships on a board of 10 by 10 squares and take turns firing one shot at a time. The first side to sink the whole enemy fleet wins. There Is No Substitute.</source>
         <translation>Brinefall Sea é uma batalha naval para um jogador. Você e o computador escondem cada um uma frota de cinco navios num tabuleiro de 10 por 10 casas e atiram em turnos, um tiro de cada vez. O primeiro lado a afundar toda a frota inimiga vence. Não há substituto.</translation>
     </message>
     <message>
-        <source>&lt;a href="#main"&gt;The main window and how to play&lt;/a&gt;</source>
-        <translation>&lt;a href="#main"&gt;A janela principal e como jogar&lt;/a&gt;</translation>
+        <source>&lt;a href=&quot;#main&quot;&gt;The main window and how to play&lt;/a&gt;</source>
+        <translation>&lt;a href=&quot;#main&quot;&gt;A janela principal e como jogar&lt;/a&gt;</translation>
     </message>
     <message>
-        <source>&lt;a href="#players"&gt;Choosing and managing players&lt;/a&gt;</source>
-        <translation>&lt;a href="#players"&gt;Escolher e gerenciar jogadores&lt;/a&gt;</translation>
+        <source>&lt;a href=&quot;#players&quot;&gt;Choosing and managing players&lt;/a&gt;</source>
+        <translation>&lt;a href=&quot;#players&quot;&gt;Escolher e gerenciar jogadores&lt;/a&gt;</translation>
     </message>
     <message>
-        <source>&lt;a href="#placement"&gt;Placing your ships&lt;/a&gt;</source>
-        <translation>&lt;a href="#placement"&gt;Posicionar seus navios&lt;/a&gt;</translation>
+        <source>&lt;a href=&quot;#placement&quot;&gt;Placing your ships&lt;/a&gt;</source>
+        <translation>&lt;a href=&quot;#placement&quot;&gt;Posicionar seus navios&lt;/a&gt;</translation>
     </message>
     <message>
-        <source>&lt;a href="#start"&gt;The difficulty levels and the first shot&lt;/a&gt;</source>
-        <translation>&lt;a href="#start"&gt;Os níveis e o primeiro tiro&lt;/a&gt;</translation>
+        <source>&lt;a href=&quot;#start&quot;&gt;The difficulty levels and the first shot&lt;/a&gt;</source>
+        <translation>&lt;a href=&quot;#start&quot;&gt;Os níveis e o primeiro tiro&lt;/a&gt;</translation>
     </message>
     <message>
-        <source>&lt;a href="#scores"&gt;High scores&lt;/a&gt;</source>
-        <translation>&lt;a href="#scores"&gt;Recordes&lt;/a&gt;</translation>
+        <source>&lt;a href=&quot;#scores&quot;&gt;High scores&lt;/a&gt;</source>
+        <translation>&lt;a href=&quot;#scores&quot;&gt;Recordes&lt;/a&gt;</translation>
     </message>
     <message>
-        <source>&lt;a href="#keys"&gt;Playing from the keyboard&lt;/a&gt;</source>
-        <translation>&lt;a href="#keys"&gt;Jogar pelo teclado&lt;/a&gt;</translation>
+        <source>&lt;a href=&quot;#keys&quot;&gt;Playing from the keyboard&lt;/a&gt;</source>
+        <translation>&lt;a href=&quot;#keys&quot;&gt;Jogar pelo teclado&lt;/a&gt;</translation>
     </message>
     <message>
-        <source>&lt;a name="main"&gt;The main window and how to play&lt;/a&gt;</source>
-        <translation>&lt;a name="main"&gt;A janela principal e como jogar&lt;/a&gt;</translation>
+        <source>&lt;a name=&quot;main&quot;&gt;The main window and how to play&lt;/a&gt;</source>
+        <translation>&lt;a name=&quot;main&quot;&gt;A janela principal e como jogar&lt;/a&gt;</translation>
     </message>
     <message>
         <source>To start, choose &lt;b&gt;Game &amp;gt; New&lt;/b&gt; or press the &lt;b&gt;New Game&lt;/b&gt; button (the first of the four buttons at the bottom). The game then takes you through a few steps: choosing a player (once each time the program starts), choosing the countries, placing your ships and choosing the level. When your fleet is complete a bugle sounds, the two boards are drawn and the battle begins.</source>
@@ -374,7 +418,7 @@
         <translation>Os tabuleiros</translation>
     </message>
     <message>
-        <source>The flat grid at the top is the enemy's water: this is where you fire. Your own fleet lies on the board drawn in perspective below it, so you can watch the computer's shots land. Your name, country and flag stand on the left, your opponent's on the right.</source>
+        <source>The flat grid at the top is the enemy&apos;s water: this is where you fire. Your own fleet lies on the board drawn in perspective below it, so you can watch the computer&apos;s shots land. Your name, country and flag stand on the left, your opponent&apos;s on the right.</source>
         <translation>A grade plana em cima são as águas inimigas: é ali que você atira. Sua própria frota fica no tabuleiro desenhado em perspectiva embaixo, para você ver os tiros do computador caírem. Seu nome, país e bandeira ficam à esquerda; os do adversário, à direita.</translation>
     </message>
     <message>
@@ -386,7 +430,7 @@
         <translation>Quando é a sua vez, a caixa de mensagens diz &lt;i&gt;Escolha o alvo.&lt;/i&gt; e o ponteiro vira uma mira sobre a grade inimiga. Clique numa casa para atirar nela. Na grade inimiga, um erro é marcado com anéis azuis, o respingo do seu projétil visto de cima, e um acerto com uma explosão vermelha e amarela. Não dá para atirar duas vezes na mesma casa: o jogo apita e continua sendo a sua vez. Enquanto o ponteiro é uma seta ou uma ampulheta, não é a sua vez, e cliques na grade não fazem nada.</translation>
     </message>
     <message>
-        <source>Turns alternate strictly: a hit does not earn another shot. The computer fires at your board after each of your shots, and the message box tells you what happened. On your own board a white splash on the water marks the computer's miss, and fire and smoke its hit. When a ship of yours is sunk it bursts apart and only dark, burning wreckage stays where it lay.</source>
+        <source>Turns alternate strictly: a hit does not earn another shot. The computer fires at your board after each of your shots, and the message box tells you what happened. On your own board a white splash on the water marks the computer&apos;s miss, and fire and smoke its hit. When a ship of yours is sunk it bursts apart and only dark, burning wreckage stays where it lay.</source>
         <translation>Os turnos se alternam estritamente: um acerto não dá direito a outro tiro. O computador atira no seu tabuleiro depois de cada tiro seu, e a caixa de mensagens conta o que aconteceu. No seu próprio tabuleiro, um respingo branco na água marca o erro do computador, e fogo e fumaça o acerto. Quando um navio seu afunda, ele explode em pedaços e só restam destroços escuros e fumegantes onde estava.</translation>
     </message>
     <message>
@@ -414,8 +458,8 @@
         <translation>O fim de um jogo</translation>
     </message>
     <message>
-        <source>When one fleet is sunk, the loser's character screams and explodes and GAME OVER appears. If you lost (with sound on), the enemy ships you did not find are shown in green. If you won in fewer than 40 shots you are promoted by one rank (see &lt;a href="#players"&gt;players&lt;/a&gt;), and a good score enters the &lt;a href="#scores"&gt;high score table&lt;/a&gt;. &lt;b&gt;New Game&lt;/b&gt; then starts the next game against the same opponent: you go straight to placing your ships.</source>
-        <translation>Quando uma frota afunda, o personagem de quem perdeu grita e explode e aparece GAME OVER. Se você perdeu (com o som ligado), os navios inimigos que você não achou aparecem em verde. Se você vencer com menos de 40 tiros, sobe uma patente (veja &lt;a href="#players"&gt;jogadores&lt;/a&gt;), e uma boa pontuação entra na &lt;a href="#scores"&gt;tabela de recordes&lt;/a&gt;. &lt;b&gt;Novo jogo&lt;/b&gt; então começa o jogo seguinte contra o mesmo adversário: você vai direto para o posicionamento dos navios.</translation>
+        <source>When one fleet is sunk, the loser&apos;s character screams and explodes and GAME OVER appears. If you lost (with sound on), the enemy ships you did not find are shown in green. If you won in fewer than 40 shots you are promoted by one rank (see &lt;a href=&quot;#players&quot;&gt;players&lt;/a&gt;), and a good score enters the &lt;a href=&quot;#scores&quot;&gt;high score table&lt;/a&gt;. &lt;b&gt;New Game&lt;/b&gt; then starts the next game against the same opponent: you go straight to placing your ships.</source>
+        <translation>Quando uma frota afunda, o personagem de quem perdeu grita e explode e aparece GAME OVER. Se você perdeu (com o som ligado), os navios inimigos que você não achou aparecem em verde. Se você vencer com menos de 40 tiros, sobe uma patente (veja &lt;a href=&quot;#players&quot;&gt;jogadores&lt;/a&gt;), e uma boa pontuação entra na &lt;a href=&quot;#scores&quot;&gt;tabela de recordes&lt;/a&gt;. &lt;b&gt;Novo jogo&lt;/b&gt; então começa o jogo seguinte contra o mesmo adversário: você vai direto para o posicionamento dos navios.</translation>
     </message>
     <message>
         <source>Menus and buttons</source>
@@ -458,7 +502,7 @@
         <translation>&lt;b&gt;Opções &amp;gt; Animações&lt;/b&gt;</translation>
     </message>
     <message>
-        <source>Switches the characters' reactions on (checked) or off.</source>
+        <source>Switches the characters&apos; reactions on (checked) or off.</source>
         <translation>Liga (marcado) ou desliga as reações dos personagens.</translation>
     </message>
     <message>
@@ -474,15 +518,15 @@
         <translation>&lt;b&gt;Exibir &amp;gt; Recordes&lt;/b&gt;</translation>
     </message>
     <message>
-        <source>Shows the &lt;a href="#scores"&gt;high score table&lt;/a&gt;.</source>
-        <translation>Mostra a &lt;a href="#scores"&gt;tabela de recordes&lt;/a&gt;.</translation>
+        <source>Shows the &lt;a href=&quot;#scores&quot;&gt;high score table&lt;/a&gt;.</source>
+        <translation>Mostra a &lt;a href=&quot;#scores&quot;&gt;tabela de recordes&lt;/a&gt;.</translation>
     </message>
     <message>
         <source>&lt;b&gt;Technical Notes&lt;/b&gt;</source>
         <translation>&lt;b&gt;Notas técnicas&lt;/b&gt;</translation>
     </message>
     <message>
-        <source>One page per ship kind: a film of the ship, its specifications, your flag, and a DAMAGE gauge that shows how badly your ship of that kind has been hit in this game. With sound on the gauge counts up with a beep per step and the film plays first; then the lines of the ship's particulars light up one after another until you press OK. With sound off the page shows a still picture of the ship and the lines light up at once.</source>
+        <source>One page per ship kind: a film of the ship, its specifications, your flag, and a DAMAGE gauge that shows how badly your ship of that kind has been hit in this game. With sound on the gauge counts up with a beep per step and the film plays first; then the lines of the ship&apos;s particulars light up one after another until you press OK. With sound off the page shows a still picture of the ship and the lines light up at once.</source>
         <translation>Uma página por tipo de navio: um vídeo do navio, suas especificações, sua bandeira e um medidor de DANOS que mostra o quanto seu navio desse tipo foi atingido neste jogo. Com som, o medidor sobe com um bipe a cada passo e o vídeo passa primeiro; depois as linhas dos dados do navio acendem uma após a outra até você apertar OK. Sem som, a página mostra uma imagem parada do navio e as linhas acendem de uma vez.</translation>
     </message>
     <message>
@@ -506,8 +550,8 @@
         <translation>Configurações como som, animações e nível não são salvas: cada execução começa com som ligado, os sons Padrão, animações ligadas e o nível Intermediário.</translation>
     </message>
     <message>
-        <source>&lt;a name="players"&gt;Choosing and managing players&lt;/a&gt;</source>
-        <translation>&lt;a name="players"&gt;Escolher e gerenciar jogadores&lt;/a&gt;</translation>
+        <source>&lt;a name=&quot;players&quot;&gt;Choosing and managing players&lt;/a&gt;</source>
+        <translation>&lt;a name=&quot;players&quot;&gt;Escolher e gerenciar jogadores&lt;/a&gt;</translation>
     </message>
     <message>
         <source>The game remembers its players from one run to the next: for each one a name, the country that the player defends and a naval rank. The &lt;b&gt;Players&lt;/b&gt; dialog opens when you start the first game of a run, or when you choose &lt;b&gt;Game &amp;gt; New Player...&lt;/b&gt;.</source>
@@ -518,7 +562,7 @@
         <translation>Escolher um jogador</translation>
     </message>
     <message>
-        <source>The list shows every player with name, rank and country. Select a player and press &lt;b&gt;OK&lt;/b&gt;, or double-click the row. Then pick your opponent's country on the world map.</source>
+        <source>The list shows every player with name, rank and country. Select a player and press &lt;b&gt;OK&lt;/b&gt;, or double-click the row. Then pick your opponent&apos;s country on the world map.</source>
         <translation>A lista mostra cada jogador com nome, patente e país. Selecione um jogador e aperte &lt;b&gt;OK&lt;/b&gt;, ou dê um clique duplo na linha. Depois escolha o país do adversário no mapa-múndi.</translation>
     </message>
     <message>
@@ -530,11 +574,11 @@
         <translation>Um novo jogador</translation>
     </message>
     <message>
-        <source>Select &lt;b&gt;New Player&lt;/b&gt; (the first row) and press &lt;b&gt;OK&lt;/b&gt;. Type your name (1 to 20 characters) and press &lt;b&gt;OK&lt;/b&gt; or Enter. On the world map, first click the country you want to defend, then the country of your opponent. The two countries must differ. Each country has its own enemy commander, whose name you will meet in the battle messages. You then go on to &lt;a href="#placement"&gt;place your ships&lt;/a&gt;. A new player starts as a Cadet.</source>
-        <translation>Selecione &lt;b&gt;Novo jogador&lt;/b&gt; (a primeira linha) e aperte &lt;b&gt;OK&lt;/b&gt;. Digite seu nome (de 1 a 20 caracteres) e aperte &lt;b&gt;OK&lt;/b&gt; ou Enter. No mapa-múndi, clique primeiro no país que quer defender, depois no do adversário. Os dois países têm de ser diferentes. Cada país tem o seu comandante inimigo, cujo nome você verá nas mensagens da batalha. Depois você vai &lt;a href="#placement"&gt;posicionar seus navios&lt;/a&gt;. Um novo jogador começa como Grumete.</translation>
+        <source>Select &lt;b&gt;New Player&lt;/b&gt; (the first row) and press &lt;b&gt;OK&lt;/b&gt;. Type your name (1 to 20 characters) and press &lt;b&gt;OK&lt;/b&gt; or Enter. On the world map, first click the country you want to defend, then the country of your opponent. The two countries must differ. Each country has its own enemy commander, whose name you will meet in the battle messages. You then go on to &lt;a href=&quot;#placement&quot;&gt;place your ships&lt;/a&gt;. A new player starts as a Cadet.</source>
+        <translation>Selecione &lt;b&gt;Novo jogador&lt;/b&gt; (a primeira linha) e aperte &lt;b&gt;OK&lt;/b&gt;. Digite seu nome (de 1 a 20 caracteres) e aperte &lt;b&gt;OK&lt;/b&gt; ou Enter. No mapa-múndi, clique primeiro no país que quer defender, depois no do adversário. Os dois países têm de ser diferentes. Cada país tem o seu comandante inimigo, cujo nome você verá nas mensagens da batalha. Depois você vai &lt;a href=&quot;#placement&quot;&gt;posicionar seus navios&lt;/a&gt;. Um novo jogador começa como Grumete.</translation>
     </message>
     <message>
-        <source>The new player is saved as soon as you click the country you defend. If you then close the map without choosing an opponent, the player stays in the list, and the next &lt;b&gt;New Game&lt;/b&gt; asks only for the opponent's country.</source>
+        <source>The new player is saved as soon as you click the country you defend. If you then close the map without choosing an opponent, the player stays in the list, and the next &lt;b&gt;New Game&lt;/b&gt; asks only for the opponent&apos;s country.</source>
         <translation>O novo jogador é salvo assim que você clica no país que defende. Se depois fechar o mapa sem escolher um adversário, o jogador continua na lista, e o próximo &lt;b&gt;Novo jogo&lt;/b&gt; pergunta só o país do adversário.</translation>
     </message>
     <message>
@@ -554,8 +598,8 @@
         <translation>Há sete patentes, da mais baixa: Grumete, Suboficial, Segundo-tenente, Primeiro-tenente, Capitão-tenente, Comandante e Almirante. Cada jogo vencido com menos de 40 tiros sobe você uma patente, e a nova patente é salva na hora. Um Almirante não tem mais para onde subir.</translation>
     </message>
     <message>
-        <source>&lt;a name="placement"&gt;Placing your ships&lt;/a&gt;</source>
-        <translation>&lt;a name="placement"&gt;Posicionar seus navios&lt;/a&gt;</translation>
+        <source>&lt;a name=&quot;placement&quot;&gt;Placing your ships&lt;/a&gt;</source>
+        <translation>&lt;a name=&quot;placement&quot;&gt;Posicionar seus navios&lt;/a&gt;</translation>
     </message>
     <message>
         <source>Before every game you place your five ships on an empty grid:</source>
@@ -614,7 +658,7 @@
         <translation>Aperte o botão &lt;b&gt;direito&lt;/b&gt; do mouse para girar o navio entre horizontal e vertical.</translation>
     </message>
     <message>
-        <source>Click on the grid to drop it. The ship's top-left corner snaps to the grid corner nearest the pointer. A ship that would stick out of the grid or lie over another ship is refused with a beep and stays on the mouse: move it and click again.</source>
+        <source>Click on the grid to drop it. The ship&apos;s top-left corner snaps to the grid corner nearest the pointer. A ship that would stick out of the grid or lie over another ship is refused with a beep and stays on the mouse: move it and click again.</source>
         <translation>Clique na grade para soltá-lo. O canto superior esquerdo do navio se encaixa no canto da grade mais próximo do ponteiro. Um navio que sairia da grade ou ficaria sobre outro é recusado com um bipe e continua no mouse: mova-o e clique de novo.</translation>
     </message>
     <message>
@@ -626,44 +670,44 @@
         <translation>Quando os cinco navios estiverem posicionados, aperte &lt;b&gt;OK&lt;/b&gt;. Se faltar algum, o jogo avisa: &lt;b&gt;OK&lt;/b&gt; no aviso sai sem jogo, &lt;b&gt;Cancelar&lt;/b&gt; deixa você continuar posicionando. &lt;b&gt;Cancelar&lt;/b&gt; na janela de posicionamento abandona o jogo.</translation>
     </message>
     <message>
-        <source>Next comes the choice of the &lt;a href="#start"&gt;level and the first shot&lt;/a&gt;.</source>
-        <translation>Depois vem a escolha do &lt;a href="#start"&gt;nível e do primeiro tiro&lt;/a&gt;.</translation>
+        <source>Next comes the choice of the &lt;a href=&quot;#start&quot;&gt;level and the first shot&lt;/a&gt;.</source>
+        <translation>Depois vem a escolha do &lt;a href=&quot;#start&quot;&gt;nível e do primeiro tiro&lt;/a&gt;.</translation>
     </message>
     <message>
-        <source>&lt;a name="start"&gt;The difficulty levels and the first shot&lt;/a&gt;</source>
-        <translation>&lt;a name="start"&gt;Os níveis e o primeiro tiro&lt;/a&gt;</translation>
+        <source>&lt;a name=&quot;start&quot;&gt;The difficulty levels and the first shot&lt;/a&gt;</source>
+        <translation>&lt;a name=&quot;start&quot;&gt;Os níveis e o primeiro tiro&lt;/a&gt;</translation>
     </message>
     <message>
         <source>Just before the battle the game asks how hard the computer should play:</source>
         <translation>Logo antes da batalha, o jogo pergunta com que força o computador deve jogar:</translation>
     </message>
     <message>
-        <source>&lt;b&gt;"Blessed are the meek..."&lt;/b&gt; (Easy)</source>
-        <translation>&lt;b&gt;"Felizes os mansos..."&lt;/b&gt; (Fácil)</translation>
+        <source>&lt;b&gt;&quot;Blessed are the meek...&quot;&lt;/b&gt; (Easy)</source>
+        <translation>&lt;b&gt;&quot;Felizes os mansos...&quot;&lt;/b&gt; (Fácil)</translation>
     </message>
     <message>
         <source>The computer fires at random squares and does not follow up its hits.</source>
         <translation>O computador atira em casas ao acaso e não persegue seus acertos.</translation>
     </message>
     <message>
-        <source>&lt;b&gt;"No Fear..."&lt;/b&gt; (Intermediate)</source>
-        <translation>&lt;b&gt;"Sem medo..."&lt;/b&gt; (Intermediário)</translation>
+        <source>&lt;b&gt;&quot;No Fear...&quot;&lt;/b&gt; (Intermediate)</source>
+        <translation>&lt;b&gt;&quot;Sem medo...&quot;&lt;/b&gt; (Intermediário)</translation>
     </message>
     <message>
         <source>After a hit the computer tries the neighbouring squares and follows the line of hits until the ship sinks. This is the level at start.</source>
         <translation>Depois de um acerto, o computador tenta as casas vizinhas e segue a linha de acertos até o navio afundar. É o nível inicial.</translation>
     </message>
     <message>
-        <source>&lt;b&gt;"Know Fear..."&lt;/b&gt; (Difficult)</source>
-        <translation>&lt;b&gt;"Tenha medo..."&lt;/b&gt; (Difícil)</translation>
+        <source>&lt;b&gt;&quot;Know Fear...&quot;&lt;/b&gt; (Difficult)</source>
+        <translation>&lt;b&gt;&quot;Tenha medo...&quot;&lt;/b&gt; (Difícil)</translation>
     </message>
     <message>
         <source>As Intermediate, but the computer searches the board systematically, zone by zone, and then aims at the widest stretches of open water.</source>
         <translation>Como o Intermediário, mas o computador vasculha o tabuleiro com método, zona por zona, e depois mira nos maiores trechos de água livre.</translation>
     </message>
     <message>
-        <source>&lt;b&gt;"Nowhere near fair..."&lt;/b&gt; (Most Difficult)</source>
-        <translation>&lt;b&gt;"Nada de jogo limpo..."&lt;/b&gt; (Muito difícil)</translation>
+        <source>&lt;b&gt;&quot;Nowhere near fair...&quot;&lt;/b&gt; (Most Difficult)</source>
+        <translation>&lt;b&gt;&quot;Nada de jogo limpo...&quot;&lt;/b&gt; (Muito difícil)</translation>
     </message>
     <message>
         <source>As Difficult, and every few turns the computer cheats: it fires at a square that it knows holds one of your ships.</source>
@@ -678,8 +722,8 @@
         <translation>Um nível vale assim que você clica nele, e continua escolhido nos jogos seguintes até você mudar. Fechar esta janela pelo botão de fechar mantém a escolha anterior de quem atira primeiro, e o jogo começa do mesmo jeito.</translation>
     </message>
     <message>
-        <source>&lt;a name="scores"&gt;High scores&lt;/a&gt;</source>
-        <translation>&lt;a name="scores"&gt;Recordes&lt;/a&gt;</translation>
+        <source>&lt;a name=&quot;scores&quot;&gt;High scores&lt;/a&gt;</source>
+        <translation>&lt;a name=&quot;scores&quot;&gt;Recordes&lt;/a&gt;</translation>
     </message>
     <message>
         <source>The game keeps the ten best wins. A score is the number of shots you needed to win, so the &lt;b&gt;fewest shots&lt;/b&gt; stand at the top. When two scores are equal, the more recent one stands first.</source>
@@ -690,7 +734,7 @@
         <translation>Depois de cada jogo vencido, sua pontuação é oferecida à tabela. Se entrar, o jogo diz &lt;i&gt;Você fez um novo recorde!&lt;/i&gt; e mostra a tabela. Com dez entradas, uma nova empurra a última para fora; uma pontuação pior que as dez não entra.</translation>
     </message>
     <message>
-        <source>You can look at the table at any time with &lt;b&gt;View &amp;gt; High Scores&lt;/b&gt;. Each row shows the place, the score, the player's name and country.</source>
+        <source>You can look at the table at any time with &lt;b&gt;View &amp;gt; High Scores&lt;/b&gt;. Each row shows the place, the score, the player&apos;s name and country.</source>
         <translation>Você pode ver a tabela a qualquer momento em &lt;b&gt;Exibir &amp;gt; Recordes&lt;/b&gt;. Cada linha mostra a posição, a pontuação, o nome e o país do jogador.</translation>
     </message>
     <message>
@@ -698,12 +742,12 @@
         <translation>Para apagar a tabela inteira, aperte o botão &lt;b&gt;Apagar&lt;/b&gt; (ou Esc) e confirme. Não dá para desfazer. &lt;b&gt;OK&lt;/b&gt; fecha a janela.</translation>
     </message>
     <message>
-        <source>&lt;a href="#contents"&gt;Back to the contents&lt;/a&gt;</source>
-        <translation>&lt;a href="#contents"&gt;Voltar ao conteúdo&lt;/a&gt;</translation>
+        <source>&lt;a href=&quot;#contents&quot;&gt;Back to the contents&lt;/a&gt;</source>
+        <translation>&lt;a href=&quot;#contents&quot;&gt;Voltar ao conteúdo&lt;/a&gt;</translation>
     </message>
     <message>
-        <source>&lt;a name="keys"&gt;Playing from the keyboard&lt;/a&gt;</source>
-        <translation>&lt;a name="keys"&gt;Jogar pelo teclado&lt;/a&gt;</translation>
+        <source>&lt;a name=&quot;keys&quot;&gt;Playing from the keyboard&lt;/a&gt;</source>
+        <translation>&lt;a name=&quot;keys&quot;&gt;Jogar pelo teclado&lt;/a&gt;</translation>
     </message>
     <message>
         <source>Every move of the game can be made with the keys alone.</source>
@@ -714,7 +758,7 @@
         <translation>&lt;b&gt;Setas&lt;/b&gt;</translation>
     </message>
     <message>
-        <source>Show a yellow frame on the enemy grid, then move it one square at a time. It first appears on the top-left square, or on the square you last fired at in this game, and it stops at the grid's edges.</source>
+        <source>Show a yellow frame on the enemy grid, then move it one square at a time. It first appears on the top-left square, or on the square you last fired at in this game, and it stops at the grid&apos;s edges.</source>
         <translation>Mostram uma moldura amarela na grade inimiga e depois a movem uma casa por vez. Ela aparece primeiro na casa superior esquerda, ou na última casa em que você atirou neste jogo, e para nas bordas da grade.</translation>
     </message>
     <message>
@@ -730,7 +774,7 @@
         <translation>Mover o mouse sobre a grade tira a moldura; a próxima seta a traz de volta. Entre os jogos, as setas e o Espaço acionam os botões como sempre.</translation>
     </message>
     <message>
-        <source>Hold &lt;b&gt;Alt&lt;/b&gt; and press a menu's underlined letter to open it (&lt;b&gt;Alt+G&lt;/b&gt; Game, &lt;b&gt;Alt+O&lt;/b&gt; Options, &lt;b&gt;Alt+V&lt;/b&gt; View, &lt;b&gt;Alt+T&lt;/b&gt; Technical Notes, &lt;b&gt;Alt+H&lt;/b&gt; Help), then press an item's underlined letter, or choose it with the arrow keys and Enter. &lt;b&gt;Tab&lt;/b&gt; moves between the four buttons.</source>
+        <source>Hold &lt;b&gt;Alt&lt;/b&gt; and press a menu&apos;s underlined letter to open it (&lt;b&gt;Alt+G&lt;/b&gt; Game, &lt;b&gt;Alt+O&lt;/b&gt; Options, &lt;b&gt;Alt+V&lt;/b&gt; View, &lt;b&gt;Alt+T&lt;/b&gt; Technical Notes, &lt;b&gt;Alt+H&lt;/b&gt; Help), then press an item&apos;s underlined letter, or choose it with the arrow keys and Enter. &lt;b&gt;Tab&lt;/b&gt; moves between the four buttons.</source>
         <translation>Segure &lt;b&gt;Alt&lt;/b&gt; e aperte a letra sublinhada de um menu para abri-lo (&lt;b&gt;Alt+J&lt;/b&gt; Jogo, &lt;b&gt;Alt+O&lt;/b&gt; Opções, &lt;b&gt;Alt+E&lt;/b&gt; Exibir, &lt;b&gt;Alt+T&lt;/b&gt; Notas técnicas, &lt;b&gt;Alt+A&lt;/b&gt; Ajuda), depois a letra sublinhada de um item, ou escolha-o com as setas e Enter. &lt;b&gt;Tab&lt;/b&gt; passa entre os quatro botões.</translation>
     </message>
     <message>
@@ -746,7 +790,7 @@
         <translation>Pegam o porta-aviões, o encouraçado, o cruzador, o submarino ou o destróier (C, B, R, S, D pelos nomes em inglês). Um navio que já está na grade sobe de onde estava; outro aparece onde você segurou um navio pelo teclado da última vez (no começo, a casa superior esquerda).</translation>
     </message>
     <message>
-        <source>Move the ship one square, up to the grid's edges.</source>
+        <source>Move the ship one square, up to the grid&apos;s edges.</source>
         <translation>Movem o navio uma casa, até as bordas da grade.</translation>
     </message>
     <message>
@@ -790,7 +834,7 @@
         <translation>As outras janelas</translation>
     </message>
     <message>
-        <source>&lt;b&gt;Tab&lt;/b&gt; moves between the controls, and the arrow keys choose a player in the list or a level or sound setting among the round buttons. &lt;b&gt;Enter&lt;/b&gt; presses OK (Yes in the start dialog), &lt;b&gt;Escape&lt;/b&gt; the window's cancel button (No in the start dialog, Scores in the high score window), and &lt;b&gt;Alt&lt;/b&gt; with a button's underlined letter presses that button.</source>
+        <source>&lt;b&gt;Tab&lt;/b&gt; moves between the controls, and the arrow keys choose a player in the list or a level or sound setting among the round buttons. &lt;b&gt;Enter&lt;/b&gt; presses OK (Yes in the start dialog), &lt;b&gt;Escape&lt;/b&gt; the window&apos;s cancel button (No in the start dialog, Scores in the high score window), and &lt;b&gt;Alt&lt;/b&gt; with a button&apos;s underlined letter presses that button.</source>
         <translation>&lt;b&gt;Tab&lt;/b&gt; passa entre os controles, e as setas escolhem um jogador na lista ou um nível ou configuração de som entre os botões redondos. &lt;b&gt;Enter&lt;/b&gt; aperta OK (Sim na janela de início), &lt;b&gt;Esc&lt;/b&gt; o botão de cancelar da janela (Não na janela de início, Apagar na janela de recordes), e &lt;b&gt;Alt&lt;/b&gt; com a letra sublinhada de um botão aperta esse botão.</translation>
     </message>
     <message>
@@ -802,8 +846,8 @@
         <translation>Para o jogo posicionar a frota por você, aperte &lt;b&gt;Aleatório&lt;/b&gt; (ou &lt;b&gt;Alt+R&lt;/b&gt;): cada navio que você não posicionou, inclusive o que está segurando, é colocado na grade ao acaso, com todas as disposições possíveis igualmente prováveis. Aperte de novo para outra disposição; os navios que você mesmo posicionou ficam onde estão. Depois você ainda pode mover qualquer navio como acima. Se você posicionou os cinco, não sobra nada para colocar e Aleatório só apita.</translation>
     </message>
     <message>
-        <source>&lt;b&gt;"Fair, but merciless..."&lt;/b&gt; (Expert)</source>
-        <translation>&lt;b&gt;"Justo, mas impiedoso..."&lt;/b&gt; (Mestre)</translation>
+        <source>&lt;b&gt;&quot;Fair, but merciless...&quot;&lt;/b&gt; (Expert)</source>
+        <translation>&lt;b&gt;&quot;Justo, mas impiedoso...&quot;&lt;/b&gt; (Mestre)</translation>
     </message>
     <message>
         <source>The computer never looks at your board. Before every shot it considers every way your fleet could lie that fits what its shots have shown so far (each miss, each hit, and which ship each sinking shot sank) and fires at the square most likely to hold a ship. The strongest level that plays fair.</source>
@@ -850,7 +894,7 @@
     </message>
     <message>
         <source>&amp;Scores</source>
-        <translation>&amp;Apagar</translation>
+        <translation>A&amp;pagar</translation>
     </message>
     <message>
         <source>&amp;Help</source>
@@ -868,28 +912,8 @@
         <translation>Sua frota</translation>
     </message>
     <message>
-        <source>Your ships and the opponent's shots at them.</source>
+        <source>Your ships and the opponent&apos;s shots at them.</source>
         <translation>Seus navios e os tiros do adversário neles.</translation>
-    </message>
-    <message>
-        <source>Carrier</source>
-        <translation>Porta-aviões</translation>
-    </message>
-    <message>
-        <source>Battleship</source>
-        <translation>Encouraçado</translation>
-    </message>
-    <message>
-        <source>Cruiser</source>
-        <translation>Cruzador</translation>
-    </message>
-    <message>
-        <source>Submarine</source>
-        <translation>Submarino</translation>
-    </message>
-    <message>
-        <source>Destroyer</source>
-        <translation>Destróier</translation>
     </message>
     <message>
         <source>open water</source>
@@ -1102,7 +1126,7 @@ mas essa pasta é somente leitura.</translation>
         <translation>Seu oficial</translation>
     </message>
     <message>
-        <source>The opponent's admiral</source>
+        <source>The opponent&apos;s admiral</source>
         <translation>O almirante adversário</translation>
     </message>
     <message>
@@ -1126,24 +1150,24 @@ mas essa pasta é somente leitura.</translation>
         <translation>Sua pontuação: %1</translation>
     </message>
     <message>
-        <source>Opponent's sinks: %1</source>
+        <source>Opponent&apos;s sinks: %1</source>
         <translation>Afundados do adversário: %1</translation>
     </message>
     <message>
-        <source>Opponent's hits: %1</source>
+        <source>Opponent&apos;s hits: %1</source>
         <translation>Acertos do adversário: %1</translation>
     </message>
     <message>
-        <source>Opponent's misses: %1</source>
+        <source>Opponent&apos;s misses: %1</source>
         <translation>Erros do adversário: %1</translation>
     </message>
     <message>
-        <source>Opponent's score: %1</source>
+        <source>Opponent&apos;s score: %1</source>
         <translation>Pontuação do adversário: %1</translation>
     </message>
     <message>
-        <source>GAME OVER</source>
-        <translation>GAME OVER</translation>
+        <source>GAME OVER. Your score: %1.</source>
+        <translation>FIM DE JOGO. Sua pontuação: %1.</translation>
     </message>
 </context>
 <context>
@@ -1216,10 +1240,65 @@ mas essa pasta é somente leitura.</translation>
     </message>
 </context>
 <context>
+    <name>Network</name>
+    <message>
+        <source>Carrier</source>
+        <translation type="unfinished">Porta-aviões</translation>
+    </message>
+    <message>
+        <source>Battleship</source>
+        <translation type="unfinished">Encouraçado</translation>
+    </message>
+    <message>
+        <source>Cruiser</source>
+        <translation type="unfinished">Cruzador</translation>
+    </message>
+    <message>
+        <source>Submarine</source>
+        <translation type="unfinished">Submarino</translation>
+    </message>
+    <message>
+        <source>Destroyer</source>
+        <translation type="unfinished">Destróier</translation>
+    </message>
+    <message>
+        <source>The %1 lies neither across nor down.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The %1 lies partly off the board.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The %1 and the %2 share the cell %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 said the shot at %2 hit a ship, but it fell into open water.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 said the shot at %2 missed, but it hit their %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 said the shot at %2 sank their %3, but it only hit their %4.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 said the shot at %2 only hit a ship, but it sank their %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 said the shot at %2 sank their %3, but it sank their %4.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Options</name>
     <message>
-        <source>brinefall-sea: %1 must be 1, 2 or 3, not '%2'</source>
-        <translation>brinefall-sea: %1 deve ser 1, 2 ou 3, não '%2'</translation>
+        <source>brinefall-sea: %1 must be 1, 2 or 3, not &apos;%2&apos;</source>
+        <translation>brinefall-sea: %1 deve ser 1, 2 ou 3, não &apos;%2&apos;</translation>
     </message>
     <message>
         <source>brinefall-sea: --scale needs a value: 1, 2 or 3</source>
@@ -1239,8 +1318,8 @@ A naval battle against the computer.
 
   --scale N  show the window N times as large (N = 1, 2 or 3), with pictures
              drawn for that size; also read from BRINEFALL_SCALE. Without it
-             the game follows the desktop's scale factor. On Wayland the
-             compositor's own scale factor stays, and N multiplies it.
+             the game follows the desktop&apos;s scale factor. On Wayland the
+             compositor&apos;s own scale factor stays, and N multiplies it.
   --help     show this help and exit
 </source>
         <translation>Uso: brinefall-sea [--scale N]
@@ -1257,7 +1336,7 @@ Uma batalha naval contra o computador.
 <context>
     <name>PlayArea</name>
     <message>
-        <source>Your opponent's ships are in green.</source>
+        <source>Your opponent&apos;s ships are in green.</source>
         <translation>Os navios do seu adversário estão em verde.</translation>
     </message>
 </context>
@@ -1441,7 +1520,7 @@ Uma batalha naval contra o computador.
     </message>
     <message>
         <source>Length:           1040 feet (317.2 m) waterline</source>
-        <translation>Comprimento:       1040 pés (317,2 m) na linha d'água</translation>
+        <translation>Comprimento:       1040 pés (317,2 m) na linha d&apos;água</translation>
     </message>
     <message>
         <source>                      1101.5 feet (335.8 m) overall</source>
@@ -1581,7 +1660,7 @@ Uma batalha naval contra o computador.
     </message>
     <message>
         <source>Length:           529 ft (161.25 m) waterline, 563.2 ft (171.7 m) overall</source>
-        <translation>Comprimento:       529 pés (161,25 m) linha d'água, 563,2 pés (171,7 m) total</translation>
+        <translation>Comprimento:       529 pés (161,25 m) linha d&apos;água, 563,2 pés (171,7 m) total</translation>
     </message>
     <message>
         <source>Beam:             55 feet (16.8 m)</source>
@@ -1742,6 +1821,53 @@ Uma batalha naval contra o computador.
     </message>
 </context>
 <context>
+    <name>ShotWords</name>
+    <message>
+        <source>Carrier</source>
+        <translation>Porta-aviões</translation>
+    </message>
+    <message>
+        <source>Battleship</source>
+        <translation>Encouraçado</translation>
+    </message>
+    <message>
+        <source>Cruiser</source>
+        <translation>Cruzador</translation>
+    </message>
+    <message>
+        <source>Submarine</source>
+        <translation>Submarino</translation>
+    </message>
+    <message>
+        <source>Destroyer</source>
+        <translation>Destróier</translation>
+    </message>
+    <message>
+        <source>Miss.</source>
+        <translation>Errou.</translation>
+    </message>
+    <message>
+        <source>Hit!</source>
+        <translation>Acertou!</translation>
+    </message>
+    <message>
+        <source>Sunk: the enemy&apos;s %1!</source>
+        <translation>Navio inimigo afundado: %1!</translation>
+    </message>
+    <message>
+        <source>%1 fires at %2: miss.</source>
+        <translation>%1 atira em %2: errou.</translation>
+    </message>
+    <message>
+        <source>%1 fires at %2: your %3 is hit.</source>
+        <translation>%1 atira em %2: seu navio foi atingido, %3.</translation>
+    </message>
+    <message>
+        <source>%1 fires at %2: your %3 is sunk.</source>
+        <translation>%1 atira em %2: seu navio foi afundado, %3.</translation>
+    </message>
+</context>
+<context>
     <name>SoundDialog</name>
     <message>
         <source>Sounds</source>
@@ -1783,7 +1909,7 @@ Uma batalha naval contra o computador.
         <translation>Grade de tiro</translation>
     </message>
     <message>
-        <source>Your shots at the opponent's fleet. The arrow keys aim, Enter fires.</source>
+        <source>Your shots at the opponent&apos;s fleet. The arrow keys aim, Enter fires.</source>
         <translation>Seus tiros na frota adversária. As setas miram, Enter atira.</translation>
     </message>
     <message>

@@ -43,7 +43,7 @@
         <translation>Brinefall Sea...</translation>
     </message>
     <message>
-        <source>It's %1's turn.</source>
+        <source>It&apos;s %1&apos;s turn.</source>
         <translation>Ход: %1.</translation>
     </message>
     <message>
@@ -55,11 +55,11 @@
         <translation>Мимо.</translation>
     </message>
     <message>
-        <source>It's a hit!</source>
+        <source>It&apos;s a hit!</source>
         <translation>Попадание!</translation>
     </message>
     <message>
-        <source>You've sunk a ship!</source>
+        <source>You&apos;ve sunk a ship!</source>
         <translation>Корабль потоплен!</translation>
     </message>
     <message>
@@ -81,6 +81,46 @@
     <message>
         <source>You die a pitiful death.</source>
         <translation>Вы гибнете жалкой смертью.</translation>
+    </message>
+    <message>
+        <source>The enemy&apos;s Carrier is sunk.</source>
+        <translation>Вражеский авианосец потоплен.</translation>
+    </message>
+    <message>
+        <source>The enemy&apos;s BattleShip is sunk.</source>
+        <translation>Вражеский линкор потоплен.</translation>
+    </message>
+    <message>
+        <source>The enemy&apos;s Cruiser is sunk.</source>
+        <translation>Вражеский крейсер потоплен.</translation>
+    </message>
+    <message>
+        <source>The enemy&apos;s Submarine is sunk.</source>
+        <translation>Вражеская подлодка потоплена.</translation>
+    </message>
+    <message>
+        <source>The enemy&apos;s Destroyer is sunk.</source>
+        <translation>Вражеский эсминец потоплен.</translation>
+    </message>
+    <message>
+        <source>Your Carrier is sunk.</source>
+        <translation>Ваш авианосец потоплен.</translation>
+    </message>
+    <message>
+        <source>Your BattleShip is sunk.</source>
+        <translation>Ваш линкор потоплен.</translation>
+    </message>
+    <message>
+        <source>Your Cruiser is sunk.</source>
+        <translation>Ваш крейсер потоплен.</translation>
+    </message>
+    <message>
+        <source>Your Submarine is sunk.</source>
+        <translation>Ваша подлодка потоплена.</translation>
+    </message>
+    <message>
+        <source>Your Destroyer is sunk.</source>
+        <translation>Ваш эсминец потоплен.</translation>
     </message>
 </context>
 <context>
@@ -142,7 +182,7 @@
     <name>Desktop</name>
     <message>
         <source>Brinefall Sea</source>
-        <extracomment>The game's name, in the desktop's menus and software centres.</extracomment>
+        <extracomment>The game&apos;s name, in the desktop&apos;s menus and software centres.</extracomment>
         <translation>Brinefall Sea</translation>
     </message>
     <message>
@@ -150,12 +190,12 @@
         <translation>Морской бой</translation>
     </message>
     <message>
-        <source>Sink the computer's fleet before it sinks yours</source>
+        <source>Sink the computer&apos;s fleet before it sinks yours</source>
         <translation>Потопите флот компьютера раньше, чем он потопит ваш</translation>
     </message>
     <message>
         <source>naval;sea;ships;fleet;battle;strategy;</source>
-        <extracomment>Words the desktop's search finds the game by, each followed by a semicolon.</extracomment>
+        <extracomment>Words the desktop&apos;s search finds the game by, each followed by a semicolon.</extracomment>
         <translation>морской бой;море;корабли;флот;битва;стратегия;</translation>
     </message>
     <message>
@@ -193,23 +233,27 @@
         <source>&amp;OK</source>
         <translation>&amp;OK</translation>
     </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>От&amp;мена</translation>
+    </message>
 </context>
 <context>
     <name>DifficultyDlg</name>
     <message>
-        <source>   "Blessed are the meek..."   (Easy)</source>
+        <source>   &quot;Blessed are the meek...&quot;   (Easy)</source>
         <translation>   «Блаженны кроткие...»   (Лёгкий)</translation>
     </message>
     <message>
-        <source>   "No Fear..."  (Intermediate)</source>
+        <source>   &quot;No Fear...&quot;  (Intermediate)</source>
         <translation>   «Без страха...»  (Средний)</translation>
     </message>
     <message>
-        <source>   "Know Fear..."  (Difficult)</source>
+        <source>   &quot;Know Fear...&quot;  (Difficult)</source>
         <translation>   «Бойся...»  (Трудный)</translation>
     </message>
     <message>
-        <source>   "Nowhere near fair..."  (Most Difficult)</source>
+        <source>   &quot;Nowhere near fair...&quot;  (Most Difficult)</source>
         <translation>   «Вовсе не честно...»  (Самый трудный)</translation>
     </message>
     <message>
@@ -237,7 +281,7 @@
         <translation>&amp;Справка</translation>
     </message>
     <message>
-        <source>   "Fair, but merciless..."  (Expert)</source>
+        <source>   &quot;Fair, but merciless...&quot;  (Expert)</source>
         <translation>   «Честно, но беспощадно...»  (Мастер)</translation>
     </message>
 </context>
@@ -311,7 +355,7 @@
         <translation>США</translation>
     </message>
     <message>
-        <source>Choose your opponent's country.</source>
+        <source>Choose your opponent&apos;s country.</source>
         <translation>Выберите страну противника.</translation>
     </message>
     <message>
@@ -330,40 +374,40 @@
         <translation>Справка Brinefall Sea</translation>
     </message>
     <message>
-        <source>&lt;a name="contents"&gt;Brinefall Sea Help&lt;/a&gt;</source>
-        <translation>&lt;a name="contents"&gt;Справка Brinefall Sea&lt;/a&gt;</translation>
+        <source>&lt;a name=&quot;contents&quot;&gt;Brinefall Sea Help&lt;/a&gt;</source>
+        <translation>&lt;a name=&quot;contents&quot;&gt;Справка Brinefall Sea&lt;/a&gt;</translation>
     </message>
     <message>
         <source>Brinefall Sea is a naval battle for one player. You and the computer each hide a fleet of five ships on a board of 10 by 10 squares and take turns firing one shot at a time. The first side to sink the whole enemy fleet wins. There Is No Substitute.</source>
         <translation>Brinefall Sea — морской бой для одного игрока. Вы и компьютер прячете по флоту из пяти кораблей на поле 10 на 10 клеток и стреляете по очереди, по одному выстрелу. Побеждает тот, кто первым потопит весь флот противника. Ему нет замены.</translation>
     </message>
     <message>
-        <source>&lt;a href="#main"&gt;The main window and how to play&lt;/a&gt;</source>
-        <translation>&lt;a href="#main"&gt;Главное окно и как играть&lt;/a&gt;</translation>
+        <source>&lt;a href=&quot;#main&quot;&gt;The main window and how to play&lt;/a&gt;</source>
+        <translation>&lt;a href=&quot;#main&quot;&gt;Главное окно и как играть&lt;/a&gt;</translation>
     </message>
     <message>
-        <source>&lt;a href="#players"&gt;Choosing and managing players&lt;/a&gt;</source>
-        <translation>&lt;a href="#players"&gt;Выбор игроков и управление ими&lt;/a&gt;</translation>
+        <source>&lt;a href=&quot;#players&quot;&gt;Choosing and managing players&lt;/a&gt;</source>
+        <translation>&lt;a href=&quot;#players&quot;&gt;Выбор игроков и управление ими&lt;/a&gt;</translation>
     </message>
     <message>
-        <source>&lt;a href="#placement"&gt;Placing your ships&lt;/a&gt;</source>
-        <translation>&lt;a href="#placement"&gt;Расстановка кораблей&lt;/a&gt;</translation>
+        <source>&lt;a href=&quot;#placement&quot;&gt;Placing your ships&lt;/a&gt;</source>
+        <translation>&lt;a href=&quot;#placement&quot;&gt;Расстановка кораблей&lt;/a&gt;</translation>
     </message>
     <message>
-        <source>&lt;a href="#start"&gt;The difficulty levels and the first shot&lt;/a&gt;</source>
-        <translation>&lt;a href="#start"&gt;Уровни сложности и первый выстрел&lt;/a&gt;</translation>
+        <source>&lt;a href=&quot;#start&quot;&gt;The difficulty levels and the first shot&lt;/a&gt;</source>
+        <translation>&lt;a href=&quot;#start&quot;&gt;Уровни сложности и первый выстрел&lt;/a&gt;</translation>
     </message>
     <message>
-        <source>&lt;a href="#scores"&gt;High scores&lt;/a&gt;</source>
-        <translation>&lt;a href="#scores"&gt;Рекорды&lt;/a&gt;</translation>
+        <source>&lt;a href=&quot;#scores&quot;&gt;High scores&lt;/a&gt;</source>
+        <translation>&lt;a href=&quot;#scores&quot;&gt;Рекорды&lt;/a&gt;</translation>
     </message>
     <message>
-        <source>&lt;a href="#keys"&gt;Playing from the keyboard&lt;/a&gt;</source>
-        <translation>&lt;a href="#keys"&gt;Игра с клавиатуры&lt;/a&gt;</translation>
+        <source>&lt;a href=&quot;#keys&quot;&gt;Playing from the keyboard&lt;/a&gt;</source>
+        <translation>&lt;a href=&quot;#keys&quot;&gt;Игра с клавиатуры&lt;/a&gt;</translation>
     </message>
     <message>
-        <source>&lt;a name="main"&gt;The main window and how to play&lt;/a&gt;</source>
-        <translation>&lt;a name="main"&gt;Главное окно и как играть&lt;/a&gt;</translation>
+        <source>&lt;a name=&quot;main&quot;&gt;The main window and how to play&lt;/a&gt;</source>
+        <translation>&lt;a name=&quot;main&quot;&gt;Главное окно и как играть&lt;/a&gt;</translation>
     </message>
     <message>
         <source>To start, choose &lt;b&gt;Game &amp;gt; New&lt;/b&gt; or press the &lt;b&gt;New Game&lt;/b&gt; button (the first of the four buttons at the bottom). The game then takes you through a few steps: choosing a player (once each time the program starts), choosing the countries, placing your ships and choosing the level. When your fleet is complete a bugle sounds, the two boards are drawn and the battle begins.</source>
@@ -374,7 +418,7 @@
         <translation>Поля</translation>
     </message>
     <message>
-        <source>The flat grid at the top is the enemy's water: this is where you fire. Your own fleet lies on the board drawn in perspective below it, so you can watch the computer's shots land. Your name, country and flag stand on the left, your opponent's on the right.</source>
+        <source>The flat grid at the top is the enemy&apos;s water: this is where you fire. Your own fleet lies on the board drawn in perspective below it, so you can watch the computer&apos;s shots land. Your name, country and flag stand on the left, your opponent&apos;s on the right.</source>
         <translation>Плоская сетка вверху — это воды противника: сюда вы стреляете. Ваш флот стоит на поле, нарисованном ниже в перспективе, чтобы вы видели, куда падают снаряды компьютера. Ваше имя, страна и флаг слева, противника — справа.</translation>
     </message>
     <message>
@@ -386,7 +430,7 @@
         <translation>Когда ваш ход, в окне сообщений написано &lt;i&gt;Выберите цель.&lt;/i&gt;, а указатель над сеткой противника становится прицелом. Щёлкните клетку, чтобы выстрелить в неё. На сетке противника промах отмечен синими кольцами — всплеском вашего снаряда, видным сверху, — а попадание красно-жёлтым взрывом. В клетку, по которой вы уже стреляли, выстрелить снова нельзя: игра пищит, и ход остаётся за вами. Пока указатель — стрелка или песочные часы, ход не ваш, и щелчки по сетке ничего не делают.</translation>
     </message>
     <message>
-        <source>Turns alternate strictly: a hit does not earn another shot. The computer fires at your board after each of your shots, and the message box tells you what happened. On your own board a white splash on the water marks the computer's miss, and fire and smoke its hit. When a ship of yours is sunk it bursts apart and only dark, burning wreckage stays where it lay.</source>
+        <source>Turns alternate strictly: a hit does not earn another shot. The computer fires at your board after each of your shots, and the message box tells you what happened. On your own board a white splash on the water marks the computer&apos;s miss, and fire and smoke its hit. When a ship of yours is sunk it bursts apart and only dark, burning wreckage stays where it lay.</source>
         <translation>Ходы строго чередуются: попадание не даёт лишнего выстрела. Компьютер стреляет по вашему полю после каждого вашего выстрела, а окно сообщений рассказывает, что произошло. На вашем поле белый всплеск на воде отмечает промах компьютера, а огонь и дым — его попадание. Когда ваш корабль потоплен, он разлетается на части, и на его месте остаются лишь тёмные горящие обломки.</translation>
     </message>
     <message>
@@ -414,8 +458,8 @@
         <translation>Конец игры</translation>
     </message>
     <message>
-        <source>When one fleet is sunk, the loser's character screams and explodes and GAME OVER appears. If you lost (with sound on), the enemy ships you did not find are shown in green. If you won in fewer than 40 shots you are promoted by one rank (see &lt;a href="#players"&gt;players&lt;/a&gt;), and a good score enters the &lt;a href="#scores"&gt;high score table&lt;/a&gt;. &lt;b&gt;New Game&lt;/b&gt; then starts the next game against the same opponent: you go straight to placing your ships.</source>
-        <translation>Когда флот потоплен, персонаж проигравшего кричит и взрывается, и появляется GAME OVER. Если вы проиграли (со звуком), ненайденные корабли противника показываются зелёным. Если вы победили меньше чем за 40 выстрелов, вас повышают на одно звание (см. &lt;a href="#players"&gt;игроки&lt;/a&gt;), а хороший счёт попадает в &lt;a href="#scores"&gt;таблицу рекордов&lt;/a&gt;. &lt;b&gt;Новая игра&lt;/b&gt; затем начинает следующую игру против того же противника: вы сразу переходите к расстановке кораблей.</translation>
+        <source>When one fleet is sunk, the loser&apos;s character screams and explodes and GAME OVER appears. If you lost (with sound on), the enemy ships you did not find are shown in green. If you won in fewer than 40 shots you are promoted by one rank (see &lt;a href=&quot;#players&quot;&gt;players&lt;/a&gt;), and a good score enters the &lt;a href=&quot;#scores&quot;&gt;high score table&lt;/a&gt;. &lt;b&gt;New Game&lt;/b&gt; then starts the next game against the same opponent: you go straight to placing your ships.</source>
+        <translation>Когда флот потоплен, персонаж проигравшего кричит и взрывается, и появляется GAME OVER. Если вы проиграли (со звуком), ненайденные корабли противника показываются зелёным. Если вы победили меньше чем за 40 выстрелов, вас повышают на одно звание (см. &lt;a href=&quot;#players&quot;&gt;игроки&lt;/a&gt;), а хороший счёт попадает в &lt;a href=&quot;#scores&quot;&gt;таблицу рекордов&lt;/a&gt;. &lt;b&gt;Новая игра&lt;/b&gt; затем начинает следующую игру против того же противника: вы сразу переходите к расстановке кораблей.</translation>
     </message>
     <message>
         <source>Menus and buttons</source>
@@ -458,7 +502,7 @@
         <translation>&lt;b&gt;Настройки &amp;gt; Анимация&lt;/b&gt;</translation>
     </message>
     <message>
-        <source>Switches the characters' reactions on (checked) or off.</source>
+        <source>Switches the characters&apos; reactions on (checked) or off.</source>
         <translation>Включает (отмечено) или выключает реакции персонажей.</translation>
     </message>
     <message>
@@ -474,15 +518,15 @@
         <translation>&lt;b&gt;Вид &amp;gt; Рекорды&lt;/b&gt;</translation>
     </message>
     <message>
-        <source>Shows the &lt;a href="#scores"&gt;high score table&lt;/a&gt;.</source>
-        <translation>Показывает &lt;a href="#scores"&gt;таблицу рекордов&lt;/a&gt;.</translation>
+        <source>Shows the &lt;a href=&quot;#scores&quot;&gt;high score table&lt;/a&gt;.</source>
+        <translation>Показывает &lt;a href=&quot;#scores&quot;&gt;таблицу рекордов&lt;/a&gt;.</translation>
     </message>
     <message>
         <source>&lt;b&gt;Technical Notes&lt;/b&gt;</source>
         <translation>&lt;b&gt;ТТХ&lt;/b&gt;</translation>
     </message>
     <message>
-        <source>One page per ship kind: a film of the ship, its specifications, your flag, and a DAMAGE gauge that shows how badly your ship of that kind has been hit in this game. With sound on the gauge counts up with a beep per step and the film plays first; then the lines of the ship's particulars light up one after another until you press OK. With sound off the page shows a still picture of the ship and the lines light up at once.</source>
+        <source>One page per ship kind: a film of the ship, its specifications, your flag, and a DAMAGE gauge that shows how badly your ship of that kind has been hit in this game. With sound on the gauge counts up with a beep per step and the film plays first; then the lines of the ship&apos;s particulars light up one after another until you press OK. With sound off the page shows a still picture of the ship and the lines light up at once.</source>
         <translation>По странице на каждый тип корабля: ролик с кораблём, его характеристики, ваш флаг и шкала УРОНА, показывающая, насколько сильно ваш корабль этого типа пострадал в этой игре. Со звуком шкала растёт с писком на каждом шаге и сначала идёт ролик; затем строки с данными корабля загораются одна за другой, пока вы не нажмёте OK. Без звука страница показывает неподвижный снимок корабля, и строки загораются сразу.</translation>
     </message>
     <message>
@@ -506,8 +550,8 @@
         <translation>Настройки — звук, анимация и уровень — не сохраняются: каждый запуск начинается со звуком, обычными звуками, анимацией и средним уровнем.</translation>
     </message>
     <message>
-        <source>&lt;a name="players"&gt;Choosing and managing players&lt;/a&gt;</source>
-        <translation>&lt;a name="players"&gt;Выбор игроков и управление ими&lt;/a&gt;</translation>
+        <source>&lt;a name=&quot;players&quot;&gt;Choosing and managing players&lt;/a&gt;</source>
+        <translation>&lt;a name=&quot;players&quot;&gt;Выбор игроков и управление ими&lt;/a&gt;</translation>
     </message>
     <message>
         <source>The game remembers its players from one run to the next: for each one a name, the country that the player defends and a naval rank. The &lt;b&gt;Players&lt;/b&gt; dialog opens when you start the first game of a run, or when you choose &lt;b&gt;Game &amp;gt; New Player...&lt;/b&gt;.</source>
@@ -518,7 +562,7 @@
         <translation>Выбор игрока</translation>
     </message>
     <message>
-        <source>The list shows every player with name, rank and country. Select a player and press &lt;b&gt;OK&lt;/b&gt;, or double-click the row. Then pick your opponent's country on the world map.</source>
+        <source>The list shows every player with name, rank and country. Select a player and press &lt;b&gt;OK&lt;/b&gt;, or double-click the row. Then pick your opponent&apos;s country on the world map.</source>
         <translation>В списке каждый игрок показан с именем, званием и страной. Выберите игрока и нажмите &lt;b&gt;OK&lt;/b&gt; или дважды щёлкните строку. Затем выберите на карте мира страну противника.</translation>
     </message>
     <message>
@@ -530,11 +574,11 @@
         <translation>Новый игрок</translation>
     </message>
     <message>
-        <source>Select &lt;b&gt;New Player&lt;/b&gt; (the first row) and press &lt;b&gt;OK&lt;/b&gt;. Type your name (1 to 20 characters) and press &lt;b&gt;OK&lt;/b&gt; or Enter. On the world map, first click the country you want to defend, then the country of your opponent. The two countries must differ. Each country has its own enemy commander, whose name you will meet in the battle messages. You then go on to &lt;a href="#placement"&gt;place your ships&lt;/a&gt;. A new player starts as a Cadet.</source>
-        <translation>Выберите &lt;b&gt;Новый игрок&lt;/b&gt; (первую строку) и нажмите &lt;b&gt;OK&lt;/b&gt;. Введите своё имя (от 1 до 20 знаков) и нажмите &lt;b&gt;OK&lt;/b&gt; или Enter. На карте мира сначала щёлкните страну, которую хотите защищать, затем страну противника. Страны должны различаться. У каждой страны свой командующий противника, чьё имя вы встретите в сообщениях боя. Затем вы переходите к &lt;a href="#placement"&gt;расстановке кораблей&lt;/a&gt;. Новый игрок начинает курсантом.</translation>
+        <source>Select &lt;b&gt;New Player&lt;/b&gt; (the first row) and press &lt;b&gt;OK&lt;/b&gt;. Type your name (1 to 20 characters) and press &lt;b&gt;OK&lt;/b&gt; or Enter. On the world map, first click the country you want to defend, then the country of your opponent. The two countries must differ. Each country has its own enemy commander, whose name you will meet in the battle messages. You then go on to &lt;a href=&quot;#placement&quot;&gt;place your ships&lt;/a&gt;. A new player starts as a Cadet.</source>
+        <translation>Выберите &lt;b&gt;Новый игрок&lt;/b&gt; (первую строку) и нажмите &lt;b&gt;OK&lt;/b&gt;. Введите своё имя (от 1 до 20 знаков) и нажмите &lt;b&gt;OK&lt;/b&gt; или Enter. На карте мира сначала щёлкните страну, которую хотите защищать, затем страну противника. Страны должны различаться. У каждой страны свой командующий противника, чьё имя вы встретите в сообщениях боя. Затем вы переходите к &lt;a href=&quot;#placement&quot;&gt;расстановке кораблей&lt;/a&gt;. Новый игрок начинает курсантом.</translation>
     </message>
     <message>
-        <source>The new player is saved as soon as you click the country you defend. If you then close the map without choosing an opponent, the player stays in the list, and the next &lt;b&gt;New Game&lt;/b&gt; asks only for the opponent's country.</source>
+        <source>The new player is saved as soon as you click the country you defend. If you then close the map without choosing an opponent, the player stays in the list, and the next &lt;b&gt;New Game&lt;/b&gt; asks only for the opponent&apos;s country.</source>
         <translation>Новый игрок сохраняется, как только вы щёлкнете страну, которую защищаете. Если затем закрыть карту, не выбрав противника, игрок остаётся в списке, и следующая &lt;b&gt;Новая игра&lt;/b&gt; спросит только страну противника.</translation>
     </message>
     <message>
@@ -554,8 +598,8 @@
         <translation>Всего семь званий, от младшего: Курсант, Старшина, Мичман, Лейтенант, Капитан-лейтенант, Капитан 1 ранга и Адмирал. Каждая игра, выигранная меньше чем за 40 выстрелов, повышает вас на одно звание, и новое звание сразу сохраняется. Адмиралу расти уже некуда.</translation>
     </message>
     <message>
-        <source>&lt;a name="placement"&gt;Placing your ships&lt;/a&gt;</source>
-        <translation>&lt;a name="placement"&gt;Расстановка кораблей&lt;/a&gt;</translation>
+        <source>&lt;a name=&quot;placement&quot;&gt;Placing your ships&lt;/a&gt;</source>
+        <translation>&lt;a name=&quot;placement&quot;&gt;Расстановка кораблей&lt;/a&gt;</translation>
     </message>
     <message>
         <source>Before every game you place your five ships on an empty grid:</source>
@@ -611,34 +655,34 @@
     </message>
     <message>
         <source>Press the &lt;b&gt;right&lt;/b&gt; mouse button to turn the ship between across and up-and-down.</source>
-        <translation>Нажмите &lt;b&gt;правую&lt;/b&gt; кнопку мыши, чтобы повернуть корабль поперёк или вдоль.</translation>
+        <translation>Нажмите &lt;b&gt;правую&lt;/b&gt; кнопку мыши, чтобы повернуть корабль горизонтально или вертикально.</translation>
     </message>
     <message>
-        <source>Click on the grid to drop it. The ship's top-left corner snaps to the grid corner nearest the pointer. A ship that would stick out of the grid or lie over another ship is refused with a beep and stays on the mouse: move it and click again.</source>
+        <source>Click on the grid to drop it. The ship&apos;s top-left corner snaps to the grid corner nearest the pointer. A ship that would stick out of the grid or lie over another ship is refused with a beep and stays on the mouse: move it and click again.</source>
         <translation>Щёлкните по сетке, чтобы поставить его. Левый верхний угол корабля притягивается к ближайшему к указателю углу сетки. Корабль, который вышел бы за сетку или лёг бы на другой корабль, отвергается с писком и остаётся на мыши: сдвиньте его и щёлкните снова.</translation>
     </message>
     <message>
         <source>To move a ship that is already on the grid, click its picture in the list again: it leaves the grid and follows the mouse, lying across again. Ships may touch each other.</source>
-        <translation>Чтобы передвинуть корабль, уже стоящий на сетке, снова щёлкните его картинку в списке: он уходит с сетки и следует за мышью, снова поперёк. Корабли могут касаться друг друга.</translation>
+        <translation>Чтобы передвинуть корабль, уже стоящий на сетке, снова щёлкните его картинку в списке: он уходит с сетки и следует за мышью, снова горизонтально. Корабли могут касаться друг друга.</translation>
     </message>
     <message>
         <source>When all five ships are placed, press &lt;b&gt;OK&lt;/b&gt;. If some are still missing the game warns you: &lt;b&gt;OK&lt;/b&gt; in the warning leaves without a game, &lt;b&gt;Cancel&lt;/b&gt; lets you go on placing. &lt;b&gt;Cancel&lt;/b&gt; in the placement dialog gives up the game.</source>
         <translation>Когда все пять кораблей расставлены, нажмите &lt;b&gt;OK&lt;/b&gt;. Если каких-то не хватает, игра предупредит: &lt;b&gt;OK&lt;/b&gt; в предупреждении выходит без игры, &lt;b&gt;Отмена&lt;/b&gt; позволяет продолжить расстановку. &lt;b&gt;Отмена&lt;/b&gt; в окне расстановки отменяет игру.</translation>
     </message>
     <message>
-        <source>Next comes the choice of the &lt;a href="#start"&gt;level and the first shot&lt;/a&gt;.</source>
-        <translation>Затем следует выбор &lt;a href="#start"&gt;уровня и первого выстрела&lt;/a&gt;.</translation>
+        <source>Next comes the choice of the &lt;a href=&quot;#start&quot;&gt;level and the first shot&lt;/a&gt;.</source>
+        <translation>Затем следует выбор &lt;a href=&quot;#start&quot;&gt;уровня и первого выстрела&lt;/a&gt;.</translation>
     </message>
     <message>
-        <source>&lt;a name="start"&gt;The difficulty levels and the first shot&lt;/a&gt;</source>
-        <translation>&lt;a name="start"&gt;Уровни сложности и первый выстрел&lt;/a&gt;</translation>
+        <source>&lt;a name=&quot;start&quot;&gt;The difficulty levels and the first shot&lt;/a&gt;</source>
+        <translation>&lt;a name=&quot;start&quot;&gt;Уровни сложности и первый выстрел&lt;/a&gt;</translation>
     </message>
     <message>
         <source>Just before the battle the game asks how hard the computer should play:</source>
         <translation>Прямо перед боем игра спрашивает, насколько сильно должен играть компьютер:</translation>
     </message>
     <message>
-        <source>&lt;b&gt;"Blessed are the meek..."&lt;/b&gt; (Easy)</source>
+        <source>&lt;b&gt;&quot;Blessed are the meek...&quot;&lt;/b&gt; (Easy)</source>
         <translation>&lt;b&gt;«Блаженны кроткие...»&lt;/b&gt; (Лёгкий)</translation>
     </message>
     <message>
@@ -646,7 +690,7 @@
         <translation>Компьютер стреляет по случайным клеткам и не добивает подбитые корабли.</translation>
     </message>
     <message>
-        <source>&lt;b&gt;"No Fear..."&lt;/b&gt; (Intermediate)</source>
+        <source>&lt;b&gt;&quot;No Fear...&quot;&lt;/b&gt; (Intermediate)</source>
         <translation>&lt;b&gt;«Без страха...»&lt;/b&gt; (Средний)</translation>
     </message>
     <message>
@@ -654,7 +698,7 @@
         <translation>После попадания компьютер пробует соседние клетки и идёт вдоль линии попаданий, пока корабль не утонет. Этот уровень стоит при запуске.</translation>
     </message>
     <message>
-        <source>&lt;b&gt;"Know Fear..."&lt;/b&gt; (Difficult)</source>
+        <source>&lt;b&gt;&quot;Know Fear...&quot;&lt;/b&gt; (Difficult)</source>
         <translation>&lt;b&gt;«Бойся...»&lt;/b&gt; (Трудный)</translation>
     </message>
     <message>
@@ -662,7 +706,7 @@
         <translation>Как Средний, но компьютер методично прочёсывает поле, зона за зоной, а затем бьёт по самым широким участкам свободной воды.</translation>
     </message>
     <message>
-        <source>&lt;b&gt;"Nowhere near fair..."&lt;/b&gt; (Most Difficult)</source>
+        <source>&lt;b&gt;&quot;Nowhere near fair...&quot;&lt;/b&gt; (Most Difficult)</source>
         <translation>&lt;b&gt;«Вовсе не честно...»&lt;/b&gt; (Самый трудный)</translation>
     </message>
     <message>
@@ -678,8 +722,8 @@
         <translation>Уровень действует, как только вы его щёлкнете, и остаётся выбранным в следующих играх, пока вы его не смените. Если закрыть это окно кнопкой закрытия, сохранится прежний выбор, кто стреляет первым, и игра всё равно начнётся.</translation>
     </message>
     <message>
-        <source>&lt;a name="scores"&gt;High scores&lt;/a&gt;</source>
-        <translation>&lt;a name="scores"&gt;Рекорды&lt;/a&gt;</translation>
+        <source>&lt;a name=&quot;scores&quot;&gt;High scores&lt;/a&gt;</source>
+        <translation>&lt;a name=&quot;scores&quot;&gt;Рекорды&lt;/a&gt;</translation>
     </message>
     <message>
         <source>The game keeps the ten best wins. A score is the number of shots you needed to win, so the &lt;b&gt;fewest shots&lt;/b&gt; stand at the top. When two scores are equal, the more recent one stands first.</source>
@@ -690,7 +734,7 @@
         <translation>После каждой выигранной игры ваш счёт предлагается таблице. Если он в неё попадает, игра говорит &lt;i&gt;Новый рекорд!&lt;/i&gt; и показывает таблицу. При десяти записях новая вытесняет последнюю; счёт хуже всех десяти в таблицу не попадает.</translation>
     </message>
     <message>
-        <source>You can look at the table at any time with &lt;b&gt;View &amp;gt; High Scores&lt;/b&gt;. Each row shows the place, the score, the player's name and country.</source>
+        <source>You can look at the table at any time with &lt;b&gt;View &amp;gt; High Scores&lt;/b&gt;. Each row shows the place, the score, the player&apos;s name and country.</source>
         <translation>Таблицу можно посмотреть в любой момент через &lt;b&gt;Вид &amp;gt; Рекорды&lt;/b&gt;. В каждой строке место, счёт, имя и страна игрока.</translation>
     </message>
     <message>
@@ -698,12 +742,12 @@
         <translation>Чтобы стереть всю таблицу, нажмите кнопку &lt;b&gt;Стереть&lt;/b&gt; (или Escape) и подтвердите. Отменить это нельзя. &lt;b&gt;OK&lt;/b&gt; закрывает окно.</translation>
     </message>
     <message>
-        <source>&lt;a href="#contents"&gt;Back to the contents&lt;/a&gt;</source>
-        <translation>&lt;a href="#contents"&gt;Назад к содержанию&lt;/a&gt;</translation>
+        <source>&lt;a href=&quot;#contents&quot;&gt;Back to the contents&lt;/a&gt;</source>
+        <translation>&lt;a href=&quot;#contents&quot;&gt;Назад к содержанию&lt;/a&gt;</translation>
     </message>
     <message>
-        <source>&lt;a name="keys"&gt;Playing from the keyboard&lt;/a&gt;</source>
-        <translation>&lt;a name="keys"&gt;Игра с клавиатуры&lt;/a&gt;</translation>
+        <source>&lt;a name=&quot;keys&quot;&gt;Playing from the keyboard&lt;/a&gt;</source>
+        <translation>&lt;a name=&quot;keys&quot;&gt;Игра с клавиатуры&lt;/a&gt;</translation>
     </message>
     <message>
         <source>Every move of the game can be made with the keys alone.</source>
@@ -714,7 +758,7 @@
         <translation>&lt;b&gt;Стрелки&lt;/b&gt;</translation>
     </message>
     <message>
-        <source>Show a yellow frame on the enemy grid, then move it one square at a time. It first appears on the top-left square, or on the square you last fired at in this game, and it stops at the grid's edges.</source>
+        <source>Show a yellow frame on the enemy grid, then move it one square at a time. It first appears on the top-left square, or on the square you last fired at in this game, and it stops at the grid&apos;s edges.</source>
         <translation>Показывают жёлтую рамку на сетке противника, а затем двигают её на одну клетку. Сначала она появляется в левой верхней клетке или в клетке, по которой вы стреляли последней в этой игре, и останавливается у краёв сетки.</translation>
     </message>
     <message>
@@ -730,7 +774,7 @@
         <translation>Движение мыши над сеткой убирает рамку; следующая стрелка возвращает её. Между играми стрелки и Пробел работают с кнопками как обычно.</translation>
     </message>
     <message>
-        <source>Hold &lt;b&gt;Alt&lt;/b&gt; and press a menu's underlined letter to open it (&lt;b&gt;Alt+G&lt;/b&gt; Game, &lt;b&gt;Alt+O&lt;/b&gt; Options, &lt;b&gt;Alt+V&lt;/b&gt; View, &lt;b&gt;Alt+T&lt;/b&gt; Technical Notes, &lt;b&gt;Alt+H&lt;/b&gt; Help), then press an item's underlined letter, or choose it with the arrow keys and Enter. &lt;b&gt;Tab&lt;/b&gt; moves between the four buttons.</source>
+        <source>Hold &lt;b&gt;Alt&lt;/b&gt; and press a menu&apos;s underlined letter to open it (&lt;b&gt;Alt+G&lt;/b&gt; Game, &lt;b&gt;Alt+O&lt;/b&gt; Options, &lt;b&gt;Alt+V&lt;/b&gt; View, &lt;b&gt;Alt+T&lt;/b&gt; Technical Notes, &lt;b&gt;Alt+H&lt;/b&gt; Help), then press an item&apos;s underlined letter, or choose it with the arrow keys and Enter. &lt;b&gt;Tab&lt;/b&gt; moves between the four buttons.</source>
         <translation>Удерживая &lt;b&gt;Alt&lt;/b&gt;, нажмите подчёркнутую букву меню, чтобы открыть его (&lt;b&gt;Alt+И&lt;/b&gt; Игра, &lt;b&gt;Alt+Н&lt;/b&gt; Настройки, &lt;b&gt;Alt+В&lt;/b&gt; Вид, &lt;b&gt;Alt+Т&lt;/b&gt; ТТХ, &lt;b&gt;Alt+С&lt;/b&gt; Справка), затем подчёркнутую букву пункта или выберите его стрелками и Enter. &lt;b&gt;Tab&lt;/b&gt; переходит между четырьмя кнопками.</translation>
     </message>
     <message>
@@ -746,7 +790,7 @@
         <translation>Берут авианосец, линкор, крейсер, подводную лодку или эсминец (C, B, R, S, D — по английским названиям). Корабль, уже стоящий на сетке, поднимается там, где стоял; другой появляется там, где вы в последний раз держали корабль клавишами (сначала в левой верхней клетке).</translation>
     </message>
     <message>
-        <source>Move the ship one square, up to the grid's edges.</source>
+        <source>Move the ship one square, up to the grid&apos;s edges.</source>
         <translation>Двигают корабль на одну клетку, до краёв сетки.</translation>
     </message>
     <message>
@@ -790,7 +834,7 @@
         <translation>Другие окна</translation>
     </message>
     <message>
-        <source>&lt;b&gt;Tab&lt;/b&gt; moves between the controls, and the arrow keys choose a player in the list or a level or sound setting among the round buttons. &lt;b&gt;Enter&lt;/b&gt; presses OK (Yes in the start dialog), &lt;b&gt;Escape&lt;/b&gt; the window's cancel button (No in the start dialog, Scores in the high score window), and &lt;b&gt;Alt&lt;/b&gt; with a button's underlined letter presses that button.</source>
+        <source>&lt;b&gt;Tab&lt;/b&gt; moves between the controls, and the arrow keys choose a player in the list or a level or sound setting among the round buttons. &lt;b&gt;Enter&lt;/b&gt; presses OK (Yes in the start dialog), &lt;b&gt;Escape&lt;/b&gt; the window&apos;s cancel button (No in the start dialog, Scores in the high score window), and &lt;b&gt;Alt&lt;/b&gt; with a button&apos;s underlined letter presses that button.</source>
         <translation>&lt;b&gt;Tab&lt;/b&gt; переходит между элементами, а стрелки выбирают игрока в списке или уровень и настройку звука среди круглых кнопок. &lt;b&gt;Enter&lt;/b&gt; нажимает OK (Да в окне начала игры), &lt;b&gt;Escape&lt;/b&gt; — кнопку отмены окна (Нет в окне начала игры, Стереть в окне рекордов), а &lt;b&gt;Alt&lt;/b&gt; с подчёркнутой буквой кнопки нажимает эту кнопку.</translation>
     </message>
     <message>
@@ -802,7 +846,7 @@
         <translation>Чтобы флот расставила игра, нажмите &lt;b&gt;Наугад&lt;/b&gt; (или &lt;b&gt;Alt+Н&lt;/b&gt;): каждый корабль, который вы не поставили сами, в том числе тот, что вы держите, ложится на сетку случайно, и любая возможная расстановка равновероятна. Нажмите ещё раз, чтобы получить новую расстановку; корабли, поставленные вами, остаются на местах. Потом любой корабль можно передвинуть, как описано выше. Если все пять вы поставили сами, ставить нечего, и «Наугад» только пищит.</translation>
     </message>
     <message>
-        <source>&lt;b&gt;"Fair, but merciless..."&lt;/b&gt; (Expert)</source>
+        <source>&lt;b&gt;&quot;Fair, but merciless...&quot;&lt;/b&gt; (Expert)</source>
         <translation>&lt;b&gt;«Честно, но беспощадно...»&lt;/b&gt; (Мастер)</translation>
     </message>
     <message>
@@ -868,28 +912,8 @@
         <translation>Ваш флот</translation>
     </message>
     <message>
-        <source>Your ships and the opponent's shots at them.</source>
+        <source>Your ships and the opponent&apos;s shots at them.</source>
         <translation>Ваши корабли и выстрелы противника по ним.</translation>
-    </message>
-    <message>
-        <source>Carrier</source>
-        <translation>Авианосец</translation>
-    </message>
-    <message>
-        <source>Battleship</source>
-        <translation>Линкор</translation>
-    </message>
-    <message>
-        <source>Cruiser</source>
-        <translation>Крейсер</translation>
-    </message>
-    <message>
-        <source>Submarine</source>
-        <translation>Подводная лодка</translation>
-    </message>
-    <message>
-        <source>Destroyer</source>
-        <translation>Эсминец</translation>
     </message>
     <message>
         <source>open water</source>
@@ -1102,7 +1126,7 @@ but that folder is read-only.</source>
         <translation>Ваш офицер</translation>
     </message>
     <message>
-        <source>The opponent's admiral</source>
+        <source>The opponent&apos;s admiral</source>
         <translation>Адмирал противника</translation>
     </message>
     <message>
@@ -1111,7 +1135,7 @@ but that folder is read-only.</source>
     </message>
     <message>
         <source>Your sinks: %1</source>
-        <translation>Ваши потопленные: %1</translation>
+        <translation>Потоплено вами: %1</translation>
     </message>
     <message>
         <source>Your hits: %1</source>
@@ -1126,24 +1150,24 @@ but that folder is read-only.</source>
         <translation>Ваш счёт: %1</translation>
     </message>
     <message>
-        <source>Opponent's sinks: %1</source>
+        <source>Opponent&apos;s sinks: %1</source>
         <translation>Потоплено противником: %1</translation>
     </message>
     <message>
-        <source>Opponent's hits: %1</source>
+        <source>Opponent&apos;s hits: %1</source>
         <translation>Попадания противника: %1</translation>
     </message>
     <message>
-        <source>Opponent's misses: %1</source>
+        <source>Opponent&apos;s misses: %1</source>
         <translation>Промахи противника: %1</translation>
     </message>
     <message>
-        <source>Opponent's score: %1</source>
+        <source>Opponent&apos;s score: %1</source>
         <translation>Счёт противника: %1</translation>
     </message>
     <message>
-        <source>GAME OVER</source>
-        <translation>GAME OVER</translation>
+        <source>GAME OVER. Your score: %1.</source>
+        <translation>КОНЕЦ ИГРЫ. Ваш счёт: %1.</translation>
     </message>
 </context>
 <context>
@@ -1212,13 +1236,68 @@ but that folder is read-only.</source>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation>&amp;Отмена</translation>
+        <translation>От&amp;мена</translation>
+    </message>
+</context>
+<context>
+    <name>Network</name>
+    <message>
+        <source>Carrier</source>
+        <translation type="unfinished">Авианосец</translation>
+    </message>
+    <message>
+        <source>Battleship</source>
+        <translation type="unfinished">Линкор</translation>
+    </message>
+    <message>
+        <source>Cruiser</source>
+        <translation type="unfinished">Крейсер</translation>
+    </message>
+    <message>
+        <source>Submarine</source>
+        <translation type="unfinished">Подводная лодка</translation>
+    </message>
+    <message>
+        <source>Destroyer</source>
+        <translation type="unfinished">Эсминец</translation>
+    </message>
+    <message>
+        <source>The %1 lies neither across nor down.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The %1 lies partly off the board.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The %1 and the %2 share the cell %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 said the shot at %2 hit a ship, but it fell into open water.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 said the shot at %2 missed, but it hit their %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 said the shot at %2 sank their %3, but it only hit their %4.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 said the shot at %2 only hit a ship, but it sank their %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 said the shot at %2 sank their %3, but it sank their %4.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>Options</name>
     <message>
-        <source>brinefall-sea: %1 must be 1, 2 or 3, not '%2'</source>
+        <source>brinefall-sea: %1 must be 1, 2 or 3, not &apos;%2&apos;</source>
         <translation>brinefall-sea: %1 должно быть 1, 2 или 3, а не «%2»</translation>
     </message>
     <message>
@@ -1239,8 +1318,8 @@ A naval battle against the computer.
 
   --scale N  show the window N times as large (N = 1, 2 or 3), with pictures
              drawn for that size; also read from BRINEFALL_SCALE. Without it
-             the game follows the desktop's scale factor. On Wayland the
-             compositor's own scale factor stays, and N multiplies it.
+             the game follows the desktop&apos;s scale factor. On Wayland the
+             compositor&apos;s own scale factor stays, and N multiplies it.
   --help     show this help and exit
 </source>
         <translation>Использование: brinefall-sea [--scale N]
@@ -1257,7 +1336,7 @@ A naval battle against the computer.
 <context>
     <name>PlayArea</name>
     <message>
-        <source>Your opponent's ships are in green.</source>
+        <source>Your opponent&apos;s ships are in green.</source>
         <translation>Корабли противника показаны зелёным.</translation>
     </message>
 </context>
@@ -1293,7 +1372,7 @@ A naval battle against the computer.
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation>&amp;Отмена</translation>
+        <translation>От&amp;мена</translation>
     </message>
     <message>
         <source>New Player</source>
@@ -1501,11 +1580,11 @@ A naval battle against the computer.
     </message>
     <message>
         <source>Armor:             9-11 inch belt, 2 inch deck, 4-10 inch barbettes</source>
-        <translation>Броня:                    пояс 9-11", палуба 2", барбеты 4-10"</translation>
+        <translation>Броня:                    пояс 9-11&quot;, палуба 2&quot;, барбеты 4-10&quot;</translation>
     </message>
     <message>
         <source>                      3-12 inch turrets, 2-11.5 inch TT</source>
-        <translation>                                башни 3-12", ТА 2-11,5"</translation>
+        <translation>                                башни 3-12&quot;, ТА 2-11,5&quot;</translation>
     </message>
     <message>
         <source>Cruiser</source>
@@ -1609,7 +1688,7 @@ A naval battle against the computer.
     </message>
     <message>
         <source>                      6 12.75-inch (324-mm) torpedo tubes Mk 32 (2 triple)</source>
-        <translation>                                6 торп. аппаратов 12,75" (324 мм) Mk 32 (2 x 3)</translation>
+        <translation>                                6 торп. аппаратов 12,75&quot; (324 мм) Mk 32 (2 x 3)</translation>
     </message>
     <message>
         <source>Length:           720.75 feet (219.75 m)</source>
@@ -1689,7 +1768,7 @@ A naval battle against the computer.
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation>&amp;Отмена</translation>
+        <translation>От&amp;мена</translation>
     </message>
     <message>
         <source>&amp;Help</source>
@@ -1714,11 +1793,11 @@ A naval battle against the computer.
     </message>
     <message>
         <source>down</source>
-        <translation>вдоль</translation>
+        <translation>вертикально</translation>
     </message>
     <message>
         <source>across</source>
-        <translation>поперёк</translation>
+        <translation>горизонтально</translation>
     </message>
     <message>
         <source>%1, %2, off the grid</source>
@@ -1739,6 +1818,53 @@ A naval battle against the computer.
     <message>
         <source>Placed: %1</source>
         <translation>Поставлен: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ShotWords</name>
+    <message>
+        <source>Carrier</source>
+        <translation>Авианосец</translation>
+    </message>
+    <message>
+        <source>Battleship</source>
+        <translation>Линкор</translation>
+    </message>
+    <message>
+        <source>Cruiser</source>
+        <translation>Крейсер</translation>
+    </message>
+    <message>
+        <source>Submarine</source>
+        <translation>Подводная лодка</translation>
+    </message>
+    <message>
+        <source>Destroyer</source>
+        <translation>Эсминец</translation>
+    </message>
+    <message>
+        <source>Miss.</source>
+        <translation>Мимо.</translation>
+    </message>
+    <message>
+        <source>Hit!</source>
+        <translation>Попадание!</translation>
+    </message>
+    <message>
+        <source>Sunk: the enemy&apos;s %1!</source>
+        <translation>Потоплен корабль противника: %1!</translation>
+    </message>
+    <message>
+        <source>%1 fires at %2: miss.</source>
+        <translation>%1 стреляет по %2: мимо.</translation>
+    </message>
+    <message>
+        <source>%1 fires at %2: your %3 is hit.</source>
+        <translation>%1 стреляет по %2: ваш корабль подбит, %3.</translation>
+    </message>
+    <message>
+        <source>%1 fires at %2: your %3 is sunk.</source>
+        <translation>%1 стреляет по %2: ваш корабль потоплен, %3.</translation>
     </message>
 </context>
 <context>
@@ -1783,7 +1909,7 @@ A naval battle against the computer.
         <translation>Сетка целей</translation>
     </message>
     <message>
-        <source>Your shots at the opponent's fleet. The arrow keys aim, Enter fires.</source>
+        <source>Your shots at the opponent&apos;s fleet. The arrow keys aim, Enter fires.</source>
         <translation>Ваши выстрелы по флоту противника. Стрелки наводят, Enter стреляет.</translation>
     </message>
     <message>

@@ -40,10 +40,10 @@
     </message>
     <message>
         <source>Brinefall Sea...</source>
-        <translation>Brinefall Sea...</translation>
+        <translation>Brinefall Sea……</translation>
     </message>
     <message>
-        <source>It's %1's turn.</source>
+        <source>It&apos;s %1&apos;s turn.</source>
         <translation>轮到 %1。</translation>
     </message>
     <message>
@@ -55,11 +55,11 @@
         <translation>未命中。</translation>
     </message>
     <message>
-        <source>It's a hit!</source>
+        <source>It&apos;s a hit!</source>
         <translation>命中！</translation>
     </message>
     <message>
-        <source>You've sunk a ship!</source>
+        <source>You&apos;ve sunk a ship!</source>
         <translation>你击沉了一艘舰船！</translation>
     </message>
     <message>
@@ -76,11 +76,51 @@
     </message>
     <message>
         <source>Congratulations!  You win!!!</source>
-        <translation>恭喜！  你赢了！！！</translation>
+        <translation>恭喜！你赢了！！！</translation>
     </message>
     <message>
         <source>You die a pitiful death.</source>
         <translation>你死得好惨。</translation>
+    </message>
+    <message>
+        <source>The enemy&apos;s Carrier is sunk.</source>
+        <translation>敌方航空母舰被击沉。</translation>
+    </message>
+    <message>
+        <source>The enemy&apos;s BattleShip is sunk.</source>
+        <translation>敌方战列舰被击沉。</translation>
+    </message>
+    <message>
+        <source>The enemy&apos;s Cruiser is sunk.</source>
+        <translation>敌方巡洋舰被击沉。</translation>
+    </message>
+    <message>
+        <source>The enemy&apos;s Submarine is sunk.</source>
+        <translation>敌方潜艇被击沉。</translation>
+    </message>
+    <message>
+        <source>The enemy&apos;s Destroyer is sunk.</source>
+        <translation>敌方驱逐舰被击沉。</translation>
+    </message>
+    <message>
+        <source>Your Carrier is sunk.</source>
+        <translation>我方航空母舰被击沉。</translation>
+    </message>
+    <message>
+        <source>Your BattleShip is sunk.</source>
+        <translation>我方战列舰被击沉。</translation>
+    </message>
+    <message>
+        <source>Your Cruiser is sunk.</source>
+        <translation>我方巡洋舰被击沉。</translation>
+    </message>
+    <message>
+        <source>Your Submarine is sunk.</source>
+        <translation>我方潜艇被击沉。</translation>
+    </message>
+    <message>
+        <source>Your Destroyer is sunk.</source>
+        <translation>我方驱逐舰被击沉。</translation>
     </message>
 </context>
 <context>
@@ -142,7 +182,7 @@
     <name>Desktop</name>
     <message>
         <source>Brinefall Sea</source>
-        <extracomment>The game's name, in the desktop's menus and software centres.</extracomment>
+        <extracomment>The game&apos;s name, in the desktop&apos;s menus and software centres.</extracomment>
         <translation>Brinefall Sea</translation>
     </message>
     <message>
@@ -150,12 +190,12 @@
         <translation>海战游戏</translation>
     </message>
     <message>
-        <source>Sink the computer's fleet before it sinks yours</source>
+        <source>Sink the computer&apos;s fleet before it sinks yours</source>
         <translation>在电脑击沉你的舰队之前击沉它的舰队</translation>
     </message>
     <message>
         <source>naval;sea;ships;fleet;battle;strategy;</source>
-        <extracomment>Words the desktop's search finds the game by, each followed by a semicolon.</extracomment>
+        <extracomment>Words the desktop&apos;s search finds the game by, each followed by a semicolon.</extracomment>
         <translation>海战;海军;大海;舰船;舰队;战斗;策略;naval;battle;</translation>
     </message>
     <message>
@@ -193,23 +233,27 @@
         <source>&amp;OK</source>
         <translation>确定(&amp;O)</translation>
     </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>取消(&amp;C)</translation>
+    </message>
 </context>
 <context>
     <name>DifficultyDlg</name>
     <message>
-        <source>   "Blessed are the meek..."   (Easy)</source>
+        <source>   &quot;Blessed are the meek...&quot;   (Easy)</source>
         <translation>   “温柔的人有福了……”   （简单）</translation>
     </message>
     <message>
-        <source>   "No Fear..."  (Intermediate)</source>
+        <source>   &quot;No Fear...&quot;  (Intermediate)</source>
         <translation>   “无所畏惧……”  （中等）</translation>
     </message>
     <message>
-        <source>   "Know Fear..."  (Difficult)</source>
+        <source>   &quot;Know Fear...&quot;  (Difficult)</source>
         <translation>   “知道害怕……”  （困难）</translation>
     </message>
     <message>
-        <source>   "Nowhere near fair..."  (Most Difficult)</source>
+        <source>   &quot;Nowhere near fair...&quot;  (Most Difficult)</source>
         <translation>   “毫不公平……”  （最难）</translation>
     </message>
     <message>
@@ -237,7 +281,7 @@
         <translation>帮助(&amp;H)</translation>
     </message>
     <message>
-        <source>   "Fair, but merciless..."  (Expert)</source>
+        <source>   &quot;Fair, but merciless...&quot;  (Expert)</source>
         <translation>   “公平，但无情……”  （专家）</translation>
     </message>
 </context>
@@ -311,7 +355,7 @@
         <translation>美国</translation>
     </message>
     <message>
-        <source>Choose your opponent's country.</source>
+        <source>Choose your opponent&apos;s country.</source>
         <translation>请选择对手的国家。</translation>
     </message>
     <message>
@@ -330,40 +374,40 @@
         <translation>Brinefall Sea 帮助</translation>
     </message>
     <message>
-        <source>&lt;a name="contents"&gt;Brinefall Sea Help&lt;/a&gt;</source>
-        <translation>&lt;a name="contents"&gt;Brinefall Sea 帮助&lt;/a&gt;</translation>
+        <source>&lt;a name=&quot;contents&quot;&gt;Brinefall Sea Help&lt;/a&gt;</source>
+        <translation>&lt;a name=&quot;contents&quot;&gt;Brinefall Sea 帮助&lt;/a&gt;</translation>
     </message>
     <message>
         <source>Brinefall Sea is a naval battle for one player. You and the computer each hide a fleet of five ships on a board of 10 by 10 squares and take turns firing one shot at a time. The first side to sink the whole enemy fleet wins. There Is No Substitute.</source>
         <translation>Brinefall Sea 是一款单人海战游戏。你和电脑各自在 10 × 10 格的棋盘上藏起一支五艘舰船的舰队，轮流开火，每次一发。先击沉对方全部舰队的一方获胜。无可替代。</translation>
     </message>
     <message>
-        <source>&lt;a href="#main"&gt;The main window and how to play&lt;/a&gt;</source>
-        <translation>&lt;a href="#main"&gt;主窗口与玩法&lt;/a&gt;</translation>
+        <source>&lt;a href=&quot;#main&quot;&gt;The main window and how to play&lt;/a&gt;</source>
+        <translation>&lt;a href=&quot;#main&quot;&gt;主窗口与玩法&lt;/a&gt;</translation>
     </message>
     <message>
-        <source>&lt;a href="#players"&gt;Choosing and managing players&lt;/a&gt;</source>
-        <translation>&lt;a href="#players"&gt;选择和管理玩家&lt;/a&gt;</translation>
+        <source>&lt;a href=&quot;#players&quot;&gt;Choosing and managing players&lt;/a&gt;</source>
+        <translation>&lt;a href=&quot;#players&quot;&gt;选择和管理玩家&lt;/a&gt;</translation>
     </message>
     <message>
-        <source>&lt;a href="#placement"&gt;Placing your ships&lt;/a&gt;</source>
-        <translation>&lt;a href="#placement"&gt;布置你的舰船&lt;/a&gt;</translation>
+        <source>&lt;a href=&quot;#placement&quot;&gt;Placing your ships&lt;/a&gt;</source>
+        <translation>&lt;a href=&quot;#placement&quot;&gt;布置你的舰船&lt;/a&gt;</translation>
     </message>
     <message>
-        <source>&lt;a href="#start"&gt;The difficulty levels and the first shot&lt;/a&gt;</source>
-        <translation>&lt;a href="#start"&gt;难度级别与第一炮&lt;/a&gt;</translation>
+        <source>&lt;a href=&quot;#start&quot;&gt;The difficulty levels and the first shot&lt;/a&gt;</source>
+        <translation>&lt;a href=&quot;#start&quot;&gt;难度级别与第一炮&lt;/a&gt;</translation>
     </message>
     <message>
-        <source>&lt;a href="#scores"&gt;High scores&lt;/a&gt;</source>
-        <translation>&lt;a href="#scores"&gt;高分榜&lt;/a&gt;</translation>
+        <source>&lt;a href=&quot;#scores&quot;&gt;High scores&lt;/a&gt;</source>
+        <translation>&lt;a href=&quot;#scores&quot;&gt;高分榜&lt;/a&gt;</translation>
     </message>
     <message>
-        <source>&lt;a href="#keys"&gt;Playing from the keyboard&lt;/a&gt;</source>
-        <translation>&lt;a href="#keys"&gt;用键盘玩&lt;/a&gt;</translation>
+        <source>&lt;a href=&quot;#keys&quot;&gt;Playing from the keyboard&lt;/a&gt;</source>
+        <translation>&lt;a href=&quot;#keys&quot;&gt;用键盘玩&lt;/a&gt;</translation>
     </message>
     <message>
-        <source>&lt;a name="main"&gt;The main window and how to play&lt;/a&gt;</source>
-        <translation>&lt;a name="main"&gt;主窗口与玩法&lt;/a&gt;</translation>
+        <source>&lt;a name=&quot;main&quot;&gt;The main window and how to play&lt;/a&gt;</source>
+        <translation>&lt;a name=&quot;main&quot;&gt;主窗口与玩法&lt;/a&gt;</translation>
     </message>
     <message>
         <source>To start, choose &lt;b&gt;Game &amp;gt; New&lt;/b&gt; or press the &lt;b&gt;New Game&lt;/b&gt; button (the first of the four buttons at the bottom). The game then takes you through a few steps: choosing a player (once each time the program starts), choosing the countries, placing your ships and choosing the level. When your fleet is complete a bugle sounds, the two boards are drawn and the battle begins.</source>
@@ -374,7 +418,7 @@
         <translation>棋盘</translation>
     </message>
     <message>
-        <source>The flat grid at the top is the enemy's water: this is where you fire. Your own fleet lies on the board drawn in perspective below it, so you can watch the computer's shots land. Your name, country and flag stand on the left, your opponent's on the right.</source>
+        <source>The flat grid at the top is the enemy&apos;s water: this is where you fire. Your own fleet lies on the board drawn in perspective below it, so you can watch the computer&apos;s shots land. Your name, country and flag stand on the left, your opponent&apos;s on the right.</source>
         <translation>上方的平面网格是敌方海域：你在这里开火。你自己的舰队在下方透视绘制的棋盘上，这样你能看到电脑的炮弹落在哪里。你的名字、国家和旗帜在左边，对手的在右边。</translation>
     </message>
     <message>
@@ -386,7 +430,7 @@
         <translation>轮到你时，消息框显示&lt;i&gt;请选择目标。&lt;/i&gt;，鼠标指针在敌方网格上方变成瞄准镜。点击一个格子即可向它开火。在敌方网格上，未命中标为蓝色圆环，即从上方看到的炮弹溅起的水花；命中标为红黄色的爆炸。已经开过火的格子不能再打：游戏会发出嘟声，仍然轮到你。指针是箭头或沙漏时不是你的回合，点击网格没有作用。</translation>
     </message>
     <message>
-        <source>Turns alternate strictly: a hit does not earn another shot. The computer fires at your board after each of your shots, and the message box tells you what happened. On your own board a white splash on the water marks the computer's miss, and fire and smoke its hit. When a ship of yours is sunk it bursts apart and only dark, burning wreckage stays where it lay.</source>
+        <source>Turns alternate strictly: a hit does not earn another shot. The computer fires at your board after each of your shots, and the message box tells you what happened. On your own board a white splash on the water marks the computer&apos;s miss, and fire and smoke its hit. When a ship of yours is sunk it bursts apart and only dark, burning wreckage stays where it lay.</source>
         <translation>回合严格交替：命中不会多得一发。你每开一炮，电脑就向你的棋盘还击一炮，消息框会告诉你发生了什么。在你自己的棋盘上，水面上的白色水花表示电脑未命中，火焰和浓烟表示它命中。你的舰船被击沉时会炸成碎片，原处只留下黑色的燃烧残骸。</translation>
     </message>
     <message>
@@ -414,8 +458,8 @@
         <translation>一局的结束</translation>
     </message>
     <message>
-        <source>When one fleet is sunk, the loser's character screams and explodes and GAME OVER appears. If you lost (with sound on), the enemy ships you did not find are shown in green. If you won in fewer than 40 shots you are promoted by one rank (see &lt;a href="#players"&gt;players&lt;/a&gt;), and a good score enters the &lt;a href="#scores"&gt;high score table&lt;/a&gt;. &lt;b&gt;New Game&lt;/b&gt; then starts the next game against the same opponent: you go straight to placing your ships.</source>
-        <translation>一支舰队被击沉后，输家的人物会尖叫并爆炸，屏幕上出现 GAME OVER。如果你输了（且开着声音），你没找到的敌舰会以绿色显示。如果你在 40 发以内获胜，就晋升一级军衔（见&lt;a href="#players"&gt;玩家&lt;/a&gt;），好成绩会进入&lt;a href="#scores"&gt;高分榜&lt;/a&gt;。随后&lt;b&gt;新游戏&lt;/b&gt;会开始对同一对手的下一局：你直接进入布置舰船。</translation>
+        <source>When one fleet is sunk, the loser&apos;s character screams and explodes and GAME OVER appears. If you lost (with sound on), the enemy ships you did not find are shown in green. If you won in fewer than 40 shots you are promoted by one rank (see &lt;a href=&quot;#players&quot;&gt;players&lt;/a&gt;), and a good score enters the &lt;a href=&quot;#scores&quot;&gt;high score table&lt;/a&gt;. &lt;b&gt;New Game&lt;/b&gt; then starts the next game against the same opponent: you go straight to placing your ships.</source>
+        <translation>一支舰队被击沉后，输家的人物会尖叫并爆炸，屏幕上出现 GAME OVER。如果你输了（且开着声音），你没找到的敌舰会以绿色显示。如果你在 40 发以内获胜，就晋升一级军衔（见&lt;a href=&quot;#players&quot;&gt;玩家&lt;/a&gt;），好成绩会进入&lt;a href=&quot;#scores&quot;&gt;高分榜&lt;/a&gt;。随后&lt;b&gt;新游戏&lt;/b&gt;会开始对同一对手的下一局：你直接进入布置舰船。</translation>
     </message>
     <message>
         <source>Menus and buttons</source>
@@ -458,7 +502,7 @@
         <translation>&lt;b&gt;选项 &amp;gt; 动画&lt;/b&gt;</translation>
     </message>
     <message>
-        <source>Switches the characters' reactions on (checked) or off.</source>
+        <source>Switches the characters&apos; reactions on (checked) or off.</source>
         <translation>打开（勾选）或关闭人物的反应。</translation>
     </message>
     <message>
@@ -474,15 +518,15 @@
         <translation>&lt;b&gt;查看 &amp;gt; 高分榜&lt;/b&gt;</translation>
     </message>
     <message>
-        <source>Shows the &lt;a href="#scores"&gt;high score table&lt;/a&gt;.</source>
-        <translation>显示&lt;a href="#scores"&gt;高分榜&lt;/a&gt;。</translation>
+        <source>Shows the &lt;a href=&quot;#scores&quot;&gt;high score table&lt;/a&gt;.</source>
+        <translation>显示&lt;a href=&quot;#scores&quot;&gt;高分榜&lt;/a&gt;。</translation>
     </message>
     <message>
         <source>&lt;b&gt;Technical Notes&lt;/b&gt;</source>
         <translation>&lt;b&gt;技术资料&lt;/b&gt;</translation>
     </message>
     <message>
-        <source>One page per ship kind: a film of the ship, its specifications, your flag, and a DAMAGE gauge that shows how badly your ship of that kind has been hit in this game. With sound on the gauge counts up with a beep per step and the film plays first; then the lines of the ship's particulars light up one after another until you press OK. With sound off the page shows a still picture of the ship and the lines light up at once.</source>
+        <source>One page per ship kind: a film of the ship, its specifications, your flag, and a DAMAGE gauge that shows how badly your ship of that kind has been hit in this game. With sound on the gauge counts up with a beep per step and the film plays first; then the lines of the ship&apos;s particulars light up one after another until you press OK. With sound off the page shows a still picture of the ship and the lines light up at once.</source>
         <translation>每种舰船一页：舰船的影片、它的参数、你的旗帜，以及一个“损伤”仪表，显示你这一种舰船在本局中受损的程度。开着声音时，仪表每升一格响一声，影片先播放；然后舰船参数逐行亮起，直到你按“确定”。关闭声音时，页面显示舰船的静态图片，各行一次全部亮起。</translation>
     </message>
     <message>
@@ -506,8 +550,8 @@
         <translation>声音、动画和级别等设置不会保存：每次启动都以声音开启、标准音效、动画开启和中等级别开始。</translation>
     </message>
     <message>
-        <source>&lt;a name="players"&gt;Choosing and managing players&lt;/a&gt;</source>
-        <translation>&lt;a name="players"&gt;选择和管理玩家&lt;/a&gt;</translation>
+        <source>&lt;a name=&quot;players&quot;&gt;Choosing and managing players&lt;/a&gt;</source>
+        <translation>&lt;a name=&quot;players&quot;&gt;选择和管理玩家&lt;/a&gt;</translation>
     </message>
     <message>
         <source>The game remembers its players from one run to the next: for each one a name, the country that the player defends and a naval rank. The &lt;b&gt;Players&lt;/b&gt; dialog opens when you start the first game of a run, or when you choose &lt;b&gt;Game &amp;gt; New Player...&lt;/b&gt;.</source>
@@ -518,7 +562,7 @@
         <translation>选择玩家</translation>
     </message>
     <message>
-        <source>The list shows every player with name, rank and country. Select a player and press &lt;b&gt;OK&lt;/b&gt;, or double-click the row. Then pick your opponent's country on the world map.</source>
+        <source>The list shows every player with name, rank and country. Select a player and press &lt;b&gt;OK&lt;/b&gt;, or double-click the row. Then pick your opponent&apos;s country on the world map.</source>
         <translation>列表显示每位玩家的名字、军衔和国家。选中一位玩家并按&lt;b&gt;确定&lt;/b&gt;，或双击该行。然后在世界地图上选择对手的国家。</translation>
     </message>
     <message>
@@ -530,11 +574,11 @@
         <translation>新玩家</translation>
     </message>
     <message>
-        <source>Select &lt;b&gt;New Player&lt;/b&gt; (the first row) and press &lt;b&gt;OK&lt;/b&gt;. Type your name (1 to 20 characters) and press &lt;b&gt;OK&lt;/b&gt; or Enter. On the world map, first click the country you want to defend, then the country of your opponent. The two countries must differ. Each country has its own enemy commander, whose name you will meet in the battle messages. You then go on to &lt;a href="#placement"&gt;place your ships&lt;/a&gt;. A new player starts as a Cadet.</source>
-        <translation>选中&lt;b&gt;新玩家&lt;/b&gt;（第一行）并按&lt;b&gt;确定&lt;/b&gt;。输入你的名字（1 到 20 个字符），按&lt;b&gt;确定&lt;/b&gt;或回车。在世界地图上，先点击你要保卫的国家，再点击对手的国家。两个国家必须不同。每个国家都有自己的敌方指挥官，你会在战斗消息中看到他的名字。然后进入&lt;a href="#placement"&gt;布置舰船&lt;/a&gt;。新玩家从学员开始。</translation>
+        <source>Select &lt;b&gt;New Player&lt;/b&gt; (the first row) and press &lt;b&gt;OK&lt;/b&gt;. Type your name (1 to 20 characters) and press &lt;b&gt;OK&lt;/b&gt; or Enter. On the world map, first click the country you want to defend, then the country of your opponent. The two countries must differ. Each country has its own enemy commander, whose name you will meet in the battle messages. You then go on to &lt;a href=&quot;#placement&quot;&gt;place your ships&lt;/a&gt;. A new player starts as a Cadet.</source>
+        <translation>选中&lt;b&gt;新玩家&lt;/b&gt;（第一行）并按&lt;b&gt;确定&lt;/b&gt;。输入你的名字（1 到 20 个字符），按&lt;b&gt;确定&lt;/b&gt;或回车。在世界地图上，先点击你要保卫的国家，再点击对手的国家。两个国家必须不同。每个国家都有自己的敌方指挥官，你会在战斗消息中看到他的名字。然后进入&lt;a href=&quot;#placement&quot;&gt;布置舰船&lt;/a&gt;。新玩家从学员开始。</translation>
     </message>
     <message>
-        <source>The new player is saved as soon as you click the country you defend. If you then close the map without choosing an opponent, the player stays in the list, and the next &lt;b&gt;New Game&lt;/b&gt; asks only for the opponent's country.</source>
+        <source>The new player is saved as soon as you click the country you defend. If you then close the map without choosing an opponent, the player stays in the list, and the next &lt;b&gt;New Game&lt;/b&gt; asks only for the opponent&apos;s country.</source>
         <translation>一点击你要保卫的国家，新玩家就会保存。如果随后没选对手就关闭地图，该玩家仍留在列表中，下一次&lt;b&gt;新游戏&lt;/b&gt;只会询问对手的国家。</translation>
     </message>
     <message>
@@ -554,8 +598,8 @@
         <translation>共有七级军衔，从低到高：学员、士官、少尉、上尉、少校、上校和海军上将。每局在 40 发以内获胜就晋升一级，新军衔立即保存。海军上将已经无处可升。</translation>
     </message>
     <message>
-        <source>&lt;a name="placement"&gt;Placing your ships&lt;/a&gt;</source>
-        <translation>&lt;a name="placement"&gt;布置你的舰船&lt;/a&gt;</translation>
+        <source>&lt;a name=&quot;placement&quot;&gt;Placing your ships&lt;/a&gt;</source>
+        <translation>&lt;a name=&quot;placement&quot;&gt;布置你的舰船&lt;/a&gt;</translation>
     </message>
     <message>
         <source>Before every game you place your five ships on an empty grid:</source>
@@ -614,7 +658,7 @@
         <translation>按鼠标&lt;b&gt;右&lt;/b&gt;键可以在横向和纵向之间转动舰船。</translation>
     </message>
     <message>
-        <source>Click on the grid to drop it. The ship's top-left corner snaps to the grid corner nearest the pointer. A ship that would stick out of the grid or lie over another ship is refused with a beep and stays on the mouse: move it and click again.</source>
+        <source>Click on the grid to drop it. The ship&apos;s top-left corner snaps to the grid corner nearest the pointer. A ship that would stick out of the grid or lie over another ship is refused with a beep and stays on the mouse: move it and click again.</source>
         <translation>点击网格放下它。舰船的左上角会对齐到离指针最近的网格角。会伸出网格或压在另一艘舰船上的舰船会被拒绝并发出嘟声，它仍留在鼠标上：移动它再点一次。</translation>
     </message>
     <message>
@@ -626,19 +670,19 @@
         <translation>五艘舰船都布置好后，按&lt;b&gt;确定&lt;/b&gt;。如果还有缺的，游戏会警告你：警告中的&lt;b&gt;确定&lt;/b&gt;会不开局就离开，&lt;b&gt;取消&lt;/b&gt;让你继续布置。布置对话框中的&lt;b&gt;取消&lt;/b&gt;会放弃这一局。</translation>
     </message>
     <message>
-        <source>Next comes the choice of the &lt;a href="#start"&gt;level and the first shot&lt;/a&gt;.</source>
-        <translation>接下来选择&lt;a href="#start"&gt;级别和谁先开火&lt;/a&gt;。</translation>
+        <source>Next comes the choice of the &lt;a href=&quot;#start&quot;&gt;level and the first shot&lt;/a&gt;.</source>
+        <translation>接下来选择&lt;a href=&quot;#start&quot;&gt;级别和谁先开火&lt;/a&gt;。</translation>
     </message>
     <message>
-        <source>&lt;a name="start"&gt;The difficulty levels and the first shot&lt;/a&gt;</source>
-        <translation>&lt;a name="start"&gt;难度级别与第一炮&lt;/a&gt;</translation>
+        <source>&lt;a name=&quot;start&quot;&gt;The difficulty levels and the first shot&lt;/a&gt;</source>
+        <translation>&lt;a name=&quot;start&quot;&gt;难度级别与第一炮&lt;/a&gt;</translation>
     </message>
     <message>
         <source>Just before the battle the game asks how hard the computer should play:</source>
         <translation>战斗开始前，游戏会问电脑应该打得多狠：</translation>
     </message>
     <message>
-        <source>&lt;b&gt;"Blessed are the meek..."&lt;/b&gt; (Easy)</source>
+        <source>&lt;b&gt;&quot;Blessed are the meek...&quot;&lt;/b&gt; (Easy)</source>
         <translation>&lt;b&gt;“温柔的人有福了……”&lt;/b&gt;（简单）</translation>
     </message>
     <message>
@@ -646,7 +690,7 @@
         <translation>电脑随机向格子开火，命中后不会追击。</translation>
     </message>
     <message>
-        <source>&lt;b&gt;"No Fear..."&lt;/b&gt; (Intermediate)</source>
+        <source>&lt;b&gt;&quot;No Fear...&quot;&lt;/b&gt; (Intermediate)</source>
         <translation>&lt;b&gt;“无所畏惧……”&lt;/b&gt;（中等）</translation>
     </message>
     <message>
@@ -654,7 +698,7 @@
         <translation>命中后，电脑会试探相邻的格子，沿着命中的一线追击直到舰船沉没。这是启动时的级别。</translation>
     </message>
     <message>
-        <source>&lt;b&gt;"Know Fear..."&lt;/b&gt; (Difficult)</source>
+        <source>&lt;b&gt;&quot;Know Fear...&quot;&lt;/b&gt; (Difficult)</source>
         <translation>&lt;b&gt;“知道害怕……”&lt;/b&gt;（困难）</translation>
     </message>
     <message>
@@ -662,7 +706,7 @@
         <translation>与中等相同，但电脑会按区域有条不紊地搜索棋盘，然后瞄准最大片的空旷水域。</translation>
     </message>
     <message>
-        <source>&lt;b&gt;"Nowhere near fair..."&lt;/b&gt; (Most Difficult)</source>
+        <source>&lt;b&gt;&quot;Nowhere near fair...&quot;&lt;/b&gt; (Most Difficult)</source>
         <translation>&lt;b&gt;“毫不公平……”&lt;/b&gt;（最难）</translation>
     </message>
     <message>
@@ -678,8 +722,8 @@
         <translation>点击一个级别就立即生效，并在之后的对局中保持选中，直到你更改。用关闭按钮关闭这个对话框会保留上一次谁先开火的选择，对局照样开始。</translation>
     </message>
     <message>
-        <source>&lt;a name="scores"&gt;High scores&lt;/a&gt;</source>
-        <translation>&lt;a name="scores"&gt;高分榜&lt;/a&gt;</translation>
+        <source>&lt;a name=&quot;scores&quot;&gt;High scores&lt;/a&gt;</source>
+        <translation>&lt;a name=&quot;scores&quot;&gt;高分榜&lt;/a&gt;</translation>
     </message>
     <message>
         <source>The game keeps the ten best wins. A score is the number of shots you needed to win, so the &lt;b&gt;fewest shots&lt;/b&gt; stand at the top. When two scores are equal, the more recent one stands first.</source>
@@ -690,7 +734,7 @@
         <translation>每赢一局，你的得分都会提交给排行榜。如果上了榜，游戏会说&lt;i&gt;你创造了新的高分！&lt;/i&gt;并显示排行榜。已有十条时，新的一条会把最后一条挤出去；比这十条都差的得分上不了榜。</translation>
     </message>
     <message>
-        <source>You can look at the table at any time with &lt;b&gt;View &amp;gt; High Scores&lt;/b&gt;. Each row shows the place, the score, the player's name and country.</source>
+        <source>You can look at the table at any time with &lt;b&gt;View &amp;gt; High Scores&lt;/b&gt;. Each row shows the place, the score, the player&apos;s name and country.</source>
         <translation>你随时可以用&lt;b&gt;查看 &amp;gt; 高分榜&lt;/b&gt;查看排行榜。每行显示名次、得分、玩家的名字和国家。</translation>
     </message>
     <message>
@@ -698,12 +742,12 @@
         <translation>要清除整个排行榜，请按&lt;b&gt;清除&lt;/b&gt;按钮（或 Esc）并确认。此操作无法撤销。&lt;b&gt;确定&lt;/b&gt;关闭窗口。</translation>
     </message>
     <message>
-        <source>&lt;a href="#contents"&gt;Back to the contents&lt;/a&gt;</source>
-        <translation>&lt;a href="#contents"&gt;返回目录&lt;/a&gt;</translation>
+        <source>&lt;a href=&quot;#contents&quot;&gt;Back to the contents&lt;/a&gt;</source>
+        <translation>&lt;a href=&quot;#contents&quot;&gt;返回目录&lt;/a&gt;</translation>
     </message>
     <message>
-        <source>&lt;a name="keys"&gt;Playing from the keyboard&lt;/a&gt;</source>
-        <translation>&lt;a name="keys"&gt;用键盘玩&lt;/a&gt;</translation>
+        <source>&lt;a name=&quot;keys&quot;&gt;Playing from the keyboard&lt;/a&gt;</source>
+        <translation>&lt;a name=&quot;keys&quot;&gt;用键盘玩&lt;/a&gt;</translation>
     </message>
     <message>
         <source>Every move of the game can be made with the keys alone.</source>
@@ -714,7 +758,7 @@
         <translation>&lt;b&gt;方向键&lt;/b&gt;</translation>
     </message>
     <message>
-        <source>Show a yellow frame on the enemy grid, then move it one square at a time. It first appears on the top-left square, or on the square you last fired at in this game, and it stops at the grid's edges.</source>
+        <source>Show a yellow frame on the enemy grid, then move it one square at a time. It first appears on the top-left square, or on the square you last fired at in this game, and it stops at the grid&apos;s edges.</source>
         <translation>在敌方网格上显示一个黄色框，然后一次移动一格。它最初出现在左上角的格子，或本局中你最后开火的格子，并在网格边缘停住。</translation>
     </message>
     <message>
@@ -730,7 +774,7 @@
         <translation>在网格上移动鼠标会去掉黄框；再按方向键它就回来。对局之间，方向键和空格照常操作按钮。</translation>
     </message>
     <message>
-        <source>Hold &lt;b&gt;Alt&lt;/b&gt; and press a menu's underlined letter to open it (&lt;b&gt;Alt+G&lt;/b&gt; Game, &lt;b&gt;Alt+O&lt;/b&gt; Options, &lt;b&gt;Alt+V&lt;/b&gt; View, &lt;b&gt;Alt+T&lt;/b&gt; Technical Notes, &lt;b&gt;Alt+H&lt;/b&gt; Help), then press an item's underlined letter, or choose it with the arrow keys and Enter. &lt;b&gt;Tab&lt;/b&gt; moves between the four buttons.</source>
+        <source>Hold &lt;b&gt;Alt&lt;/b&gt; and press a menu&apos;s underlined letter to open it (&lt;b&gt;Alt+G&lt;/b&gt; Game, &lt;b&gt;Alt+O&lt;/b&gt; Options, &lt;b&gt;Alt+V&lt;/b&gt; View, &lt;b&gt;Alt+T&lt;/b&gt; Technical Notes, &lt;b&gt;Alt+H&lt;/b&gt; Help), then press an item&apos;s underlined letter, or choose it with the arrow keys and Enter. &lt;b&gt;Tab&lt;/b&gt; moves between the four buttons.</source>
         <translation>按住 &lt;b&gt;Alt&lt;/b&gt; 再按菜单带下划线的字母即可打开它（&lt;b&gt;Alt+G&lt;/b&gt; 游戏、&lt;b&gt;Alt+O&lt;/b&gt; 选项、&lt;b&gt;Alt+V&lt;/b&gt; 查看、&lt;b&gt;Alt+T&lt;/b&gt; 技术资料、&lt;b&gt;Alt+H&lt;/b&gt; 帮助），然后按菜单项带下划线的字母，或用方向键和回车选择。&lt;b&gt;Tab&lt;/b&gt; 在四个按钮之间切换。</translation>
     </message>
     <message>
@@ -746,7 +790,7 @@
         <translation>拿起航空母舰、战列舰、巡洋舰、潜艇或驱逐舰（C、B、R、S、D 取自英文舰名）。已在网格上的舰船会在原处拿起；其他舰船出现在你上次用键盘拿着舰船的位置（起初在左上角的格子）。</translation>
     </message>
     <message>
-        <source>Move the ship one square, up to the grid's edges.</source>
+        <source>Move the ship one square, up to the grid&apos;s edges.</source>
         <translation>把舰船移动一格，直到网格边缘。</translation>
     </message>
     <message>
@@ -790,7 +834,7 @@
         <translation>其他窗口</translation>
     </message>
     <message>
-        <source>&lt;b&gt;Tab&lt;/b&gt; moves between the controls, and the arrow keys choose a player in the list or a level or sound setting among the round buttons. &lt;b&gt;Enter&lt;/b&gt; presses OK (Yes in the start dialog), &lt;b&gt;Escape&lt;/b&gt; the window's cancel button (No in the start dialog, Scores in the high score window), and &lt;b&gt;Alt&lt;/b&gt; with a button's underlined letter presses that button.</source>
+        <source>&lt;b&gt;Tab&lt;/b&gt; moves between the controls, and the arrow keys choose a player in the list or a level or sound setting among the round buttons. &lt;b&gt;Enter&lt;/b&gt; presses OK (Yes in the start dialog), &lt;b&gt;Escape&lt;/b&gt; the window&apos;s cancel button (No in the start dialog, Scores in the high score window), and &lt;b&gt;Alt&lt;/b&gt; with a button&apos;s underlined letter presses that button.</source>
         <translation>&lt;b&gt;Tab&lt;/b&gt; 在控件之间切换，方向键在列表中选择玩家，或在圆形按钮中选择级别或声音设置。&lt;b&gt;回车&lt;/b&gt;按下确定（开始对话框中为“是”），&lt;b&gt;Esc&lt;/b&gt; 按下窗口的取消按钮（开始对话框中为“否”，高分榜窗口中为“清除”），&lt;b&gt;Alt&lt;/b&gt; 加按钮带下划线的字母则按下该按钮。</translation>
     </message>
     <message>
@@ -802,7 +846,7 @@
         <translation>想让游戏替你布置舰队，请按&lt;b&gt;随机&lt;/b&gt;（或 &lt;b&gt;Alt+R&lt;/b&gt;）：所有你没有亲手布置的舰船，包括你正拿着的那艘，都会被随机放到网格上，每种可能的布置机会均等。再按一次会换一种布置；你亲手布置的舰船留在原处。之后你仍可以像上面那样移动任何舰船。如果五艘都是你亲手布置的，就没有可放的舰船，按“随机”只会嘟一声。</translation>
     </message>
     <message>
-        <source>&lt;b&gt;"Fair, but merciless..."&lt;/b&gt; (Expert)</source>
+        <source>&lt;b&gt;&quot;Fair, but merciless...&quot;&lt;/b&gt; (Expert)</source>
         <translation>&lt;b&gt;“公平，但无情……”&lt;/b&gt;（专家）</translation>
     </message>
     <message>
@@ -868,28 +912,8 @@
         <translation>你的舰队</translation>
     </message>
     <message>
-        <source>Your ships and the opponent's shots at them.</source>
+        <source>Your ships and the opponent&apos;s shots at them.</source>
         <translation>你的舰船以及对手对它们的炮击。</translation>
-    </message>
-    <message>
-        <source>Carrier</source>
-        <translation>航空母舰</translation>
-    </message>
-    <message>
-        <source>Battleship</source>
-        <translation>战列舰</translation>
-    </message>
-    <message>
-        <source>Cruiser</source>
-        <translation>巡洋舰</translation>
-    </message>
-    <message>
-        <source>Submarine</source>
-        <translation>潜艇</translation>
-    </message>
-    <message>
-        <source>Destroyer</source>
-        <translation>驱逐舰</translation>
     </message>
     <message>
         <source>open water</source>
@@ -971,11 +995,11 @@ but that folder is read-only.</source>
     <name>MainWindow</name>
     <message>
         <source>GAME</source>
-        <translation>GAME</translation>
+        <translation>游戏</translation>
     </message>
     <message>
         <source>OVER</source>
-        <translation>OVER</translation>
+        <translation>结束</translation>
     </message>
     <message>
         <source>Sinks:</source>
@@ -1011,7 +1035,7 @@ but that folder is read-only.</source>
     </message>
     <message>
         <source>Brinefall Sea...</source>
-        <translation>Brinefall Sea...</translation>
+        <translation>Brinefall Sea……</translation>
     </message>
     <message>
         <source>There Is No Substitute.</source>
@@ -1102,7 +1126,7 @@ but that folder is read-only.</source>
         <translation>你的军官</translation>
     </message>
     <message>
-        <source>The opponent's admiral</source>
+        <source>The opponent&apos;s admiral</source>
         <translation>对方的海军将领</translation>
     </message>
     <message>
@@ -1126,24 +1150,24 @@ but that folder is read-only.</source>
         <translation>你的得分：%1</translation>
     </message>
     <message>
-        <source>Opponent's sinks: %1</source>
+        <source>Opponent&apos;s sinks: %1</source>
         <translation>对手的击沉：%1</translation>
     </message>
     <message>
-        <source>Opponent's hits: %1</source>
+        <source>Opponent&apos;s hits: %1</source>
         <translation>对手的命中：%1</translation>
     </message>
     <message>
-        <source>Opponent's misses: %1</source>
+        <source>Opponent&apos;s misses: %1</source>
         <translation>对手的未中：%1</translation>
     </message>
     <message>
-        <source>Opponent's score: %1</source>
+        <source>Opponent&apos;s score: %1</source>
         <translation>对手的得分：%1</translation>
     </message>
     <message>
-        <source>GAME OVER</source>
-        <translation>GAME OVER</translation>
+        <source>GAME OVER. Your score: %1.</source>
+        <translation>游戏结束。你的得分：%1。</translation>
     </message>
 </context>
 <context>
@@ -1216,9 +1240,64 @@ but that folder is read-only.</source>
     </message>
 </context>
 <context>
+    <name>Network</name>
+    <message>
+        <source>Carrier</source>
+        <translation type="unfinished">航空母舰</translation>
+    </message>
+    <message>
+        <source>Battleship</source>
+        <translation type="unfinished">战列舰</translation>
+    </message>
+    <message>
+        <source>Cruiser</source>
+        <translation type="unfinished">巡洋舰</translation>
+    </message>
+    <message>
+        <source>Submarine</source>
+        <translation type="unfinished">潜艇</translation>
+    </message>
+    <message>
+        <source>Destroyer</source>
+        <translation type="unfinished">驱逐舰</translation>
+    </message>
+    <message>
+        <source>The %1 lies neither across nor down.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The %1 lies partly off the board.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The %1 and the %2 share the cell %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 said the shot at %2 hit a ship, but it fell into open water.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 said the shot at %2 missed, but it hit their %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 said the shot at %2 sank their %3, but it only hit their %4.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 said the shot at %2 only hit a ship, but it sank their %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 said the shot at %2 sank their %3, but it sank their %4.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Options</name>
     <message>
-        <source>brinefall-sea: %1 must be 1, 2 or 3, not '%2'</source>
+        <source>brinefall-sea: %1 must be 1, 2 or 3, not &apos;%2&apos;</source>
         <translation>brinefall-sea：%1 必须是 1、2 或 3，而不是“%2”</translation>
     </message>
     <message>
@@ -1239,8 +1318,8 @@ A naval battle against the computer.
 
   --scale N  show the window N times as large (N = 1, 2 or 3), with pictures
              drawn for that size; also read from BRINEFALL_SCALE. Without it
-             the game follows the desktop's scale factor. On Wayland the
-             compositor's own scale factor stays, and N multiplies it.
+             the game follows the desktop&apos;s scale factor. On Wayland the
+             compositor&apos;s own scale factor stays, and N multiplies it.
   --help     show this help and exit
 </source>
         <translation>用法：brinefall-sea [--scale N]
@@ -1256,7 +1335,7 @@ A naval battle against the computer.
 <context>
     <name>PlayArea</name>
     <message>
-        <source>Your opponent's ships are in green.</source>
+        <source>Your opponent&apos;s ships are in green.</source>
         <translation>对手的舰船以绿色显示。</translation>
     </message>
 </context>
@@ -1300,7 +1379,7 @@ A naval battle against the computer.
     </message>
     <message>
         <source>Player country is not recognized.  Please select a different player.</source>
-        <translation>无法识别该玩家的国家。  请选择其他玩家。</translation>
+        <translation>无法识别该玩家的国家。请选择其他玩家。</translation>
     </message>
     <message>
         <source>Are you sure you want to permanently remove this player?</source>
@@ -1357,11 +1436,11 @@ A naval battle against the computer.
     </message>
     <message>
         <source>File not found: badguys.txt.  Creating file and using default name for Player 2.</source>
-        <translation>找不到文件：badguys.txt。  正在创建该文件，玩家 2 使用默认名字。</translation>
+        <translation>找不到文件：badguys.txt。正在创建该文件，玩家 2 使用默认名字。</translation>
     </message>
     <message>
         <source>There are no names in the badguys.txt text file.  Using default name for Player 2.</source>
-        <translation>文本文件 badguys.txt 中没有名字。  玩家 2 使用默认名字。</translation>
+        <translation>文本文件 badguys.txt 中没有名字。玩家 2 使用默认名字。</translation>
     </message>
     <message>
         <source>the score of entry %1 is not a whole number</source>
@@ -1421,7 +1500,7 @@ A naval battle against the computer.
     </message>
     <message>
         <source>Congratulations!  You have been promoted to %1.</source>
-        <translation>恭喜！  你晋升为%1。</translation>
+        <translation>恭喜！你晋升为%1。</translation>
     </message>
     <message>
         <source>The player profiles file does not exist. About to create.</source>
@@ -1696,7 +1775,7 @@ A naval battle against the computer.
     </message>
     <message>
         <source>Not all ships have been placed!  If you choose OK, all ships will have to be replaced before playing.</source>
-        <translation>舰船还没有全部布置！  如果选择“确定”，开战前所有舰船都必须重新布置。</translation>
+        <translation>舰船还没有全部布置！如果选择“确定”，开战前所有舰船都必须重新布置。</translation>
     </message>
     <message>
         <source>&amp;Random</source>
@@ -1741,6 +1820,53 @@ A naval battle against the computer.
     </message>
 </context>
 <context>
+    <name>ShotWords</name>
+    <message>
+        <source>Carrier</source>
+        <translation>航空母舰</translation>
+    </message>
+    <message>
+        <source>Battleship</source>
+        <translation>战列舰</translation>
+    </message>
+    <message>
+        <source>Cruiser</source>
+        <translation>巡洋舰</translation>
+    </message>
+    <message>
+        <source>Submarine</source>
+        <translation>潜艇</translation>
+    </message>
+    <message>
+        <source>Destroyer</source>
+        <translation>驱逐舰</translation>
+    </message>
+    <message>
+        <source>Miss.</source>
+        <translation>未命中。</translation>
+    </message>
+    <message>
+        <source>Hit!</source>
+        <translation>命中！</translation>
+    </message>
+    <message>
+        <source>Sunk: the enemy&apos;s %1!</source>
+        <translation>击沉敌方%1！</translation>
+    </message>
+    <message>
+        <source>%1 fires at %2: miss.</source>
+        <translation>%1向%2开火：未命中。</translation>
+    </message>
+    <message>
+        <source>%1 fires at %2: your %3 is hit.</source>
+        <translation>%1向%2开火：你的%3被击中。</translation>
+    </message>
+    <message>
+        <source>%1 fires at %2: your %3 is sunk.</source>
+        <translation>%1向%2开火：你的%3被击沉。</translation>
+    </message>
+</context>
+<context>
     <name>SoundDialog</name>
     <message>
         <source>Sounds</source>
@@ -1782,7 +1908,7 @@ A naval battle against the computer.
         <translation>目标网格</translation>
     </message>
     <message>
-        <source>Your shots at the opponent's fleet. The arrow keys aim, Enter fires.</source>
+        <source>Your shots at the opponent&apos;s fleet. The arrow keys aim, Enter fires.</source>
         <translation>你对对手舰队的炮击。方向键瞄准，回车开火。</translation>
     </message>
     <message>
@@ -1821,7 +1947,7 @@ A naval battle against the computer.
     <name>brinefall::TPlayerDialog</name>
     <message>
         <source>This player has been changed or removed.  Please select a player again.</source>
-        <translation>该玩家已被修改或删除。  请重新选择玩家。</translation>
+        <translation>该玩家已被修改或删除。请重新选择玩家。</translation>
     </message>
 </context>
 </TS>

@@ -11,6 +11,18 @@ constexpr const char* kNewGameQuestion =
 constexpr const char* kQuitQuestion = BRINEFALL_TEXT("Battle", "Are you sure you want to quit?");
 constexpr const char* kTitleLine = BRINEFALL_TEXT("Battle", "Brinefall Sea...");
 
+// Whole sentences for each kind, so that every language can agree its words with the ship's name.
+constexpr const char* kEnemyShipSunk[kShipKinds] = {
+    BRINEFALL_TEXT("Battle", "The enemy's Carrier is sunk."),
+    BRINEFALL_TEXT("Battle", "The enemy's BattleShip is sunk."),
+    BRINEFALL_TEXT("Battle", "The enemy's Cruiser is sunk."),
+    BRINEFALL_TEXT("Battle", "The enemy's Submarine is sunk."),
+    BRINEFALL_TEXT("Battle", "The enemy's Destroyer is sunk.")};
+constexpr const char* kOwnShipSunk[kShipKinds] = {
+    BRINEFALL_TEXT("Battle", "Your Carrier is sunk."), BRINEFALL_TEXT("Battle", "Your BattleShip is sunk."),
+    BRINEFALL_TEXT("Battle", "Your Cruiser is sunk."), BRINEFALL_TEXT("Battle", "Your Submarine is sunk."),
+    BRINEFALL_TEXT("Battle", "Your Destroyer is sunk.")};
+
 }  // namespace
 
 void BattleFlow::SetFire(bool allowed) {
@@ -132,6 +144,7 @@ void BattleFlow::PlayGame() {
     // The fire cursor comes only with the announcement: a click during the start, while the board is
     // still being drawn and the computer's fleet not yet placed, must not count as a shot.
     Player1Turn();
+    s_.Controls.TellMessageLines();
     SetFire(true);
   } else {
     s_.Time.WaitPumping(2000);
@@ -155,6 +168,9 @@ void BattleFlow::Player2Eval() {
   BattleState& state = s_.State;
   Announce(2, "");
   const ComputerShotResult shot = ComputerShot(s_.Computer, state.PlayerGrid, state.Ships, s_.Random);
+  const char ship = state.PlayerGrid.at(shot.Row, shot.Column).Ship;
+  s_.Controls.TellShot({2, shot.Row, shot.Column, shot.Result,
+                        ship == ' ' ? std::nullopt : std::optional<ShipKind>(KindOfLetter(ship))});
   switch (shot.Result) {
     case 'H':
       P1ShipHit(shot.Row, shot.Column);
@@ -197,12 +213,15 @@ void BattleFlow::Fire(int x, int y) {
   const PictureSize size = s_.Area.SizeOf(Picture::HitMarker);
   const Rect marker{cell.Corner.X, cell.Corner.Y, size.Width, size.Height};
   const ShotResult result = EvaluateShot(state.ComputerGrid, cell.Row, cell.Column, false, state.Ships);
+  const char ship = state.ComputerGrid.at(cell.Row, cell.Column).Ship;
+  s_.Controls.TellShot({1, cell.Row, cell.Column, result,
+                        result == 'S' ? std::optional<ShipKind>(KindOfLetter(ship)) : std::nullopt});
   if (result == 'H') {
     P2ShipHit(marker);
   } else if (result == 'M') {
     P2ShipMiss(marker);
   } else {
-    P2ShipSunk(marker);
+    P2ShipSunk(marker, KindOfLetter(state.ComputerGrid.at(cell.Row, cell.Column).Ship));
   }
   const bool lastRow = cell.Row == 9;
   if (!(lastRow && result == 'H')) s_.Time.HandlePendingEvents();
@@ -215,7 +234,8 @@ void BattleFlow::Fire(int x, int y) {
     s_.Area.UpdateScreen();
   }
   Count(state.Counters.Score1);
-  Announce(1, "");
+  // A sinking keeps the sunk ship's name on the second line.
+  if (result != 'S') Announce(1, "");
 }
 
 void BattleFlow::P2ShipMiss(const Rect& marker) {
@@ -278,10 +298,10 @@ void BattleFlow::P2ShipHit(const Rect& marker) {
   }
 }
 
-void BattleFlow::P2ShipSunk(const Rect& marker) {
+void BattleFlow::P2ShipSunk(const Rect& marker, ShipKind kind) {
   BattleState& state = s_.State;
   Announce(0, Translated("Battle", "You've sunk a ship!"));
-  Announce(1, "");
+  Announce(1, Translated("Battle", kEnemyShipSunk[kind]));
   Announce(2, "");
   ++state.Counters.Sinks1;
   Count(state.Counters.Hits1);
@@ -373,6 +393,7 @@ void BattleFlow::P1ShipSunk(int row, int column) {
   BattleState& state = s_.State;
   Announce(0, Filled(Translated("Battle", "%1 sunk a ship!"), {s_.Sides.OpponentName}));
   const ShipKind kind = KindOfLetter(state.PlayerGrid.at(row, column).Ship);
+  Announce(1, Translated("Battle", kOwnShipSunk[kind]));
   ++state.Ships[kind].Hits;
   Count(state.Counters.Hits2);
   ++state.ComputerSinks;
@@ -409,6 +430,7 @@ void BattleFlow::WinGame(int winner) {
     s_.Characters.GGExplAnim();
     Announce(2, Translated("Battle", "You die a pitiful death."));
   }
+  s_.Controls.TellMessageLines();
 }
 
 void BattleFlow::HumansTurn() {

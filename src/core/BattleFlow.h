@@ -55,7 +55,7 @@ class BattleFlow : public TurnControl {
   void Player2Eval();
   void P2ShipMiss(const Rect& marker);
   void P2ShipHit(const Rect& marker);
-  void P2ShipSunk(const Rect& marker);
+  void P2ShipSunk(const Rect& marker, ShipKind kind);
   void P1ShipMiss(int row, int column);
   void P1ShipHit(int row, int column);
   void P1ShipSunk(int row, int column);

@@ -3,6 +3,7 @@
 // the two characters, and the dialogs and records of the new-game chain. The window layer implements
 // these; tests use recording fakes, so a whole game runs without a display.
 
+#include <optional>
 #include <string>
 
 #include "core/Board.h"
@@ -43,6 +44,18 @@ class PlayArea {
   virtual void ShipExplode(ShipKind kind) = 0;
 };
 
+// One shot as it may be told: who fired (1 the human, 2 the computer), at which cell, with what result,
+// and the ship it struck where the shooter may know it: the human's own ship on every hit, the enemy's
+// only once it has sunk.
+struct ShotNews {
+  int Shooter = 1;
+  int Row = 0;
+  int Column = 0;
+  ShotResult Result = 'M';
+  std::optional<ShipKind> Ship;
+  bool operator==(const ShotNews&) const = default;
+};
+
 // The main window's controls outside the play area.
 class MainControls {
  public:
@@ -50,6 +63,11 @@ class MainControls {
   virtual void SetMessageLine(int line, const std::string& text) = 0;
   // Blanks all five message lines.
   virtual void Erase() = 0;
+  // A screen reader hears a game's news from these two, never from the message lines as they change:
+  // a shot, just before its result is shown and reacted to; and the message lines as they are now,
+  // where they hold news that no shot told (the first turn of a game, its end).
+  virtual void TellShot(const ShotNews& shot) = 0;
+  virtual void TellMessageLines() = 0;
   virtual void ShowCounters(const ScoreCounters& counters) = 0;
   // The target grid's cursor: the fire cursor, or the default arrow.
   virtual void SetFireCursor(bool fire) = 0;

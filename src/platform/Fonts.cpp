@@ -1,5 +1,9 @@
 #include "platform/Fonts.h"
 
+#include <QChar>
+#include <QList>
+#include <cstdlib>
+
 namespace brinefall {
 
 QFont PixelFont(const QString& family, int pixels, bool bold, bool italic) {
@@ -7,6 +11,34 @@ QFont PixelFont(const QString& family, int pixels, bool bold, bool italic) {
   font.setPixelSize(pixels);
   font.setBold(bold);
   font.setItalic(italic);
+  return font;
+}
+
+void FollowLanguageInFonts(const std::string& language) {
+  if (language.empty()) return;
+  // The font library reads the locale's language when it first matches a face, and names languages
+  // its own way: "zh-cn", "pt-br".
+  std::string tag;
+  for (const char c : language) tag += c == '_' ? '-' : static_cast<char>(std::tolower(c));
+  setenv("FC_LANG", tag.c_str(), 0);
+}
+
+QFont ItalicWhereTheScriptHasIt(QFont font, const QString& text) {
+  if (!font.italic()) return font;
+  for (const char32_t c : text.toUcs4()) {
+    switch (QChar::script(c)) {
+      case QChar::Script_Han:
+      case QChar::Script_Hiragana:
+      case QChar::Script_Katakana:
+      case QChar::Script_Hangul:
+      case QChar::Script_Bopomofo:
+      case QChar::Script_Yi:
+        font.setItalic(false);
+        return font;
+      default:
+        break;
+    }
+  }
   return font;
 }
 

@@ -1,12 +1,24 @@
 #pragma once
 // The game's fonts are given by face and pixel height, as its windows were laid out; main maps the faces
-// of the game's era to free ones.
+// of the game's era to free ones. Text in a script the free faces lack (Chinese, Japanese) is set in the
+// desktop's face for it, in the forms of the language the game speaks, and upright.
 
 #include <QFont>
 #include <QString>
+#include <string>
 
 namespace brinefall {
 
 QFont PixelFont(const QString& family, int pixels, bool bold = false, bool italic = false);
+
+// Tells the font library which language the game speaks ("zh_CN"; empty for English), so that a
+// character written differently in Chinese and Japanese is drawn in that language's form, whatever the
+// locale says. To be called before the first text is laid out; a language the player set for the font
+// library itself (FC_LANG) is kept.
+void FollowLanguageInFonts(const std::string& language);
+
+// `font`, upright where `text` holds a script whose type has no italics (Han, kana, hangul): a slanted
+// copy of upright glyphs reads as a fault there.
+QFont ItalicWhereTheScriptHasIt(QFont font, const QString& text);
 
 }  // namespace brinefall

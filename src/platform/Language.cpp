@@ -45,9 +45,11 @@ std::optional<std::string> ChooseLanguage(
   std::optional<std::string> locale = set("LC_ALL");
   if (!locale) locale = set("LC_MESSAGES");
   if (!locale) locale = set("LANG");
-  if (!locale || IsCLocale(WithoutCodesetAndModifier(*locale))) return std::nullopt;
+  if (!locale) return std::nullopt;
   std::vector<std::string> wanted;
-  if (const auto list = set("LANGUAGE")) {
+  // gettext passes over LANGUAGE only in the plain C locale; C.UTF-8, the container's and the
+  // installer's locale, has a codeset of its own and keeps the list.
+  if (const auto list = set("LANGUAGE"); list && !IsCLocale(*locale)) {
     for (std::size_t start = 0; start <= list->size();) {
       const std::size_t end = std::min(list->find(':', start), list->size());
       if (end > start) wanted.push_back(list->substr(start, end - start));

@@ -16,7 +16,8 @@ namespace brinefall {
 std::vector<std::string> AvailableLanguages();
 
 // The first of the desktop's languages that the game speaks, in gettext's order: LANGUAGE's list (unless
-// the locale is C or POSIX), else the first set of LC_ALL, LC_MESSAGES and LANG. A name matches in full
+// the locale is plain C or POSIX; C.UTF-8 keeps it), else the first set of LC_ALL, LC_MESSAGES and LANG. A
+// name matches in full
 // ("pt_BR") or by its language alone ("de_AT" -> "de"); codeset and modifier are left out. Nothing means
 // English: none matched, or English came first.
 std::optional<std::string> ChooseLanguage(

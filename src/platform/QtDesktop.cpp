@@ -57,6 +57,9 @@ int Ask(QWidget* parent, QMessageBox::Icon icon, const QString& title, const std
   GameMessageBox box(icon, title, QString::fromStdString(text), buttons, parent);
   box.setTextFormat(Qt::PlainText);
   box.setDefaultButton(defaultButton);
+  // Named as the game's own Cancel buttons are, so a help sentence can speak of both with one word.
+  if (QAbstractButton* cancel = box.button(QMessageBox::Cancel))
+    cancel->setText(QCoreApplication::translate("Dialogs", "&Cancel"));
   return box.exec();
 }
 

@@ -67,7 +67,7 @@ THighScoreForm::THighScoreForm(MessageBoxes& boxes, HelpViewer& help, Sound& sou
   eraseBtn_ = PictureButton(this, ResourceIcon(QString::fromLatin1(kErasePicture)),
                             QCoreApplication::translate("HighScoreForm", "&Scores"), {176, 312, 89, 25});
   helpBtn_ = PictureButton(this, StandardIcon(QStyle::SP_DialogHelpButton),
-                           QCoreApplication::translate("HighScoreForm", "&Help"), {288, 312, 81, 25});
+                           QCoreApplication::translate("HighScoreForm", "&Help"), {288, 312, 82, 25});
   okBtn_->setDefault(true);
   connect(okBtn_, &QPushButton::clicked, this, &QDialog::accept);
   connect(eraseBtn_, &QPushButton::clicked, this, &THighScoreForm::EraseBtnClick);

@@ -4,6 +4,8 @@
 #include <QPainter>
 #include <algorithm>
 
+#include "platform/Fonts.h"
+
 namespace brinefall {
 
 ScoreColumn::ScoreColumn(QWidget* parent, const QRect& place, const QFont& font, QColor colour)
@@ -19,9 +21,10 @@ void ScoreColumn::SetLines(const QStringList& lines) {
 }
 
 QFont ScoreColumn::FontFor(const QString& line) const {
-  const int wide = QFontMetrics(font()).horizontalAdvance(line);
-  if (wide <= width()) return font();
-  QFont narrower = font();
+  const QFont upright = ItalicWhereTheScriptHasIt(font(), line);
+  const int wide = QFontMetrics(upright).horizontalAdvance(line);
+  if (wide <= width()) return upright;
+  QFont narrower = upright;
   narrower.setStretch(std::max(kNarrowest, width() * 100 / wide));
   return narrower;
 }

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "core/BoardGeometry.h"
+#include "window/ShotWords.h"
 
 namespace brinefall {
 namespace {
@@ -34,13 +35,8 @@ HomeBoard::HomeBoard(QWidget* parent, const BattleState& state) : QWidget(parent
 
 QString HomeBoard::CellName(int row, int column) const {
   const Cell& cell = state_.PlayerGrid.at(row, column);
-  const QString ships[kShipKinds] = {QCoreApplication::translate("HomeBoard", "Carrier"),
-                                     QCoreApplication::translate("HomeBoard", "Battleship"),
-                                     QCoreApplication::translate("HomeBoard", "Cruiser"),
-                                     QCoreApplication::translate("HomeBoard", "Submarine"),
-                                     QCoreApplication::translate("HomeBoard", "Destroyer")};
-  const int kind = cell.Ship == ' ' ? -1 : KindOfLetter(cell.Ship);
-  const QString what = kind < 0 ? QCoreApplication::translate("HomeBoard", "open water") : ships[kind];
+  const QString what = cell.Ship == ' ' ? QCoreApplication::translate("HomeBoard", "open water")
+                                        : SpokenShipName(KindOfLetter(cell.Ship));
   const QString place = QString::fromStdString(CellPlace(row, column));
   if (cell.Mark == ' ') return QCoreApplication::translate("HomeBoard", "%1, %2").arg(place, what);
   // The sunk ship's anchor is marked 'S', its other cells 'H': each was a hit.

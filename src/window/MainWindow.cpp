@@ -24,6 +24,7 @@
 #include "window/DecorativeAccessible.h"
 #include "window/HomeBoard.h"
 #include "window/MainLoop.h"
+#include "window/ShotWords.h"
 
 namespace brinefall {
 namespace {
@@ -494,7 +495,14 @@ void MainWindow::SetMessageLine(int line, const std::string& text) {
   while (lines.size() < 5) lines.append(QString());
   lines[line] = QString::fromStdString(text);
   messages_->setPlainText(lines.join('\n'));
-  announcer_->Say(lines[line]);
+}
+
+void MainWindow::TellShot(const ShotNews& shot) {
+  announcer_->Say(ShotWords(shot, QString::fromStdString(s_.Sides.OpponentName)));
+}
+
+void MainWindow::TellMessageLines() {
+  for (const QString& line : messages_->toPlainText().split('\n')) announcer_->Say(line);
 }
 
 void MainWindow::Erase() {
@@ -596,8 +604,9 @@ void MainWindow::SetOverLabelVisible(bool visible) {
   Label("OverLabel")->setVisible(visible);
   if (!visible) return;
   Label("OverLabel")->raise();
-  // The two words across the sky are news like the message lines.
-  announcer_->Say(QCoreApplication::translate("MainWindow", "GAME OVER"));
+  // The two words across the sky are news, and the score with them.
+  announcer_->Say(
+      QCoreApplication::translate("MainWindow", "GAME OVER. Your score: %1.").arg(Label("Score1")->text()));
 }
 
 bool MainWindow::AnimationsOn() {

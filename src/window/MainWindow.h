@@ -84,6 +84,8 @@ class MainWindow : public QMainWindow, public MainControls {
   // MainControls
   void SetMessageLine(int line, const std::string& text) override;
   void Erase() override;
+  void TellShot(const ShotNews& shot) override;
+  void TellMessageLines() override;
   void ShowCounters(const ScoreCounters& counters) override;
   void SetFireCursor(bool fire) override;
   void SetBusyCursor(bool busy) override;

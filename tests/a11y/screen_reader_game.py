@@ -266,7 +266,7 @@ def play(game):
             press("Return")
             shots += 1
             after = until("the shot's result in the cell", lambda: cell.name if cell.name != before else None)
-            results = {"You missed.": "miss", "It's a hit!": "hit", "You've sunk a ship!": "sunk"}
+            results = {"Miss.": "miss", "Hit!": "hit", "Sunk: ": "sunk"}
             result = until("the shot's result announced",
                            lambda: next((r for line in news[told:] for r in results if line.startswith(r)), None))
             if after.split(", ")[-1] != results[result]:

@@ -60,6 +60,11 @@ struct RecordingControls : MainControls {
   void Erase() override {
     for (auto& line : lines) line.clear();
   }
+  std::vector<ShotNews> shots;
+  void TellShot(const ShotNews& shot) override { shots.push_back(shot); }
+  // The message lines each time they were told.
+  std::vector<std::string> told;
+  void TellMessageLines() override { told.push_back(lines[0] + "|" + lines[1] + "|" + lines[2]); }
   void ShowCounters(const ScoreCounters& c) override { counters = c; }
   void SetFireCursor(bool fire) override { fireCursor = fire; }
   void SetBusyCursor(bool b) override { busy = b; }
@@ -314,7 +319,7 @@ TEST(BattleFlow, HumansSinkingShotSound) {
     FlowFixture<ScriptedRandom> f;
     f.state.GameState = 5;
     f.controls.animations = animations;
-    f.flow.P2ShipSunk({196, 2, 24, 21});
+    f.flow.P2ShipSunk({196, 2, 24, 21}, 0);
     const std::vector<std::string> stopped{"stop", "rewind"};
     const std::vector<std::string> played{"stop", "rewind", "play"};
     EXPECT_EQ(f.sound.MediaPlayer6.calls, animations ? played : stopped) << animations;
@@ -322,6 +327,47 @@ TEST(BattleFlow, HumansSinkingShotSound) {
     const std::vector<std::string> farewell{"stop", "open sounds/bye.wav", "play"};
     EXPECT_EQ(f.sound.MediaPlayer1.calls, animations ? quiet : farewell) << animations;
   }
+}
+
+// Every sinking says so on the first line and names the sunk ship on the second, the enemy's by the
+// human's last shot at it and the human's by the computer's; the name stays once the shot is over.
+TEST(BattleFlow, SinkingNamesTheShip) {
+  const char* const enemy[kShipKinds] = {"The enemy's Carrier is sunk.", "The enemy's BattleShip is sunk.",
+                                         "The enemy's Cruiser is sunk.", "The enemy's Submarine is sunk.",
+                                         "The enemy's Destroyer is sunk."};
+  const char* const own[kShipKinds] = {"Your Carrier is sunk.", "Your BattleShip is sunk.",
+                                       "Your Cruiser is sunk.", "Your Submarine is sunk.",
+                                       "Your Destroyer is sunk."};
+  for (ShipKind kind = 0; kind < kShipKinds; ++kind) {
+    FlowFixture<ScriptedRandom> f;
+    f.state.GameState = 5;
+    f.controls.animations = false;
+    // The enemy's ship of this kind lies in row 0 from column 0, all hit but its last cell.
+    for (int c = 0; c < LengthOfKind(kind); ++c) {
+      f.state.ComputerGrid.at(0, c).Ship = LetterOfKind(kind);
+      if (c > 0) f.state.ComputerGrid.at(0, c).Mark = 'H';
+    }
+    f.state.FireAllowed = true;
+    f.FireAtCell(0, 0);
+    EXPECT_EQ(f.controls.lines[0], "You've sunk a ship!");
+    EXPECT_EQ(f.controls.lines[1], enemy[kind]);
+    EXPECT_EQ(f.state.Counters.Sinks1, 1);
+
+    f.flow.P1ShipSunk(2 * kind, 1);
+    EXPECT_EQ(f.controls.lines[0], "Captain Bosco Sank sunk a ship!");
+    EXPECT_EQ(f.controls.lines[1], own[kind]);
+  }
+  // A hit that sinks nothing leaves the second line blank.
+  FlowFixture<ScriptedRandom> f;
+  f.state.GameState = 5;
+  f.controls.animations = false;
+  f.state.ComputerGrid.at(0, 0).Ship = 'D';
+  f.state.ComputerGrid.at(0, 1).Ship = 'D';
+  f.controls.lines[1] = "old";
+  f.state.FireAllowed = true;
+  f.FireAtCell(0, 0);
+  EXPECT_EQ(f.controls.lines[0], "It's a hit!");
+  EXPECT_EQ(f.controls.lines[1], "");
 }
 
 // The computer's sinking shot: 300 ms, the explosion of the sunk ship itself, the redraw, 1000 ms.
@@ -380,8 +426,8 @@ TEST(BattleFlow, GameStartRunsInOrder) {
 }
 
 // A whole game won with 17 hits and 20 misses scores 37, which reaches promotion and the high scores.
-TEST(BattleFlow, WholeGameWonScoresEveryShot) {
-  FlowFixture<SeededRandom> f;
+// Plays a level-1 game that the human wins in 37 shots: 20 into the water, then every ship cell.
+void WinInThirtySevenShots(FlowFixture<SeededRandom>& f) {
   f.computer.DifficultyLevel = 1;
   f.controls.animations = false;
   f.state.GameState = 5;
@@ -401,6 +447,11 @@ TEST(BattleFlow, WholeGameWonScoresEveryShot) {
     ASSERT_TRUE(f.state.FireAllowed);
     f.FireAtCell(row, column);
   }
+}
+
+TEST(BattleFlow, WholeGameWonScoresEveryShot) {
+  FlowFixture<SeededRandom> f;
+  WinInThirtySevenShots(f);
   EXPECT_EQ(f.state.GameState, 0);
   EXPECT_EQ(f.controls.lines[2], "Congratulations!  You win!!!");
   EXPECT_EQ(f.state.Counters.Score1, 37);
@@ -418,6 +469,30 @@ TEST(BattleFlow, WholeGameWonScoresEveryShot) {
   EXPECT_EQ(f.dialogs.calls.back(), "high score 37");
   EXPECT_EQ(f.dialogs.calls[f.dialogs.calls.size() - 2], "promotion 37");
   EXPECT_EQ(f.characters.calls.back(), "ResetExplosions");
+}
+
+// Every shot of a game is told once, with its cell and result; the ship it struck is named where its
+// shooter may know it: the human's own ship on every hit, the enemy's only when it sinks.
+TEST(BattleFlow, EveryShotIsToldWithWhatItsShooterMayKnow) {
+  FlowFixture<SeededRandom> f;
+  WinInThirtySevenShots(f);
+  ASSERT_EQ(f.controls.shots.size(), 37u + 36u);
+  int sinks[3] = {0, 0, 0};
+  for (const ShotNews& shot : f.controls.shots) {
+    const BoardGrid& board = shot.Shooter == 1 ? f.state.ComputerGrid : f.state.PlayerGrid;
+    const Cell& cell = board.at(shot.Row, shot.Column);
+    EXPECT_NE(cell.Mark, ' ');
+    EXPECT_EQ(shot.Result == 'M', cell.Ship == ' ');
+    const bool named = shot.Result == 'S' || (shot.Shooter == 2 && shot.Result == 'H');
+    EXPECT_EQ(shot.Ship, named ? std::optional<ShipKind>(KindOfLetter(cell.Ship)) : std::nullopt)
+        << shot.Shooter << " at " << shot.Row << "," << shot.Column;
+    if (shot.Result == 'S') ++sinks[shot.Shooter];
+  }
+  EXPECT_EQ(sinks[1], 5);
+  EXPECT_EQ(sinks[2], f.state.Counters.Sinks2);
+  // The lines are told only where no shot tells the news: the first turn, and the end.
+  EXPECT_EQ(f.controls.told, (std::vector<std::string>{"It's Ann's turn.||Select your target.",
+                                                       "||Congratulations!  You win!!!"}));
 }
 
 // The computer sinking the last ship ends the game for the human, with the reveal when sound is on.

@@ -7,8 +7,10 @@
 #include <QApplication>
 #include <QFontMetrics>
 #include <QGroupBox>
+#include <QKeySequence>
 #include <QLabel>
 #include <QListWidget>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -194,7 +196,17 @@ Measurer MeasureEverything() {
                          "%1 hits a ship!",
                          "%1 sunk a ship!",
                          "Congratulations!  You win!!!",
-                         "You die a pitiful death."};
+                         "You die a pitiful death.",
+                         "The enemy's Carrier is sunk.",
+                         "The enemy's BattleShip is sunk.",
+                         "The enemy's Cruiser is sunk.",
+                         "The enemy's Submarine is sunk.",
+                         "The enemy's Destroyer is sunk.",
+                         "Your Carrier is sunk.",
+                         "Your BattleShip is sunk.",
+                         "Your Cruiser is sunk.",
+                         "Your Submarine is sunk.",
+                         "Your Destroyer is sunk."};
   for (const char* line : lines) {
     const QString text = QString::fromStdString(Filled(Translated("Battle", line), {"Captain Bosco Sank"}));
     m.Room("message area", text, Widest(messages.font(), text), lineRoom);
@@ -259,6 +271,87 @@ TEST(TranslationFit, EveryTextFitsItsPlaceInEveryLanguage) {
         report += "  leaves its window or panel: " + key + " \"" + text.toStdString() + "\"\n";
     for (const std::string& overlap : m.overlaps)
       if (!english->overlaps.contains(overlap)) report += "  texts overlap: " + overlap + "\n";
+    EXPECT_TRUE(report.empty()) << "in " << language << ":\n" << report;
+  }
+}
+
+// The letter an access key is pressed with, as a reader sees it: Cyrillic and Greek capitals drawn like a
+// Latin one are that Latin one (a Russian "&OK" beside "&Отмена" gives two keys that look the same).
+QString SeenKey(const QString& text) {
+  const QKeySequence sequence = QKeySequence::mnemonic(text);
+  if (sequence.isEmpty()) return {};
+  const QString key = QString(QChar(sequence[0].key())).toUpper();
+  static constexpr std::pair<char16_t, char> kLookAlikes[] = {
+      {u'А', 'A'}, {u'В', 'B'}, {u'С', 'C'}, {u'Е', 'E'}, {u'Н', 'H'}, {u'І', 'I'}, {u'Ј', 'J'}, {u'К', 'K'},
+      {u'М', 'M'}, {u'О', 'O'}, {u'Р', 'P'}, {u'Ѕ', 'S'}, {u'Т', 'T'}, {u'Х', 'X'}, {u'У', 'Y'}, {u'Α', 'A'},
+      {u'Β', 'B'}, {u'Ε', 'E'}, {u'Ζ', 'Z'}, {u'Η', 'H'}, {u'Ι', 'I'}, {u'Κ', 'K'}, {u'Μ', 'M'}, {u'Ν', 'N'},
+      {u'Ο', 'O'}, {u'Ρ', 'P'}, {u'Τ', 'T'}, {u'Υ', 'Y'}, {u'Χ', 'X'}};
+  for (const auto& [letter, latin] : kLookAlikes)
+    if (key == QChar(letter)) return QString(QLatin1Char(latin));
+  return key;
+}
+
+// Where two texts of one set share an access key: that key only moves the focus between them.
+void FindClashes(const std::string& where, const QStringList& texts, std::string& report) {
+  std::map<QString, QString> holders;
+  for (const QString& text : texts) {
+    const QString key = SeenKey(text);
+    if (key.isEmpty()) continue;
+    if (const auto [held, fresh] = holders.try_emplace(key, text); !fresh)
+      report += "  " + where + ": \"" + held->second.toStdString() + "\" and \"" + text.toStdString() +
+                "\" share the key " + key.toStdString() + "\n";
+  }
+}
+
+// The items of `menu` and of each menu below it.
+void FindMenuClashes(const std::string& where, const QMenu& menu, std::string& report) {
+  QStringList items;
+  for (const QAction* action : menu.actions()) {
+    items << action->text();
+    if (action->menu())
+      FindMenuClashes(where + " > " + Plain(action->text()).toStdString(), *action->menu(), report);
+  }
+  FindClashes(where, items, report);
+}
+
+// In every window each control's access key is its own, and so is each menu's and each item's in its
+// menu; a key in none of them is fine.
+TEST(TranslationFit, EveryAccessKeyIsItsOwnInEveryLanguage) {
+  for (const std::string& language : Languages()) {
+    InLanguage spoken(language);
+    if (language != "en" && spoken.Spoken().empty()) continue;
+    GameDriver d;
+    d.Start();
+    Game& g = d.G();
+    std::string report;
+    QStringList menuBar;
+    for (const QAction* action : g.Window.menuBar()->actions()) {
+      menuBar << action->text();
+      if (action->menu()) FindMenuClashes(Plain(action->text()).toStdString(), *action->menu(), report);
+    }
+    const std::pair<const char*, QWidget*> windows[] = {{"main window", &g.Window},
+                                                        {"Players", &*g.PlayerDialog},
+                                                        {"Name", &*g.NameDlg},
+                                                        {"Countries", &g.FlagForm},
+                                                        {"Placement", &*g.ShipPlaceDlg},
+                                                        {"Start", &*g.DifficultyDlg},
+                                                        {"High Scores", &*g.HighScoreForm},
+                                                        {"Profile", &*g.ProfileDlg},
+                                                        {"Notes", &*g.TechNoteDlg},
+                                                        {"About", &*g.AboutBox},
+                                                        {"Sounds", &*g.SoundDlg},
+                                                        {"Help", &*g.Help}};
+    for (const auto& [name, window] : windows) {
+      // The menu bar's keys are pressed in the main window, so they share its controls' letters.
+      QStringList texts = window == &g.Window ? menuBar : QStringList();
+      for (QWidget* w : window->findChildren<QWidget*>()) {
+        if (w->window() != window || w->isHidden()) continue;
+        if (const auto* button = qobject_cast<QAbstractButton*>(w)) texts << button->text();
+        if (const auto* group = qobject_cast<QGroupBox*>(w)) texts << group->title();
+        if (const auto* label = qobject_cast<QLabel*>(w); label && label->buddy()) texts << label->text();
+      }
+      FindClashes(name, texts, report);
+    }
     EXPECT_TRUE(report.empty()) << "in " << language << ":\n" << report;
   }
 }

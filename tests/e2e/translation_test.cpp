@@ -3,16 +3,25 @@
 // written in.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <QApplication>
+#include <QFile>
 #include <QLabel>
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QTimer>
+#include <QTranslator>
+#include <QXmlStreamReader>
 #include <cstdlib>
 #include <optional>
+#include <set>
 
 #include "e2e/GameDriver.h"
 #include "game/ScaleOption.h"
 #include "platform/Language.h"
+#include "platform/QtDesktop.h"
+#include "players/Countries.h"
 
 namespace brinefall {
 namespace {
@@ -98,6 +107,16 @@ TEST(TranslationTest, QtsButtonsAndTheHelpTextSpeakTheLanguage) {
     EXPECT_EQ(box.button(QMessageBox::Yes)->text().toStdString(), "&Ja");
     EXPECT_EQ(box.button(QMessageBox::Cancel)->text().toStdString(), "Abbrechen");
     EXPECT_THAT(UsageText(), StartsWith("Aufruf: brinefall-sea [--scale N]\n"));
+    // ... but a box's Cancel is called what the game's own Cancel buttons are.
+    QString cancel;
+    QTimer::singleShot(0, [&cancel] {
+      auto* warning = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      if (!warning) return;
+      cancel = warning->button(QMessageBox::Cancel)->text();
+      warning->reject();
+    });
+    QtMessageBoxes().WarningOkCancel("?");
+    EXPECT_EQ(cancel.toStdString(), "Abb&ruch");
   }
   {
     InLocale spoken("ja_JP.UTF-8");
@@ -109,6 +128,71 @@ TEST(TranslationTest, QtsButtonsAndTheHelpTextSpeakTheLanguage) {
   QMessageBox box(QMessageBox::Question, "", "", QMessageBox::Yes);
   EXPECT_EQ(box.button(QMessageBox::Yes)->text().toStdString(), "&Yes");
   EXPECT_THAT(UsageText(), StartsWith("Usage: brinefall-sea [--scale N]\n"));
+}
+
+// One thing has one name in each language: a country on its flag button and in the play area, the Help
+// and Cancel buttons (and the Cancel of a warning box) in every window.
+TEST(TranslationTest, OneThingHasOneNameInEveryLanguage) {
+  struct Same {
+    const char* what;
+    std::vector<std::pair<const char*, const char*>> texts;  // context, source
+  };
+  std::vector<Same> alike = {{"Help",
+                              {{"MainWindow", "&Help"},
+                               {"PlayerDialog", "&Help"},
+                               {"HighScoreForm", "&Help"},
+                               {"ShipPlaceDlg", "&Help"},
+                               {"DifficultyDlg", "&Help"}}},
+                             {"Cancel",
+                              {{"Dialogs", "&Cancel"},
+                               {"NameDlg", "&Cancel"},
+                               {"PlayerDialog", "&Cancel"},
+                               {"ShipPlaceDlg", "&Cancel"}}}};
+  for (const std::string_view country : CountryNames)
+    if (country != "United States")
+      alike.push_back({country.data(), {{"Countries", country.data()}, {"FlagForm", country.data()}}});
+  for (const std::string& language : AvailableLanguages()) {
+    QTranslator translator;
+    ASSERT_TRUE(
+        translator.load(QStringLiteral(":/i18n/brinefall_%1.qm").arg(QString::fromStdString(language))));
+    for (const Same& same : alike) {
+      std::set<QString> names;
+      for (const auto& [context, source] : same.texts)
+        names.insert(translator.translate(context, source).remove(QLatin1Char('&')));
+      EXPECT_EQ(names.size(), 1u)
+          << language << ", " << same.what << ": "
+          << QStringList(names.begin(), names.end()).join(QStringLiteral(" / ")).toStdString();
+    }
+  }
+}
+
+// Every finished translation of `language`'s file, as a translator wrote it.
+QStringList TranslationsOf(const std::string& language) {
+  QFile file(QStringLiteral("%1/translations/brinefall_%2.ts")
+                 .arg(qEnvironmentVariable("BRINEFALL_SOURCE_DIR"), QString::fromStdString(language)));
+  EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << language;
+  QStringList translations;
+  QXmlStreamReader xml(&file);
+  while (!xml.atEnd())
+    if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == QLatin1String("translation"))
+      translations << xml.readElementText(QXmlStreamReader::IncludeChildElements);
+  EXPECT_FALSE(xml.hasError()) << language << ": " << xml.errorString().toStdString();
+  return translations;
+}
+
+// Japanese and Chinese end a sentence with their own full stop and no blank after it, and trail off with
+// their own ellipsis; a menu item that opens a window keeps its three dots, as the desktop's do.
+TEST(TranslationTest, JapaneseAndChineseTakeTheirOwnPunctuation) {
+  const QRegularExpression blankAfterStop(QStringLiteral("[。！？][ \\x{3000}]"));
+  const QRegularExpression dotsInText(QStringLiteral("(?<!\\))\\.\\.\\.(?!</b>)"));
+  for (const std::string language : {"ja", "zh_CN"}) {
+    const QStringList translations = TranslationsOf(language);
+    EXPECT_GT(translations.size(), 100) << language;
+    for (const QString& text : translations) {
+      EXPECT_FALSE(text.contains(blankAfterStop)) << language << ": " << text.toStdString();
+      EXPECT_FALSE(text.contains(dotsInText)) << language << ": " << text.toStdString();
+    }
+  }
 }
 
 }  // namespace

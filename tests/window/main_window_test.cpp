@@ -649,9 +649,10 @@ TEST_F(MainWindowFixture, TheHomeBoardIsATableOfTheFleet) {
   EXPECT_EQ(far.top(), window.ClientArea()->mapToGlobal(QPoint(0, 221)).y());
 }
 
-// The lines one moment writes into the message area are told at once, as one notification; the
-// counters say whose and what they count.
-TEST_F(MainWindowFixture, TheMessagesAreToldAndTheCountersNamed) {
+// The message lines are shown, not said as they change: a screen reader hears them when the game tells
+// them, at once as one notification, and a shot in its own few words; the counters say whose and what
+// they count.
+TEST_F(MainWindowFixture, TheNewsIsToldOnceAndTheCountersNamed) {
   QAccessibleInterface* messages = a11y::Accessible(window.Messages());
   EXPECT_EQ(messages->text(QAccessible::Name), "Messages");
   ASSERT_NE(messages->textInterface(), nullptr);
@@ -659,6 +660,9 @@ TEST_F(MainWindowFixture, TheMessagesAreToldAndTheCountersNamed) {
   window.SetMessageLine(0, "It's Ann's turn.");
   window.SetMessageLine(1, "");
   window.SetMessageLine(2, "Select your target.");
+  QCoreApplication::processEvents();
+  EXPECT_EQ(window.News()->NewsCount(), 0);
+  window.TellMessageLines();
   QCoreApplication::processEvents();
   EXPECT_EQ(window.News()->LastNews(), "It's Ann's turn. Select your target.");
   EXPECT_EQ(window.News()->NewsCount(), 1);
@@ -672,7 +676,8 @@ TEST_F(MainWindowFixture, TheMessagesAreToldAndTheCountersNamed) {
   HumansTurn(*this);
   QTest::mouseClick(window.GridImage(), Qt::LeftButton, {}, QPoint(5, 5));
   QCoreApplication::processEvents();
-  EXPECT_EQ(window.News()->LastNews(), "You missed.");
+  EXPECT_EQ(window.News()->LastNews(), "Miss.");
+  EXPECT_EQ(window.News()->NewsCount(), 2);
   EXPECT_EQ(a11y::Accessible(window.Label("Misses1"))->text(QAccessible::Name), "Your misses: 1");
   EXPECT_EQ(a11y::Accessible(window.Label("Score2"))->text(QAccessible::Name), "Opponent's score: 0");
 }
