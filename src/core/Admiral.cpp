@@ -61,7 +61,7 @@ struct FleetSpace {
 };
 
 FleetSpace SpaceOf(const AdmiralLog& log, const AdmiralKnowledge& knows) {
-  const auto& table = ShipPlaces();
+  const auto& table = ShipPlacements();
   FleetSpace space;
   space.NoTouch = knows.NoTouch;
   if (knows.Habits != nullptr && knows.Habits->Learned()) space.Habits = knows.Habits;
@@ -163,7 +163,7 @@ CellWeights LoneShipWeights(const AdmiralLog& log) {
   CellWeights weights{};
   const CellSet open = kBoard & ~(log.Misses | log.Hits);
   for (ShipKind kind = 0; kind < kShipKinds; ++kind) {
-    for (const CellSet cells : ShipPlaces()[kind]) {
+    for (const CellSet cells : ShipPlacements()[kind]) {
       if ((cells & log.Misses) != 0) continue;
       const double weight = 1.0 + 100.0 * CountCells(cells & log.Hits);
       for (CellSet c = cells & open; c != 0; c &= c - 1) weights[LowestCell(c)] += weight;
@@ -226,7 +226,7 @@ class LastShipPlan {
   // The last ship's places on `open` water; `weightOf` gives a place's prior weight (0: none), or is
   // null when every place weighs the same.
   LastShipPlan(ShipKind kind, CellSet open, const std::function<double(std::size_t)>& weightOf) {
-    const std::vector<CellSet>& all = ShipPlaces()[kind];
+    const std::vector<CellSet>& all = ShipPlacements()[kind];
     for (std::size_t p = 0; p < all.size(); ++p) {
       const CellSet cells = all[p];
       if ((cells & ~open) != 0) continue;
@@ -390,7 +390,7 @@ Touching SunkShipsTouching(const AdmiralLog& log) {
   FleetCells sunk{};
   for (int s = 0; s < log.SinkingCount; ++s) {
     const AdmiralSinking& sinking = log.Sinkings[s];
-    for (const CellSet cells : ShipPlaces()[sinking.Kind]) {
+    for (const CellSet cells : ShipPlacements()[sinking.Kind]) {
       if ((cells & CellBit(sinking.Row, sinking.Column)) != 0 && (cells & ~sinking.HitsThen) == 0) {
         sunk[sinking.Kind] = cells;
         break;
@@ -410,7 +410,7 @@ int PlanLastShip(const AdmiralLog& log, ShipKind kind, const AdmiralKnowledge& k
   const CellSet sides = SideNeighbours(log.Hits);
   const CellSet corners = CornerNeighbours(log.Hits);
   const Touching sunkTouching = learned ? SunkShipsTouching(log) : Touching::None;
-  const std::vector<CellSet>& places = ShipPlaces()[kind];
+  const std::vector<CellSet>& places = ShipPlacements()[kind];
   return LastShipPlan(kind, open,
                       [&](std::size_t p) {
                         const CellSet cells = places[p];

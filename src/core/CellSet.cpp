@@ -27,7 +27,7 @@ CellSet Right(CellSet cells) {
 
 }  // namespace
 
-const std::array<std::vector<CellSet>, kShipKinds>& ShipPlaces() {
+const std::array<std::vector<CellSet>, kShipKinds>& ShipPlacements() {
   static const std::array<std::vector<CellSet>, kShipKinds> places = [] {
     std::array<std::vector<CellSet>, kShipKinds> table;
     for (ShipKind kind = 0; kind < kShipKinds; ++kind) {

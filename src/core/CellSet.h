@@ -35,7 +35,7 @@ inline int LowestCell(CellSet cells) {
 using FleetCells = std::array<CellSet, kShipKinds>;
 
 // Every way each kind of ship can lie on the board, in a fixed order (the index of a place is stable).
-const std::array<std::vector<CellSet>, kShipKinds>& ShipPlaces();
+const std::array<std::vector<CellSet>, kShipKinds>& ShipPlacements();
 
 // The cells that share a side with one of `cells`, and those that share only a corner, `cells` left out.
 CellSet SideNeighbours(CellSet cells);

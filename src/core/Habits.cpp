@@ -29,7 +29,7 @@ constexpr int kMassTries = 100000;
 bool DrawEvenFleet(FleetRandom& random, bool noTouch, FleetCells& fleet, std::array<int, kShipKinds>& place) {
   CellSet taken = 0;
   for (ShipKind kind = 0; kind < kShipKinds; ++kind) {
-    const std::vector<CellSet>& places = ShipPlaces()[kind];
+    const std::vector<CellSet>& places = ShipPlacements()[kind];
     place[kind] = random.Below(static_cast<int>(places.size()));
     fleet[kind] = places[place[kind]];
     if ((fleet[kind] & taken) != 0) return false;
@@ -168,7 +168,7 @@ PlacementHabits::PlacementHabits(std::span<const FleetCells> all, bool noTouch) 
   for (ShipKind kind = 0; kind < kShipKinds; ++kind) {
     const double down = TrustedWeight(downCounts[kind], n / 2, n / 4, n, kDownPrior);
     const double across = TrustedWeight(n - downCounts[kind], n / 2, n / 4, n, kDownPrior);
-    for (const CellSet ship : ShipPlaces()[kind]) {
+    for (const CellSet ship : ShipPlacements()[kind]) {
       double weight = Down(ship) ? down : across;
       for (CellSet c = ship; c != 0; c &= c - 1) weight *= cellWeights[LowestCell(c)];
       placeWeights_[kind].push_back(weight);
@@ -184,7 +184,8 @@ PlacementHabits::PlacementHabits(std::span<const FleetCells> all, bool noTouch) 
   FleetRandom random(0x6d617373ULL);
   double weights = 0;
   double ways = 1;
-  for (ShipKind kind = 0; kind < kShipKinds; ++kind) ways *= static_cast<double>(ShipPlaces()[kind].size());
+  for (ShipKind kind = 0; kind < kShipKinds; ++kind)
+    ways *= static_cast<double>(ShipPlacements()[kind].size());
   for (int i = 0; i < kMassTries; ++i) {
     FleetCells fleet;
     std::array<int, kShipKinds> place;

@@ -32,7 +32,7 @@ class PlacementHabits {
   bool Learned() const { return !seen_.empty(); }
   bool NoTouch() const { return noTouch_; }
 
-  // The weight of each place of a kind of ship, in ShipPlaces() order.
+  // The weight of each place of a kind of ship, in ShipPlacements() order.
   const std::vector<double>& PlaceWeights(ShipKind kind) const { return placeWeights_[kind]; }
   double TouchingWeight(Touching touching) const { return touchingWeights_[static_cast<int>(touching)]; }
 

@@ -23,7 +23,7 @@ std::vector<FleetCells> FleetsApart(int count, std::uint64_t seed) {
 
 // The Carrier's weight across the top row's first cells against across the middle of the board.
 double EdgeOverMiddle(const PlacementHabits& habits) {
-  const auto& places = ShipPlaces()[0];
+  const auto& places = ShipPlacements()[0];
   double edge = 0;
   double middle = 0;
   for (std::size_t p = 0; p < places.size(); ++p) {
@@ -41,7 +41,7 @@ TEST(HabitsTest, NothingLearnedWeighsEveryFleetAlike) {
     EXPECT_FALSE(habits.Learned());
     EXPECT_EQ(habits.Repeat(), 0.0);
     for (ShipKind kind = 0; kind < kShipKinds; ++kind) {
-      ASSERT_EQ(habits.PlaceWeights(kind).size(), ShipPlaces()[kind].size());
+      ASSERT_EQ(habits.PlaceWeights(kind).size(), ShipPlacements()[kind].size());
       for (const double weight : habits.PlaceWeights(kind)) EXPECT_EQ(weight, 1.0);
     }
     for (const Touching t : {Touching::None, Touching::CornersOnly, Touching::Sides})
@@ -71,7 +71,7 @@ TEST(HabitsTest, LearnsFavouriteFleetsAndKeepsTheLastOnes) {
   for (int i = 0; i < 30; ++i) fleets.push_back(favourites[i % 2]);
   const PlacementHabits habits(fleets, false);
   EXPECT_GT(habits.Repeat(), 0.8);
-  const auto& places = ShipPlaces()[4];
+  const auto& places = ShipPlacements()[4];
   for (std::size_t p = 0; p < places.size(); ++p) {
     if (places[p] == favourites[0][4]) {
       EXPECT_GT(habits.PlaceWeights(4)[p], 1.3);
