@@ -1169,6 +1169,54 @@ auf, aber dieser Ordner ist schreibgeschützt.</translation>
         <source>GAME OVER. Your score: %1.</source>
         <translation>SPIEL AUS. Ihre Schüsse: %1.</translation>
     </message>
+    <message>
+        <source>Carrier afloat</source>
+        <translation>Flugzeugträger schwimmt</translation>
+    </message>
+    <message>
+        <source>BattleShip afloat</source>
+        <translation>Schlachtschiff schwimmt</translation>
+    </message>
+    <message>
+        <source>Cruiser afloat</source>
+        <translation>Kreuzer schwimmt</translation>
+    </message>
+    <message>
+        <source>Submarine afloat</source>
+        <translation>U-Boot schwimmt</translation>
+    </message>
+    <message>
+        <source>Destroyer afloat</source>
+        <translation>Zerstörer schwimmt</translation>
+    </message>
+    <message>
+        <source>Carrier sunk</source>
+        <translation>Flugzeugträger versenkt</translation>
+    </message>
+    <message>
+        <source>BattleShip sunk</source>
+        <translation>Schlachtschiff versenkt</translation>
+    </message>
+    <message>
+        <source>Cruiser sunk</source>
+        <translation>Kreuzer versenkt</translation>
+    </message>
+    <message>
+        <source>Submarine sunk</source>
+        <translation>U-Boot versenkt</translation>
+    </message>
+    <message>
+        <source>Destroyer sunk</source>
+        <translation>Zerstörer versenkt</translation>
+    </message>
+    <message>
+        <source>Enemy fleet: %1</source>
+        <translation>Feindliche Flotte: %1</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
 </context>
 <context>
     <name>Media</name>

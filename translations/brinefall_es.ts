@@ -1169,6 +1169,54 @@ pero esa carpeta es de solo lectura.</translation>
         <source>GAME OVER. Your score: %1.</source>
         <translation>FIN DEL JUEGO. Su puntuación: %1.</translation>
     </message>
+    <message>
+        <source>Carrier afloat</source>
+        <translation>Portaaviones a flote</translation>
+    </message>
+    <message>
+        <source>BattleShip afloat</source>
+        <translation>Acorazado a flote</translation>
+    </message>
+    <message>
+        <source>Cruiser afloat</source>
+        <translation>Crucero a flote</translation>
+    </message>
+    <message>
+        <source>Submarine afloat</source>
+        <translation>Submarino a flote</translation>
+    </message>
+    <message>
+        <source>Destroyer afloat</source>
+        <translation>Destructor a flote</translation>
+    </message>
+    <message>
+        <source>Carrier sunk</source>
+        <translation>Portaaviones hundido</translation>
+    </message>
+    <message>
+        <source>BattleShip sunk</source>
+        <translation>Acorazado hundido</translation>
+    </message>
+    <message>
+        <source>Cruiser sunk</source>
+        <translation>Crucero hundido</translation>
+    </message>
+    <message>
+        <source>Submarine sunk</source>
+        <translation>Submarino hundido</translation>
+    </message>
+    <message>
+        <source>Destroyer sunk</source>
+        <translation>Destructor hundido</translation>
+    </message>
+    <message>
+        <source>Enemy fleet: %1</source>
+        <translation>Flota enemiga: %1</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
 </context>
 <context>
     <name>Media</name>

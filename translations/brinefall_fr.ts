@@ -1169,6 +1169,54 @@ mais ce dossier est en lecture seule.</translation>
         <source>GAME OVER. Your score: %1.</source>
         <translation>FIN DE PARTIE. Votre score : %1.</translation>
     </message>
+    <message>
+        <source>Carrier afloat</source>
+        <translation>Porte-avions à flot</translation>
+    </message>
+    <message>
+        <source>BattleShip afloat</source>
+        <translation>Cuirassé à flot</translation>
+    </message>
+    <message>
+        <source>Cruiser afloat</source>
+        <translation>Croiseur à flot</translation>
+    </message>
+    <message>
+        <source>Submarine afloat</source>
+        <translation>Sous-marin à flot</translation>
+    </message>
+    <message>
+        <source>Destroyer afloat</source>
+        <translation>Destroyer à flot</translation>
+    </message>
+    <message>
+        <source>Carrier sunk</source>
+        <translation>Porte-avions coulé</translation>
+    </message>
+    <message>
+        <source>BattleShip sunk</source>
+        <translation>Cuirassé coulé</translation>
+    </message>
+    <message>
+        <source>Cruiser sunk</source>
+        <translation>Croiseur coulé</translation>
+    </message>
+    <message>
+        <source>Submarine sunk</source>
+        <translation>Sous-marin coulé</translation>
+    </message>
+    <message>
+        <source>Destroyer sunk</source>
+        <translation>Destroyer coulé</translation>
+    </message>
+    <message>
+        <source>Enemy fleet: %1</source>
+        <translation>Flotte ennemie : %1</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
 </context>
 <context>
     <name>Media</name>

@@ -1169,6 +1169,54 @@ ma quella cartella è di sola lettura.</translation>
         <source>GAME OVER. Your score: %1.</source>
         <translation>FINE PARTITA. Tuo punteggio: %1.</translation>
     </message>
+    <message>
+        <source>Carrier afloat</source>
+        <translation>Portaerei a galla</translation>
+    </message>
+    <message>
+        <source>BattleShip afloat</source>
+        <translation>Corazzata a galla</translation>
+    </message>
+    <message>
+        <source>Cruiser afloat</source>
+        <translation>Incrociatore a galla</translation>
+    </message>
+    <message>
+        <source>Submarine afloat</source>
+        <translation>Sottomarino a galla</translation>
+    </message>
+    <message>
+        <source>Destroyer afloat</source>
+        <translation>Cacciatorpediniere a galla</translation>
+    </message>
+    <message>
+        <source>Carrier sunk</source>
+        <translation>Portaerei affondata</translation>
+    </message>
+    <message>
+        <source>BattleShip sunk</source>
+        <translation>Corazzata affondata</translation>
+    </message>
+    <message>
+        <source>Cruiser sunk</source>
+        <translation>Incrociatore affondato</translation>
+    </message>
+    <message>
+        <source>Submarine sunk</source>
+        <translation>Sottomarino affondato</translation>
+    </message>
+    <message>
+        <source>Destroyer sunk</source>
+        <translation>Cacciatorpediniere affondato</translation>
+    </message>
+    <message>
+        <source>Enemy fleet: %1</source>
+        <translation>Flotta nemica: %1</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
 </context>
 <context>
     <name>Media</name>

@@ -1169,6 +1169,54 @@ but that folder is read-only.</source>
         <source>GAME OVER. Your score: %1.</source>
         <translation>戦闘終了。あなたの得点: %1。</translation>
     </message>
+    <message>
+        <source>Carrier afloat</source>
+        <translation>空母 健在</translation>
+    </message>
+    <message>
+        <source>BattleShip afloat</source>
+        <translation>戦艦 健在</translation>
+    </message>
+    <message>
+        <source>Cruiser afloat</source>
+        <translation>巡洋艦 健在</translation>
+    </message>
+    <message>
+        <source>Submarine afloat</source>
+        <translation>潜水艦 健在</translation>
+    </message>
+    <message>
+        <source>Destroyer afloat</source>
+        <translation>駆逐艦 健在</translation>
+    </message>
+    <message>
+        <source>Carrier sunk</source>
+        <translation>空母 撃沈</translation>
+    </message>
+    <message>
+        <source>BattleShip sunk</source>
+        <translation>戦艦 撃沈</translation>
+    </message>
+    <message>
+        <source>Cruiser sunk</source>
+        <translation>巡洋艦 撃沈</translation>
+    </message>
+    <message>
+        <source>Submarine sunk</source>
+        <translation>潜水艦 撃沈</translation>
+    </message>
+    <message>
+        <source>Destroyer sunk</source>
+        <translation>駆逐艦 撃沈</translation>
+    </message>
+    <message>
+        <source>Enemy fleet: %1</source>
+        <translation>敵艦隊: %1</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>、</translation>
+    </message>
 </context>
 <context>
     <name>Media</name>

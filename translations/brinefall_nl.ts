@@ -1169,6 +1169,54 @@ maar die map is alleen-lezen.</translation>
         <source>GAME OVER. Your score: %1.</source>
         <translation>EINDE VAN HET SPEL. Uw score: %1.</translation>
     </message>
+    <message>
+        <source>Carrier afloat</source>
+        <translation>Vliegdekschip drijft</translation>
+    </message>
+    <message>
+        <source>BattleShip afloat</source>
+        <translation>Slagschip drijft</translation>
+    </message>
+    <message>
+        <source>Cruiser afloat</source>
+        <translation>Kruiser drijft</translation>
+    </message>
+    <message>
+        <source>Submarine afloat</source>
+        <translation>Onderzeeër drijft</translation>
+    </message>
+    <message>
+        <source>Destroyer afloat</source>
+        <translation>Torpedobootjager drijft</translation>
+    </message>
+    <message>
+        <source>Carrier sunk</source>
+        <translation>Vliegdekschip gezonken</translation>
+    </message>
+    <message>
+        <source>BattleShip sunk</source>
+        <translation>Slagschip gezonken</translation>
+    </message>
+    <message>
+        <source>Cruiser sunk</source>
+        <translation>Kruiser gezonken</translation>
+    </message>
+    <message>
+        <source>Submarine sunk</source>
+        <translation>Onderzeeër gezonken</translation>
+    </message>
+    <message>
+        <source>Destroyer sunk</source>
+        <translation>Torpedobootjager gezonken</translation>
+    </message>
+    <message>
+        <source>Enemy fleet: %1</source>
+        <translation>Vijandelijke vloot: %1</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
 </context>
 <context>
     <name>Media</name>

@@ -1169,6 +1169,54 @@ ale ten folder jest tylko do odczytu.</translation>
         <source>GAME OVER. Your score: %1.</source>
         <translation>KONIEC GRY. Twój wynik: %1.</translation>
     </message>
+    <message>
+        <source>Carrier afloat</source>
+        <translation>Lotniskowiec na wodzie</translation>
+    </message>
+    <message>
+        <source>BattleShip afloat</source>
+        <translation>Pancernik na wodzie</translation>
+    </message>
+    <message>
+        <source>Cruiser afloat</source>
+        <translation>Krążownik na wodzie</translation>
+    </message>
+    <message>
+        <source>Submarine afloat</source>
+        <translation>Okręt podwodny na wodzie</translation>
+    </message>
+    <message>
+        <source>Destroyer afloat</source>
+        <translation>Niszczyciel na wodzie</translation>
+    </message>
+    <message>
+        <source>Carrier sunk</source>
+        <translation>Lotniskowiec zatopiony</translation>
+    </message>
+    <message>
+        <source>BattleShip sunk</source>
+        <translation>Pancernik zatopiony</translation>
+    </message>
+    <message>
+        <source>Cruiser sunk</source>
+        <translation>Krążownik zatopiony</translation>
+    </message>
+    <message>
+        <source>Submarine sunk</source>
+        <translation>Okręt podwodny zatopiony</translation>
+    </message>
+    <message>
+        <source>Destroyer sunk</source>
+        <translation>Niszczyciel zatopiony</translation>
+    </message>
+    <message>
+        <source>Enemy fleet: %1</source>
+        <translation>Flota wroga: %1</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
 </context>
 <context>
     <name>Media</name>

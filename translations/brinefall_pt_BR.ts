@@ -1169,6 +1169,54 @@ mas essa pasta é somente leitura.</translation>
         <source>GAME OVER. Your score: %1.</source>
         <translation>FIM DE JOGO. Sua pontuação: %1.</translation>
     </message>
+    <message>
+        <source>Carrier afloat</source>
+        <translation>Porta-aviões flutuando</translation>
+    </message>
+    <message>
+        <source>BattleShip afloat</source>
+        <translation>Encouraçado flutuando</translation>
+    </message>
+    <message>
+        <source>Cruiser afloat</source>
+        <translation>Cruzador flutuando</translation>
+    </message>
+    <message>
+        <source>Submarine afloat</source>
+        <translation>Submarino flutuando</translation>
+    </message>
+    <message>
+        <source>Destroyer afloat</source>
+        <translation>Destróier flutuando</translation>
+    </message>
+    <message>
+        <source>Carrier sunk</source>
+        <translation>Porta-aviões afundado</translation>
+    </message>
+    <message>
+        <source>BattleShip sunk</source>
+        <translation>Encouraçado afundado</translation>
+    </message>
+    <message>
+        <source>Cruiser sunk</source>
+        <translation>Cruzador afundado</translation>
+    </message>
+    <message>
+        <source>Submarine sunk</source>
+        <translation>Submarino afundado</translation>
+    </message>
+    <message>
+        <source>Destroyer sunk</source>
+        <translation>Destróier afundado</translation>
+    </message>
+    <message>
+        <source>Enemy fleet: %1</source>
+        <translation>Frota inimiga: %1</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
 </context>
 <context>
     <name>Media</name>

@@ -1169,6 +1169,54 @@ but that folder is read-only.</source>
         <source>GAME OVER. Your score: %1.</source>
         <translation>КОНЕЦ ИГРЫ. Ваш счёт: %1.</translation>
     </message>
+    <message>
+        <source>Carrier afloat</source>
+        <translation>Авианосец на плаву</translation>
+    </message>
+    <message>
+        <source>BattleShip afloat</source>
+        <translation>Линкор на плаву</translation>
+    </message>
+    <message>
+        <source>Cruiser afloat</source>
+        <translation>Крейсер на плаву</translation>
+    </message>
+    <message>
+        <source>Submarine afloat</source>
+        <translation>Подводная лодка на плаву</translation>
+    </message>
+    <message>
+        <source>Destroyer afloat</source>
+        <translation>Эсминец на плаву</translation>
+    </message>
+    <message>
+        <source>Carrier sunk</source>
+        <translation>Авианосец потоплен</translation>
+    </message>
+    <message>
+        <source>BattleShip sunk</source>
+        <translation>Линкор потоплен</translation>
+    </message>
+    <message>
+        <source>Cruiser sunk</source>
+        <translation>Крейсер потоплен</translation>
+    </message>
+    <message>
+        <source>Submarine sunk</source>
+        <translation>Подводная лодка потоплена</translation>
+    </message>
+    <message>
+        <source>Destroyer sunk</source>
+        <translation>Эсминец потоплен</translation>
+    </message>
+    <message>
+        <source>Enemy fleet: %1</source>
+        <translation>Флот противника: %1</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
 </context>
 <context>
     <name>Media</name>

@@ -1169,6 +1169,54 @@ but that folder is read-only.</source>
         <source>GAME OVER. Your score: %1.</source>
         <translation>游戏结束。你的得分：%1。</translation>
     </message>
+    <message>
+        <source>Carrier afloat</source>
+        <translation>航空母舰 尚存</translation>
+    </message>
+    <message>
+        <source>BattleShip afloat</source>
+        <translation>战列舰 尚存</translation>
+    </message>
+    <message>
+        <source>Cruiser afloat</source>
+        <translation>巡洋舰 尚存</translation>
+    </message>
+    <message>
+        <source>Submarine afloat</source>
+        <translation>潜艇 尚存</translation>
+    </message>
+    <message>
+        <source>Destroyer afloat</source>
+        <translation>驱逐舰 尚存</translation>
+    </message>
+    <message>
+        <source>Carrier sunk</source>
+        <translation>航空母舰 已击沉</translation>
+    </message>
+    <message>
+        <source>BattleShip sunk</source>
+        <translation>战列舰 已击沉</translation>
+    </message>
+    <message>
+        <source>Cruiser sunk</source>
+        <translation>巡洋舰 已击沉</translation>
+    </message>
+    <message>
+        <source>Submarine sunk</source>
+        <translation>潜艇 已击沉</translation>
+    </message>
+    <message>
+        <source>Destroyer sunk</source>
+        <translation>驱逐舰 已击沉</translation>
+    </message>
+    <message>
+        <source>Enemy fleet: %1</source>
+        <translation>敌方舰队：%1</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>，</translation>
+    </message>
 </context>
 <context>
     <name>Media</name>

@@ -44,10 +44,18 @@ bool BattleFlow::AskToLeaveGame(const char* question) {
   return s_.State.GameState != 5 || s_.Boxes.Confirm(Translated("Battle", question));
 }
 
+void BattleFlow::LeaveRemoteGame() {
+  if (remote_ == nullptr) return;
+  RemoteOpponent* remote = remote_;
+  remote_ = nullptr;
+  remote->LeaveGame();
+}
+
 void BattleFlow::New1Click() {
   BattleState& state = s_.State;
   s_.Audio.MediaPlayer2().Stop();
   if (!AskToLeaveGame(kNewGameQuestion)) return;
+  LeaveRemoteGame();
   s_.Controls.Erase();
   Announce(0, Translated("Battle", kTitleLine));
   state.GameState = 0;
@@ -66,13 +74,16 @@ void BattleFlow::New1Click() {
 void BattleFlow::NewPlayerClick() {
   s_.Audio.MediaPlayer2().Stop();
   if (!AskToLeaveGame(kNewGameQuestion)) return;
+  LeaveRemoteGame();
   s_.Sides.HumanName.clear();
   s_.State.GameState = 0;
   New1Click();
 }
 
 void BattleFlow::ExitBtnClick() {
-  if (AskToLeaveGame(kQuitQuestion)) s_.Controls.CloseWindow();
+  if (!AskToLeaveGame(kQuitQuestion)) return;
+  LeaveRemoteGame();
+  s_.Controls.CloseWindow();
 }
 
 void BattleFlow::StartMainLoop() {
@@ -87,6 +98,10 @@ void BattleFlow::BattleSteps() {
   }
   if (s_.Audio.SoundOn && state.GameState == 5 && s_.Controls.WindowActive()) s_.Audio.MediaPlayer2().Play();
   if (state.GameState < 5 && state.FireAllowed) SetFire(false);
+  if (awaitingRemoteShot_ && remoteShot_ && state.GameState == 5) {
+    awaitingRemoteShot_ = false;
+    Player2Eval();
+  }
   if (state.AnnouncedPlayer != state.CurrentPlayer && !s_.Controls.Closing() && state.GameState == 5) {
     s_.Time.WaitBlocking(500);
     state.AnnouncedPlayer = state.CurrentPlayer;
@@ -129,13 +144,21 @@ void BattleFlow::PlayGame() {
   state.HumanSinks = 0;
   state.ComputerSinks = 0;
   s_.Computer.SureShotCount = 0;
+  // The last game's fleet leaves the board before the new game is shown: the enemy's fleet is afloat.
+  state.ComputerGrid.Clear();
   s_.Controls.ShowPlayers(s_.Sides);
   s_.Time.HandlePendingEvents();
   s_.Area.CaptureBackdrop();
   s_.Area.RenderShips();
   state.CurrentPlayer = state.FirstPlayer;
   state.AnnouncedPlayer = state.FirstPlayer;
-  PlaceComputerShips(state.ComputerGrid, s_.Computer, s_.Random);
+  networkGame_ = remote_ != nullptr;
+  // The remote opponent's fleet is theirs alone: this board learns only the answers, until the reveal.
+  if (networkGame_) {
+    state.ComputerGrid.Clear();
+  } else {
+    PlaceComputerShips(state.ComputerGrid, s_.Computer, s_.Random);
+  }
   s_.Controls.Erase();
   Announce(0, Translated("Battle", kTitleLine));
   s_.Audio.MyPlaySlot(2 + s_.Random.Random(3));
@@ -167,7 +190,20 @@ void BattleFlow::Player2Turn() {
 void BattleFlow::Player2Eval() {
   BattleState& state = s_.State;
   Announce(2, "");
-  const ComputerShotResult shot = ComputerShot(s_.Computer, state.PlayerGrid, state.Ships, s_.Random);
+  ComputerShotResult shot;
+  if (networkGame_) {
+    // The turn is announced; the shot itself may still be on its way.
+    if (!remoteShot_) {
+      awaitingRemoteShot_ = true;
+      return;
+    }
+    shot.Row = remoteShot_->Row;
+    shot.Column = remoteShot_->Column;
+    remoteShot_.reset();
+    shot.Result = EvaluateShot(state.PlayerGrid, shot.Row, shot.Column, true, state.Ships);
+  } else {
+    shot = ComputerShot(s_.Computer, state.PlayerGrid, state.Ships, s_.Random);
+  }
   const char ship = state.PlayerGrid.at(shot.Row, shot.Column).Ship;
   s_.Controls.TellShot({2, shot.Row, shot.Column, shot.Result,
                         ship == ' ' ? std::nullopt : std::optional<ShipKind>(KindOfLetter(ship))});
@@ -212,18 +248,28 @@ void BattleFlow::Fire(int x, int y) {
   state.AnnouncedPlayer = 1;
   const PictureSize size = s_.Area.SizeOf(Picture::HitMarker);
   const Rect marker{cell.Corner.X, cell.Corner.Y, size.Width, size.Height};
+  if (networkGame_) {
+    shotInFlight_ = ShotInFlight{cell.Row, cell.Column, marker};
+    if (remote_ != nullptr) remote_->SendShot(cell.Row, cell.Column);
+    return;
+  }
   const ShotResult result = EvaluateShot(state.ComputerGrid, cell.Row, cell.Column, false, state.Ships);
-  const char ship = state.ComputerGrid.at(cell.Row, cell.Column).Ship;
-  s_.Controls.TellShot({1, cell.Row, cell.Column, result,
-                        result == 'S' ? std::optional<ShipKind>(KindOfLetter(ship)) : std::nullopt});
+  ShowShot(cell.Row, cell.Column, marker, result,
+           result == 'S' ? KindOfLetter(state.ComputerGrid.at(cell.Row, cell.Column).Ship) : -1);
+}
+
+void BattleFlow::ShowShot(int row, int column, const Rect& marker, ShotResult result, ShipKind kind) {
+  BattleState& state = s_.State;
+  s_.Controls.TellShot(
+      {1, row, column, result, result == 'S' ? std::optional<ShipKind>(kind) : std::nullopt});
   if (result == 'H') {
     P2ShipHit(marker);
   } else if (result == 'M') {
     P2ShipMiss(marker);
   } else {
-    P2ShipSunk(marker, KindOfLetter(state.ComputerGrid.at(cell.Row, cell.Column).Ship));
+    P2ShipSunk(marker, kind);
   }
-  const bool lastRow = cell.Row == 9;
+  const bool lastRow = row == 9;
   if (!(lastRow && result == 'H')) s_.Time.HandlePendingEvents();
   AimColumn = -1;
   AimRow = -1;
@@ -465,12 +511,54 @@ void BattleFlow::GameOverSequence(bool humanWon) {
   s_.Controls.SetBusyCursor(false);
   s_.Time.HandlePendingEvents();
   if (s_.Controls.Closing()) return;
-  if (humanWon) {
+  // A game against another player is no score against the computer: no promotion, no high score.
+  if (humanWon && !networkGame_) {
     s_.Dialogs.CheckOfficerInc(s_.State.Counters.Score1);
     s_.Dialogs.CheckHighScore(s_.State.Counters.Score1);
   }
   s_.Controls.SetCommandsEnabled(true);
   s_.Characters.ResetExplosions();
+}
+
+void BattleFlow::RequestRemoteGame(RemoteOpponent& remote, int firstPlayer) {
+  remote_ = &remote;
+  shotInFlight_.reset();
+  remoteShot_.reset();
+  awaitingRemoteShot_ = false;
+  s_.State.FirstPlayer = firstPlayer;
+  s_.State.GameStartRequested = true;
+}
+
+void BattleFlow::RemoteAnswer(ShotResult result, ShipKind kind) {
+  if (!shotInFlight_ || s_.State.GameState != 5) return;
+  const ShotInFlight shot = *shotInFlight_;
+  shotInFlight_.reset();
+  s_.State.ComputerGrid.at(shot.Row, shot.Column).Mark = result == 'M' ? 'M' : 'H';
+  ShowShot(shot.Row, shot.Column, shot.Marker, result, kind);
+}
+
+void BattleFlow::RemoteShot(int row, int column) {
+  // It may come while this copy still starts the game (the bugle, the grids): it waits all the same.
+  if (remote_ == nullptr || remoteShot_) return;
+  remoteShot_ = RemoteCell{row, column};
+}
+
+void BattleFlow::RemoteFleet(const BoardGrid& fleet) {
+  if (!networkGame_) return;
+  for (int row = 0; row < kBoardSize; ++row)
+    for (int column = 0; column < kBoardSize; ++column)
+      s_.State.ComputerGrid.at(row, column).Ship = fleet.at(row, column).Ship;
+}
+
+void BattleFlow::RemoteGameEnded() {
+  remote_ = nullptr;
+  shotInFlight_.reset();
+  remoteShot_.reset();
+  awaitingRemoteShot_ = false;
+  if (!networkGame_ || s_.State.GameState != 5) return;
+  SetFire(false);
+  s_.Audio.MediaPlayer2().Stop();
+  s_.State.GameState = 0;
 }
 
 }  // namespace brinefall

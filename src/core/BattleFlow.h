@@ -5,6 +5,7 @@
 // Everything it shows, plays or asks goes through the interfaces it is given.
 
 #include <cstdint>
+#include <optional>
 
 #include "core/Board.h"
 #include "core/BoardGeometry.h"
@@ -12,6 +13,7 @@
 #include "core/GameState.h"
 #include "core/Presentation.h"
 #include "core/Random.h"
+#include "core/RemoteOpponent.h"
 #include "core/Sound.h"
 #include "core/Targeting.h"
 
@@ -61,6 +63,22 @@ class BattleFlow : public TurnControl {
   void P1ShipSunk(int row, int column);
   void WinGame(int winner);
 
+  // A game against a player on another machine, requested once the fleet is placed and who fires first
+  // (1 the human, 2 the opponent) is known. Players::OpponentName, OpponentCountry and OpponentFlag name
+  // the other player. It then runs as against the computer, the opponent's part coming from `remote`.
+  void RequestRemoteGame(RemoteOpponent& remote, int firstPlayer);
+  // The answer to the human's shot: shown now, as the computer's board would have answered it.
+  void RemoteAnswer(ShotResult result, ShipKind kind);
+  // The opponent's shot at the human's board; fired when the opponent's turn has been announced.
+  void RemoteShot(int row, int column);
+  // The opponent's fleet, revealed at GAME OVER: its ships onto the target grid's board.
+  void RemoteFleet(const BoardGrid& fleet);
+  // The network game is over for the remote side: a game still in progress ends without a result, and the
+  // remote opponent is no longer used.
+  void RemoteGameEnded();
+  // The game in progress, or the last one, was played against a remote opponent.
+  bool NetworkGame() const { return networkGame_; }
+
   // TurnControl: what the characters hand back when a reaction ends.
   void HumansTurn() override;
   void ComputersTurn() override;
@@ -79,10 +97,30 @@ class BattleFlow : public TurnControl {
   void Announce(int line, const std::string& text) { s_.Controls.SetMessageLine(line, text); }
   void StampHome(Picture picture, const MarkPlace& place);
   bool AskToLeaveGame(const char* question);
+  // After a confirmed question: a remote opponent is told that the human left.
+  void LeaveRemoteGame();
+  void ShowShot(int row, int column, const Rect& marker, ShotResult result, ShipKind kind);
   // A pumping wait that answers whether the main window was closed during it.
   bool ClosedDuringWait(std::uint32_t ms);
 
   FlowServices s_;
+
+  RemoteOpponent* remote_ = nullptr;
+  bool networkGame_ = false;
+  // The human's shot sent to the remote opponent, waiting for its answer.
+  struct ShotInFlight {
+    int Row = 0;
+    int Column = 0;
+    Rect Marker;
+  };
+  std::optional<ShotInFlight> shotInFlight_;
+  // The opponent's shot, come before its turn was announced, and whether the announced turn waits for it.
+  struct RemoteCell {
+    int Row = 0;
+    int Column = 0;
+  };
+  std::optional<RemoteCell> remoteShot_;
+  bool awaitingRemoteShot_ = false;
 };
 
 }  // namespace brinefall

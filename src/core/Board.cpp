@@ -71,6 +71,19 @@ std::string CellPlace(int row, int column) {
   return static_cast<char>('A' + column) + std::to_string(row + 1);
 }
 
+bool ShipSunk(const BoardGrid& board, ShipKind kind) {
+  const char letter = LetterOfKind(kind);
+  bool found = false;
+  for (const auto& row : board.cells) {
+    for (const Cell& cell : row) {
+      if (cell.Ship != letter) continue;
+      if (cell.Mark == ' ') return false;
+      found = true;
+    }
+  }
+  return found;
+}
+
 void SetShipLengths(ShipTable& table) {
   for (int kind = 0; kind < kShipKinds; ++kind) table[kind].Length = kLengths[kind];
 }

@@ -60,6 +60,10 @@ struct ShipRecord {
 // One record per ShipKind index, for the human's fleet only.
 using ShipTable = std::array<ShipRecord, kShipKinds>;
 
+// Whether every cell the kind's ship covers on the board has been fired at. A kind with no cell on the
+// board (a board still empty) is afloat.
+bool ShipSunk(const BoardGrid& board, ShipKind kind);
+
 // Sets the five lengths 5, 4, 3, 3, 2 (done once when the main window is created).
 void SetShipLengths(ShipTable& table);
 

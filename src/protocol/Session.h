@@ -134,14 +134,98 @@ class Session {
   bool LocalTurn() const { return phase_ == Phase::Battle && localTurn_ && !awaitingAnswer_; }
 
  private:
+  // What went wrong with the other copy's messages, each with its own text for the player.
+  enum class Fault {
+    Unreadable,
+    TooLong,
+    OutOfOrder,
+    OutOfTurn,
+    NoShotToAnswer,
+    AfterGameOver,
+    TooFast,
+    BadNumber,
+    RepeatedShot,
+    BadNonce,
+    BadResume,
+  };
+
+  void Send(Steps& out, Body body);
+  void Write(Steps& out, const Bytes& payload);
+  void Take(Steps& out, const Bytes& payload);
+  void Handle(Steps& out, const Message& message);
+  void OnHello(Steps& out, const Hello& hello);
+  void OnNonce(Steps& out, const NonceReveal& reveal);
+  void OnCodeAnswer(Steps& out, const CodeAnswer& answer);
+  void OnCommit(Steps& out, const Commit& commit);
+  void OnDraw(Steps& out, const DrawReveal& reveal);
+  void OnShot(Steps& out, const Shot& shot);
+  void OnAnswer(Steps& out, const Answer& answer);
+  void OnReveal(Steps& out, const Reveal& reveal);
+  void OnBye(Steps& out, const Bye& bye);
+  void OnResume(Steps& out, const Resume& resume);
+  void ShowCode(Steps& out);
+  void AfterCommits(Steps& out);
+  void BeginBattle(Steps& out, bool hostFirst);
+  void Decide(Steps& out, bool localWon);
+  void Interrupt(Steps& out, std::string why);
+  void Fail(Steps& out, Fault fault);
+  void Cheat(Steps& out, const std::string& finding);
+  void End(Steps& out, EndReason reason, std::string text, std::optional<ByeReason> bye);
+  bool Admit();
+  std::string PeerName() const;
+
   Role role_;
   Profile local_;
   SecureRandom& random_;
   SessionClock& clock_;
   Phase phase_ = Phase::Greeting;
   std::optional<Profile> peer_;
+
+  // The stream.
+  FrameReader reader_;
+  bool connected_ = false;       // a stream is open
+  bool awaitingResume_ = false;  // a restored stream whose Resume from the peer is not in yet
+  bool interrupted_ = false;     // lost, and not yet resumed
+  std::int64_t lostAt_ = 0;
+  std::int64_t lastHeard_ = 0;
+  std::int64_t lastSent_ = 0;
+  std::int64_t rateTokens_ = 0;  // thousandths of a frame
+  std::int64_t rateAt_ = 0;
+
+  // The numbered messages: every payload sent (number n at n - 1), and the last number received.
+  std::vector<Bytes> sent_;
+  std::uint32_t received_ = 0;
+
+  // The hellos and the code.
+  Nonce localNonce_{};
+  Nonce hostNonce_{};
+  Nonce joinerNonce_{};
+  Digest joinerCommitment_{};
+  bool helloIn_ = false;
+  std::optional<bool> localMatch_;
+  std::optional<bool> peerMatch_;
+
+  // The commitments and the draw.
+  bool committed_ = false;
+  FleetSpans fleet_{};
+  Salt salt_{};
+  DrawValue draw_{};
+  FirstTurnChoice first_ = FirstTurnChoice::Draw;
+  std::optional<Commit> peerCommit_;
+  bool drawSent_ = false;
+  std::optional<DrawValue> peerDraw_;
+
+  // The battle: this player's board with the other's shots, the cells this player fired at, and every
+  // answer received, in order.
+  BoardGrid board_;
+  BoardGrid fired_;
+  int localSunk_ = 0;
   bool localTurn_ = false;
   bool awaitingAnswer_ = false;
+  Shot lastShot_;
+  std::vector<AnsweredShot> answers_;
+  std::array<bool, kShipKinds> claimedSunk_{};
+  bool localWon_ = false;
 };
 
 }  // namespace brinefall::protocol

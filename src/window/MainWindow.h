@@ -24,6 +24,7 @@ namespace brinefall {
 
 class BattleFlow;
 class Characters;
+class FleetDisplay;
 class HomeBoard;
 class Announcer;
 struct MainLoopParts;
@@ -103,6 +104,7 @@ class MainWindow : public QMainWindow, public MainControls {
   // For tests and the help of other windows: the controls by their names.
   TargetGrid* GridImage() const { return gridImage_; }
   HomeBoard* Home() const { return homeBoard_; }
+  FleetDisplay* EnemyFleet() const { return fleet_; }
   Announcer* News() const { return announcer_; }
   QPlainTextEdit* Messages() const { return messages_; }
   QLabel* Label(const QString& name) const;
@@ -152,6 +154,7 @@ class MainWindow : public QMainWindow, public MainControls {
   PlayAreaView* playArea_ = nullptr;
   TargetGrid* gridImage_ = nullptr;
   HomeBoard* homeBoard_ = nullptr;
+  FleetDisplay* fleet_ = nullptr;
   QPlainTextEdit* messages_ = nullptr;
   Announcer* announcer_ = nullptr;
   std::array<QLabel*, 2> flags_{};

@@ -169,6 +169,21 @@ TEST(EvaluateShotTest, HumanSinkingLeavesAllHits) {
 }
 
 // Letters, kinds and lengths belong together: C B R S D are 0..4 with 5 4 3 3 2 cells.
+// A ship is sunk once every cell it covers has been fired at, whatever the marks say of the cells; a
+// kind not on the board is afloat.
+TEST(ShipSunkTest, EveryCellFiredAt) {
+  BoardGrid board;
+  EXPECT_FALSE(ShipSunk(board, 2)) << "an empty board";
+  board.at(3, 3) = {'R', 'H'};
+  board.at(3, 4) = {'R', 'S'};
+  board.at(3, 5) = {'R', ' '};
+  board.at(3, 6) = {' ', 'M'};
+  EXPECT_FALSE(ShipSunk(board, 2));
+  board.at(3, 5).Mark = 'H';
+  EXPECT_TRUE(ShipSunk(board, 2));
+  EXPECT_FALSE(ShipSunk(board, 3)) << "another kind";
+}
+
 TEST(ShipKindTest, LettersKindsAndLengths) {
   const struct {
     char letter;

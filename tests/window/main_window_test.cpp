@@ -24,6 +24,7 @@
 #include "window/Animated.h"
 #include "window/Characters.h"
 #include "window/DialogChain.h"
+#include "window/FleetDisplay.h"
 #include "window/HomeBoard.h"
 
 namespace brinefall {
@@ -680,6 +681,55 @@ TEST_F(MainWindowFixture, TheNewsIsToldOnceAndTheCountersNamed) {
   EXPECT_EQ(window.News()->NewsCount(), 2);
   EXPECT_EQ(a11y::Accessible(window.Label("Misses1"))->text(QAccessible::Name), "Your misses: 1");
   EXPECT_EQ(a11y::Accessible(window.Label("Score2"))->text(QAccessible::Name), "Opponent's score: 0");
+}
+
+// The enemy's fleet shows from a game's start on, each ship afloat until the shot that sinks it, on the
+// sky under the opponent's country, clear of the names, flags, grid and GAME OVER; assistive technology
+// reads it as a graphic that names every ship and its fate.
+TEST_F(MainWindowFixture, TheEnemyFleetShowsEverySinking) {
+  window.show();
+  FleetDisplay& fleet = *window.EnemyFleet();
+  EXPECT_FALSE(fleet.isVisible()) << "no fleet before a game";
+  state.ComputerGrid.at(4, 2) = {'R', 'H'};
+  state.ComputerGrid.at(4, 3) = {'R', 'H'};
+  state.ComputerGrid.at(4, 4) = {'R', ' '};
+  state.ComputerGrid.at(0, 0) = {'C', ' '};
+  window.ShowPlayers(sides);
+  ASSERT_TRUE(fleet.isVisible());
+  QAccessibleInterface* shown = a11y::Accessible(&fleet);
+  EXPECT_EQ(shown->role(), QAccessible::Graphic);
+  EXPECT_EQ(shown->text(QAccessible::Name),
+            "Enemy fleet: Carrier afloat, BattleShip afloat, Cruiser afloat, "
+            "Submarine afloat, Destroyer afloat");
+  const QImage afloat = fleet.pixmap().toImage();
+  ASSERT_FALSE(afloat.isNull());
+
+  HumansTurn(*this);
+  QTest::mouseClick(window.GridImage(), Qt::LeftButton, {}, QPoint(4 * 25 + 10, 4 * 22 + 10));
+  EXPECT_EQ(window.MessageLine(1), "The enemy's Cruiser is sunk.");
+  EXPECT_EQ(shown->text(QAccessible::Name),
+            "Enemy fleet: Carrier afloat, BattleShip afloat, Cruiser sunk, "
+            "Submarine afloat, Destroyer afloat");
+  const QImage oneSunk = fleet.pixmap().toImage();
+  // The Cruiser's place (left, middle row) changed; the Carrier's (left, top row) did not.
+  EXPECT_NE(oneSunk.copy(0, 24, 80, 23), afloat.copy(0, 24, 80, 23));
+  EXPECT_EQ(oneSunk.copy(0, 1, 80, 23), afloat.copy(0, 1, 80, 23));
+
+  const QRect place = fleet.geometry();
+  EXPECT_TRUE(QRect(0, 0, 640, 370).contains(place));
+  for (const char* name : {"Player2Name", "Player2Country", "Player2Flag", "GameLabel", "OverLabel"})
+    EXPECT_FALSE(place.intersects(window.Label(name)->geometry())) << name;
+  EXPECT_FALSE(place.intersects(window.GridImage()->geometry()));
+
+  // The backdrop made from the screen leaves the fleet out: it changes with every sinking.
+  window.Area().CaptureBackdrop();
+  EXPECT_TRUE(fleet.isVisible());
+  // A new game's start clears the boards; its fleet is afloat again.
+  state.ComputerGrid.Clear();
+  window.SetBusyCursor(true);
+  EXPECT_FALSE(fleet.isVisible());
+  window.ShowPlayers(sides);
+  EXPECT_EQ(fleet.pixmap().toImage(), afloat);
 }
 
 // Every control a player meets has a name a person would say; the characters' pictures, the backdrop

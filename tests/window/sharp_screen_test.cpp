@@ -10,6 +10,7 @@
 #include "support/ScriptedRandom.h"
 #include "window/Animated.h"
 #include "window/Characters.h"
+#include "window/FleetDisplay.h"
 #include "window/SoundDialog.h"
 
 namespace brinefall {
@@ -97,6 +98,31 @@ TEST(SharpScreenTest, SoundDialogShowsTheTwinPicture) {
   EXPECT_EQ(shown.devicePixelRatio(), 2);
   EXPECT_EQ(shown.convertToFormat(QImage::Format_ARGB32), twin.convertToFormat(QImage::Format_ARGB32));
   EXPECT_EQ(LogicalSize(shown), QImage(":/art/SoundDlgImage.png").size());
+}
+
+}  // namespace
+}  // namespace brinefall
+
+namespace brinefall {
+namespace {
+
+// The enemy's fleet is drawn from the pictures made at twice the resolution, pixel for pixel.
+TEST(SharpScreenTest, FleetShowsTheTwinPictures) {
+  BattleState state;
+  QWidget window;
+  window.resize(640, 440);
+  FleetDisplay fleet(&window, state);
+  fleet.Refresh();
+  const QPixmap shown = fleet.pixmap();
+  EXPECT_EQ(shown.devicePixelRatio(), 2);
+  EXPECT_EQ(shown.size(), QSize(320, 140));
+  const QImage carrier(":/art/fleet/C@2x.png");
+  ASSERT_EQ(carrier.size(), QSize(148, 46));
+  // The Carrier's keel line, where the picture is opaque, shows as it is in the twin.
+  const QImage image = shown.toImage();
+  const QPoint inPicture(74, 30), onCard(2 * (43 - 37) + 74, 2 * 1 + 30);
+  ASSERT_EQ(qAlpha(carrier.pixel(inPicture)), 255);
+  EXPECT_EQ(image.pixel(onCard), carrier.pixel(inPicture));
 }
 
 }  // namespace

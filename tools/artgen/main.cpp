@@ -20,6 +20,7 @@
 #include "Canvas.h"
 #include "ContactSheets.h"
 #include "Flags.h"
+#include "FleetPictures.h"
 #include "Markers.h"
 #include "ShipPictures.h"
 #include "UiPictures.h"
@@ -67,7 +68,13 @@ ArtSet Draw(const Folders& folders, int scale) {
                    {"buttons/random", RandomButton(scale)},
                    {"SoundDlgImage", SoundsPicture(scale)},
                    {"fire", FireCursor(scale)},
-                   {"highscores", ScoreBanner(scale)}};
+                   {"highscores", ScoreBanner(scale)},
+                   {"fleet/card", FleetCard(scale)}};
+  for (int kind = 0; kind < 5; ++kind) {
+    const QString letter(QChar(kShipLetters[kind]));
+    art.interface.push_back({"fleet/" + letter, FleetShip(kind, false, scale)});
+    art.interface.push_back({"fleet/" + letter + "-sunk", FleetShip(kind, true, scale)});
+  }
   return art;
 }
 

@@ -1,0 +1,71 @@
+#include "window/FleetDisplay.h"
+
+#include <QCoreApplication>
+#include <QPainter>
+
+#include "platform/Pictures.h"
+
+namespace brinefall {
+namespace {
+
+constexpr int kLeft = 463;
+constexpr int kTop = 151;
+constexpr int kWidth = 160;
+constexpr int kHeight = 70;
+// Where each kind's picture is centred across the card and where its top lies: read left to right and
+// down, in the kinds' order, the Destroyer alone in the middle of the last row.
+constexpr int kCentreX[kShipKinds] = {43, 117, 43, 117, 80};
+constexpr int kTopY[kShipKinds] = {1, 1, 24, 24, 47};
+
+QString ShipFate(ShipKind kind, bool sunk) {
+  // Whole phrases, so that each language can agree its words with the ship's name.
+  static const char* const afloat[kShipKinds] = {
+      QT_TRANSLATE_NOOP("MainWindow", "Carrier afloat"), QT_TRANSLATE_NOOP("MainWindow", "BattleShip afloat"),
+      QT_TRANSLATE_NOOP("MainWindow", "Cruiser afloat"), QT_TRANSLATE_NOOP("MainWindow", "Submarine afloat"),
+      QT_TRANSLATE_NOOP("MainWindow", "Destroyer afloat")};
+  static const char* const down[kShipKinds] = {
+      QT_TRANSLATE_NOOP("MainWindow", "Carrier sunk"), QT_TRANSLATE_NOOP("MainWindow", "BattleShip sunk"),
+      QT_TRANSLATE_NOOP("MainWindow", "Cruiser sunk"), QT_TRANSLATE_NOOP("MainWindow", "Submarine sunk"),
+      QT_TRANSLATE_NOOP("MainWindow", "Destroyer sunk")};
+  return QCoreApplication::translate("MainWindow", (sunk ? down : afloat)[kind]);
+}
+
+}  // namespace
+
+FleetDisplay::FleetDisplay(QWidget* parent, const BattleState& state) : QLabel(parent), state_(state) {
+  setObjectName(QStringLiteral("EnemyFleet"));
+  setGeometry(kLeft, kTop, kWidth, kHeight);
+  setAttribute(Qt::WA_TransparentForMouseEvents);
+  hide();
+}
+
+QString FleetDisplay::FleetName() const {
+  QStringList fates;
+  for (ShipKind kind = 0; kind < kShipKinds; ++kind)
+    fates << ShipFate(kind, ShipSunk(state_.ComputerGrid, kind));
+  return QCoreApplication::translate("MainWindow", "Enemy fleet: %1")
+      .arg(fates.join(QCoreApplication::translate("MainWindow", ", ")));
+}
+
+void FleetDisplay::Refresh() {
+  const double ratio = devicePixelRatioF();
+  QPixmap picture(QSize(kWidth, kHeight) * ratio);
+  picture.setDevicePixelRatio(ratio);
+  picture.fill(Qt::transparent);
+  QPainter painter(&picture);
+  painter.drawPixmap(0, 0, ResourcePixmap(QStringLiteral(":/art/fleet/card.png"), ratio));
+  for (ShipKind kind = 0; kind < kShipKinds; ++kind) {
+    const QString name = QStringLiteral(":/art/fleet/%1%2.png")
+                             .arg(QChar(LetterOfKind(kind)))
+                             .arg(ShipSunk(state_.ComputerGrid, kind) ? QStringLiteral("-sunk") : QString());
+    const QPixmap ship = ResourcePixmap(name, ratio);
+    const int width = static_cast<int>(ship.width() / ship.devicePixelRatio());
+    painter.drawPixmap(kCentreX[kind] - width / 2, kTopY[kind], ship);
+  }
+  painter.end();
+  setPixmap(picture);
+  const QString fleet = FleetName();
+  if (accessibleName() != fleet) setAccessibleName(fleet);
+}
+
+}  // namespace brinefall
