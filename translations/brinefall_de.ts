@@ -1291,55 +1291,171 @@ auf, aber dieser Ordner ist schreibgeschützt.</translation>
     <name>Network</name>
     <message>
         <source>Carrier</source>
-        <translation type="unfinished">Flugzeugträger</translation>
+        <translation>Flugzeugträger</translation>
     </message>
     <message>
         <source>Battleship</source>
-        <translation type="unfinished">Schlachtschiff</translation>
+        <translation>Schlachtschiff</translation>
     </message>
     <message>
         <source>Cruiser</source>
-        <translation type="unfinished">Kreuzer</translation>
+        <translation>Kreuzer</translation>
     </message>
     <message>
         <source>Submarine</source>
-        <translation type="unfinished">U-Boot</translation>
+        <translation>U-Boot</translation>
     </message>
     <message>
         <source>Destroyer</source>
-        <translation type="unfinished">Zerstörer</translation>
+        <translation>Zerstörer</translation>
     </message>
     <message>
         <source>The %1 lies neither across nor down.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 liegt weder waagerecht noch senkrecht.</translation>
     </message>
     <message>
         <source>The %1 lies partly off the board.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ragt über den Spielfeldrand hinaus.</translation>
     </message>
     <message>
         <source>The %1 and the %2 share the cell %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 und %2 belegen beide das Feld %3.</translation>
     </message>
     <message>
         <source>%1 said the shot at %2 hit a ship, but it fell into open water.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 meldete den Schuss auf %2 als Treffer, doch er ging ins Wasser.</translation>
     </message>
     <message>
         <source>%1 said the shot at %2 missed, but it hit their %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 meldete den Schuss auf %2 als Fehlschuss, doch er traf: %3.</translation>
     </message>
     <message>
         <source>%1 said the shot at %2 sank their %3, but it only hit their %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 meldete, der Schuss auf %2 habe versenkt: %3. Er traf aber nur: %4.</translation>
     </message>
     <message>
         <source>%1 said the shot at %2 only hit a ship, but it sank their %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 meldete den Schuss auf %2 nur als Treffer, doch er versenkte: %3.</translation>
     </message>
     <message>
         <source>%1 said the shot at %2 sank their %3, but it sank their %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 meldete, der Schuss auf %2 habe versenkt: %3. Versenkt wurde aber: %4.</translation>
+    </message>
+    <message>
+        <source>The game ends without a result.</source>
+        <translation>Das Spiel endet ohne Ergebnis.</translation>
+    </message>
+    <message>
+        <source>The other player</source>
+        <translation>Der andere Spieler</translation>
+    </message>
+    <message>
+        <source>The other copy of the game speaks version %1 of the network game, this copy version %2. Both players need the same version of the game.</source>
+        <translation>Das Spiel auf der anderen Seite spricht Version %1 des Netzwerkspiels, dieses Version %2. Beide Spieler brauchen dieselbe Version des Spiels.</translation>
+    </message>
+    <message>
+        <source>The connection did not come back within a minute.</source>
+        <translation>Die Verbindung kam nicht innerhalb einer Minute zurück.</translation>
+    </message>
+    <message>
+        <source>The other copy of the game stopped answering.</source>
+        <translation>Das Spiel auf der anderen Seite antwortet nicht mehr.</translation>
+    </message>
+    <message>
+        <source>The connection to the other copy of the game was lost.</source>
+        <translation>Die Verbindung zum Spiel auf der anderen Seite ist abgebrochen.</translation>
+    </message>
+    <message>
+        <source>The other copy of the game sent a message that cannot be read.</source>
+        <translation>Das Spiel auf der anderen Seite hat eine unlesbare Nachricht geschickt.</translation>
+    </message>
+    <message>
+        <source>The other copy of the game sent a message longer than 64 KiB.</source>
+        <translation>Das Spiel auf der anderen Seite hat eine Nachricht über 64 KiB geschickt.</translation>
+    </message>
+    <message>
+        <source>The other copy of the game sent a message out of order.</source>
+        <translation>Das Spiel auf der anderen Seite hat eine Nachricht zur falschen Zeit geschickt.</translation>
+    </message>
+    <message>
+        <source>The other copy of the game fired out of turn.</source>
+        <translation>Das Spiel auf der anderen Seite hat geschossen, ohne am Zug zu sein.</translation>
+    </message>
+    <message>
+        <source>The other copy of the game answered a shot that was never fired.</source>
+        <translation>Das Spiel auf der anderen Seite hat auf einen Schuss geantwortet, der nie abgegeben wurde.</translation>
+    </message>
+    <message>
+        <source>The other copy of the game went on playing after GAME OVER.</source>
+        <translation>Das Spiel auf der anderen Seite hat nach GAME OVER weitergespielt.</translation>
+    </message>
+    <message>
+        <source>The other copy of the game sent messages too fast.</source>
+        <translation>Das Spiel auf der anderen Seite hat zu schnell Nachrichten geschickt.</translation>
+    </message>
+    <message>
+        <source>The other copy of the game skipped or repeated a message.</source>
+        <translation>Das Spiel auf der anderen Seite hat eine Nachricht ausgelassen oder wiederholt.</translation>
+    </message>
+    <message>
+        <source>The other copy of the game fired at a cell it had fired at before.</source>
+        <translation>Das Spiel auf der anderen Seite hat auf ein Feld geschossen, auf das es schon geschossen hatte.</translation>
+    </message>
+    <message>
+        <source>The other copy of the game changed its part of the code after it had promised it.</source>
+        <translation>Das Spiel auf der anderen Seite hat seinen Teil des Codes geändert, nachdem es ihn zugesagt hatte.</translation>
+    </message>
+    <message>
+        <source>The other copy of the game tried to resume another game.</source>
+        <translation>Das Spiel auf der anderen Seite wollte ein anderes Spiel fortsetzen.</translation>
+    </message>
+    <message>
+        <source>The game counts for nobody.</source>
+        <translation>Das Spiel zählt für niemanden.</translation>
+    </message>
+    <message>
+        <source>%1 left before showing their fleet.</source>
+        <translation>%1 ist gegangen, ohne die eigene Flotte zu zeigen.</translation>
+    </message>
+    <message>
+        <source>%1 left the game.</source>
+        <translation>%1 hat das Spiel verlassen.</translation>
+    </message>
+    <message>
+        <source>The other copy of the game speaks another version of the network game. Both players need the same version of the game.</source>
+        <translation>Das Spiel auf der anderen Seite spricht eine andere Version des Netzwerkspiels. Beide Spieler brauchen dieselbe Version des Spiels.</translation>
+    </message>
+    <message>
+        <source>The other copy of the game found fault with this copy&apos;s messages.</source>
+        <translation>Das Spiel auf der anderen Seite hat Fehler in den Nachrichten dieses Spiels gefunden.</translation>
+    </message>
+    <message>
+        <source>The codes differ: no game was started.</source>
+        <translation>Die Codes sind verschieden: Es wurde kein Spiel begonnen.</translation>
+    </message>
+    <message>
+        <source>%1 saw another code on their screen: someone may be listening in between. No game was started.</source>
+        <translation>%1 sah einen anderen Code auf dem Bildschirm: Jemand dazwischen hört vielleicht mit. Es wurde kein Spiel begonnen.</translation>
+    </message>
+    <message>
+        <source>%1&apos;s draw for the first turn is not the one they had promised.</source>
+        <translation>Die Auslosung des ersten Zugs von %1 ist nicht die zugesagte.</translation>
+    </message>
+    <message>
+        <source>%1 said the shot at %2 sank a ship they had lost before.</source>
+        <translation>%1 meldete, der Schuss auf %2 habe ein Schiff versenkt, das schon vorher gesunken war.</translation>
+    </message>
+    <message>
+        <source>%1&apos;s answers up to the shot at %2 cannot all be true of any fleet.</source>
+        <translation>Die Antworten von %1 bis zum Schuss auf %2 können für keine Flotte alle stimmen.</translation>
+    </message>
+    <message>
+        <source>The fleet %1 showed at the end is not the one they had committed to.</source>
+        <translation>Die Flotte, die %1 am Ende gezeigt hat, ist nicht die zugesagte.</translation>
+    </message>
+    <message>
+        <source>%1&apos;s fleet breaks the placement rules: %2</source>
+        <translation>Die Flotte von %1 verstößt gegen die Aufstellungsregeln: %2</translation>
     </message>
 </context>
 <context>

@@ -1291,55 +1291,171 @@ pero esa carpeta es de solo lectura.</translation>
     <name>Network</name>
     <message>
         <source>Carrier</source>
-        <translation type="unfinished">Portaaviones</translation>
+        <translation>Portaaviones</translation>
     </message>
     <message>
         <source>Battleship</source>
-        <translation type="unfinished">Acorazado</translation>
+        <translation>Acorazado</translation>
     </message>
     <message>
         <source>Cruiser</source>
-        <translation type="unfinished">Crucero</translation>
+        <translation>Crucero</translation>
     </message>
     <message>
         <source>Submarine</source>
-        <translation type="unfinished">Submarino</translation>
+        <translation>Submarino</translation>
     </message>
     <message>
         <source>Destroyer</source>
-        <translation type="unfinished">Destructor</translation>
+        <translation>Destructor</translation>
     </message>
     <message>
         <source>The %1 lies neither across nor down.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no está ni en horizontal ni en vertical.</translation>
     </message>
     <message>
         <source>The %1 lies partly off the board.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 se sale en parte del tablero.</translation>
     </message>
     <message>
         <source>The %1 and the %2 share the cell %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 y %2 ocupan ambos la casilla %3.</translation>
     </message>
     <message>
         <source>%1 said the shot at %2 hit a ship, but it fell into open water.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 dijo que el disparo a %2 había tocado un barco, pero cayó al agua.</translation>
     </message>
     <message>
         <source>%1 said the shot at %2 missed, but it hit their %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 dijo que el disparo a %2 había fallado, pero tocó: %3.</translation>
     </message>
     <message>
         <source>%1 said the shot at %2 sank their %3, but it only hit their %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 dijo que el disparo a %2 había hundido: %3. Solo tocó: %4.</translation>
     </message>
     <message>
         <source>%1 said the shot at %2 only hit a ship, but it sank their %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 dijo que el disparo a %2 solo había tocado un barco, pero hundió: %3.</translation>
     </message>
     <message>
         <source>%1 said the shot at %2 sank their %3, but it sank their %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 dijo que el disparo a %2 había hundido: %3. En realidad hundió: %4.</translation>
+    </message>
+    <message>
+        <source>The game ends without a result.</source>
+        <translation>La partida termina sin resultado.</translation>
+    </message>
+    <message>
+        <source>The other player</source>
+        <translation>El otro jugador</translation>
+    </message>
+    <message>
+        <source>The other copy of the game speaks version %1 of the network game, this copy version %2. Both players need the same version of the game.</source>
+        <translation>El juego del otro lado habla la versión %1 del juego en red, este la versión %2. Los dos jugadores necesitan la misma versión del juego.</translation>
+    </message>
+    <message>
+        <source>The connection did not come back within a minute.</source>
+        <translation>La conexión no volvió en un minuto.</translation>
+    </message>
+    <message>
+        <source>The other copy of the game stopped answering.</source>
+        <translation>El juego del otro lado ha dejado de responder.</translation>
+    </message>
+    <message>
+        <source>The connection to the other copy of the game was lost.</source>
+        <translation>Se ha perdido la conexión con el juego del otro lado.</translation>
+    </message>
+    <message>
+        <source>The other copy of the game sent a message that cannot be read.</source>
+        <translation>El juego del otro lado ha enviado un mensaje ilegible.</translation>
+    </message>
+    <message>
+        <source>The other copy of the game sent a message longer than 64 KiB.</source>
+        <translation>El juego del otro lado ha enviado un mensaje de más de 64 KiB.</translation>
+    </message>
+    <message>
+        <source>The other copy of the game sent a message out of order.</source>
+        <translation>El juego del otro lado ha enviado un mensaje fuera de orden.</translation>
+    </message>
+    <message>
+        <source>The other copy of the game fired out of turn.</source>
+        <translation>El juego del otro lado ha disparado fuera de su turno.</translation>
+    </message>
+    <message>
+        <source>The other copy of the game answered a shot that was never fired.</source>
+        <translation>El juego del otro lado ha respondido a un disparo que nunca se hizo.</translation>
+    </message>
+    <message>
+        <source>The other copy of the game went on playing after GAME OVER.</source>
+        <translation>El juego del otro lado siguió jugando después de GAME OVER.</translation>
+    </message>
+    <message>
+        <source>The other copy of the game sent messages too fast.</source>
+        <translation>El juego del otro lado ha enviado mensajes demasiado rápido.</translation>
+    </message>
+    <message>
+        <source>The other copy of the game skipped or repeated a message.</source>
+        <translation>El juego del otro lado se ha saltado o repetido un mensaje.</translation>
+    </message>
+    <message>
+        <source>The other copy of the game fired at a cell it had fired at before.</source>
+        <translation>El juego del otro lado ha disparado a una casilla a la que ya había disparado.</translation>
+    </message>
+    <message>
+        <source>The other copy of the game changed its part of the code after it had promised it.</source>
+        <translation>El juego del otro lado cambió su parte del código después de haberla prometido.</translation>
+    </message>
+    <message>
+        <source>The other copy of the game tried to resume another game.</source>
+        <translation>El juego del otro lado intentó reanudar otra partida.</translation>
+    </message>
+    <message>
+        <source>The game counts for nobody.</source>
+        <translation>La partida no cuenta para nadie.</translation>
+    </message>
+    <message>
+        <source>%1 left before showing their fleet.</source>
+        <translation>%1 se fue sin mostrar su flota.</translation>
+    </message>
+    <message>
+        <source>%1 left the game.</source>
+        <translation>%1 ha abandonado la partida.</translation>
+    </message>
+    <message>
+        <source>The other copy of the game speaks another version of the network game. Both players need the same version of the game.</source>
+        <translation>El juego del otro lado habla otra versión del juego en red. Los dos jugadores necesitan la misma versión del juego.</translation>
+    </message>
+    <message>
+        <source>The other copy of the game found fault with this copy&apos;s messages.</source>
+        <translation>El juego del otro lado encontró un fallo en los mensajes de este juego.</translation>
+    </message>
+    <message>
+        <source>The codes differ: no game was started.</source>
+        <translation>Los códigos no coinciden: no se ha empezado ninguna partida.</translation>
+    </message>
+    <message>
+        <source>%1 saw another code on their screen: someone may be listening in between. No game was started.</source>
+        <translation>%1 vio otro código en su pantalla: puede que alguien esté escuchando en medio. No se ha empezado ninguna partida.</translation>
+    </message>
+    <message>
+        <source>%1&apos;s draw for the first turn is not the one they had promised.</source>
+        <translation>El sorteo de %1 para el primer turno no es el que había prometido.</translation>
+    </message>
+    <message>
+        <source>%1 said the shot at %2 sank a ship they had lost before.</source>
+        <translation>%1 dijo que el disparo a %2 había hundido un barco que ya había perdido.</translation>
+    </message>
+    <message>
+        <source>%1&apos;s answers up to the shot at %2 cannot all be true of any fleet.</source>
+        <translation>Las respuestas de %1 hasta el disparo a %2 no pueden ser todas ciertas para ninguna flota.</translation>
+    </message>
+    <message>
+        <source>The fleet %1 showed at the end is not the one they had committed to.</source>
+        <translation>La flota que %1 mostró al final no es la que había comprometido.</translation>
+    </message>
+    <message>
+        <source>%1&apos;s fleet breaks the placement rules: %2</source>
+        <translation>La flota de %1 incumple las reglas de colocación: %2</translation>
     </message>
 </context>
 <context>

@@ -1291,55 +1291,171 @@ mais ce dossier est en lecture seule.</translation>
     <name>Network</name>
     <message>
         <source>Carrier</source>
-        <translation type="unfinished">Porte-avions</translation>
+        <translation>Porte-avions</translation>
     </message>
     <message>
         <source>Battleship</source>
-        <translation type="unfinished">Cuirassé</translation>
+        <translation>Cuirassé</translation>
     </message>
     <message>
         <source>Cruiser</source>
-        <translation type="unfinished">Croiseur</translation>
+        <translation>Croiseur</translation>
     </message>
     <message>
         <source>Submarine</source>
-        <translation type="unfinished">Sous-marin</translation>
+        <translation>Sous-marin</translation>
     </message>
     <message>
         <source>Destroyer</source>
-        <translation type="unfinished">Destroyer</translation>
+        <translation>Destroyer</translation>
     </message>
     <message>
         <source>The %1 lies neither across nor down.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n’est placé ni à l’horizontale ni à la verticale.</translation>
     </message>
     <message>
         <source>The %1 lies partly off the board.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 dépasse du plateau.</translation>
     </message>
     <message>
         <source>The %1 and the %2 share the cell %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 et %2 occupent tous deux la case %3.</translation>
     </message>
     <message>
         <source>%1 said the shot at %2 hit a ship, but it fell into open water.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 a annoncé que le tir en %2 avait touché un navire, mais il est tombé à l’eau.</translation>
     </message>
     <message>
         <source>%1 said the shot at %2 missed, but it hit their %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 a annoncé le tir en %2 comme manqué, mais il a touché : %3.</translation>
     </message>
     <message>
         <source>%1 said the shot at %2 sank their %3, but it only hit their %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 a annoncé que le tir en %2 avait coulé : %3. Il a seulement touché : %4.</translation>
     </message>
     <message>
         <source>%1 said the shot at %2 only hit a ship, but it sank their %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 a annoncé que le tir en %2 avait seulement touché un navire, mais il a coulé : %3.</translation>
     </message>
     <message>
         <source>%1 said the shot at %2 sank their %3, but it sank their %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 a annoncé que le tir en %2 avait coulé : %3. Il a coulé en réalité : %4.</translation>
+    </message>
+    <message>
+        <source>The game ends without a result.</source>
+        <translation>La partie se termine sans résultat.</translation>
+    </message>
+    <message>
+        <source>The other player</source>
+        <translation>L’autre joueur</translation>
+    </message>
+    <message>
+        <source>The other copy of the game speaks version %1 of the network game, this copy version %2. Both players need the same version of the game.</source>
+        <translation>Le jeu de l’autre côté parle la version %1 du jeu en réseau, celui-ci la version %2. Les deux joueurs ont besoin de la même version du jeu.</translation>
+    </message>
+    <message>
+        <source>The connection did not come back within a minute.</source>
+        <translation>La connexion n’est pas revenue dans la minute.</translation>
+    </message>
+    <message>
+        <source>The other copy of the game stopped answering.</source>
+        <translation>Le jeu de l’autre côté ne répond plus.</translation>
+    </message>
+    <message>
+        <source>The connection to the other copy of the game was lost.</source>
+        <translation>La connexion avec le jeu de l’autre côté a été perdue.</translation>
+    </message>
+    <message>
+        <source>The other copy of the game sent a message that cannot be read.</source>
+        <translation>Le jeu de l’autre côté a envoyé un message illisible.</translation>
+    </message>
+    <message>
+        <source>The other copy of the game sent a message longer than 64 KiB.</source>
+        <translation>Le jeu de l’autre côté a envoyé un message de plus de 64 Kio.</translation>
+    </message>
+    <message>
+        <source>The other copy of the game sent a message out of order.</source>
+        <translation>Le jeu de l’autre côté a envoyé un message hors de son ordre.</translation>
+    </message>
+    <message>
+        <source>The other copy of the game fired out of turn.</source>
+        <translation>Le jeu de l’autre côté a tiré hors de son tour.</translation>
+    </message>
+    <message>
+        <source>The other copy of the game answered a shot that was never fired.</source>
+        <translation>Le jeu de l’autre côté a répondu à un tir qui n’a jamais été tiré.</translation>
+    </message>
+    <message>
+        <source>The other copy of the game went on playing after GAME OVER.</source>
+        <translation>Le jeu de l’autre côté a continué à jouer après GAME OVER.</translation>
+    </message>
+    <message>
+        <source>The other copy of the game sent messages too fast.</source>
+        <translation>Le jeu de l’autre côté a envoyé des messages trop vite.</translation>
+    </message>
+    <message>
+        <source>The other copy of the game skipped or repeated a message.</source>
+        <translation>Le jeu de l’autre côté a sauté ou répété un message.</translation>
+    </message>
+    <message>
+        <source>The other copy of the game fired at a cell it had fired at before.</source>
+        <translation>Le jeu de l’autre côté a tiré sur une case déjà visée.</translation>
+    </message>
+    <message>
+        <source>The other copy of the game changed its part of the code after it had promised it.</source>
+        <translation>Le jeu de l’autre côté a changé sa part du code après s’y être engagé.</translation>
+    </message>
+    <message>
+        <source>The other copy of the game tried to resume another game.</source>
+        <translation>Le jeu de l’autre côté a tenté de reprendre une autre partie.</translation>
+    </message>
+    <message>
+        <source>The game counts for nobody.</source>
+        <translation>La partie ne compte pour personne.</translation>
+    </message>
+    <message>
+        <source>%1 left before showing their fleet.</source>
+        <translation>%1 est parti(e) sans montrer sa flotte.</translation>
+    </message>
+    <message>
+        <source>%1 left the game.</source>
+        <translation>%1 a quitté la partie.</translation>
+    </message>
+    <message>
+        <source>The other copy of the game speaks another version of the network game. Both players need the same version of the game.</source>
+        <translation>Le jeu de l’autre côté parle une autre version du jeu en réseau. Les deux joueurs ont besoin de la même version du jeu.</translation>
+    </message>
+    <message>
+        <source>The other copy of the game found fault with this copy&apos;s messages.</source>
+        <translation>Le jeu de l’autre côté a trouvé une faute dans les messages de ce jeu-ci.</translation>
+    </message>
+    <message>
+        <source>The codes differ: no game was started.</source>
+        <translation>Les codes diffèrent : aucune partie n’a commencé.</translation>
+    </message>
+    <message>
+        <source>%1 saw another code on their screen: someone may be listening in between. No game was started.</source>
+        <translation>%1 a vu un autre code sur son écran : quelqu’un écoute peut-être entre vous. Aucune partie n’a commencé.</translation>
+    </message>
+    <message>
+        <source>%1&apos;s draw for the first turn is not the one they had promised.</source>
+        <translation>Le tirage de %1 pour le premier tour n’est pas celui promis.</translation>
+    </message>
+    <message>
+        <source>%1 said the shot at %2 sank a ship they had lost before.</source>
+        <translation>%1 a annoncé que le tir en %2 avait coulé un navire déjà perdu.</translation>
+    </message>
+    <message>
+        <source>%1&apos;s answers up to the shot at %2 cannot all be true of any fleet.</source>
+        <translation>Les réponses de %1 jusqu’au tir en %2 ne peuvent pas toutes être vraies pour aucune flotte.</translation>
+    </message>
+    <message>
+        <source>The fleet %1 showed at the end is not the one they had committed to.</source>
+        <translation>La flotte que %1 a montrée à la fin n’est pas celle à laquelle il ou elle s’était engagé(e).</translation>
+    </message>
+    <message>
+        <source>%1&apos;s fleet breaks the placement rules: %2</source>
+        <translation>La flotte de %1 enfreint les règles de placement : %2</translation>
     </message>
 </context>
 <context>

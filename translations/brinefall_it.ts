@@ -1291,55 +1291,171 @@ ma quella cartella è di sola lettura.</translation>
     <name>Network</name>
     <message>
         <source>Carrier</source>
-        <translation type="unfinished">Portaerei</translation>
+        <translation>Portaerei</translation>
     </message>
     <message>
         <source>Battleship</source>
-        <translation type="unfinished">Corazzata</translation>
+        <translation>Corazzata</translation>
     </message>
     <message>
         <source>Cruiser</source>
-        <translation type="unfinished">Incrociatore</translation>
+        <translation>Incrociatore</translation>
     </message>
     <message>
         <source>Submarine</source>
-        <translation type="unfinished">Sottomarino</translation>
+        <translation>Sottomarino</translation>
     </message>
     <message>
         <source>Destroyer</source>
-        <translation type="unfinished">Cacciatorpediniere</translation>
+        <translation>Cacciatorpediniere</translation>
     </message>
     <message>
         <source>The %1 lies neither across nor down.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 non è né in orizzontale né in verticale.</translation>
     </message>
     <message>
         <source>The %1 lies partly off the board.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 esce in parte dal tabellone.</translation>
     </message>
     <message>
         <source>The %1 and the %2 share the cell %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 e %2 occupano entrambi la casella %3.</translation>
     </message>
     <message>
         <source>%1 said the shot at %2 hit a ship, but it fell into open water.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ha detto che il colpo in %2 aveva colpito una nave, ma è finito in acqua.</translation>
     </message>
     <message>
         <source>%1 said the shot at %2 missed, but it hit their %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ha detto che il colpo in %2 era andato a vuoto, ma ha colpito: %3.</translation>
     </message>
     <message>
         <source>%1 said the shot at %2 sank their %3, but it only hit their %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ha detto che il colpo in %2 aveva affondato: %3. Ha solo colpito: %4.</translation>
     </message>
     <message>
         <source>%1 said the shot at %2 only hit a ship, but it sank their %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ha detto che il colpo in %2 aveva solo colpito una nave, ma ha affondato: %3.</translation>
     </message>
     <message>
         <source>%1 said the shot at %2 sank their %3, but it sank their %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ha detto che il colpo in %2 aveva affondato: %3. In realtà ha affondato: %4.</translation>
+    </message>
+    <message>
+        <source>The game ends without a result.</source>
+        <translation>La partita finisce senza risultato.</translation>
+    </message>
+    <message>
+        <source>The other player</source>
+        <translation>L’altro giocatore</translation>
+    </message>
+    <message>
+        <source>The other copy of the game speaks version %1 of the network game, this copy version %2. Both players need the same version of the game.</source>
+        <translation>Il gioco dall’altra parte parla la versione %1 del gioco in rete, questo la versione %2. Entrambi i giocatori devono avere la stessa versione del gioco.</translation>
+    </message>
+    <message>
+        <source>The connection did not come back within a minute.</source>
+        <translation>La connessione non è tornata entro un minuto.</translation>
+    </message>
+    <message>
+        <source>The other copy of the game stopped answering.</source>
+        <translation>Il gioco dall’altra parte non risponde più.</translation>
+    </message>
+    <message>
+        <source>The connection to the other copy of the game was lost.</source>
+        <translation>La connessione con il gioco dall’altra parte si è interrotta.</translation>
+    </message>
+    <message>
+        <source>The other copy of the game sent a message that cannot be read.</source>
+        <translation>Il gioco dall’altra parte ha inviato un messaggio illeggibile.</translation>
+    </message>
+    <message>
+        <source>The other copy of the game sent a message longer than 64 KiB.</source>
+        <translation>Il gioco dall’altra parte ha inviato un messaggio più lungo di 64 KiB.</translation>
+    </message>
+    <message>
+        <source>The other copy of the game sent a message out of order.</source>
+        <translation>Il gioco dall’altra parte ha inviato un messaggio fuori ordine.</translation>
+    </message>
+    <message>
+        <source>The other copy of the game fired out of turn.</source>
+        <translation>Il gioco dall’altra parte ha sparato fuori turno.</translation>
+    </message>
+    <message>
+        <source>The other copy of the game answered a shot that was never fired.</source>
+        <translation>Il gioco dall’altra parte ha risposto a un colpo mai sparato.</translation>
+    </message>
+    <message>
+        <source>The other copy of the game went on playing after GAME OVER.</source>
+        <translation>Il gioco dall’altra parte ha continuato a giocare dopo GAME OVER.</translation>
+    </message>
+    <message>
+        <source>The other copy of the game sent messages too fast.</source>
+        <translation>Il gioco dall’altra parte ha inviato messaggi troppo in fretta.</translation>
+    </message>
+    <message>
+        <source>The other copy of the game skipped or repeated a message.</source>
+        <translation>Il gioco dall’altra parte ha saltato o ripetuto un messaggio.</translation>
+    </message>
+    <message>
+        <source>The other copy of the game fired at a cell it had fired at before.</source>
+        <translation>Il gioco dall’altra parte ha sparato su una casella già colpita.</translation>
+    </message>
+    <message>
+        <source>The other copy of the game changed its part of the code after it had promised it.</source>
+        <translation>Il gioco dall’altra parte ha cambiato la sua parte del codice dopo averla promessa.</translation>
+    </message>
+    <message>
+        <source>The other copy of the game tried to resume another game.</source>
+        <translation>Il gioco dall’altra parte ha cercato di riprendere un’altra partita.</translation>
+    </message>
+    <message>
+        <source>The game counts for nobody.</source>
+        <translation>La partita non conta per nessuno.</translation>
+    </message>
+    <message>
+        <source>%1 left before showing their fleet.</source>
+        <translation>%1 se n’è andato/a senza mostrare la sua flotta.</translation>
+    </message>
+    <message>
+        <source>%1 left the game.</source>
+        <translation>%1 ha lasciato la partita.</translation>
+    </message>
+    <message>
+        <source>The other copy of the game speaks another version of the network game. Both players need the same version of the game.</source>
+        <translation>Il gioco dall’altra parte parla un’altra versione del gioco in rete. Entrambi i giocatori devono avere la stessa versione del gioco.</translation>
+    </message>
+    <message>
+        <source>The other copy of the game found fault with this copy&apos;s messages.</source>
+        <translation>Il gioco dall’altra parte ha trovato un errore nei messaggi di questo gioco.</translation>
+    </message>
+    <message>
+        <source>The codes differ: no game was started.</source>
+        <translation>I codici sono diversi: nessuna partita è stata avviata.</translation>
+    </message>
+    <message>
+        <source>%1 saw another code on their screen: someone may be listening in between. No game was started.</source>
+        <translation>%1 ha visto un altro codice sul suo schermo: forse qualcuno ascolta nel mezzo. Nessuna partita è stata avviata.</translation>
+    </message>
+    <message>
+        <source>%1&apos;s draw for the first turn is not the one they had promised.</source>
+        <translation>Il sorteggio di %1 per il primo turno non è quello promesso.</translation>
+    </message>
+    <message>
+        <source>%1 said the shot at %2 sank a ship they had lost before.</source>
+        <translation>%1 ha detto che il colpo in %2 aveva affondato una nave già persa.</translation>
+    </message>
+    <message>
+        <source>%1&apos;s answers up to the shot at %2 cannot all be true of any fleet.</source>
+        <translation>Le risposte di %1 fino al colpo in %2 non possono essere tutte vere per nessuna flotta.</translation>
+    </message>
+    <message>
+        <source>The fleet %1 showed at the end is not the one they had committed to.</source>
+        <translation>La flotta che %1 ha mostrato alla fine non è quella promessa.</translation>
+    </message>
+    <message>
+        <source>%1&apos;s fleet breaks the placement rules: %2</source>
+        <translation>La flotta di %1 viola le regole di posizionamento: %2</translation>
     </message>
 </context>
 <context>

@@ -1291,55 +1291,171 @@ but that folder is read-only.</source>
     <name>Network</name>
     <message>
         <source>Carrier</source>
-        <translation type="unfinished">空母</translation>
+        <translation>空母</translation>
     </message>
     <message>
         <source>Battleship</source>
-        <translation type="unfinished">戦艦</translation>
+        <translation>戦艦</translation>
     </message>
     <message>
         <source>Cruiser</source>
-        <translation type="unfinished">巡洋艦</translation>
+        <translation>巡洋艦</translation>
     </message>
     <message>
         <source>Submarine</source>
-        <translation type="unfinished">潜水艦</translation>
+        <translation>潜水艦</translation>
     </message>
     <message>
         <source>Destroyer</source>
-        <translation type="unfinished">駆逐艦</translation>
+        <translation>駆逐艦</translation>
     </message>
     <message>
         <source>The %1 lies neither across nor down.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 が縦にも横にも置かれていません。</translation>
     </message>
     <message>
         <source>The %1 lies partly off the board.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 の一部が盤の外に出ています。</translation>
     </message>
     <message>
         <source>The %1 and the %2 share the cell %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 と %2 が同じマス %3 に重なっています。</translation>
     </message>
     <message>
         <source>%1 said the shot at %2 hit a ship, but it fell into open water.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 は %2 への射撃を命中と答えましたが、実際は海に落ちていました。</translation>
     </message>
     <message>
         <source>%1 said the shot at %2 missed, but it hit their %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 は %2 への射撃を外れと答えましたが、実際は %3 に命中していました。</translation>
     </message>
     <message>
         <source>%1 said the shot at %2 sank their %3, but it only hit their %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 は %2 への射撃で %3 が沈んだと答えましたが、実際は %4 に命中しただけでした。</translation>
     </message>
     <message>
         <source>%1 said the shot at %2 only hit a ship, but it sank their %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 は %2 への射撃を命中とだけ答えましたが、実際は %3 を沈めていました。</translation>
     </message>
     <message>
         <source>%1 said the shot at %2 sank their %3, but it sank their %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 は %2 への射撃で %3 が沈んだと答えましたが、実際に沈んだのは %4 でした。</translation>
+    </message>
+    <message>
+        <source>The game ends without a result.</source>
+        <translation>このゲームは勝敗なしで終わります。</translation>
+    </message>
+    <message>
+        <source>The other player</source>
+        <translation>相手のプレイヤー</translation>
+    </message>
+    <message>
+        <source>The other copy of the game speaks version %1 of the network game, this copy version %2. Both players need the same version of the game.</source>
+        <translation>相手側のゲームはネットワーク対戦のバージョン %1、こちらはバージョン %2 です。両方のプレイヤーが同じバージョンのゲームを使う必要があります。</translation>
+    </message>
+    <message>
+        <source>The connection did not come back within a minute.</source>
+        <translation>接続が 1 分以内に戻りませんでした。</translation>
+    </message>
+    <message>
+        <source>The other copy of the game stopped answering.</source>
+        <translation>相手側のゲームが応答しなくなりました。</translation>
+    </message>
+    <message>
+        <source>The connection to the other copy of the game was lost.</source>
+        <translation>相手側のゲームとの接続が切れました。</translation>
+    </message>
+    <message>
+        <source>The other copy of the game sent a message that cannot be read.</source>
+        <translation>相手側のゲームが読み取れないメッセージを送ってきました。</translation>
+    </message>
+    <message>
+        <source>The other copy of the game sent a message longer than 64 KiB.</source>
+        <translation>相手側のゲームが 64 KiB を超えるメッセージを送ってきました。</translation>
+    </message>
+    <message>
+        <source>The other copy of the game sent a message out of order.</source>
+        <translation>相手側のゲームが順序の違うメッセージを送ってきました。</translation>
+    </message>
+    <message>
+        <source>The other copy of the game fired out of turn.</source>
+        <translation>相手側のゲームが自分の番でないのに撃ちました。</translation>
+    </message>
+    <message>
+        <source>The other copy of the game answered a shot that was never fired.</source>
+        <translation>相手側のゲームが撃っていない射撃に答えました。</translation>
+    </message>
+    <message>
+        <source>The other copy of the game went on playing after GAME OVER.</source>
+        <translation>相手側のゲームが GAME OVER の後もプレイを続けました。</translation>
+    </message>
+    <message>
+        <source>The other copy of the game sent messages too fast.</source>
+        <translation>相手側のゲームがメッセージを速すぎるペースで送ってきました。</translation>
+    </message>
+    <message>
+        <source>The other copy of the game skipped or repeated a message.</source>
+        <translation>相手側のゲームがメッセージを飛ばしたか、繰り返しました。</translation>
+    </message>
+    <message>
+        <source>The other copy of the game fired at a cell it had fired at before.</source>
+        <translation>相手側のゲームが、すでに撃ったマスをもう一度撃ちました。</translation>
+    </message>
+    <message>
+        <source>The other copy of the game changed its part of the code after it had promised it.</source>
+        <translation>相手側のゲームが、約束した後で自分の分のコードを変えました。</translation>
+    </message>
+    <message>
+        <source>The other copy of the game tried to resume another game.</source>
+        <translation>相手側のゲームが別のゲームを再開しようとしました。</translation>
+    </message>
+    <message>
+        <source>The game counts for nobody.</source>
+        <translation>このゲームはどちらにも記録されません。</translation>
+    </message>
+    <message>
+        <source>%1 left before showing their fleet.</source>
+        <translation>%1 は自分の艦隊を見せずに去りました。</translation>
+    </message>
+    <message>
+        <source>%1 left the game.</source>
+        <translation>%1 がゲームを抜けました。</translation>
+    </message>
+    <message>
+        <source>The other copy of the game speaks another version of the network game. Both players need the same version of the game.</source>
+        <translation>相手側のゲームは別のバージョンのネットワーク対戦を使っています。両方のプレイヤーが同じバージョンのゲームを使う必要があります。</translation>
+    </message>
+    <message>
+        <source>The other copy of the game found fault with this copy&apos;s messages.</source>
+        <translation>相手側のゲームが、こちらのゲームのメッセージに誤りを見つけました。</translation>
+    </message>
+    <message>
+        <source>The codes differ: no game was started.</source>
+        <translation>コードが一致しません。ゲームは始まりませんでした。</translation>
+    </message>
+    <message>
+        <source>%1 saw another code on their screen: someone may be listening in between. No game was started.</source>
+        <translation>%1 の画面には別のコードが表示されました。途中で誰かが盗聴しているかもしれません。ゲームは始まりませんでした。</translation>
+    </message>
+    <message>
+        <source>%1&apos;s draw for the first turn is not the one they had promised.</source>
+        <translation>%1 の先攻の抽選が、約束したものと違います。</translation>
+    </message>
+    <message>
+        <source>%1 said the shot at %2 sank a ship they had lost before.</source>
+        <translation>%1 は %2 への射撃で、すでに失った艦が沈んだと答えました。</translation>
+    </message>
+    <message>
+        <source>%1&apos;s answers up to the shot at %2 cannot all be true of any fleet.</source>
+        <translation>%2 への射撃までの %1 の答えは、どんな艦隊でもすべて正しくはなり得ません。</translation>
+    </message>
+    <message>
+        <source>The fleet %1 showed at the end is not the one they had committed to.</source>
+        <translation>%1 が最後に見せた艦隊は、約束した艦隊ではありません。</translation>
+    </message>
+    <message>
+        <source>%1&apos;s fleet breaks the placement rules: %2</source>
+        <translation>%1 の艦隊は配置のルールに反しています：%2</translation>
     </message>
 </context>
 <context>

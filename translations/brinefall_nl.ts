@@ -1291,55 +1291,171 @@ maar die map is alleen-lezen.</translation>
     <name>Network</name>
     <message>
         <source>Carrier</source>
-        <translation type="unfinished">Vliegdekschip</translation>
+        <translation>Vliegdekschip</translation>
     </message>
     <message>
         <source>Battleship</source>
-        <translation type="unfinished">Slagschip</translation>
+        <translation>Slagschip</translation>
     </message>
     <message>
         <source>Cruiser</source>
-        <translation type="unfinished">Kruiser</translation>
+        <translation>Kruiser</translation>
     </message>
     <message>
         <source>Submarine</source>
-        <translation type="unfinished">Onderzeeër</translation>
+        <translation>Onderzeeër</translation>
     </message>
     <message>
         <source>Destroyer</source>
-        <translation type="unfinished">Torpedobootjager</translation>
+        <translation>Torpedobootjager</translation>
     </message>
     <message>
         <source>The %1 lies neither across nor down.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ligt horizontaal noch verticaal.</translation>
     </message>
     <message>
         <source>The %1 lies partly off the board.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ligt deels buiten het bord.</translation>
     </message>
     <message>
         <source>The %1 and the %2 share the cell %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 en %2 liggen allebei op vak %3.</translation>
     </message>
     <message>
         <source>%1 said the shot at %2 hit a ship, but it fell into open water.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 meldde het schot op %2 als treffer, maar het viel in het water.</translation>
     </message>
     <message>
         <source>%1 said the shot at %2 missed, but it hit their %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 meldde het schot op %2 als mis, maar het raakte: %3.</translation>
     </message>
     <message>
         <source>%1 said the shot at %2 sank their %3, but it only hit their %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 meldde dat het schot op %2 tot zinken bracht: %3. Het raakte alleen: %4.</translation>
     </message>
     <message>
         <source>%1 said the shot at %2 only hit a ship, but it sank their %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 meldde het schot op %2 alleen als treffer, maar het bracht tot zinken: %3.</translation>
     </message>
     <message>
         <source>%1 said the shot at %2 sank their %3, but it sank their %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 meldde dat het schot op %2 tot zinken bracht: %3. Het bracht in werkelijkheid tot zinken: %4.</translation>
+    </message>
+    <message>
+        <source>The game ends without a result.</source>
+        <translation>Het spel eindigt zonder uitslag.</translation>
+    </message>
+    <message>
+        <source>The other player</source>
+        <translation>De andere speler</translation>
+    </message>
+    <message>
+        <source>The other copy of the game speaks version %1 of the network game, this copy version %2. Both players need the same version of the game.</source>
+        <translation>Het spel aan de andere kant spreekt versie %1 van het netwerkspel, dit spel versie %2. Beide spelers hebben dezelfde versie van het spel nodig.</translation>
+    </message>
+    <message>
+        <source>The connection did not come back within a minute.</source>
+        <translation>De verbinding kwam niet binnen een minuut terug.</translation>
+    </message>
+    <message>
+        <source>The other copy of the game stopped answering.</source>
+        <translation>Het spel aan de andere kant antwoordt niet meer.</translation>
+    </message>
+    <message>
+        <source>The connection to the other copy of the game was lost.</source>
+        <translation>De verbinding met het spel aan de andere kant is verbroken.</translation>
+    </message>
+    <message>
+        <source>The other copy of the game sent a message that cannot be read.</source>
+        <translation>Het spel aan de andere kant stuurde een onleesbaar bericht.</translation>
+    </message>
+    <message>
+        <source>The other copy of the game sent a message longer than 64 KiB.</source>
+        <translation>Het spel aan de andere kant stuurde een bericht van meer dan 64 KiB.</translation>
+    </message>
+    <message>
+        <source>The other copy of the game sent a message out of order.</source>
+        <translation>Het spel aan de andere kant stuurde een bericht op het verkeerde moment.</translation>
+    </message>
+    <message>
+        <source>The other copy of the game fired out of turn.</source>
+        <translation>Het spel aan de andere kant schoot terwijl het niet aan de beurt was.</translation>
+    </message>
+    <message>
+        <source>The other copy of the game answered a shot that was never fired.</source>
+        <translation>Het spel aan de andere kant antwoordde op een schot dat nooit is gelost.</translation>
+    </message>
+    <message>
+        <source>The other copy of the game went on playing after GAME OVER.</source>
+        <translation>Het spel aan de andere kant speelde door na GAME OVER.</translation>
+    </message>
+    <message>
+        <source>The other copy of the game sent messages too fast.</source>
+        <translation>Het spel aan de andere kant stuurde te snel berichten.</translation>
+    </message>
+    <message>
+        <source>The other copy of the game skipped or repeated a message.</source>
+        <translation>Het spel aan de andere kant sloeg een bericht over of herhaalde het.</translation>
+    </message>
+    <message>
+        <source>The other copy of the game fired at a cell it had fired at before.</source>
+        <translation>Het spel aan de andere kant schoot op een vak waarop het al had geschoten.</translation>
+    </message>
+    <message>
+        <source>The other copy of the game changed its part of the code after it had promised it.</source>
+        <translation>Het spel aan de andere kant veranderde zijn deel van de code nadat het dat had beloofd.</translation>
+    </message>
+    <message>
+        <source>The other copy of the game tried to resume another game.</source>
+        <translation>Het spel aan de andere kant probeerde een ander spel te hervatten.</translation>
+    </message>
+    <message>
+        <source>The game counts for nobody.</source>
+        <translation>Het spel telt voor niemand.</translation>
+    </message>
+    <message>
+        <source>%1 left before showing their fleet.</source>
+        <translation>%1 is vertrokken zonder de eigen vloot te tonen.</translation>
+    </message>
+    <message>
+        <source>%1 left the game.</source>
+        <translation>%1 heeft het spel verlaten.</translation>
+    </message>
+    <message>
+        <source>The other copy of the game speaks another version of the network game. Both players need the same version of the game.</source>
+        <translation>Het spel aan de andere kant spreekt een andere versie van het netwerkspel. Beide spelers hebben dezelfde versie van het spel nodig.</translation>
+    </message>
+    <message>
+        <source>The other copy of the game found fault with this copy&apos;s messages.</source>
+        <translation>Het spel aan de andere kant vond een fout in de berichten van dit spel.</translation>
+    </message>
+    <message>
+        <source>The codes differ: no game was started.</source>
+        <translation>De codes verschillen: er is geen spel begonnen.</translation>
+    </message>
+    <message>
+        <source>%1 saw another code on their screen: someone may be listening in between. No game was started.</source>
+        <translation>%1 zag een andere code op het scherm: misschien luistert iemand ertussen mee. Er is geen spel begonnen.</translation>
+    </message>
+    <message>
+        <source>%1&apos;s draw for the first turn is not the one they had promised.</source>
+        <translation>De loting van %1 voor de eerste beurt is niet de beloofde.</translation>
+    </message>
+    <message>
+        <source>%1 said the shot at %2 sank a ship they had lost before.</source>
+        <translation>%1 meldde dat het schot op %2 een schip tot zinken bracht dat al eerder was gezonken.</translation>
+    </message>
+    <message>
+        <source>%1&apos;s answers up to the shot at %2 cannot all be true of any fleet.</source>
+        <translation>De antwoorden van %1 tot en met het schot op %2 kunnen voor geen enkele vloot allemaal kloppen.</translation>
+    </message>
+    <message>
+        <source>The fleet %1 showed at the end is not the one they had committed to.</source>
+        <translation>De vloot die %1 aan het eind toonde, is niet de beloofde.</translation>
+    </message>
+    <message>
+        <source>%1&apos;s fleet breaks the placement rules: %2</source>
+        <translation>De vloot van %1 overtreedt de opstellingsregels: %2</translation>
     </message>
 </context>
 <context>

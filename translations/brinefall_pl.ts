@@ -1291,55 +1291,171 @@ ale ten folder jest tylko do odczytu.</translation>
     <name>Network</name>
     <message>
         <source>Carrier</source>
-        <translation type="unfinished">Lotniskowiec</translation>
+        <translation>Lotniskowiec</translation>
     </message>
     <message>
         <source>Battleship</source>
-        <translation type="unfinished">Pancernik</translation>
+        <translation>Pancernik</translation>
     </message>
     <message>
         <source>Cruiser</source>
-        <translation type="unfinished">Krążownik</translation>
+        <translation>Krążownik</translation>
     </message>
     <message>
         <source>Submarine</source>
-        <translation type="unfinished">Okręt podwodny</translation>
+        <translation>Okręt podwodny</translation>
     </message>
     <message>
         <source>Destroyer</source>
-        <translation type="unfinished">Niszczyciel</translation>
+        <translation>Niszczyciel</translation>
     </message>
     <message>
         <source>The %1 lies neither across nor down.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 nie leży ani poziomo, ani pionowo.</translation>
     </message>
     <message>
         <source>The %1 lies partly off the board.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 wystaje częściowo poza planszę.</translation>
     </message>
     <message>
         <source>The %1 and the %2 share the cell %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 i %2 zajmują to samo pole %3.</translation>
     </message>
     <message>
         <source>%1 said the shot at %2 hit a ship, but it fell into open water.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 twierdził(a), że strzał w %2 trafił okręt, a padł do wody.</translation>
     </message>
     <message>
         <source>%1 said the shot at %2 missed, but it hit their %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 twierdził(a), że strzał w %2 chybił, a trafił: %3.</translation>
     </message>
     <message>
         <source>%1 said the shot at %2 sank their %3, but it only hit their %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 twierdził(a), że strzał w %2 zatopił: %3. Tylko trafił: %4.</translation>
     </message>
     <message>
         <source>%1 said the shot at %2 only hit a ship, but it sank their %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 twierdził(a), że strzał w %2 tylko trafił okręt, a zatopił: %3.</translation>
     </message>
     <message>
         <source>%1 said the shot at %2 sank their %3, but it sank their %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 twierdził(a), że strzał w %2 zatopił: %3. W rzeczywistości zatopił: %4.</translation>
+    </message>
+    <message>
+        <source>The game ends without a result.</source>
+        <translation>Gra kończy się bez wyniku.</translation>
+    </message>
+    <message>
+        <source>The other player</source>
+        <translation>Drugi gracz</translation>
+    </message>
+    <message>
+        <source>The other copy of the game speaks version %1 of the network game, this copy version %2. Both players need the same version of the game.</source>
+        <translation>Gra po drugiej stronie używa wersji %1 gry sieciowej, ta gra wersji %2. Obaj gracze potrzebują tej samej wersji gry.</translation>
+    </message>
+    <message>
+        <source>The connection did not come back within a minute.</source>
+        <translation>Połączenie nie wróciło w ciągu minuty.</translation>
+    </message>
+    <message>
+        <source>The other copy of the game stopped answering.</source>
+        <translation>Gra po drugiej stronie przestała odpowiadać.</translation>
+    </message>
+    <message>
+        <source>The connection to the other copy of the game was lost.</source>
+        <translation>Połączenie z grą po drugiej stronie zostało zerwane.</translation>
+    </message>
+    <message>
+        <source>The other copy of the game sent a message that cannot be read.</source>
+        <translation>Gra po drugiej stronie wysłała nieczytelną wiadomość.</translation>
+    </message>
+    <message>
+        <source>The other copy of the game sent a message longer than 64 KiB.</source>
+        <translation>Gra po drugiej stronie wysłała wiadomość dłuższą niż 64 KiB.</translation>
+    </message>
+    <message>
+        <source>The other copy of the game sent a message out of order.</source>
+        <translation>Gra po drugiej stronie wysłała wiadomość w niewłaściwej kolejności.</translation>
+    </message>
+    <message>
+        <source>The other copy of the game fired out of turn.</source>
+        <translation>Gra po drugiej stronie strzeliła poza swoją kolejką.</translation>
+    </message>
+    <message>
+        <source>The other copy of the game answered a shot that was never fired.</source>
+        <translation>Gra po drugiej stronie odpowiedziała na strzał, którego nie oddano.</translation>
+    </message>
+    <message>
+        <source>The other copy of the game went on playing after GAME OVER.</source>
+        <translation>Gra po drugiej stronie grała dalej po GAME OVER.</translation>
+    </message>
+    <message>
+        <source>The other copy of the game sent messages too fast.</source>
+        <translation>Gra po drugiej stronie wysyłała wiadomości za szybko.</translation>
+    </message>
+    <message>
+        <source>The other copy of the game skipped or repeated a message.</source>
+        <translation>Gra po drugiej stronie pominęła lub powtórzyła wiadomość.</translation>
+    </message>
+    <message>
+        <source>The other copy of the game fired at a cell it had fired at before.</source>
+        <translation>Gra po drugiej stronie strzeliła w pole, w które już strzelała.</translation>
+    </message>
+    <message>
+        <source>The other copy of the game changed its part of the code after it had promised it.</source>
+        <translation>Gra po drugiej stronie zmieniła swoją część kodu po tym, jak ją przyrzekła.</translation>
+    </message>
+    <message>
+        <source>The other copy of the game tried to resume another game.</source>
+        <translation>Gra po drugiej stronie próbowała wznowić inną grę.</translation>
+    </message>
+    <message>
+        <source>The game counts for nobody.</source>
+        <translation>Gra nie liczy się nikomu.</translation>
+    </message>
+    <message>
+        <source>%1 left before showing their fleet.</source>
+        <translation>%1 wyszedł/wyszła, nie pokazując swojej floty.</translation>
+    </message>
+    <message>
+        <source>%1 left the game.</source>
+        <translation>%1 opuścił(a) grę.</translation>
+    </message>
+    <message>
+        <source>The other copy of the game speaks another version of the network game. Both players need the same version of the game.</source>
+        <translation>Gra po drugiej stronie używa innej wersji gry sieciowej. Obaj gracze potrzebują tej samej wersji gry.</translation>
+    </message>
+    <message>
+        <source>The other copy of the game found fault with this copy&apos;s messages.</source>
+        <translation>Gra po drugiej stronie znalazła błąd w wiadomościach tej gry.</translation>
+    </message>
+    <message>
+        <source>The codes differ: no game was started.</source>
+        <translation>Kody się różnią: nie rozpoczęto gry.</translation>
+    </message>
+    <message>
+        <source>%1 saw another code on their screen: someone may be listening in between. No game was started.</source>
+        <translation>%1 widzi na ekranie inny kod: ktoś może podsłuchiwać po drodze. Nie rozpoczęto gry.</translation>
+    </message>
+    <message>
+        <source>%1&apos;s draw for the first turn is not the one they had promised.</source>
+        <translation>Losowanie pierwszego ruchu przez %1 nie jest tym, które przyrzeczono.</translation>
+    </message>
+    <message>
+        <source>%1 said the shot at %2 sank a ship they had lost before.</source>
+        <translation>%1 twierdził(a), że strzał w %2 zatopił okręt już wcześniej stracony.</translation>
+    </message>
+    <message>
+        <source>%1&apos;s answers up to the shot at %2 cannot all be true of any fleet.</source>
+        <translation>Odpowiedzi gracza %1 do strzału w %2 nie mogą być wszystkie prawdziwe dla żadnej floty.</translation>
+    </message>
+    <message>
+        <source>The fleet %1 showed at the end is not the one they had committed to.</source>
+        <translation>Flota pokazana na końcu przez %1 nie jest tą, którą przyrzeczono.</translation>
+    </message>
+    <message>
+        <source>%1&apos;s fleet breaks the placement rules: %2</source>
+        <translation>Flota gracza %1 łamie zasady rozmieszczania: %2</translation>
     </message>
 </context>
 <context>

@@ -1291,55 +1291,171 @@ mas essa pasta é somente leitura.</translation>
     <name>Network</name>
     <message>
         <source>Carrier</source>
-        <translation type="unfinished">Porta-aviões</translation>
+        <translation>Porta-aviões</translation>
     </message>
     <message>
         <source>Battleship</source>
-        <translation type="unfinished">Encouraçado</translation>
+        <translation>Encouraçado</translation>
     </message>
     <message>
         <source>Cruiser</source>
-        <translation type="unfinished">Cruzador</translation>
+        <translation>Cruzador</translation>
     </message>
     <message>
         <source>Submarine</source>
-        <translation type="unfinished">Submarino</translation>
+        <translation>Submarino</translation>
     </message>
     <message>
         <source>Destroyer</source>
-        <translation type="unfinished">Destróier</translation>
+        <translation>Destróier</translation>
     </message>
     <message>
         <source>The %1 lies neither across nor down.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 não está nem na horizontal nem na vertical.</translation>
     </message>
     <message>
         <source>The %1 lies partly off the board.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 fica em parte fora do tabuleiro.</translation>
     </message>
     <message>
         <source>The %1 and the %2 share the cell %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 e %2 ocupam ambos a casa %3.</translation>
     </message>
     <message>
         <source>%1 said the shot at %2 hit a ship, but it fell into open water.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 disse que o tiro em %2 acertou um navio, mas ele caiu na água.</translation>
     </message>
     <message>
         <source>%1 said the shot at %2 missed, but it hit their %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 disse que o tiro em %2 errou, mas ele acertou: %3.</translation>
     </message>
     <message>
         <source>%1 said the shot at %2 sank their %3, but it only hit their %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 disse que o tiro em %2 afundou: %3. Ele só acertou: %4.</translation>
     </message>
     <message>
         <source>%1 said the shot at %2 only hit a ship, but it sank their %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 disse que o tiro em %2 só acertou um navio, mas ele afundou: %3.</translation>
     </message>
     <message>
         <source>%1 said the shot at %2 sank their %3, but it sank their %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 disse que o tiro em %2 afundou: %3. Na verdade afundou: %4.</translation>
+    </message>
+    <message>
+        <source>The game ends without a result.</source>
+        <translation>A partida termina sem resultado.</translation>
+    </message>
+    <message>
+        <source>The other player</source>
+        <translation>O outro jogador</translation>
+    </message>
+    <message>
+        <source>The other copy of the game speaks version %1 of the network game, this copy version %2. Both players need the same version of the game.</source>
+        <translation>O jogo do outro lado fala a versão %1 do jogo em rede, este a versão %2. Os dois jogadores precisam da mesma versão do jogo.</translation>
+    </message>
+    <message>
+        <source>The connection did not come back within a minute.</source>
+        <translation>A conexão não voltou dentro de um minuto.</translation>
+    </message>
+    <message>
+        <source>The other copy of the game stopped answering.</source>
+        <translation>O jogo do outro lado parou de responder.</translation>
+    </message>
+    <message>
+        <source>The connection to the other copy of the game was lost.</source>
+        <translation>A conexão com o jogo do outro lado caiu.</translation>
+    </message>
+    <message>
+        <source>The other copy of the game sent a message that cannot be read.</source>
+        <translation>O jogo do outro lado enviou uma mensagem ilegível.</translation>
+    </message>
+    <message>
+        <source>The other copy of the game sent a message longer than 64 KiB.</source>
+        <translation>O jogo do outro lado enviou uma mensagem maior que 64 KiB.</translation>
+    </message>
+    <message>
+        <source>The other copy of the game sent a message out of order.</source>
+        <translation>O jogo do outro lado enviou uma mensagem fora de ordem.</translation>
+    </message>
+    <message>
+        <source>The other copy of the game fired out of turn.</source>
+        <translation>O jogo do outro lado atirou fora da sua vez.</translation>
+    </message>
+    <message>
+        <source>The other copy of the game answered a shot that was never fired.</source>
+        <translation>O jogo do outro lado respondeu a um tiro que nunca foi dado.</translation>
+    </message>
+    <message>
+        <source>The other copy of the game went on playing after GAME OVER.</source>
+        <translation>O jogo do outro lado continuou jogando depois de GAME OVER.</translation>
+    </message>
+    <message>
+        <source>The other copy of the game sent messages too fast.</source>
+        <translation>O jogo do outro lado enviou mensagens rápido demais.</translation>
+    </message>
+    <message>
+        <source>The other copy of the game skipped or repeated a message.</source>
+        <translation>O jogo do outro lado pulou ou repetiu uma mensagem.</translation>
+    </message>
+    <message>
+        <source>The other copy of the game fired at a cell it had fired at before.</source>
+        <translation>O jogo do outro lado atirou numa casa em que já tinha atirado.</translation>
+    </message>
+    <message>
+        <source>The other copy of the game changed its part of the code after it had promised it.</source>
+        <translation>O jogo do outro lado mudou sua parte do código depois de tê-la prometido.</translation>
+    </message>
+    <message>
+        <source>The other copy of the game tried to resume another game.</source>
+        <translation>O jogo do outro lado tentou retomar outra partida.</translation>
+    </message>
+    <message>
+        <source>The game counts for nobody.</source>
+        <translation>A partida não conta para ninguém.</translation>
+    </message>
+    <message>
+        <source>%1 left before showing their fleet.</source>
+        <translation>%1 saiu sem mostrar sua frota.</translation>
+    </message>
+    <message>
+        <source>%1 left the game.</source>
+        <translation>%1 saiu da partida.</translation>
+    </message>
+    <message>
+        <source>The other copy of the game speaks another version of the network game. Both players need the same version of the game.</source>
+        <translation>O jogo do outro lado fala outra versão do jogo em rede. Os dois jogadores precisam da mesma versão do jogo.</translation>
+    </message>
+    <message>
+        <source>The other copy of the game found fault with this copy&apos;s messages.</source>
+        <translation>O jogo do outro lado encontrou uma falha nas mensagens deste jogo.</translation>
+    </message>
+    <message>
+        <source>The codes differ: no game was started.</source>
+        <translation>Os códigos são diferentes: nenhuma partida foi iniciada.</translation>
+    </message>
+    <message>
+        <source>%1 saw another code on their screen: someone may be listening in between. No game was started.</source>
+        <translation>%1 viu outro código na tela: talvez alguém esteja escutando no meio. Nenhuma partida foi iniciada.</translation>
+    </message>
+    <message>
+        <source>%1&apos;s draw for the first turn is not the one they had promised.</source>
+        <translation>O sorteio de %1 para a primeira vez não é o que tinha prometido.</translation>
+    </message>
+    <message>
+        <source>%1 said the shot at %2 sank a ship they had lost before.</source>
+        <translation>%1 disse que o tiro em %2 afundou um navio que já tinha perdido.</translation>
+    </message>
+    <message>
+        <source>%1&apos;s answers up to the shot at %2 cannot all be true of any fleet.</source>
+        <translation>As respostas de %1 até o tiro em %2 não podem ser todas verdadeiras para nenhuma frota.</translation>
+    </message>
+    <message>
+        <source>The fleet %1 showed at the end is not the one they had committed to.</source>
+        <translation>A frota que %1 mostrou no fim não é a que tinha se comprometido a usar.</translation>
+    </message>
+    <message>
+        <source>%1&apos;s fleet breaks the placement rules: %2</source>
+        <translation>A frota de %1 viola as regras de posicionamento: %2</translation>
     </message>
 </context>
 <context>

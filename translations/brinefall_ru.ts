@@ -1291,55 +1291,171 @@ but that folder is read-only.</source>
     <name>Network</name>
     <message>
         <source>Carrier</source>
-        <translation type="unfinished">Авианосец</translation>
+        <translation>Авианосец</translation>
     </message>
     <message>
         <source>Battleship</source>
-        <translation type="unfinished">Линкор</translation>
+        <translation>Линкор</translation>
     </message>
     <message>
         <source>Cruiser</source>
-        <translation type="unfinished">Крейсер</translation>
+        <translation>Крейсер</translation>
     </message>
     <message>
         <source>Submarine</source>
-        <translation type="unfinished">Подводная лодка</translation>
+        <translation>Подводная лодка</translation>
     </message>
     <message>
         <source>Destroyer</source>
-        <translation type="unfinished">Эсминец</translation>
+        <translation>Эсминец</translation>
     </message>
     <message>
         <source>The %1 lies neither across nor down.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 стоит ни по горизонтали, ни по вертикали.</translation>
     </message>
     <message>
         <source>The %1 lies partly off the board.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 частично выходит за край поля.</translation>
     </message>
     <message>
         <source>The %1 and the %2 share the cell %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 и %2 занимают одну и ту же клетку %3.</translation>
     </message>
     <message>
         <source>%1 said the shot at %2 hit a ship, but it fell into open water.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 сообщил(а), что выстрел по %2 попал в корабль, но он ушёл в воду.</translation>
     </message>
     <message>
         <source>%1 said the shot at %2 missed, but it hit their %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 сообщил(а), что выстрел по %2 был промахом, но он попал: %3.</translation>
     </message>
     <message>
         <source>%1 said the shot at %2 sank their %3, but it only hit their %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 сообщил(а), что выстрел по %2 потопил: %3. Он лишь попал: %4.</translation>
     </message>
     <message>
         <source>%1 said the shot at %2 only hit a ship, but it sank their %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 сообщил(а), что выстрел по %2 лишь попал в корабль, но он потопил: %3.</translation>
     </message>
     <message>
         <source>%1 said the shot at %2 sank their %3, but it sank their %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 сообщил(а), что выстрел по %2 потопил: %3. На самом деле он потопил: %4.</translation>
+    </message>
+    <message>
+        <source>The game ends without a result.</source>
+        <translation>Игра заканчивается без результата.</translation>
+    </message>
+    <message>
+        <source>The other player</source>
+        <translation>Другой игрок</translation>
+    </message>
+    <message>
+        <source>The other copy of the game speaks version %1 of the network game, this copy version %2. Both players need the same version of the game.</source>
+        <translation>Игра на другой стороне использует версию %1 сетевой игры, эта — версию %2. Обоим игрокам нужна одна и та же версия игры.</translation>
+    </message>
+    <message>
+        <source>The connection did not come back within a minute.</source>
+        <translation>Соединение не восстановилось в течение минуты.</translation>
+    </message>
+    <message>
+        <source>The other copy of the game stopped answering.</source>
+        <translation>Игра на другой стороне перестала отвечать.</translation>
+    </message>
+    <message>
+        <source>The connection to the other copy of the game was lost.</source>
+        <translation>Соединение с игрой на другой стороне потеряно.</translation>
+    </message>
+    <message>
+        <source>The other copy of the game sent a message that cannot be read.</source>
+        <translation>Игра на другой стороне прислала нечитаемое сообщение.</translation>
+    </message>
+    <message>
+        <source>The other copy of the game sent a message longer than 64 KiB.</source>
+        <translation>Игра на другой стороне прислала сообщение длиннее 64 КиБ.</translation>
+    </message>
+    <message>
+        <source>The other copy of the game sent a message out of order.</source>
+        <translation>Игра на другой стороне прислала сообщение не по порядку.</translation>
+    </message>
+    <message>
+        <source>The other copy of the game fired out of turn.</source>
+        <translation>Игра на другой стороне выстрелила не в свой ход.</translation>
+    </message>
+    <message>
+        <source>The other copy of the game answered a shot that was never fired.</source>
+        <translation>Игра на другой стороне ответила на выстрел, которого не было.</translation>
+    </message>
+    <message>
+        <source>The other copy of the game went on playing after GAME OVER.</source>
+        <translation>Игра на другой стороне продолжала играть после GAME OVER.</translation>
+    </message>
+    <message>
+        <source>The other copy of the game sent messages too fast.</source>
+        <translation>Игра на другой стороне присылала сообщения слишком быстро.</translation>
+    </message>
+    <message>
+        <source>The other copy of the game skipped or repeated a message.</source>
+        <translation>Игра на другой стороне пропустила или повторила сообщение.</translation>
+    </message>
+    <message>
+        <source>The other copy of the game fired at a cell it had fired at before.</source>
+        <translation>Игра на другой стороне выстрелила в клетку, по которой уже стреляла.</translation>
+    </message>
+    <message>
+        <source>The other copy of the game changed its part of the code after it had promised it.</source>
+        <translation>Игра на другой стороне изменила свою часть кода после того, как её обещала.</translation>
+    </message>
+    <message>
+        <source>The other copy of the game tried to resume another game.</source>
+        <translation>Игра на другой стороне попыталась продолжить другую партию.</translation>
+    </message>
+    <message>
+        <source>The game counts for nobody.</source>
+        <translation>Игра не засчитывается никому.</translation>
+    </message>
+    <message>
+        <source>%1 left before showing their fleet.</source>
+        <translation>%1 ушёл(ушла), не показав свой флот.</translation>
+    </message>
+    <message>
+        <source>%1 left the game.</source>
+        <translation>%1 покинул(а) игру.</translation>
+    </message>
+    <message>
+        <source>The other copy of the game speaks another version of the network game. Both players need the same version of the game.</source>
+        <translation>Игра на другой стороне использует другую версию сетевой игры. Обоим игрокам нужна одна и та же версия игры.</translation>
+    </message>
+    <message>
+        <source>The other copy of the game found fault with this copy&apos;s messages.</source>
+        <translation>Игра на другой стороне нашла ошибку в сообщениях этой игры.</translation>
+    </message>
+    <message>
+        <source>The codes differ: no game was started.</source>
+        <translation>Коды различаются: игра не начата.</translation>
+    </message>
+    <message>
+        <source>%1 saw another code on their screen: someone may be listening in between. No game was started.</source>
+        <translation>%1 видит на экране другой код: возможно, кто-то подслушивает посередине. Игра не начата.</translation>
+    </message>
+    <message>
+        <source>%1&apos;s draw for the first turn is not the one they had promised.</source>
+        <translation>Жребий %1 на первый ход не совпадает с обещанным.</translation>
+    </message>
+    <message>
+        <source>%1 said the shot at %2 sank a ship they had lost before.</source>
+        <translation>%1 сообщил(а), что выстрел по %2 потопил корабль, который уже был потерян.</translation>
+    </message>
+    <message>
+        <source>%1&apos;s answers up to the shot at %2 cannot all be true of any fleet.</source>
+        <translation>Ответы %1 до выстрела по %2 не могут все быть верны ни для какого флота.</translation>
+    </message>
+    <message>
+        <source>The fleet %1 showed at the end is not the one they had committed to.</source>
+        <translation>Флот, который %1 показал(а) в конце, не тот, что был обещан.</translation>
+    </message>
+    <message>
+        <source>%1&apos;s fleet breaks the placement rules: %2</source>
+        <translation>Флот %1 нарушает правила расстановки: %2</translation>
     </message>
 </context>
 <context>

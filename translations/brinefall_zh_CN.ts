@@ -1291,55 +1291,171 @@ but that folder is read-only.</source>
     <name>Network</name>
     <message>
         <source>Carrier</source>
-        <translation type="unfinished">航空母舰</translation>
+        <translation>航空母舰</translation>
     </message>
     <message>
         <source>Battleship</source>
-        <translation type="unfinished">战列舰</translation>
+        <translation>战列舰</translation>
     </message>
     <message>
         <source>Cruiser</source>
-        <translation type="unfinished">巡洋舰</translation>
+        <translation>巡洋舰</translation>
     </message>
     <message>
         <source>Submarine</source>
-        <translation type="unfinished">潜艇</translation>
+        <translation>潜艇</translation>
     </message>
     <message>
         <source>Destroyer</source>
-        <translation type="unfinished">驱逐舰</translation>
+        <translation>驱逐舰</translation>
     </message>
     <message>
         <source>The %1 lies neither across nor down.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 既不是横放也不是竖放。</translation>
     </message>
     <message>
         <source>The %1 lies partly off the board.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 有一部分在棋盘之外。</translation>
     </message>
     <message>
         <source>The %1 and the %2 share the cell %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 和 %2 占了同一格 %3。</translation>
     </message>
     <message>
         <source>%1 said the shot at %2 hit a ship, but it fell into open water.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 说对 %2 的射击命中了舰船，但其实落在了水里。</translation>
     </message>
     <message>
         <source>%1 said the shot at %2 missed, but it hit their %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 说对 %2 的射击没打中，但其实击中了对方的%3。</translation>
     </message>
     <message>
         <source>%1 said the shot at %2 sank their %3, but it only hit their %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 说对 %2 的射击击沉了对方的%3，但其实只是击中了对方的%4。</translation>
     </message>
     <message>
         <source>%1 said the shot at %2 only hit a ship, but it sank their %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 说对 %2 的射击只是命中，但其实击沉了对方的%3。</translation>
     </message>
     <message>
         <source>%1 said the shot at %2 sank their %3, but it sank their %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 说对 %2 的射击击沉了对方的%3，但其实击沉的是对方的%4。</translation>
+    </message>
+    <message>
+        <source>The game ends without a result.</source>
+        <translation>本局无结果结束。</translation>
+    </message>
+    <message>
+        <source>The other player</source>
+        <translation>对方玩家</translation>
+    </message>
+    <message>
+        <source>The other copy of the game speaks version %1 of the network game, this copy version %2. Both players need the same version of the game.</source>
+        <translation>对方的游戏使用网络对战第 %1 版，本机使用第 %2 版。双方需要使用同一版本的游戏。</translation>
+    </message>
+    <message>
+        <source>The connection did not come back within a minute.</source>
+        <translation>连接在一分钟内没有恢复。</translation>
+    </message>
+    <message>
+        <source>The other copy of the game stopped answering.</source>
+        <translation>对方的游戏不再响应。</translation>
+    </message>
+    <message>
+        <source>The connection to the other copy of the game was lost.</source>
+        <translation>与对方游戏的连接已断开。</translation>
+    </message>
+    <message>
+        <source>The other copy of the game sent a message that cannot be read.</source>
+        <translation>对方的游戏发来了一条无法读取的消息。</translation>
+    </message>
+    <message>
+        <source>The other copy of the game sent a message longer than 64 KiB.</source>
+        <translation>对方的游戏发来了一条超过 64 KiB 的消息。</translation>
+    </message>
+    <message>
+        <source>The other copy of the game sent a message out of order.</source>
+        <translation>对方的游戏发来了一条顺序不对的消息。</translation>
+    </message>
+    <message>
+        <source>The other copy of the game fired out of turn.</source>
+        <translation>对方的游戏在不该它开火时开了火。</translation>
+    </message>
+    <message>
+        <source>The other copy of the game answered a shot that was never fired.</source>
+        <translation>对方的游戏回复了一次从未发生的射击。</translation>
+    </message>
+    <message>
+        <source>The other copy of the game went on playing after GAME OVER.</source>
+        <translation>对方的游戏在 GAME OVER 之后仍在继续。</translation>
+    </message>
+    <message>
+        <source>The other copy of the game sent messages too fast.</source>
+        <translation>对方的游戏发送消息过快。</translation>
+    </message>
+    <message>
+        <source>The other copy of the game skipped or repeated a message.</source>
+        <translation>对方的游戏跳过或重复了一条消息。</translation>
+    </message>
+    <message>
+        <source>The other copy of the game fired at a cell it had fired at before.</source>
+        <translation>对方的游戏向已经打过的格子又开了火。</translation>
+    </message>
+    <message>
+        <source>The other copy of the game changed its part of the code after it had promised it.</source>
+        <translation>对方的游戏在承诺之后又改了它那部分代码。</translation>
+    </message>
+    <message>
+        <source>The other copy of the game tried to resume another game.</source>
+        <translation>对方的游戏试图恢复另一局游戏。</translation>
+    </message>
+    <message>
+        <source>The game counts for nobody.</source>
+        <translation>本局不计入任何人的成绩。</translation>
+    </message>
+    <message>
+        <source>%1 left before showing their fleet.</source>
+        <translation>%1 没有展示自己的舰队就离开了。</translation>
+    </message>
+    <message>
+        <source>%1 left the game.</source>
+        <translation>%1 离开了游戏。</translation>
+    </message>
+    <message>
+        <source>The other copy of the game speaks another version of the network game. Both players need the same version of the game.</source>
+        <translation>对方的游戏使用另一个版本的网络对战。双方需要使用同一版本的游戏。</translation>
+    </message>
+    <message>
+        <source>The other copy of the game found fault with this copy&apos;s messages.</source>
+        <translation>对方的游戏发现本机的消息有误。</translation>
+    </message>
+    <message>
+        <source>The codes differ: no game was started.</source>
+        <translation>两边的代码不同：游戏没有开始。</translation>
+    </message>
+    <message>
+        <source>%1 saw another code on their screen: someone may be listening in between. No game was started.</source>
+        <translation>%1 的屏幕上显示的是另一个代码：中间可能有人在窃听。游戏没有开始。</translation>
+    </message>
+    <message>
+        <source>%1&apos;s draw for the first turn is not the one they had promised.</source>
+        <translation>%1 抽签决定先手的数值与其承诺的不符。</translation>
+    </message>
+    <message>
+        <source>%1 said the shot at %2 sank a ship they had lost before.</source>
+        <translation>%1 说对 %2 的射击击沉了一艘早已沉没的舰船。</translation>
+    </message>
+    <message>
+        <source>%1&apos;s answers up to the shot at %2 cannot all be true of any fleet.</source>
+        <translation>%1 到对 %2 的射击为止的回答，对任何舰队都不可能全部属实。</translation>
+    </message>
+    <message>
+        <source>The fleet %1 showed at the end is not the one they had committed to.</source>
+        <translation>%1 最后展示的舰队不是其事先承诺的那支。</translation>
+    </message>
+    <message>
+        <source>%1&apos;s fleet breaks the placement rules: %2</source>
+        <translation>%1 的舰队违反了布阵规则：%2</translation>
     </message>
 </context>
 <context>

@@ -52,6 +52,16 @@ void BattleFlow::LeaveRemoteGame() {
 }
 
 void BattleFlow::New1Click() {
+  NewGame(false);
+}
+
+// The current player stays until another is chosen or saved, so that the Players dialog opens on that
+// player's row and a cancelled choice keeps the player.
+void BattleFlow::NewPlayerClick() {
+  NewGame(true);
+}
+
+void BattleFlow::NewGame(bool choosePlayer) {
   BattleState& state = s_.State;
   s_.Audio.MediaPlayer2().Stop();
   if (!AskToLeaveGame(kNewGameQuestion)) return;
@@ -60,7 +70,7 @@ void BattleFlow::New1Click() {
   Announce(0, Translated("Battle", kTitleLine));
   state.GameState = 0;
   SetFire(false);
-  if (s_.Sides.HumanName.empty()) {
+  if (choosePlayer || s_.Sides.HumanName.empty()) {
     s_.Dialogs.ShowPlayerDialog();
   } else if (!s_.Sides.OpponentCountry.empty()) {
     s_.Dialogs.ShowShipPlacement();
@@ -69,15 +79,6 @@ void BattleFlow::New1Click() {
     s_.Dialogs.ShowCountryForm();
   }
   if (state.GameState == 5) state.GameStartRequested = true;
-}
-
-void BattleFlow::NewPlayerClick() {
-  s_.Audio.MediaPlayer2().Stop();
-  if (!AskToLeaveGame(kNewGameQuestion)) return;
-  LeaveRemoteGame();
-  s_.Sides.HumanName.clear();
-  s_.State.GameState = 0;
-  New1Click();
 }
 
 void BattleFlow::ExitBtnClick() {

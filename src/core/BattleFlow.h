@@ -97,6 +97,9 @@ class BattleFlow : public TurnControl {
   void Announce(int line, const std::string& text) { s_.Controls.SetMessageLine(line, text); }
   void StampHome(Picture picture, const MarkPlace& place);
   bool AskToLeaveGame(const char* question);
+  // Leaves the game (after a Yes during one) and goes on to the first dialog the new game needs: the
+  // Players dialog when `choosePlayer` or no one plays yet.
+  void NewGame(bool choosePlayer);
   // After a confirmed question: a remote opponent is told that the human left.
   void LeaveRemoteGame();
   void ShowShot(int row, int column, const Rect& marker, ShotResult result, ShipKind kind);

@@ -47,6 +47,8 @@ struct Players {
   int HumanFlag = 0;
   int OpponentFlag = 0;
   bool ChoosingOpponent = false;
+  // The name typed for a new player: it becomes HumanName only once the player's record is saved.
+  std::string NewPlayerName = {};
 };
 
 }  // namespace brinefall

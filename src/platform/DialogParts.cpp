@@ -70,6 +70,10 @@ QSize OuterSize(const QWidget& window) {
   return window.size().grownBy(frame);
 }
 
+QRect OuterGeometry(const QWidget& window) {
+  return window.geometry().marginsAdded(FrameMargins(window));
+}
+
 void SetOuterSize(QWidget& window, QSize outer) {
   window.setFixedSize(outer.shrunkBy(FrameMargins(window)));
 }

@@ -43,6 +43,10 @@ void MoveFrameTo(QWidget& window, QPoint corner);
 void SetOuterSize(QWidget& window, QSize outer);
 // The size of `window` with its frame.
 QSize OuterSize(const QWidget& window);
+// Where `window` stands with its frame (screen coordinates). Unlike QWidget::frameGeometry, which may
+// keep a window's first, frameless numbers for a while after a busy window manager has framed it, this
+// counts the frame the window system reports.
+QRect OuterGeometry(const QWidget& window);
 // Centres `window` by its outer size on `area`: left = area's left + area's width / 2 - outer width / 2,
 // top likewise, each half rounded down.
 void CentreOn(QWidget& window, const QRect& area);

@@ -29,11 +29,11 @@ QFrame* Bevel(QWidget* parent, int left, int top, int width, int height) {
 }
 
 void CentreOnMainWindow(QWidget& dialog, const QWidget* mainWindow) {
-  if (mainWindow) CentreOn(dialog, mainWindow->frameGeometry());
+  if (mainWindow) CentreOn(dialog, OuterGeometry(*mainWindow));
 }
 
 void PutOnMainWindow(QWidget& dialog, const QWidget* mainWindow) {
-  if (mainWindow) MoveFrameTo(dialog, mainWindow->frameGeometry().topLeft());
+  if (mainWindow) MoveFrameTo(dialog, OuterGeometry(*mainWindow).topLeft());
 }
 
 }  // namespace brinefall

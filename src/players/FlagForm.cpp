@@ -134,12 +134,16 @@ void TFlagForm::paintEvent(QPaintEvent*) {
 void TFlagForm::ButtonChosen(int country) {
   const std::string chosen(CountryNames[country]);
   if (!players_.ChoosingOpponent) {
-    players_.HumanCountry = chosen;
-    // A record that could not be saved ends the choice here: the window stays for another try.
-    if (!AppendPlayer(players_, boxes_, workingFolder_)) return;
-    players_.ChoosingOpponent = true;
+    // A record that could not be saved ends the choice here, the current player unchanged: the window
+    // stays for another try.
+    Players joining = players_;
+    joining.HumanName = players_.NewPlayerName;
+    joining.HumanCountry = chosen;
+    if (!AppendPlayer(joining, boxes_, workingFolder_)) return;
+    joining.HumanFlag = country;
+    joining.ChoosingOpponent = true;
+    players_ = joining;
     boxes_.Information(Translated("FlagForm", kOpponentPrompt));
-    players_.HumanFlag = country;
     return;
   }
   if (SameCountry(chosen, players_, boxes_)) return;

@@ -1,8 +1,8 @@
 #pragma once
 // The country window ("Countries"): a world map over the main window with the twelve countries' flags,
 // drawn one by one, and a button under each. A new player first picks the country to defend (which
-// adds the player to the roster); then the opponent's country is picked, which also names the opponent,
-// and the window closes into ship placement.
+// adds the player to the roster and, once saved, makes NewPlayerName the current player); then the opponent's
+// country is picked, which also names the opponent, and the window closes into ship placement.
 
 #include <QDialog>
 #include <QImage>

@@ -71,7 +71,7 @@ void TNameDlg::OKBtnClick() {
     nameEdit_->setFocus();
     return;
   }
-  players_.HumanName = nameEdit_->text().toStdString();
+  players_.NewPlayerName = nameEdit_->text().toStdString();
   players_.ChoosingOpponent = false;
   accept();
 }

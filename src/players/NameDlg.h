@@ -1,8 +1,8 @@
 #pragma once
 // The name dialog: asks a new player's name, at most 20 characters, with no control characters (they
 // would split the roster's one-field-per-line records). OK with an empty name beeps and stays open;
-// otherwise the name becomes HumanName exactly as typed and the dialog closes with OK. Cancel leaves
-// HumanName as it was.
+// otherwise the name is kept exactly as typed as NewPlayerName (the country window makes it the current
+// player once the record is saved) and the dialog closes with OK. Cancel leaves it as it was.
 
 #include <QDialog>
 

@@ -26,6 +26,24 @@ std::optional<std::size_t> Find(const std::vector<Record>& records, const Roster
   return std::nullopt;
 }
 
+// The current player's record: the first with both name and country, else the first with the name.
+const Record* StoredRecord(const std::vector<Record>& records, const Players& players) {
+  const Record* byName = nullptr;
+  for (const Record& record : records) {
+    if (record[0] != players.HumanName) continue;
+    if (record[1] == players.HumanCountry) return &record;
+    if (!byName) byName = &record;
+  }
+  return byName;
+}
+
+// Gives every record named exactly HumanName the rank HumanRank and rewrites the file.
+bool GiveRank(RecordFile& file, std::vector<Record>& records, const Players& players) {
+  for (Record& record : records)
+    if (record[0] == players.HumanName) record[2] = players.HumanRank;
+  return file.WriteRecords(records);
+}
+
 }  // namespace
 
 std::optional<std::vector<PlayerProfile>> ReadPlayers(MessageBoxes& boxes,
@@ -81,20 +99,27 @@ bool UpdatePlayerRank(const Players& players, MessageBoxes& boxes, const std::fi
   const RecordFile::Hold hold(file);
   if (!file.CreateIfMissing(std::string(kMissingRosterText))) return false;
   auto records = file.ReadRecords();
-  if (!records) return false;
-  for (Record& record : *records)
-    if (record[0] == players.HumanName) record[2] = players.HumanRank;
-  return file.WriteRecords(*records);
+  return records && GiveRank(file, *records, players);
 }
 
 bool CheckOfficerInc(int shots, Players& players, MessageBoxes& boxes, const std::filesystem::path& folder) {
   if (shots >= kPromotionShots) return false;
-  const auto rank = std::find(RankNames.begin(), RankNames.end(), players.HumanRank);
-  if (rank == RankNames.end() || rank + 1 == RankNames.end()) return false;
-  players.HumanRank = *(rank + 1);
+  {
+    // Another copy sharing the folder may have promoted this player since the game began: the rank
+    // raised is the one stored, read and rewritten under the folder's lock. When the roster cannot be
+    // read, or the record is gone, the rank held in memory is raised and lives on in memory only.
+    RecordFile file = Roster(boxes, folder);
+    const RecordFile::Hold hold(file);
+    auto records = file.CreateIfMissing(std::string(kMissingRosterText)) ? file.ReadRecords() : std::nullopt;
+    if (records)
+      if (const Record* stored = StoredRecord(*records, players)) players.HumanRank = (*stored)[2];
+    const auto rank = std::find(RankNames.begin(), RankNames.end(), players.HumanRank);
+    if (rank == RankNames.end() || rank + 1 == RankNames.end()) return false;
+    players.HumanRank = *(rank + 1);
+    if (records) GiveRank(file, *records, players);
+  }
   boxes.Information(Filled(Translated("Records", "Congratulations!  You have been promoted to %1."),
                            {Translated("Ranks", players.HumanRank.c_str())}));
-  UpdatePlayerRank(players, boxes, folder);
   return true;
 }
 

@@ -69,11 +69,12 @@ bool AppendPlayer(Players& players, MessageBoxes& boxes, const std::filesystem::
 PickOutcome RemovePlayer(const RosterPick& pick, MessageBoxes& boxes, const std::filesystem::path& folder);
 
 // Gives every record named exactly HumanName the rank HumanRank. A missing file is created empty after
-// an information box (the new rank then lives on in memory only).
+// an information box.
 bool UpdatePlayerRank(const Players& players, MessageBoxes& boxes, const std::filesystem::path& folder);
 
-// After a won game in `shots` shots: below 40, one rank up with a message and the roster updated.
-// Answers whether the player was promoted.
+// After a won game in `shots` shots: below 40, the player's stored rank one up, given to every record
+// of the player's name, and a message naming the new rank. A missing file is created empty after an
+// information box (the new rank then lives on in memory only). Answers whether the player was promoted.
 bool CheckOfficerInc(int shots, Players& players, MessageBoxes& boxes, const std::filesystem::path& folder);
 
 }  // namespace brinefall

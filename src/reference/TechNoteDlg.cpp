@@ -89,7 +89,7 @@ void TTechNoteDlg::ShowNotes(char shipLetter) {
 // The outer size and the corner count the frame, from the first showing on.
 void TTechNoteDlg::PlaceOnMainWindow() {
   SetOuterSize(*this, kOuterSize);
-  if (mainWindow_) MoveFrameTo(*this, mainWindow_->frameGeometry().topLeft());
+  if (mainWindow_) MoveFrameTo(*this, OuterGeometry(*mainWindow_).topLeft());
 }
 
 void TTechNoteDlg::showEvent(QShowEvent* event) {

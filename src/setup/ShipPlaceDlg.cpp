@@ -231,7 +231,7 @@ void TShipPlaceDlg::FormActivate() {
   laidAtRandom_ = {};
   dragLayer_->Clear();
   unsetCursor();
-  if (parentWidget()) MoveFrameTo(*this, parentWidget()->frameGeometry().topLeft());
+  if (parentWidget()) MoveFrameTo(*this, OuterGeometry(*parentWidget()).topLeft());
   sound_.MediaPlayer1().Open("sounds/explosn.wav");
   for (ShipKind kind = 0; kind < kShipKinds; ++kind) dragPictures_[kind] = LoadDragPicture(kind, kHorizontal);
   placement_.Reset();

@@ -2,6 +2,8 @@
 # Shared by the application's shell tests (sourced): a scratch folder and the processes to end with it,
 # failures counted to the end, a private virtual display, and the windows a process shows.
 
+# shellcheck source=tests/support/xvfb.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../support/xvfb.sh"
 work=$(mktemp -d)
 game=
 xvfb=
@@ -10,7 +12,7 @@ cleanup() {
     kill -KILL "$game" 2>/dev/null || true
     wait "$game" 2>/dev/null || true
   fi
-  if [[ -n "$xvfb" ]]; then kill "$xvfb" 2>/dev/null || true; fi
+  stop_private_xvfb || true
   rm -rf "$work"
 }
 trap cleanup EXIT
@@ -29,19 +31,14 @@ finish() {
   echo "$1"
 }
 
-# Starts Xvfb when it and xdotool are installed and sets display_number; Xvfb picks a free display and
-# writes its number, so parallel tests do not collide. Fails when neither is at hand. The screen is
-# 1024 x 768 unless a size is given (start_xvfb 1280x1024).
+# Starts a private Xvfb (see xvfb.sh) when it and xdotool are installed, and sets xvfb and
+# display_number; fails when they are not at hand, and ends the test when no display comes up. The
+# screen is 1024 x 768 unless a size is given (start_xvfb 1280x1024).
 start_xvfb() {
   command -v Xvfb >/dev/null && command -v xdotool >/dev/null || return 1
-  Xvfb -displayfd 3 -screen 0 "${1:-1024x768}x24" -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
-  xvfb=$!
-  for _ in $(seq 100); do
-    [[ -s $work/display ]] && break
-    sleep 0.1
-  done
-  display_number=$(<"$work/display")
-  [[ -n $display_number ]] || { cat "$work/xvfb.log" >&2; exit 1; }
+  start_private_xvfb "$work" "${1:-1024x768}" || exit 1
+  xvfb=$xvfb_pid
+  display_number=${xvfb_display#:}
 }
 
 # The titles of the visible windows of the game's process, one a line.

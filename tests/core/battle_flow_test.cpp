@@ -555,7 +555,7 @@ TEST(BattleFlow, LeavingAGameAsksFirst) {
     f.flow.NewPlayerClick();
     EXPECT_EQ(f.boxes.shown.size(), 1u);
     EXPECT_EQ(f.dialogs.calls, (std::vector<std::string>{"players"}));
-    EXPECT_TRUE(f.sides.HumanName.empty());
+    EXPECT_EQ(f.sides.HumanName, "Ann");
     EXPECT_TRUE(f.state.GameStartRequested);
     EXPECT_EQ(f.controls.lines[0], "Brinefall Sea...");
   }

@@ -42,7 +42,7 @@ TEST(HeldKeys, HeldEnterChoosesOneCountry) {
     d.WriteWorkFile("Players.txt", "");
     d.Start();
     Game& g = d.G();
-    g.Sides.HumanName = "Sam";
+    g.Sides.NewPlayerName = "Sam";
     g.Sides.HumanRank = "Cadet";
     g.Sides.ChoosingOpponent = false;
     bool held = false;

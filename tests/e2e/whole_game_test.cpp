@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
+#include <QListWidget>
 #include <QTimer>
 #include <QToolButton>
 #include <algorithm>
@@ -219,6 +220,30 @@ TEST(ReturningPlayerTest, ChoosesTheOpponentOnlyAndGoesToPlacement) {
   EXPECT_THAT(d.boxes.shown, Not(Contains(::testing::HasSubstr("promoted"))));
   EXPECT_EQ(d.WorkFile("Players.txt"), "Old Salt\r\nCanada\r\nEnsign\r\nAnn\r\nFrance\r\nCadet\r\n");
   EXPECT_EQ(d.WorkFile("highscr.txt"), "Ann\r\nFrance\r\n40\r\n");
+}
+
+// Game > New Player opens the Players dialog on the current player's row; cancelling it keeps that
+// player, who then plays on against the same opponent.
+TEST(ReturningPlayerTest, NewPlayerOpensOnTheCurrentPlayer) {
+  GameDriver d(3);
+  d.WriteWorkFile("Players.txt",
+                  "First Mate\r\nCanada\r\nCadet\r\nBlue Leader\r\nFrance\r\nEnsign\r\n"
+                  "Holder\r\nCuba\r\nCadet\r\n");
+  d.Start();
+  d.plan.PlayerRow = 3;
+  d.ClickNew();
+  ASSERT_TRUE(d.WaitForFirstTurn());
+  d.SetAnswering(GameDriver::Answering::None);
+  d.boxes.answers = {true};
+  int rowOnOpening = -1;
+  QTimer::singleShot(0, [&] {
+    rowOnOpening = d.G().PlayerDialog->NameListBox()->currentRow();
+    d.G().PlayerDialog->reject();
+  });
+  d.TriggerMenu("NewPlayer");
+  EXPECT_EQ(rowOnOpening, 3);
+  EXPECT_EQ(d.G().Sides.HumanName, "Holder");
+  EXPECT_EQ(d.G().Sides.HumanCountry, "Cuba");
 }
 
 // Counts the mouse's button presses anywhere in the program.

@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QPushButton>
 #include <QTest>
+#include <optional>
 
 #include "players/PlayerArt.h"
 #include "players/RecordFiles.h"
@@ -70,7 +71,7 @@ class FlagFormTest : public ::testing::Test {
 // appended, the same country is refused for the opponent, and Cuba names the opponent and closes into
 // ship placement.
 TEST_F(FlagFormTest, NewPlayerChoosesBothCountries) {
-  players.HumanName = "Sam";
+  players.NewPlayerName = "Sam";
   TFlagForm window(
       players, boxes, clock, pictures, work.path, [this] { ++placements; }, nullptr);
   form = &window;
@@ -150,7 +151,7 @@ TEST_F(FlagFormTest, ExistingPlayerAndMissingNames) {
 // and opens no placement; the next showing starts hidden again and asks for the opponent only.
 TEST_F(FlagFormTest, CloseBoxAfterTheOwnCountry) {
   work.Write("badguys.txt", "One\r\nTwo\r\nThree\r\n");
-  players.HumanName = "Sam";
+  players.NewPlayerName = "Sam";
   TFlagForm window(
       players, boxes, clock, pictures, work.path, [this] { ++placements; }, nullptr);
   Open(window);
@@ -168,24 +169,52 @@ TEST_F(FlagFormTest, CloseBoxAfterTheOwnCountry) {
   EXPECT_EQ(placements, 1);
 }
 
-// A roster that cannot take the new record is reported and the own country stays to be chosen.
+// A roster that cannot take the new record (gone, or on a full disk) is reported, the own country stays
+// to be chosen, and the player before stays the current player, flag and all.
 TEST_F(FlagFormTest, UnsavedRecordKeepsTheFirstChoiceOpen) {
-  std::filesystem::remove(work.path / "Players.txt");
-  players.HumanName = "Sam";
-  TFlagForm window(
-      players, boxes, clock, pictures, work.path, [this] { ++placements; }, nullptr);
-  Open(window);
-  window.CountryButton(2)->click();
-  EXPECT_THAT(boxes.shown, ElementsAre(kDefend, HasSubstr("error: Could not read Players.txt: ")));
-  EXPECT_FALSE(players.ChoosingOpponent);
-  EXPECT_TRUE(window.isVisible());
-  EXPECT_FALSE(work.Has("Players.txt"));
+  struct Case {
+    const char* what;
+    bool fullDisk;
+    const char* fault;
+  } cases[] = {
+      {"no roster", false, "error: Could not read Players.txt: "},
+      {"full disk", true, "error: Could not write Players.txt: "},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    boxes.shown.clear();
+    const std::string roster = "First Mate\r\nCuba\r\nEnsign\r\n";
+    if (c.fullDisk)
+      work.Write("Players.txt", roster);
+    else
+      std::filesystem::remove(work.path / "Players.txt");
+    players = Human("First Mate", "Cuba", "Ensign");
+    players.HumanFlag = 4;
+    players.NewPlayerName = "Sam";
+    TFlagForm window(
+        players, boxes, clock, pictures, work.path, [this] { ++placements; }, nullptr);
+    Open(window);
+    std::optional<testing::FullDisk> full;
+    if (c.fullDisk) full.emplace(roster.size() + 4);
+    window.CountryButton(2)->click();
+    full.reset();
+    EXPECT_THAT(boxes.shown, ElementsAre(kDefend, HasSubstr(c.fault)));
+    EXPECT_FALSE(players.ChoosingOpponent);
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_EQ(players.HumanName, "First Mate");
+    EXPECT_EQ(players.HumanCountry, "Cuba");
+    EXPECT_EQ(players.HumanRank, "Ensign");
+    EXPECT_EQ(players.HumanFlag, 4);
+    if (c.fullDisk) {
+      EXPECT_EQ(work.Read("Players.txt"), roster);
+    }
+  }
 }
 
 // The keyboard walks the twelve buttons in the map's grid order: Tab forward and round, Shift+Tab back,
 // the arrows along a row and up or down a column, stopping at the map's edges; Enter or Space chooses.
 TEST_F(FlagFormTest, KeysWalkTheMapAndChoose) {
-  players.HumanName = "Sam";
+  players.NewPlayerName = "Sam";
   TFlagForm window(
       players, boxes, clock, pictures, work.path, [this] { ++placements; }, nullptr);
   Open(window);

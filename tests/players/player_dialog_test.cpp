@@ -60,7 +60,7 @@ class PlayerDialogTest : public ::testing::Test {
                        folder.path,
                        [this] {
                          ++namesAsked;
-                         if (nameAnswer) players.HumanName = "Typed";
+                         if (nameAnswer) players.NewPlayerName = "Typed";
                          return nameAnswer;
                        },
                        [this] {
@@ -256,7 +256,7 @@ TEST_F(PlayerDialogTest, NewPlayerByOKAndByDoubleClick) {
   DoubleClickRow(0);
   EXPECT_FALSE(dialog.isVisible());
   EXPECT_EQ(countryForms, 1);
-  EXPECT_EQ(players.HumanName, "Typed");
+  EXPECT_EQ(players.NewPlayerName, "Typed");
   EXPECT_EQ(folder.Read("Players.txt"), kTwo);
 }
 
@@ -293,7 +293,8 @@ class NameDlgTest : public ::testing::Test {
   TNameDlg dialog{players, beep, nullptr};
 };
 
-// An empty name beeps and keeps the dialog open; a name is taken exactly as typed, Enter acting as OK.
+// An empty name beeps and keeps the dialog open; a name is taken exactly as typed, Enter acting as OK,
+// for the new player still to be saved: the current player stays until then.
 TEST_F(NameDlgTest, EmptyNameBeepsAndEnterActsAsOK) {
   players.HumanName = "Before";
   players.ChoosingOpponent = true;
@@ -307,14 +308,15 @@ TEST_F(NameDlgTest, EmptyNameBeepsAndEnterActsAsOK) {
   QTest::keyClick(dialog.NameEdit(), Qt::Key_Return);
   EXPECT_FALSE(dialog.isVisible());
   EXPECT_EQ(dialog.result(), QDialog::Accepted);
-  EXPECT_EQ(players.HumanName, "  Old Salt ");
+  EXPECT_EQ(players.NewPlayerName, "  Old Salt ");
+  EXPECT_EQ(players.HumanName, "Before");
   EXPECT_FALSE(players.ChoosingOpponent);
 }
 
 // At most 20 characters, no control or direction-changing characters, empty again on each opening; Cancel
 // keeps the old name.
 TEST_F(NameDlgTest, LimitsAndCancel) {
-  players.HumanName = "Before";
+  players.NewPlayerName = "Before";
   dialog.show();
   QTest::keyClicks(dialog.NameEdit(), "abcdefghijklmnopqrstuvwxyz");
   EXPECT_EQ(dialog.NameEdit()->text(), "abcdefghijklmnopqrst");
@@ -327,7 +329,7 @@ TEST_F(NameDlgTest, LimitsAndCancel) {
   dialog.NameEdit()->insert("Zoë");
   dialog.CancelBtn()->click();
   EXPECT_EQ(dialog.result(), QDialog::Rejected);
-  EXPECT_EQ(players.HumanName, "Before");
+  EXPECT_EQ(players.NewPlayerName, "Before");
   dialog.show();
   EXPECT_EQ(dialog.NameEdit()->text(), "");
 }

@@ -251,6 +251,43 @@ TEST_F(RosterTest, PromotionRule) {
   }
 }
 
+// Another copy sharing the folder may have promoted the same player meanwhile: a promotion raises the
+// stored rank, and the box names the rank that results. A player whose record is gone is raised from
+// the rank held in memory.
+TEST_F(RosterTest, PromotionRaisesTheStoredRank) {
+  struct Case {
+    std::string stored;  // the file's content after "Other / Cuba / Cadet"
+    std::string newRank;
+    bool promoted;
+  } cases[] = {
+      {"Sam\r\nChina\r\nEnsign\r\n", "Lieutenant", true},
+      {"Sam\r\nChina\r\nLieutenant\r\nSam\r\nPeru\r\nCadet\r\n", "Lieutenant Commander", true},
+      {"Sam\r\nPeru\r\nCaptain\r\n", "Admiral", true},
+      {"", "Petty Officer", true},
+      {"Sam\r\nChina\r\nAdmiral\r\n", "Admiral", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.stored);
+    boxes.shown.clear();
+    folder.Write(kRoster, "Other\r\nCuba\r\nCadet\r\n" + c.stored);
+    players = Human("Sam", "China", "Cadet");
+    EXPECT_EQ(CheckOfficerInc(17, players, boxes, folder.path), c.promoted);
+    EXPECT_EQ(players.HumanRank, c.newRank);
+    if (c.promoted)
+      EXPECT_THAT(boxes.shown,
+                  ElementsAre("information: Congratulations!  You have been promoted to " + c.newRank + "."));
+    else
+      EXPECT_TRUE(boxes.shown.empty());
+    // Every record of the name holds the new rank; the other player keeps hers.
+    for (const PlayerProfile& player : Read()) {
+      if (player.Name == "Sam") {
+        EXPECT_EQ(player.Rank, c.newRank);
+      }
+    }
+    EXPECT_EQ(Read().front().Rank, "Cadet");
+  }
+}
+
 // A write that fails part way (full disk, temp.txt blocked, no folder) is reported and loses nothing.
 TEST_F(RosterTest, FailedRewriteKeepsTheOldRoster) {
   struct Case {

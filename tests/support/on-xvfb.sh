@@ -1,6 +1,6 @@
 #!/bin/bash
 # Runs a test program on a virtual X display of its own with Qt's X11 platform, so that it meets a real
-# window system. Xvfb picks a free display, so parallel runs do not collide. With --window-manager the
+# window system (see xvfb.sh: a display of its own, so parallel runs do not collide). With --window-manager the
 # display also runs openbox, which frames the windows as a desktop does (when openbox is not installed
 # the program runs without one and skips what needs it). Without Xvfb the program runs on the offscreen
 # platform like every other test, and skips what needs X.
@@ -13,27 +13,21 @@ fi
 if ! command -v Xvfb >/dev/null || ! command -v xdotool >/dev/null; then
   exec "$@"
 fi
+# shellcheck source=tests/support/xvfb.sh
+source "$(dirname "$0")/xvfb.sh"
 work=$(mktemp -d)
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
-xvfb=$!
 wm=
 cleanup() {
   if [[ -n $wm ]]; then
     kill "$wm" 2>/dev/null
     wait "$wm" 2>/dev/null
   fi
-  kill "$xvfb" 2>/dev/null
-  wait "$xvfb" 2>/dev/null
+  stop_private_xvfb
   rm -rf "$work"
 }
 trap cleanup EXIT
-for _ in $(seq 100); do
-  [[ -s $work/display ]] && break
-  sleep 0.1
-done
-[[ -s $work/display ]] || { cat "$work/xvfb.log" >&2; exit 1; }
-DISPLAY=":$(<"$work/display")"
-export DISPLAY
+start_private_xvfb "$work" || exit 1
+export DISPLAY=$xvfb_display
 if [[ -n $window_manager ]] && command -v "$window_manager" >/dev/null; then
   # Its settings and session files stay in the scratch folder.
   HOME=$work XDG_CONFIG_HOME=$work XDG_CACHE_HOME=$work "$window_manager" >"$work/wm.log" 2>&1 &
