@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCoreApplication>
 
+#include "players/HabitsFile.h"
 #include "players/HighScores.h"
 #include "players/Roster.h"
 #include "setup/GameShipPictures.h"
@@ -63,6 +64,18 @@ void Game::WireChain() {
   Chain.ShipPlacement = [this] { ShipPlaceDlg->exec(); };
   Chain.GameShipPictures = [this] { LoadGameShipPictures(State, Window.Area().ShipPictures(), Loader); };
   Chain.OfficerInc = [this](int score) { CheckOfficerInc(score, Sides, env_.Boxes, env_.WorkFolder); };
+  // Level 6 learns from the fleets of the player's finished games, under the rule of the game at hand.
+  Chain.PlacementHabits = [this] {
+    Computer.habits = {};
+    if (Computer.DifficultyLevel != kLearningLevel || Sides.HumanName.empty()) return;
+    if (const auto fleets = ReadHabits(Sides.HumanName, env_.Boxes, env_.WorkFolder))
+      Computer.habits = PlacementHabits(FleetsToLearnFrom(*fleets, Computer.NoTouch), Computer.NoTouch);
+  };
+  Chain.Placement = [this] {
+    if (Sides.HumanName.empty()) return;
+    RecordFleet(Sides.HumanName, {FleetCellsOf(State.PlayerGrid), State.NoTouchRule}, env_.Boxes,
+                env_.WorkFolder);
+  };
   Chain.HighScore = [this](int score) {
     CheckHighScore(score, Sides, env_.Boxes, env_.WorkFolder, [this] { HighScoreForm->exec(); });
   };

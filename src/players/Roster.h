@@ -65,7 +65,8 @@ PickOutcome LoadPlayer(const RosterPick& pick, Players& players, MessageBoxes& b
 // a short last record is completed first and the new record can never be glued onto it.
 bool AppendPlayer(Players& players, MessageBoxes& boxes, const std::filesystem::path& folder);
 
-// Rewrites the roster without the picked record; the others keep their order and text.
+// Rewrites the roster without the picked record; the others keep their order and text. With the last
+// record of that name goes the player's habits file.
 PickOutcome RemovePlayer(const RosterPick& pick, MessageBoxes& boxes, const std::filesystem::path& folder);
 
 // Gives every record named exactly HumanName the rank HumanRank. A missing file is created empty after

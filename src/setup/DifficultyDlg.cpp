@@ -11,7 +11,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
-#include <algorithm>
 
 namespace brinefall {
 namespace {
@@ -22,22 +21,26 @@ constexpr const char* kLevelCaptions[kDifficultyLevels] = {
     QT_TRANSLATE_NOOP("DifficultyDlg", R"(   "No Fear..."  (Intermediate))"),
     QT_TRANSLATE_NOOP("DifficultyDlg", R"(   "Know Fear..."  (Difficult))"),
     QT_TRANSLATE_NOOP("DifficultyDlg", R"(   "Nowhere near fair..."  (Most Difficult))"),
-    QT_TRANSLATE_NOOP("DifficultyDlg", R"(   "Fair, but merciless..."  (Expert))"),
+    QT_TRANSLATE_NOOP("DifficultyDlg", R"(   "Fair, but merciless..."  (Expert, plays fair))"),
+    QT_TRANSLATE_NOOP("DifficultyDlg", R"(   "I have studied you..."  (Strongest fair level))"),
 };
 
 // The levels stand one below the other in the group's frame, as far in from its left edge as the widest
-// caption ends from its right edge; 241 pixels held the longest caption in the original face.
+// caption may end from its right edge. The dialog keeps one size in every language: the levels are as
+// wide as the longest caption of any language needs (Polish and Russian, the longest, measured with the
+// game's fonts, and a few pixels to spare).
 constexpr int kGroupLeft = 24;
 constexpr int kGroupTop = 16;
 constexpr int kLevelLeft = 48;
 constexpr int kFirstLevelTop = 40;
 constexpr int kLevelPitch = 16;
 constexpr int kLevelHeight = 17;
-constexpr int kLeastLevelWidth = 241;
-constexpr int kLeastGroupWidth = 273;
+constexpr int kLevelWidth = 300;
+constexpr int kGroupWidth = 2 * (kLevelLeft - kGroupLeft) + kLevelWidth;
 // Below the last level the frame closes 8 pixels down; the question and the buttons follow it.
 constexpr int kGroupBottomMargin = 8;
 constexpr int kQuestionGap = 23;
+constexpr int kQuestionWidth = 260;
 constexpr int kButtonsBelowQuestion = 32;
 constexpr int kButtonWidth = 77;
 constexpr int kButtonHeight = 27;
@@ -53,14 +56,11 @@ TDifficultyDlg::TDifficultyDlg(BattleState& state, int& difficultyLevel, HelpVie
       new QGroupBox(QCoreApplication::translate("DifficultyDlg", "Computer Difficulty Level"), this);
   group->setFont(PixelFont(QStringLiteral("Arial"), 16, true, true));
 
-  // The buttons are children of the dialog laid over the frame, as one exclusive group, all as wide as
-  // the widest caption needs, so no caption is cut off and none reaches the frame.
-  int levelWidth = kLeastLevelWidth;
+  // The buttons are children of the dialog laid over the frame, as one exclusive group.
   for (int level = 1; level <= kDifficultyLevels; ++level) {
     auto* button =
         new QRadioButton(QCoreApplication::translate("DifficultyDlg", kLevelCaptions[level - 1]), this);
     button->setFont(PixelFont(QStringLiteral("MS Sans Serif"), 13, false, false));
-    levelWidth = std::max(levelWidth, button->sizeHint().width());
     // Set at once, by mouse or arrow key, before Yes or No is pressed.
     connect(button, &QRadioButton::toggled, this, [this, level](bool checked) {
       if (checked) difficultyLevel_ = level;
@@ -68,22 +68,22 @@ TDifficultyDlg::TDifficultyDlg(BattleState& state, int& difficultyLevel, HelpVie
     radioButtons_[level - 1] = button;
   }
   for (int level = 1; level <= kDifficultyLevels; ++level) {
-    radioButtons_[level - 1]->setGeometry(kLevelLeft, kFirstLevelTop + kLevelPitch * (level - 1), levelWidth,
+    radioButtons_[level - 1]->setGeometry(kLevelLeft, kFirstLevelTop + kLevelPitch * (level - 1), kLevelWidth,
                                           kLevelHeight);
   }
   radioButtons_[1]->setChecked(true);
   const int groupBottom =
       kFirstLevelTop + kLevelPitch * (kDifficultyLevels - 1) + kLevelHeight + kGroupBottomMargin;
-  const int groupWidth = std::max(kLeastGroupWidth, 2 * (kLevelLeft - kGroupLeft) + levelWidth);
-  group->setGeometry(kGroupLeft, kGroupTop, groupWidth, groupBottom - kGroupTop);
-  const int groupRight = kGroupLeft + groupWidth;
+  group->setGeometry(kGroupLeft, kGroupTop, kGroupWidth, groupBottom - kGroupTop);
+  const int groupRight = kGroupLeft + kGroupWidth;
 
   auto* question =
       new QLabel(QCoreApplication::translate("DifficultyDlg", "Would you like to go first?"), this);
   question->setTextFormat(Qt::PlainText);
+  question->setAlignment(Qt::AlignCenter);
   const int questionTop = groupBottom + kQuestionGap;
-  // Where the original frame put it, moved right by half of what the frame has grown, so it stays centred.
-  question->setGeometry(72 + (groupWidth - kLeastGroupWidth) / 2, questionTop, 179, 16);
+  // Centred under the frame, as wide as the longest translation needs.
+  question->setGeometry(kGroupLeft + (kGroupWidth - kQuestionWidth) / 2, questionTop, kQuestionWidth, 16);
   question->setFont(PixelFont(QStringLiteral("MS Sans Serif"), 13, true, false));
 
   // Yes four pixels in from the frame's left edge, Help flush with its right, No half-way between.

@@ -580,7 +580,7 @@ void TShipPlaceDlg::RandomBtnClick() {
     beep_.Beep();
     return;
   }
-  placement_.PlaceAtRandom(kinds, random_);
+  if (!placement_.PlaceAtRandom(kinds, random_)) return;  // no room left under the rule: it beeped
   for (const ShipKind kind : kinds) {
     laidAtRandom_[kind] = true;
     dragPictures_[kind] = LoadDragPicture(kind, state_.Ships[kind].Direction);

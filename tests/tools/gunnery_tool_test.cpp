@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdint>
@@ -27,10 +28,11 @@ std::string Slurp(const std::string& path) {
   return text.str();
 }
 
-// Named after the running test, so that tests run in parallel never share a file.
+// Named after the running test and the process, so that tests run in parallel, from this build or
+// another one on the same machine, never share a file.
 std::string TempPath(const std::string& name) {
-  return ::testing::TempDir() + "gunnery_" + ::testing::UnitTest::GetInstance()->current_test_info()->name() +
-         "_" + name;
+  return ::testing::TempDir() + "gunnery_" + std::to_string(getpid()) + "_" +
+         ::testing::UnitTest::GetInstance()->current_test_info()->name() + "_" + name;
 }
 
 std::string WriteFile(const std::string& name, const std::string& content) {
