@@ -1461,12 +1461,12 @@ pero esa carpeta es de solo lectura.</translation>
 <context>
     <name>Options</name>
     <message>
-        <source>brinefall-sea: %1 must be 1, 2 or 3, not &apos;%2&apos;</source>
-        <translation>brinefall-sea: %1 debe ser 1, 2 o 3, no &apos;%2&apos;</translation>
+        <source>%1 must be 1, 2 or 3, not &apos;%2&apos;</source>
+        <translation>%1 debe ser 1, 2 o 3, no &apos;%2&apos;</translation>
     </message>
     <message>
-        <source>brinefall-sea: --scale needs a value: 1, 2 or 3</source>
-        <translation>brinefall-sea: --scale necesita un valor: 1, 2 o 3</translation>
+        <source>--scale needs a value: 1, 2 or 3</source>
+        <translation>--scale necesita un valor: 1, 2 o 3</translation>
     </message>
     <message>
         <source>%1 x %2 pixels</source>
@@ -1549,6 +1549,10 @@ Una batalla naval contra el ordenador.
     <message>
         <source>Are you sure you want to permanently remove this player?</source>
         <translation>¿Seguro que quiere quitar para siempre a este jugador?</translation>
+    </message>
+    <message>
+        <source>This player has been changed or removed.  Please select a player again.</source>
+        <translation>Este jugador ha cambiado o ya no existe.  Elija un jugador otra vez.</translation>
     </message>
 </context>
 <context>
@@ -2011,24 +2015,24 @@ Una batalla naval contra el ordenador.
         <translation>Agua.</translation>
     </message>
     <message>
-        <source>Hit!</source>
-        <translation>¡Tocado!</translation>
+        <source>Hit.</source>
+        <translation>Tocado.</translation>
     </message>
     <message>
-        <source>Sunk: the enemy&apos;s %1!</source>
-        <translation>¡Hundido: %1 enemigo!</translation>
+        <source>You sank the %1!</source>
+        <translation>¡Has hundido el %1!</translation>
     </message>
     <message>
-        <source>%1 fires at %2: miss.</source>
-        <translation>%1 dispara a %2: agua.</translation>
+        <source>%1 misses at %2.</source>
+        <translation>%1 falla en %2.</translation>
     </message>
     <message>
-        <source>%1 fires at %2: your %3 is hit.</source>
-        <translation>%1 dispara a %2: tu %3 ha sido tocado.</translation>
+        <source>%1 hits your %2 at %3.</source>
+        <translation>%1 toca tu %2 en %3.</translation>
     </message>
     <message>
-        <source>%1 fires at %2: your %3 is sunk.</source>
-        <translation>%1 dispara a %2: tu %3 ha sido hundido.</translation>
+        <source>%1 sinks your %2 at %3.</source>
+        <translation>%1 hunde tu %2 en %3.</translation>
     </message>
 </context>
 <context>
@@ -2089,10 +2093,6 @@ Una batalla naval contra el ordenador.
         <translation>sin disparar</translation>
     </message>
     <message>
-        <source>sunk</source>
-        <translation>hundido</translation>
-    </message>
-    <message>
         <source>hit</source>
         <translation>tocado</translation>
     </message>
@@ -2106,13 +2106,6 @@ Una batalla naval contra el ordenador.
     <message>
         <source>DAMAGE</source>
         <translation>DAÑOS</translation>
-    </message>
-</context>
-<context>
-    <name>brinefall::TPlayerDialog</name>
-    <message>
-        <source>This player has been changed or removed.  Please select a player again.</source>
-        <translation>Este jugador ha cambiado o ya no existe.  Elija un jugador otra vez.</translation>
     </message>
 </context>
 </TS>

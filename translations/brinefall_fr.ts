@@ -1461,12 +1461,12 @@ mais ce dossier est en lecture seule.</translation>
 <context>
     <name>Options</name>
     <message>
-        <source>brinefall-sea: %1 must be 1, 2 or 3, not &apos;%2&apos;</source>
-        <translation>brinefall-sea: %1 doit valoir 1, 2 ou 3, pas « %2 »</translation>
+        <source>%1 must be 1, 2 or 3, not &apos;%2&apos;</source>
+        <translation>%1 doit valoir 1, 2 ou 3, pas « %2 »</translation>
     </message>
     <message>
-        <source>brinefall-sea: --scale needs a value: 1, 2 or 3</source>
-        <translation>brinefall-sea: --scale attend une valeur : 1, 2 ou 3</translation>
+        <source>--scale needs a value: 1, 2 or 3</source>
+        <translation>--scale attend une valeur : 1, 2 ou 3</translation>
     </message>
     <message>
         <source>%1 x %2 pixels</source>
@@ -1549,6 +1549,10 @@ Une bataille navale contre l&apos;ordinateur.
     <message>
         <source>Are you sure you want to permanently remove this player?</source>
         <translation>Voulez-vous vraiment supprimer définitivement ce joueur ?</translation>
+    </message>
+    <message>
+        <source>This player has been changed or removed.  Please select a player again.</source>
+        <translation>Ce joueur a été modifié ou supprimé.  Veuillez choisir de nouveau un joueur.</translation>
     </message>
 </context>
 <context>
@@ -2011,24 +2015,24 @@ Une bataille navale contre l&apos;ordinateur.
         <translation>Manqué.</translation>
     </message>
     <message>
-        <source>Hit!</source>
-        <translation>Touché !</translation>
+        <source>Hit.</source>
+        <translation>Touché.</translation>
     </message>
     <message>
-        <source>Sunk: the enemy&apos;s %1!</source>
-        <translation>Coulé : %1 ennemi !</translation>
+        <source>You sank the %1!</source>
+        <translation>Vous avez coulé le %1 !</translation>
     </message>
     <message>
-        <source>%1 fires at %2: miss.</source>
+        <source>%1 misses at %2.</source>
         <translation>%1 tire en %2 : manqué.</translation>
     </message>
     <message>
-        <source>%1 fires at %2: your %3 is hit.</source>
-        <translation>%1 tire en %2 : votre %3 est touché.</translation>
+        <source>%1 hits your %2 at %3.</source>
+        <translation>%1 touche votre %2 en %3.</translation>
     </message>
     <message>
-        <source>%1 fires at %2: your %3 is sunk.</source>
-        <translation>%1 tire en %2 : votre %3 est coulé.</translation>
+        <source>%1 sinks your %2 at %3.</source>
+        <translation>%1 coule votre %2 en %3.</translation>
     </message>
 </context>
 <context>
@@ -2089,10 +2093,6 @@ Une bataille navale contre l&apos;ordinateur.
         <translation>pas visé</translation>
     </message>
     <message>
-        <source>sunk</source>
-        <translation>coulé</translation>
-    </message>
-    <message>
         <source>hit</source>
         <translation>touché</translation>
     </message>
@@ -2106,13 +2106,6 @@ Une bataille navale contre l&apos;ordinateur.
     <message>
         <source>DAMAGE</source>
         <translation>DÉGÂTS</translation>
-    </message>
-</context>
-<context>
-    <name>brinefall::TPlayerDialog</name>
-    <message>
-        <source>This player has been changed or removed.  Please select a player again.</source>
-        <translation>Ce joueur a été modifié ou supprimé.  Veuillez choisir de nouveau un joueur.</translation>
     </message>
 </context>
 </TS>

@@ -1461,12 +1461,12 @@ ma quella cartella è di sola lettura.</translation>
 <context>
     <name>Options</name>
     <message>
-        <source>brinefall-sea: %1 must be 1, 2 or 3, not &apos;%2&apos;</source>
-        <translation>brinefall-sea: %1 deve essere 1, 2 o 3, non &apos;%2&apos;</translation>
+        <source>%1 must be 1, 2 or 3, not &apos;%2&apos;</source>
+        <translation>%1 deve essere 1, 2 o 3, non &apos;%2&apos;</translation>
     </message>
     <message>
-        <source>brinefall-sea: --scale needs a value: 1, 2 or 3</source>
-        <translation>brinefall-sea: --scale vuole un valore: 1, 2 o 3</translation>
+        <source>--scale needs a value: 1, 2 or 3</source>
+        <translation>--scale vuole un valore: 1, 2 o 3</translation>
     </message>
     <message>
         <source>%1 x %2 pixels</source>
@@ -1549,6 +1549,10 @@ Una battaglia navale contro il computer.
     <message>
         <source>Are you sure you want to permanently remove this player?</source>
         <translation>Vuoi davvero eliminare per sempre questo giocatore?</translation>
+    </message>
+    <message>
+        <source>This player has been changed or removed.  Please select a player again.</source>
+        <translation>Questo giocatore è stato cambiato o eliminato.  Scegli di nuovo un giocatore.</translation>
     </message>
 </context>
 <context>
@@ -2011,24 +2015,24 @@ Una battaglia navale contro il computer.
         <translation>Mancato.</translation>
     </message>
     <message>
-        <source>Hit!</source>
-        <translation>Colpito!</translation>
+        <source>Hit.</source>
+        <translation>Colpito.</translation>
     </message>
     <message>
-        <source>Sunk: the enemy&apos;s %1!</source>
-        <translation>Nave nemica affondata: %1!</translation>
+        <source>You sank the %1!</source>
+        <translation>Hai affondato: %1!</translation>
     </message>
     <message>
-        <source>%1 fires at %2: miss.</source>
-        <translation>%1 spara su %2: mancato.</translation>
+        <source>%1 misses at %2.</source>
+        <translation>%1 manca il colpo in %2.</translation>
     </message>
     <message>
-        <source>%1 fires at %2: your %3 is hit.</source>
-        <translation>%1 spara su %2: la tua nave è colpita, %3.</translation>
+        <source>%1 hits your %2 at %3.</source>
+        <translation>%1 colpisce la tua nave in %3: %2.</translation>
     </message>
     <message>
-        <source>%1 fires at %2: your %3 is sunk.</source>
-        <translation>%1 spara su %2: la tua nave è affondata, %3.</translation>
+        <source>%1 sinks your %2 at %3.</source>
+        <translation>%1 affonda la tua nave in %3: %2.</translation>
     </message>
 </context>
 <context>
@@ -2089,10 +2093,6 @@ Una battaglia navale contro il computer.
         <translation>non colpita</translation>
     </message>
     <message>
-        <source>sunk</source>
-        <translation>affondata</translation>
-    </message>
-    <message>
         <source>hit</source>
         <translation>colpito</translation>
     </message>
@@ -2106,13 +2106,6 @@ Una battaglia navale contro il computer.
     <message>
         <source>DAMAGE</source>
         <translation>DANNI</translation>
-    </message>
-</context>
-<context>
-    <name>brinefall::TPlayerDialog</name>
-    <message>
-        <source>This player has been changed or removed.  Please select a player again.</source>
-        <translation>Questo giocatore è stato cambiato o eliminato.  Scegli di nuovo un giocatore.</translation>
     </message>
 </context>
 </TS>

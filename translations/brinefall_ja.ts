@@ -1461,12 +1461,12 @@ but that folder is read-only.</source>
 <context>
     <name>Options</name>
     <message>
-        <source>brinefall-sea: %1 must be 1, 2 or 3, not &apos;%2&apos;</source>
-        <translation>brinefall-sea: %1 は 1、2、3 のいずれかです (&apos;%2&apos; は不可)</translation>
+        <source>%1 must be 1, 2 or 3, not &apos;%2&apos;</source>
+        <translation>%1 は 1、2、3 のいずれかです (&apos;%2&apos; は不可)</translation>
     </message>
     <message>
-        <source>brinefall-sea: --scale needs a value: 1, 2 or 3</source>
-        <translation>brinefall-sea: --scale には値が必要です: 1、2、3</translation>
+        <source>--scale needs a value: 1, 2 or 3</source>
+        <translation>--scale には値が必要です: 1、2、3</translation>
     </message>
     <message>
         <source>%1 x %2 pixels</source>
@@ -1549,6 +1549,10 @@ A naval battle against the computer.
     <message>
         <source>Are you sure you want to permanently remove this player?</source>
         <translation>このプレイヤーを完全に削除しますか？</translation>
+    </message>
+    <message>
+        <source>This player has been changed or removed.  Please select a player again.</source>
+        <translation>このプレイヤーは変更または削除されました。もう一度選んでください。</translation>
     </message>
 </context>
 <context>
@@ -2011,24 +2015,24 @@ A naval battle against the computer.
         <translation>はずれ。</translation>
     </message>
     <message>
-        <source>Hit!</source>
-        <translation>命中！</translation>
+        <source>Hit.</source>
+        <translation>命中。</translation>
     </message>
     <message>
-        <source>Sunk: the enemy&apos;s %1!</source>
-        <translation>敵の%1を撃沈！</translation>
+        <source>You sank the %1!</source>
+        <translation>%1を撃沈！</translation>
     </message>
     <message>
-        <source>%1 fires at %2: miss.</source>
-        <translation>%1が%2を砲撃：はずれ。</translation>
+        <source>%1 misses at %2.</source>
+        <translation>%1の砲撃は%2ではずれ。</translation>
     </message>
     <message>
-        <source>%1 fires at %2: your %3 is hit.</source>
-        <translation>%1が%2を砲撃：あなたの%3に命中。</translation>
+        <source>%1 hits your %2 at %3.</source>
+        <translation>%1が%3であなたの%2に命中。</translation>
     </message>
     <message>
-        <source>%1 fires at %2: your %3 is sunk.</source>
-        <translation>%1が%2を砲撃：あなたの%3が撃沈された。</translation>
+        <source>%1 sinks your %2 at %3.</source>
+        <translation>%1が%3であなたの%2を撃沈。</translation>
     </message>
 </context>
 <context>
@@ -2089,10 +2093,6 @@ A naval battle against the computer.
         <translation>未砲撃</translation>
     </message>
     <message>
-        <source>sunk</source>
-        <translation>撃沈</translation>
-    </message>
-    <message>
         <source>hit</source>
         <translation>命中</translation>
     </message>
@@ -2106,13 +2106,6 @@ A naval battle against the computer.
     <message>
         <source>DAMAGE</source>
         <translation>損傷</translation>
-    </message>
-</context>
-<context>
-    <name>brinefall::TPlayerDialog</name>
-    <message>
-        <source>This player has been changed or removed.  Please select a player again.</source>
-        <translation>このプレイヤーは変更または削除されました。もう一度選んでください。</translation>
     </message>
 </context>
 </TS>

@@ -1461,12 +1461,12 @@ maar die map is alleen-lezen.</translation>
 <context>
     <name>Options</name>
     <message>
-        <source>brinefall-sea: %1 must be 1, 2 or 3, not &apos;%2&apos;</source>
-        <translation>brinefall-sea: %1 moet 1, 2 of 3 zijn, niet &apos;%2&apos;</translation>
+        <source>%1 must be 1, 2 or 3, not &apos;%2&apos;</source>
+        <translation>%1 moet 1, 2 of 3 zijn, niet &apos;%2&apos;</translation>
     </message>
     <message>
-        <source>brinefall-sea: --scale needs a value: 1, 2 or 3</source>
-        <translation>brinefall-sea: --scale heeft een waarde nodig: 1, 2 of 3</translation>
+        <source>--scale needs a value: 1, 2 or 3</source>
+        <translation>--scale heeft een waarde nodig: 1, 2 of 3</translation>
     </message>
     <message>
         <source>%1 x %2 pixels</source>
@@ -1549,6 +1549,10 @@ Een zeeslag tegen de computer.
     <message>
         <source>Are you sure you want to permanently remove this player?</source>
         <translation>Weet u zeker dat u deze speler voorgoed wilt verwijderen?</translation>
+    </message>
+    <message>
+        <source>This player has been changed or removed.  Please select a player again.</source>
+        <translation>Deze speler is gewijzigd of verwijderd.  Kies opnieuw een speler.</translation>
     </message>
 </context>
 <context>
@@ -2011,24 +2015,24 @@ Een zeeslag tegen de computer.
         <translation>Mis.</translation>
     </message>
     <message>
-        <source>Hit!</source>
-        <translation>Raak!</translation>
+        <source>Hit.</source>
+        <translation>Raak.</translation>
     </message>
     <message>
-        <source>Sunk: the enemy&apos;s %1!</source>
-        <translation>Gezonken: %1 van de vijand!</translation>
+        <source>You sank the %1!</source>
+        <translation>%1 tot zinken gebracht!</translation>
     </message>
     <message>
-        <source>%1 fires at %2: miss.</source>
-        <translation>%1 vuurt op %2: mis.</translation>
+        <source>%1 misses at %2.</source>
+        <translation>%1 mist op %2.</translation>
     </message>
     <message>
-        <source>%1 fires at %2: your %3 is hit.</source>
-        <translation>%1 vuurt op %2: je %3 is geraakt.</translation>
+        <source>%1 hits your %2 at %3.</source>
+        <translation>%1 raakt uw %2 op %3.</translation>
     </message>
     <message>
-        <source>%1 fires at %2: your %3 is sunk.</source>
-        <translation>%1 vuurt op %2: je %3 is gezonken.</translation>
+        <source>%1 sinks your %2 at %3.</source>
+        <translation>%1 laat uw %2 zinken op %3.</translation>
     </message>
 </context>
 <context>
@@ -2089,10 +2093,6 @@ Een zeeslag tegen de computer.
         <translation>niet beschoten</translation>
     </message>
     <message>
-        <source>sunk</source>
-        <translation>gezonken</translation>
-    </message>
-    <message>
         <source>hit</source>
         <translation>raak</translation>
     </message>
@@ -2106,13 +2106,6 @@ Een zeeslag tegen de computer.
     <message>
         <source>DAMAGE</source>
         <translation>SCHADE</translation>
-    </message>
-</context>
-<context>
-    <name>brinefall::TPlayerDialog</name>
-    <message>
-        <source>This player has been changed or removed.  Please select a player again.</source>
-        <translation>Deze speler is gewijzigd of verwijderd.  Kies opnieuw een speler.</translation>
     </message>
 </context>
 </TS>

@@ -1461,12 +1461,12 @@ ale ten folder jest tylko do odczytu.</translation>
 <context>
     <name>Options</name>
     <message>
-        <source>brinefall-sea: %1 must be 1, 2 or 3, not &apos;%2&apos;</source>
-        <translation>brinefall-sea: %1 musi wynosić 1, 2 lub 3, a nie &apos;%2&apos;</translation>
+        <source>%1 must be 1, 2 or 3, not &apos;%2&apos;</source>
+        <translation>%1 musi wynosić 1, 2 lub 3, a nie &apos;%2&apos;</translation>
     </message>
     <message>
-        <source>brinefall-sea: --scale needs a value: 1, 2 or 3</source>
-        <translation>brinefall-sea: --scale wymaga wartości: 1, 2 lub 3</translation>
+        <source>--scale needs a value: 1, 2 or 3</source>
+        <translation>--scale wymaga wartości: 1, 2 lub 3</translation>
     </message>
     <message>
         <source>%1 x %2 pixels</source>
@@ -1549,6 +1549,10 @@ Bitwa morska z komputerem.
     <message>
         <source>Are you sure you want to permanently remove this player?</source>
         <translation>Na pewno usunąć tego gracza na zawsze?</translation>
+    </message>
+    <message>
+        <source>This player has been changed or removed.  Please select a player again.</source>
+        <translation>Ten gracz został zmieniony lub usunięty.  Wybierz gracza ponownie.</translation>
     </message>
 </context>
 <context>
@@ -2011,24 +2015,24 @@ Bitwa morska z komputerem.
         <translation>Pudło.</translation>
     </message>
     <message>
-        <source>Hit!</source>
-        <translation>Trafiony!</translation>
+        <source>Hit.</source>
+        <translation>Trafiony.</translation>
     </message>
     <message>
-        <source>Sunk: the enemy&apos;s %1!</source>
-        <translation>Zatopiony okręt wroga: %1!</translation>
+        <source>You sank the %1!</source>
+        <translation>Zatopiony: %1!</translation>
     </message>
     <message>
-        <source>%1 fires at %2: miss.</source>
-        <translation>%1 strzela w %2: pudło.</translation>
+        <source>%1 misses at %2.</source>
+        <translation>%1 pudłuje na %2.</translation>
     </message>
     <message>
-        <source>%1 fires at %2: your %3 is hit.</source>
-        <translation>%1 strzela w %2: twój okręt trafiony, %3.</translation>
+        <source>%1 hits your %2 at %3.</source>
+        <translation>%1 trafia twój okręt na %3: %2.</translation>
     </message>
     <message>
-        <source>%1 fires at %2: your %3 is sunk.</source>
-        <translation>%1 strzela w %2: twój okręt zatopiony, %3.</translation>
+        <source>%1 sinks your %2 at %3.</source>
+        <translation>%1 zatapia twój okręt na %3: %2.</translation>
     </message>
 </context>
 <context>
@@ -2089,10 +2093,6 @@ Bitwa morska z komputerem.
         <translation>nieostrzelane</translation>
     </message>
     <message>
-        <source>sunk</source>
-        <translation>zatopiony</translation>
-    </message>
-    <message>
         <source>hit</source>
         <translation>trafiony</translation>
     </message>
@@ -2106,13 +2106,6 @@ Bitwa morska z komputerem.
     <message>
         <source>DAMAGE</source>
         <translation>SZKODY</translation>
-    </message>
-</context>
-<context>
-    <name>brinefall::TPlayerDialog</name>
-    <message>
-        <source>This player has been changed or removed.  Please select a player again.</source>
-        <translation>Ten gracz został zmieniony lub usunięty.  Wybierz gracza ponownie.</translation>
     </message>
 </context>
 </TS>

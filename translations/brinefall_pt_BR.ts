@@ -1461,12 +1461,12 @@ mas essa pasta é somente leitura.</translation>
 <context>
     <name>Options</name>
     <message>
-        <source>brinefall-sea: %1 must be 1, 2 or 3, not &apos;%2&apos;</source>
-        <translation>brinefall-sea: %1 deve ser 1, 2 ou 3, não &apos;%2&apos;</translation>
+        <source>%1 must be 1, 2 or 3, not &apos;%2&apos;</source>
+        <translation>%1 deve ser 1, 2 ou 3, não &apos;%2&apos;</translation>
     </message>
     <message>
-        <source>brinefall-sea: --scale needs a value: 1, 2 or 3</source>
-        <translation>brinefall-sea: --scale precisa de um valor: 1, 2 ou 3</translation>
+        <source>--scale needs a value: 1, 2 or 3</source>
+        <translation>--scale precisa de um valor: 1, 2 ou 3</translation>
     </message>
     <message>
         <source>%1 x %2 pixels</source>
@@ -1549,6 +1549,10 @@ Uma batalha naval contra o computador.
     <message>
         <source>Are you sure you want to permanently remove this player?</source>
         <translation>Tem certeza de que quer remover este jogador para sempre?</translation>
+    </message>
+    <message>
+        <source>This player has been changed or removed.  Please select a player again.</source>
+        <translation>Este jogador foi alterado ou removido.  Escolha um jogador de novo.</translation>
     </message>
 </context>
 <context>
@@ -2011,24 +2015,24 @@ Uma batalha naval contra o computador.
         <translation>Errou.</translation>
     </message>
     <message>
-        <source>Hit!</source>
-        <translation>Acertou!</translation>
+        <source>Hit.</source>
+        <translation>Acertou.</translation>
     </message>
     <message>
-        <source>Sunk: the enemy&apos;s %1!</source>
-        <translation>Navio inimigo afundado: %1!</translation>
+        <source>You sank the %1!</source>
+        <translation>Você afundou o %1!</translation>
     </message>
     <message>
-        <source>%1 fires at %2: miss.</source>
-        <translation>%1 atira em %2: errou.</translation>
+        <source>%1 misses at %2.</source>
+        <translation>%1 erra em %2.</translation>
     </message>
     <message>
-        <source>%1 fires at %2: your %3 is hit.</source>
-        <translation>%1 atira em %2: seu navio foi atingido, %3.</translation>
+        <source>%1 hits your %2 at %3.</source>
+        <translation>%1 acerta seu %2 em %3.</translation>
     </message>
     <message>
-        <source>%1 fires at %2: your %3 is sunk.</source>
-        <translation>%1 atira em %2: seu navio foi afundado, %3.</translation>
+        <source>%1 sinks your %2 at %3.</source>
+        <translation>%1 afunda seu %2 em %3.</translation>
     </message>
 </context>
 <context>
@@ -2089,10 +2093,6 @@ Uma batalha naval contra o computador.
         <translation>sem tiro</translation>
     </message>
     <message>
-        <source>sunk</source>
-        <translation>afundado</translation>
-    </message>
-    <message>
         <source>hit</source>
         <translation>acerto</translation>
     </message>
@@ -2106,13 +2106,6 @@ Uma batalha naval contra o computador.
     <message>
         <source>DAMAGE</source>
         <translation>DANOS</translation>
-    </message>
-</context>
-<context>
-    <name>brinefall::TPlayerDialog</name>
-    <message>
-        <source>This player has been changed or removed.  Please select a player again.</source>
-        <translation>Este jogador foi alterado ou removido.  Escolha um jogador de novo.</translation>
     </message>
 </context>
 </TS>

@@ -1461,12 +1461,12 @@ but that folder is read-only.</source>
 <context>
     <name>Options</name>
     <message>
-        <source>brinefall-sea: %1 must be 1, 2 or 3, not &apos;%2&apos;</source>
-        <translation>brinefall-sea: %1 должно быть 1, 2 или 3, а не «%2»</translation>
+        <source>%1 must be 1, 2 or 3, not &apos;%2&apos;</source>
+        <translation>%1 должно быть 1, 2 или 3, а не «%2»</translation>
     </message>
     <message>
-        <source>brinefall-sea: --scale needs a value: 1, 2 or 3</source>
-        <translation>brinefall-sea: --scale требует значения: 1, 2 или 3</translation>
+        <source>--scale needs a value: 1, 2 or 3</source>
+        <translation>--scale требует значения: 1, 2 или 3</translation>
     </message>
     <message>
         <source>%1 x %2 pixels</source>
@@ -1549,6 +1549,10 @@ A naval battle against the computer.
     <message>
         <source>Are you sure you want to permanently remove this player?</source>
         <translation>Вы уверены, что хотите навсегда удалить этого игрока?</translation>
+    </message>
+    <message>
+        <source>This player has been changed or removed.  Please select a player again.</source>
+        <translation>Этот игрок изменён или удалён.  Выберите игрока ещё раз.</translation>
     </message>
 </context>
 <context>
@@ -2011,24 +2015,24 @@ A naval battle against the computer.
         <translation>Мимо.</translation>
     </message>
     <message>
-        <source>Hit!</source>
-        <translation>Попадание!</translation>
+        <source>Hit.</source>
+        <translation>Попадание.</translation>
     </message>
     <message>
-        <source>Sunk: the enemy&apos;s %1!</source>
-        <translation>Потоплен корабль противника: %1!</translation>
+        <source>You sank the %1!</source>
+        <translation>Корабль потоплен: %1!</translation>
     </message>
     <message>
-        <source>%1 fires at %2: miss.</source>
-        <translation>%1 стреляет по %2: мимо.</translation>
+        <source>%1 misses at %2.</source>
+        <translation>%1 промахивается по %2.</translation>
     </message>
     <message>
-        <source>%1 fires at %2: your %3 is hit.</source>
-        <translation>%1 стреляет по %2: ваш корабль подбит, %3.</translation>
+        <source>%1 hits your %2 at %3.</source>
+        <translation>%1 попадает в ваш корабль на %3: %2.</translation>
     </message>
     <message>
-        <source>%1 fires at %2: your %3 is sunk.</source>
-        <translation>%1 стреляет по %2: ваш корабль потоплен, %3.</translation>
+        <source>%1 sinks your %2 at %3.</source>
+        <translation>%1 топит ваш корабль на %3: %2.</translation>
     </message>
 </context>
 <context>
@@ -2089,10 +2093,6 @@ A naval battle against the computer.
         <translation>не обстреляна</translation>
     </message>
     <message>
-        <source>sunk</source>
-        <translation>потоплен</translation>
-    </message>
-    <message>
         <source>hit</source>
         <translation>попадание</translation>
     </message>
@@ -2106,13 +2106,6 @@ A naval battle against the computer.
     <message>
         <source>DAMAGE</source>
         <translation>УРОН</translation>
-    </message>
-</context>
-<context>
-    <name>brinefall::TPlayerDialog</name>
-    <message>
-        <source>This player has been changed or removed.  Please select a player again.</source>
-        <translation>Этот игрок изменён или удалён.  Выберите игрока ещё раз.</translation>
     </message>
 </context>
 </TS>

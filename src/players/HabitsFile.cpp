@@ -11,9 +11,10 @@ namespace {
 
 constexpr const char* kApart = " apart";
 
-RecordFile HabitsOf(const std::string& playerName, MessageBoxes& boxes, const std::filesystem::path& folder) {
+RecordFile HabitsOf(const std::string& playerName, MessageBoxes& boxes, const Translator& words,
+                    const std::filesystem::path& folder) {
   // A damaged file must not keep the player from playing: it is set aside.
-  return RecordFile(folder, HabitsFileName(playerName), boxes, RecordFile::OnDamage::SetAside);
+  return RecordFile(folder, HabitsFileName(playerName), boxes, words, RecordFile::OnDamage::SetAside);
 }
 
 std::string LineOf(const LearnedFleet& learned) {
@@ -62,12 +63,13 @@ std::optional<LearnedFleet> FleetOf(const std::string& line) {
   return learned;
 }
 
-std::optional<std::vector<LearnedFleet>> ReadFrom(RecordFile& file) {
+std::optional<std::vector<LearnedFleet>> ReadFrom(RecordFile& file, const Translator& words) {
   if (!file.Exists()) return std::vector<LearnedFleet>{};
   const auto lines = file.ReadLines(kMostLearnedFleets + 1);
   if (!lines) return std::nullopt;
   if (lines->size() > kMostLearnedFleets) {
-    if (!file.RefuseContent(Translated("Records", "it holds more fleets than the game keeps")))
+    if (!file.RefuseContent(
+            words.Translate(BRINEFALL_TEXT("Records", "it holds more fleets than the game keeps"))))
       return std::nullopt;
     return std::vector<LearnedFleet>{};
   }
@@ -75,8 +77,8 @@ std::optional<std::vector<LearnedFleet>> ReadFrom(RecordFile& file) {
   for (std::size_t i = 0; i < lines->size(); ++i) {
     const auto fleet = FleetOf((*lines)[i]);
     if (!fleet) {
-      if (!file.RefuseContent(
-              Filled(Translated("Records", "line %1 is not a fleet"), {std::to_string(i + 1)})))
+      if (!file.RefuseContent(Filled(words.Translate(BRINEFALL_TEXT("Records", "line %1 is not a fleet")),
+                                     {std::to_string(i + 1)})))
         return std::nullopt;
       return std::vector<LearnedFleet>{};
     }
@@ -99,16 +101,17 @@ std::string HabitsFileName(const std::string& playerName) {
 }
 
 std::optional<std::vector<LearnedFleet>> ReadHabits(const std::string& playerName, MessageBoxes& boxes,
+                                                    const Translator& words,
                                                     const std::filesystem::path& folder) {
-  RecordFile file = HabitsOf(playerName, boxes, folder);
-  return ReadFrom(file);
+  RecordFile file = HabitsOf(playerName, boxes, words, folder);
+  return ReadFrom(file, words);
 }
 
 bool RecordFleet(const std::string& playerName, const LearnedFleet& fleet, MessageBoxes& boxes,
-                 const std::filesystem::path& folder) {
-  RecordFile file = HabitsOf(playerName, boxes, folder);
+                 const Translator& words, const std::filesystem::path& folder) {
+  RecordFile file = HabitsOf(playerName, boxes, words, folder);
   const RecordFile::Hold hold(file);
-  auto fleets = ReadFrom(file);
+  auto fleets = ReadFrom(file, words);
   if (!fleets) return false;
   fleets->push_back(fleet);
   const std::size_t first = fleets->size() > kMostLearnedFleets ? fleets->size() - kMostLearnedFleets : 0;
@@ -117,9 +120,10 @@ bool RecordFleet(const std::string& playerName, const LearnedFleet& fleet, Messa
   return file.WriteLines(lines);
 }
 
-bool RemoveHabits(const std::string& playerName, MessageBoxes& boxes, const std::filesystem::path& folder) {
+bool RemoveHabits(const std::string& playerName, MessageBoxes& boxes, const Translator& words,
+                  const std::filesystem::path& folder) {
   // Taken away in one step, needing no lock: the roster's removal that calls this holds the folder's.
-  RecordFile file = HabitsOf(playerName, boxes, folder);
+  RecordFile file = HabitsOf(playerName, boxes, words, folder);
   std::error_code error;
   std::filesystem::remove(folder / HabitsFileName(playerName), error);
   if (!error) return true;

@@ -13,6 +13,7 @@
 
 #include "core/CellSet.h"
 #include "core/Desktop.h"
+#include "core/Wording.h"
 
 namespace brinefall {
 
@@ -26,14 +27,16 @@ std::string HabitsFileName(const std::string& playerName);
 
 // The player's fleets, oldest first; none when the file does not exist. nullopt after an error box.
 std::optional<std::vector<LearnedFleet>> ReadHabits(const std::string& playerName, MessageBoxes& boxes,
+                                                    const Translator& words,
                                                     const std::filesystem::path& folder);
 
 // Adds the fleet of a finished game, dropping the oldest beyond the most kept. False after an error box.
 bool RecordFleet(const std::string& playerName, const LearnedFleet& fleet, MessageBoxes& boxes,
-                 const std::filesystem::path& folder);
+                 const Translator& words, const std::filesystem::path& folder);
 
 // Deletes the player's file, if there is one. False after an error box.
-bool RemoveHabits(const std::string& playerName, MessageBoxes& boxes, const std::filesystem::path& folder);
+bool RemoveHabits(const std::string& playerName, MessageBoxes& boxes, const Translator& words,
+                  const std::filesystem::path& folder);
 
 // What level 6 makes of the player's fleets for a game under the rule `noTouch` or without it: under
 // the rule, every fleet counts; without it, only the fleets laid freely.

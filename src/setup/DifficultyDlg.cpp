@@ -1,5 +1,6 @@
 #include "setup/DifficultyDlg.h"
 
+#include "core/Wording.h"
 #include "platform/DialogParts.h"
 #include "platform/Fonts.h"
 #include "platform/RadioFocus.h"
@@ -16,13 +17,13 @@ namespace brinefall {
 namespace {
 
 // Each caption: three spaces, the motto in double quotation marks, a gap, the level in parentheses.
-constexpr const char* kLevelCaptions[kDifficultyLevels] = {
-    QT_TRANSLATE_NOOP("DifficultyDlg", R"(   "Blessed are the meek..."   (Easy))"),
-    QT_TRANSLATE_NOOP("DifficultyDlg", R"(   "No Fear..."  (Intermediate))"),
-    QT_TRANSLATE_NOOP("DifficultyDlg", R"(   "Know Fear..."  (Difficult))"),
-    QT_TRANSLATE_NOOP("DifficultyDlg", R"(   "Nowhere near fair..."  (Most Difficult))"),
-    QT_TRANSLATE_NOOP("DifficultyDlg", R"(   "Fair, but merciless..."  (Expert, plays fair))"),
-    QT_TRANSLATE_NOOP("DifficultyDlg", R"(   "I have studied you..."  (Strongest fair level))"),
+constexpr Text kLevelCaptions[kDifficultyLevels] = {
+    BRINEFALL_TEXT("DifficultyDlg", R"(   "Blessed are the meek..."   (Easy))"),
+    BRINEFALL_TEXT("DifficultyDlg", R"(   "No Fear..."  (Intermediate))"),
+    BRINEFALL_TEXT("DifficultyDlg", R"(   "Know Fear..."  (Difficult))"),
+    BRINEFALL_TEXT("DifficultyDlg", R"(   "Nowhere near fair..."  (Most Difficult))"),
+    BRINEFALL_TEXT("DifficultyDlg", R"(   "Fair, but merciless..."  (Expert, plays fair))"),
+    BRINEFALL_TEXT("DifficultyDlg", R"(   "I have studied you..."  (Strongest fair level))"),
 };
 
 // The levels stand one below the other in the group's frame, as far in from its left edge as the widest
@@ -58,8 +59,9 @@ TDifficultyDlg::TDifficultyDlg(BattleState& state, int& difficultyLevel, HelpVie
 
   // The buttons are children of the dialog laid over the frame, as one exclusive group.
   for (int level = 1; level <= kDifficultyLevels; ++level) {
-    auto* button =
-        new QRadioButton(QCoreApplication::translate("DifficultyDlg", kLevelCaptions[level - 1]), this);
+    auto* button = new QRadioButton(
+        QCoreApplication::translate(kLevelCaptions[level - 1].Context, kLevelCaptions[level - 1].Source),
+        this);
     button->setFont(PixelFont(QStringLiteral("MS Sans Serif"), 13, false, false));
     // Set at once, by mouse or arrow key, before Yes or No is pressed.
     connect(button, &QRadioButton::toggled, this, [this, level](bool checked) {

@@ -22,8 +22,6 @@ double FanX(int k, int y) {
 }  // namespace
 
 HomeBoard::HomeBoard(QWidget* parent, const BattleState& state) : QWidget(parent), state_(state) {
-  // The table must be known before any name is given: that makes the control's interface.
-  InstallBoardAccessibility();
   setObjectName(QStringLiteral("HomeBoard"));
   setAttribute(Qt::WA_TransparentForMouseEvents);
   setFocusPolicy(Qt::NoFocus);

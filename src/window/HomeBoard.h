@@ -13,6 +13,8 @@
 namespace brinefall {
 
 class HomeBoard : public QWidget, public BoardCells {
+  Q_OBJECT
+
  public:
   HomeBoard(QWidget* parent, const BattleState& state);
 

@@ -17,6 +17,7 @@
 #include <tuple>
 
 #include "core/BattleFlow.h"
+#include "core/Countries.h"
 #include "core/Wording.h"
 #include "platform/Announcer.h"
 #include "window/Animated.h"
@@ -132,14 +133,13 @@ QToolButton* MainWindow::MakeButton(const QString& name, const QString& hint, co
 }
 
 void MainWindow::BuildControls() {
-  client_ = new QWidget(this);
+  client_ = new DecoratedArea(this);
   client_->setFixedSize(kClientWidth, kClientHeight);
   client_->setAutoFillBackground(true);
   QPalette palette = client_->palette();
   palette.setColor(QPalette::Window, kBackground);
   client_->setPalette(palette);
   setCentralWidget(client_);
-  HideDecorativeChildren(*client_);
 
   playArea_ = new PlayAreaView(client_, *this);
   playArea_->setGeometry(0, 0, kPlayAreaWidth, kPlayAreaHeight);
@@ -256,7 +256,6 @@ void MainWindow::BuildControls() {
       QCoreApplication::translate("MainWindow", "Brinefall Sea...") + QStringLiteral("\n     ") +
       QCoreApplication::translate("MainWindow", "There Is No Substitute.") + QStringLiteral("\n\n\n"));
   messages_->setAccessibleName(QCoreApplication::translate("MainWindow", "Messages"));
-  announcer_ = new Announcer(messages_);
   ShowCounters({});
 }
 
@@ -512,11 +511,11 @@ void MainWindow::SetMessageLine(int line, const std::string& text) {
 }
 
 void MainWindow::TellShot(const ShotNews& shot) {
-  announcer_->Say(ShotWords(shot, QString::fromStdString(s_.Sides.OpponentName)));
+  s_.News.Say(*this, ShotWords(shot, QString::fromStdString(s_.Sides.OpponentName)));
 }
 
 void MainWindow::TellMessageLines() {
-  for (const QString& line : messages_->toPlainText().split('\n')) announcer_->Say(line);
+  for (const QString& line : messages_->toPlainText().split('\n')) s_.News.Say(*this, line);
 }
 
 void MainWindow::Erase() {
@@ -601,11 +600,9 @@ void MainWindow::ShowPlayers(const Players& players) {
     flags_[side]->setPixmap(flag);
     flags_[side]->setVisible(!flag.isNull());
   }
-  Label("Player1Country")
-      ->setText(QString::fromStdString(Translated("Countries", players.HumanCountry.c_str())));
+  Label("Player1Country")->setText(QString::fromStdString(ShownCountry(players.HumanCountry, s_.Words)));
   Centre(Label("Player1Country"), 97, 128);
-  Label("Player2Country")
-      ->setText(QString::fromStdString(Translated("Countries", players.OpponentCountry.c_str())));
+  Label("Player2Country")->setText(QString::fromStdString(ShownCountry(players.OpponentCountry, s_.Words)));
   Centre(Label("Player2Country"), 543, 128);
   SetBoardsDrawn(true);
 }
@@ -620,7 +617,8 @@ void MainWindow::SetOverLabelVisible(bool visible) {
   if (!visible) return;
   Label("OverLabel")->raise();
   // The two words across the sky are news, and the score with them.
-  announcer_->Say(
+  s_.News.Say(
+      *this,
       QCoreApplication::translate("MainWindow", "GAME OVER. Your score: %1.").arg(Label("Score1")->text()));
 }
 

@@ -14,6 +14,7 @@
 #include "core/GameState.h"
 #include "core/Presentation.h"
 #include "core/Sound.h"
+#include "core/Wording.h"
 #include "window/PlayAreaRenderer.h"
 #include "window/TargetGrid.h"
 
@@ -47,7 +48,9 @@ struct MainWindowServices {
   Sound& Audio;
   Clock& Time;
   RandomSource& Random;
+  const Translator& Words;
   PictureLoader& Loader;
+  Announcer& News;
   // Handles pending events, then sleeps until the next event or at most the given milliseconds (0: no
   // sleep; negative: until the next event).
   std::function<void(int)> WaitForEvents;
@@ -105,7 +108,7 @@ class MainWindow : public QMainWindow, public MainControls {
   TargetGrid* GridImage() const { return gridImage_; }
   HomeBoard* Home() const { return homeBoard_; }
   FleetDisplay* EnemyFleet() const { return fleet_; }
-  Announcer* News() const { return announcer_; }
+  Announcer& News() const { return s_.News; }
   QPlainTextEdit* Messages() const { return messages_; }
   QLabel* Label(const QString& name) const;
   QToolButton* Button(const QString& name) const;
@@ -156,7 +159,6 @@ class MainWindow : public QMainWindow, public MainControls {
   HomeBoard* homeBoard_ = nullptr;
   FleetDisplay* fleet_ = nullptr;
   QPlainTextEdit* messages_ = nullptr;
-  Announcer* announcer_ = nullptr;
   std::array<QLabel*, 2> flags_{};
   QCursor fireCursor_;
   bool closing_ = false;

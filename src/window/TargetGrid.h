@@ -28,6 +28,8 @@ struct TargetGridServices {
 };
 
 class TargetGrid : public QWidget, public BoardCells {
+  Q_OBJECT
+
  public:
   TargetGrid(QWidget* parent, TargetGridServices services);
 
@@ -49,7 +51,7 @@ class TargetGrid : public QWidget, public BoardCells {
   // Tells assistive technology of the cells whose name the last shot changed.
   void CellsChanged();
 
-  // BoardCells: what the player knows of a cell, as a screen reader says it: "C4, hit".
+  // BoardCells: what the screen shows of a cell, as a screen reader says it: "C4, hit".
   QString CellName(int row, int column) const override;
   QRect CellRect(int row, int column) const override;
   int FocusedCell() const override;

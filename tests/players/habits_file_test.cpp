@@ -31,7 +31,7 @@ LearnedFleet FleetOfSeed(std::uint64_t seed, bool apart) {
 class HabitsFileTest : public ::testing::Test {
  protected:
   std::vector<LearnedFleet> Read(const std::string& name = "Sam") {
-    auto fleets = ReadHabits(name, boxes, folder.path);
+    auto fleets = ReadHabits(name, boxes, testing::kEnglish, folder.path);
     EXPECT_TRUE(fleets.has_value());
     return fleets.value_or(std::vector<LearnedFleet>{});
   }
@@ -46,7 +46,7 @@ TEST_F(HabitsFileTest, KeepsTheLastFleetsInOrder) {
   std::vector<LearnedFleet> recorded;
   for (int i = 0; i < kMostLearnedFleets + 5; ++i) {
     recorded.push_back(FleetOfSeed(i, i % 3 == 0));
-    ASSERT_TRUE(RecordFleet("Sam", recorded.back(), boxes, folder.path));
+    ASSERT_TRUE(RecordFleet("Sam", recorded.back(), boxes, testing::kEnglish, folder.path));
   }
   const std::vector<LearnedFleet> read = Read();
   EXPECT_EQ(read, std::vector<LearnedFleet>(recorded.begin() + 5, recorded.end()));
@@ -60,7 +60,7 @@ TEST_F(HabitsFileTest, WritesOneFleetALineUnderAHexName) {
   BoardGrid grid;
   for (const auto& [letter, row] : {std::pair{'C', 0}, {'B', 2}, {'R', 4}, {'S', 6}, {'D', 8}})
     for (int c = 0; c < LengthOfKind(KindOfLetter(letter)); ++c) grid.at(row, c).Ship = letter;
-  ASSERT_TRUE(RecordFleet("../x", {FleetCellsOf(grid), true}, boxes, folder.path));
+  ASSERT_TRUE(RecordFleet("../x", {FleetCellsOf(grid), true}, boxes, testing::kEnglish, folder.path));
   EXPECT_EQ(HabitsFileName("../x"), "habits-2e2e2f78.txt");
   EXPECT_EQ(folder.Read("habits-2e2e2f78.txt"), "C002 B202 R402 S602 D802 apart\r\n");
 }
@@ -87,7 +87,7 @@ TEST_F(HabitsFileTest, DamagedOrHugeFileIsSetAside) {
     ASSERT_EQ(boxes.shown.size(), 1u);
     EXPECT_THAT(boxes.shown[0], StartsWith("error: Could not read " + file + ": " + fault +
                                            ". It is kept as " + file + ".damaged-"));
-    ASSERT_TRUE(RecordFleet("Sam", FleetOfSeed(1, false), boxes, folder.path));
+    ASSERT_TRUE(RecordFleet("Sam", FleetOfSeed(1, false), boxes, testing::kEnglish, folder.path));
     EXPECT_EQ(Read().size(), 1u);
     EXPECT_EQ(boxes.shown.size(), 1u);
   }
@@ -97,11 +97,11 @@ TEST_F(HabitsFileTest, DamagedOrHugeFileIsSetAside) {
 TEST_F(HabitsFileTest, RemovedWithThePlayer) {
   folder.Write("Players.txt", "Sam\r\nCuba\r\nCadet\r\nSam\r\nCuba\r\nCadet\r\nAnn\r\nPeru\r\nCadet\r\n");
   for (const char* name : {"Sam", "Ann"})
-    ASSERT_TRUE(RecordFleet(name, FleetOfSeed(2, false), boxes, folder.path));
-  const auto roster = [&] { return ReadPlayers(boxes, folder.path).value(); };
-  ASSERT_EQ(RemovePlayer(PickOf(roster(), 1), boxes, folder.path), PickOutcome::Done);
+    ASSERT_TRUE(RecordFleet(name, FleetOfSeed(2, false), boxes, testing::kEnglish, folder.path));
+  const auto roster = [&] { return ReadPlayers(boxes, testing::kEnglish, folder.path).value(); };
+  ASSERT_EQ(RemovePlayer(PickOf(roster(), 1), boxes, testing::kEnglish, folder.path), PickOutcome::Done);
   EXPECT_TRUE(folder.Has(HabitsFileName("Sam")));
-  ASSERT_EQ(RemovePlayer(PickOf(roster(), 1), boxes, folder.path), PickOutcome::Done);
+  ASSERT_EQ(RemovePlayer(PickOf(roster(), 1), boxes, testing::kEnglish, folder.path), PickOutcome::Done);
   EXPECT_FALSE(folder.Has(HabitsFileName("Sam")));
   EXPECT_TRUE(folder.Has(HabitsFileName("Ann")));
   EXPECT_TRUE(boxes.shown.empty());
