@@ -281,8 +281,12 @@
         <translation>&amp;Hilfe</translation>
     </message>
     <message>
-        <source>   &quot;Fair, but merciless...&quot;  (Expert)</source>
-        <translation>   „Fair, doch gnadenlos...“  (Meister)</translation>
+        <source>   &quot;Fair, but merciless...&quot;  (Expert, plays fair)</source>
+        <translation>   „Fair, doch gnadenlos...“  (Meister, spielt fair)</translation>
+    </message>
+    <message>
+        <source>   &quot;I have studied you...&quot;  (Strongest fair level)</source>
+        <translation>   „Ich habe Sie studiert...“  (Stärkste faire Stufe)</translation>
     </message>
 </context>
 <context>
@@ -1217,6 +1221,10 @@ auf, aber dieser Ordner ist schreibgeschützt.</translation>
         <source>, </source>
         <translation>, </translation>
     </message>
+    <message>
+        <source>Ships May Not &amp;Touch</source>
+        <translation>Schiffe dürfen sich nicht &amp;berühren</translation>
+    </message>
 </context>
 <context>
     <name>Media</name>
@@ -1674,6 +1682,14 @@ Eine Seeschlacht gegen den Computer.
     <message>
         <source>The player profiles file does not exist. About to create.</source>
         <translation>Die Datei der Spielerprofile gibt es nicht. Sie wird angelegt.</translation>
+    </message>
+    <message>
+        <source>it holds more fleets than the game keeps</source>
+        <translation>sie enthält mehr Flotten, als das Spiel aufbewahrt</translation>
+    </message>
+    <message>
+        <source>line %1 is not a fleet</source>
+        <translation>Zeile %1 ist keine Flotte</translation>
     </message>
 </context>
 <context>

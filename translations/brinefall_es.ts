@@ -281,8 +281,12 @@
         <translation>&amp;Ayuda</translation>
     </message>
     <message>
-        <source>   &quot;Fair, but merciless...&quot;  (Expert)</source>
-        <translation>   «Justo, pero implacable...»  (Experto)</translation>
+        <source>   &quot;Fair, but merciless...&quot;  (Expert, plays fair)</source>
+        <translation>   «Justo, pero implacable...»  (Experto, limpio)</translation>
+    </message>
+    <message>
+        <source>   &quot;I have studied you...&quot;  (Strongest fair level)</source>
+        <translation>   «Le he estudiado...»  (Máximo sin trampas)</translation>
     </message>
 </context>
 <context>
@@ -1217,6 +1221,10 @@ pero esa carpeta es de solo lectura.</translation>
         <source>, </source>
         <translation>, </translation>
     </message>
+    <message>
+        <source>Ships May Not &amp;Touch</source>
+        <translation>Barcos sin &amp;tocarse</translation>
+    </message>
 </context>
 <context>
     <name>Media</name>
@@ -1674,6 +1682,14 @@ Una batalla naval contra el ordenador.
     <message>
         <source>The player profiles file does not exist. About to create.</source>
         <translation>El archivo de perfiles de jugadores no existe. Se va a crear.</translation>
+    </message>
+    <message>
+        <source>it holds more fleets than the game keeps</source>
+        <translation>contiene más flotas de las que guarda el juego</translation>
+    </message>
+    <message>
+        <source>line %1 is not a fleet</source>
+        <translation>la línea %1 no es una flota</translation>
     </message>
 </context>
 <context>

@@ -281,8 +281,12 @@
         <translation>&amp;Aide</translation>
     </message>
     <message>
-        <source>   &quot;Fair, but merciless...&quot;  (Expert)</source>
-        <translation>   « Loyal, mais sans pitié... »  (Expert)</translation>
+        <source>   &quot;Fair, but merciless...&quot;  (Expert, plays fair)</source>
+        <translation>   « Loyal, mais sans pitié... »  (Expert, joue loyal)</translation>
+    </message>
+    <message>
+        <source>   &quot;I have studied you...&quot;  (Strongest fair level)</source>
+        <translation>   « Je vous ai étudié... »  (Le plus fort des loyaux)</translation>
     </message>
 </context>
 <context>
@@ -1217,6 +1221,10 @@ mais ce dossier est en lecture seule.</translation>
         <source>, </source>
         <translation>, </translation>
     </message>
+    <message>
+        <source>Ships May Not &amp;Touch</source>
+        <translation>Les navires ne se &amp;touchent pas</translation>
+    </message>
 </context>
 <context>
     <name>Media</name>
@@ -1674,6 +1682,14 @@ Une bataille navale contre l&apos;ordinateur.
     <message>
         <source>The player profiles file does not exist. About to create.</source>
         <translation>Le fichier des profils de joueurs n&apos;existe pas. Il va être créé.</translation>
+    </message>
+    <message>
+        <source>it holds more fleets than the game keeps</source>
+        <translation>il contient plus de flottes que le jeu n&apos;en garde</translation>
+    </message>
+    <message>
+        <source>line %1 is not a fleet</source>
+        <translation>la ligne %1 n&apos;est pas une flotte</translation>
     </message>
 </context>
 <context>

@@ -281,8 +281,12 @@
         <translation>&amp;Aiuto</translation>
     </message>
     <message>
-        <source>   &quot;Fair, but merciless...&quot;  (Expert)</source>
-        <translation>   &quot;Leale, ma spietato...&quot;  (Esperto)</translation>
+        <source>   &quot;Fair, but merciless...&quot;  (Expert, plays fair)</source>
+        <translation>   &quot;Leale, ma spietato...&quot;  (Esperto, leale)</translation>
+    </message>
+    <message>
+        <source>   &quot;I have studied you...&quot;  (Strongest fair level)</source>
+        <translation>   &quot;Ti ho studiato...&quot;  (Il più forte tra i leali)</translation>
     </message>
 </context>
 <context>
@@ -1217,6 +1221,10 @@ ma quella cartella è di sola lettura.</translation>
         <source>, </source>
         <translation>, </translation>
     </message>
+    <message>
+        <source>Ships May Not &amp;Touch</source>
+        <translation>Navi non a &amp;contatto</translation>
+    </message>
 </context>
 <context>
     <name>Media</name>
@@ -1674,6 +1682,14 @@ Una battaglia navale contro il computer.
     <message>
         <source>The player profiles file does not exist. About to create.</source>
         <translation>Il file dei profili dei giocatori non esiste. Sto per crearlo.</translation>
+    </message>
+    <message>
+        <source>it holds more fleets than the game keeps</source>
+        <translation>contiene più flotte di quante il gioco ne conservi</translation>
+    </message>
+    <message>
+        <source>line %1 is not a fleet</source>
+        <translation>la riga %1 non è una flotta</translation>
     </message>
 </context>
 <context>

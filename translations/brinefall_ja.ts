@@ -281,8 +281,12 @@
         <translation>ヘルプ(&amp;H)</translation>
     </message>
     <message>
-        <source>   &quot;Fair, but merciless...&quot;  (Expert)</source>
-        <translation>   「公正、されど容赦なし…」  (達人)</translation>
+        <source>   &quot;Fair, but merciless...&quot;  (Expert, plays fair)</source>
+        <translation>   「公正、されど容赦なし…」  (達人・不正なし)</translation>
+    </message>
+    <message>
+        <source>   &quot;I have studied you...&quot;  (Strongest fair level)</source>
+        <translation>   「あなたを研究済み…」  (不正なしで最強)</translation>
     </message>
 </context>
 <context>
@@ -1217,6 +1221,10 @@ but that folder is read-only.</source>
         <source>, </source>
         <translation>、</translation>
     </message>
+    <message>
+        <source>Ships May Not &amp;Touch</source>
+        <translation>船の接触を禁止(&amp;T)</translation>
+    </message>
 </context>
 <context>
     <name>Media</name>
@@ -1674,6 +1682,14 @@ A naval battle against the computer.
     <message>
         <source>The player profiles file does not exist. About to create.</source>
         <translation>プレイヤープロフィールのファイルがありません。作成します。</translation>
+    </message>
+    <message>
+        <source>it holds more fleets than the game keeps</source>
+        <translation>ゲームが保存するより多くの艦隊が含まれています</translation>
+    </message>
+    <message>
+        <source>line %1 is not a fleet</source>
+        <translation>%1 行目は艦隊ではありません</translation>
     </message>
 </context>
 <context>

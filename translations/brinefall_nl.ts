@@ -281,8 +281,12 @@
         <translation>&amp;Help</translation>
     </message>
     <message>
-        <source>   &quot;Fair, but merciless...&quot;  (Expert)</source>
-        <translation>   &quot;Eerlijk, maar genadeloos...&quot;  (Expert)</translation>
+        <source>   &quot;Fair, but merciless...&quot;  (Expert, plays fair)</source>
+        <translation>   &quot;Eerlijk, maar genadeloos...&quot;  (Expert, eerlijk)</translation>
+    </message>
+    <message>
+        <source>   &quot;I have studied you...&quot;  (Strongest fair level)</source>
+        <translation>   &quot;Ik heb u bestudeerd...&quot;  (Sterkst en eerlijk)</translation>
     </message>
 </context>
 <context>
@@ -1217,6 +1221,10 @@ maar die map is alleen-lezen.</translation>
         <source>, </source>
         <translation>, </translation>
     </message>
+    <message>
+        <source>Ships May Not &amp;Touch</source>
+        <translation>Schepen mogen elkaar niet &amp;raken</translation>
+    </message>
 </context>
 <context>
     <name>Media</name>
@@ -1674,6 +1682,14 @@ Een zeeslag tegen de computer.
     <message>
         <source>The player profiles file does not exist. About to create.</source>
         <translation>Het bestand met spelersprofielen bestaat niet. Het wordt gemaakt.</translation>
+    </message>
+    <message>
+        <source>it holds more fleets than the game keeps</source>
+        <translation>het bevat meer vloten dan het spel bewaart</translation>
+    </message>
+    <message>
+        <source>line %1 is not a fleet</source>
+        <translation>regel %1 is geen vloot</translation>
     </message>
 </context>
 <context>

@@ -281,8 +281,12 @@
         <translation>Pomo&amp;c</translation>
     </message>
     <message>
-        <source>   &quot;Fair, but merciless...&quot;  (Expert)</source>
-        <translation>   „Uczciwie, lecz bez litości...”  (Mistrz)</translation>
+        <source>   &quot;Fair, but merciless...&quot;  (Expert, plays fair)</source>
+        <translation>   „Uczciwie, lecz bez litości...”  (Mistrz, uczciwy)</translation>
+    </message>
+    <message>
+        <source>   &quot;I have studied you...&quot;  (Strongest fair level)</source>
+        <translation>   „Znam cię na wylot...”  (Najsilniejszy uczciwy)</translation>
     </message>
 </context>
 <context>
@@ -1217,6 +1221,10 @@ ale ten folder jest tylko do odczytu.</translation>
         <source>, </source>
         <translation>, </translation>
     </message>
+    <message>
+        <source>Ships May Not &amp;Touch</source>
+        <translation>Statki nie mogą się &amp;stykać</translation>
+    </message>
 </context>
 <context>
     <name>Media</name>
@@ -1674,6 +1682,14 @@ Bitwa morska z komputerem.
     <message>
         <source>The player profiles file does not exist. About to create.</source>
         <translation>Plik profili graczy nie istnieje. Zostanie utworzony.</translation>
+    </message>
+    <message>
+        <source>it holds more fleets than the game keeps</source>
+        <translation>zawiera więcej flot, niż gra przechowuje</translation>
+    </message>
+    <message>
+        <source>line %1 is not a fleet</source>
+        <translation>wiersz %1 nie jest flotą</translation>
     </message>
 </context>
 <context>

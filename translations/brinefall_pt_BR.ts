@@ -281,8 +281,12 @@
         <translation>&amp;Ajuda</translation>
     </message>
     <message>
-        <source>   &quot;Fair, but merciless...&quot;  (Expert)</source>
-        <translation>   &quot;Justo, mas impiedoso...&quot;  (Mestre)</translation>
+        <source>   &quot;Fair, but merciless...&quot;  (Expert, plays fair)</source>
+        <translation>   &quot;Justo, mas impiedoso...&quot;  (Mestre, joga limpo)</translation>
+    </message>
+    <message>
+        <source>   &quot;I have studied you...&quot;  (Strongest fair level)</source>
+        <translation>   &quot;Eu estudei você...&quot;  (Mais forte sem trapaça)</translation>
     </message>
 </context>
 <context>
@@ -1217,6 +1221,10 @@ mas essa pasta é somente leitura.</translation>
         <source>, </source>
         <translation>, </translation>
     </message>
+    <message>
+        <source>Ships May Not &amp;Touch</source>
+        <translation>Navios sem se &amp;tocar</translation>
+    </message>
 </context>
 <context>
     <name>Media</name>
@@ -1674,6 +1682,14 @@ Uma batalha naval contra o computador.
     <message>
         <source>The player profiles file does not exist. About to create.</source>
         <translation>O arquivo de perfis de jogadores não existe. Ele será criado.</translation>
+    </message>
+    <message>
+        <source>it holds more fleets than the game keeps</source>
+        <translation>contém mais frotas do que o jogo guarda</translation>
+    </message>
+    <message>
+        <source>line %1 is not a fleet</source>
+        <translation>a linha %1 não é uma frota</translation>
     </message>
 </context>
 <context>

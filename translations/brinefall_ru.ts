@@ -281,8 +281,12 @@
         <translation>&amp;Справка</translation>
     </message>
     <message>
-        <source>   &quot;Fair, but merciless...&quot;  (Expert)</source>
-        <translation>   «Честно, но беспощадно...»  (Мастер)</translation>
+        <source>   &quot;Fair, but merciless...&quot;  (Expert, plays fair)</source>
+        <translation>   «Честно, но беспощадно...»  (Мастер, честно)</translation>
+    </message>
+    <message>
+        <source>   &quot;I have studied you...&quot;  (Strongest fair level)</source>
+        <translation>   «Я изучил вас...»  (Сильнейший честный)</translation>
     </message>
 </context>
 <context>
@@ -1217,6 +1221,10 @@ but that folder is read-only.</source>
         <source>, </source>
         <translation>, </translation>
     </message>
+    <message>
+        <source>Ships May Not &amp;Touch</source>
+        <translation>Корабли не &amp;касаются</translation>
+    </message>
 </context>
 <context>
     <name>Media</name>
@@ -1674,6 +1682,14 @@ A naval battle against the computer.
     <message>
         <source>The player profiles file does not exist. About to create.</source>
         <translation>Файла профилей игроков нет. Сейчас он будет создан.</translation>
+    </message>
+    <message>
+        <source>it holds more fleets than the game keeps</source>
+        <translation>в нём больше флотов, чем хранит игра</translation>
+    </message>
+    <message>
+        <source>line %1 is not a fleet</source>
+        <translation>строка %1 — не флот</translation>
     </message>
 </context>
 <context>

@@ -281,8 +281,12 @@
         <translation>帮助(&amp;H)</translation>
     </message>
     <message>
-        <source>   &quot;Fair, but merciless...&quot;  (Expert)</source>
-        <translation>   “公平，但无情……”  （专家）</translation>
+        <source>   &quot;Fair, but merciless...&quot;  (Expert, plays fair)</source>
+        <translation>   “公平，但无情……”  （专家，公平对局）</translation>
+    </message>
+    <message>
+        <source>   &quot;I have studied you...&quot;  (Strongest fair level)</source>
+        <translation>   “我研究过你……”  （最强的公平级别）</translation>
     </message>
 </context>
 <context>
@@ -1217,6 +1221,10 @@ but that folder is read-only.</source>
         <source>, </source>
         <translation>，</translation>
     </message>
+    <message>
+        <source>Ships May Not &amp;Touch</source>
+        <translation>船只不得相邻(&amp;T)</translation>
+    </message>
 </context>
 <context>
     <name>Media</name>
@@ -1673,6 +1681,14 @@ A naval battle against the computer.
     <message>
         <source>The player profiles file does not exist. About to create.</source>
         <translation>玩家档案文件不存在。即将创建。</translation>
+    </message>
+    <message>
+        <source>it holds more fleets than the game keeps</source>
+        <translation>其中的舰队多于游戏保存的数量</translation>
+    </message>
+    <message>
+        <source>line %1 is not a fleet</source>
+        <translation>第 %1 行不是舰队</translation>
     </message>
 </context>
 <context>

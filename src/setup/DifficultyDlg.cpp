@@ -28,15 +28,15 @@ constexpr Text kLevelCaptions[kDifficultyLevels] = {
 
 // The levels stand one below the other in the group's frame, as far in from its left edge as the widest
 // caption may end from its right edge. The dialog keeps one size in every language: the levels are as
-// wide as the longest caption of any language needs (Polish and Russian, the longest, measured with the
-// game's fonts, and a few pixels to spare).
+// wide as the longest caption of any language needs (Russian's fifth, 346 pixels in the game's fonts,
+// with a few to spare; the translation fit test holds every language to it).
 constexpr int kGroupLeft = 24;
 constexpr int kGroupTop = 16;
 constexpr int kLevelLeft = 48;
 constexpr int kFirstLevelTop = 40;
 constexpr int kLevelPitch = 16;
 constexpr int kLevelHeight = 17;
-constexpr int kLevelWidth = 300;
+constexpr int kLevelWidth = 350;
 constexpr int kGroupWidth = 2 * (kLevelLeft - kGroupLeft) + kLevelWidth;
 // Below the last level the frame closes 8 pixels down; the question and the buttons follow it.
 constexpr int kGroupBottomMargin = 8;
