@@ -1,11 +1,13 @@
 #include "game/Game.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCoreApplication>
 
 #include "players/HabitsFile.h"
 #include "players/HighScores.h"
 #include "players/Roster.h"
+#include "players/RulesFile.h"
 #include "setup/GameShipPictures.h"
 
 namespace brinefall {
@@ -105,6 +107,11 @@ void NameApplication() {
 }
 
 void Game::Start() {
+  // The rule chosen in an earlier run holds again, and every change is kept for the next.
+  QAction* noTouch = Window.Action(QStringLiteral("NoTouch1"));
+  noTouch->setChecked(ReadRules(env_.Boxes, env_.Words, env_.WorkFolder).NoTouch);
+  QObject::connect(noTouch, &QAction::toggled, &Window,
+                   [this](bool on) { WriteRules({on}, env_.Boxes, env_.Words, env_.WorkFolder); });
   Window.FormCreate();
   Window.show();
 }
