@@ -877,6 +877,14 @@
         <source>&lt;b&gt;Ships May Not Touch&lt;/b&gt; in the &lt;b&gt;Options&lt;/b&gt; menu is the rule that no two ships lie next to each other, not even at a corner. It holds for your fleet, for &lt;b&gt;Random&lt;/b&gt; and for the computer&apos;s fleet at every level, and the two fair levels know it. It stays as you set it for the following games; a change takes effect with the next game.</source>
         <translation>&lt;b&gt;Schiffe dürfen sich nicht berühren&lt;/b&gt; im Menü &lt;b&gt;Optionen&lt;/b&gt; ist die Regel, dass kein Schiff neben einem anderen liegt, nicht einmal Ecke an Ecke. Sie gilt für Ihre Flotte, für &lt;b&gt;Zufall&lt;/b&gt; und für die Flotte des Computers auf jeder Stufe, und die beiden fairen Stufen kennen sie. Sie bleibt für die folgenden Spiele, wie Sie sie einstellen; eine Änderung gilt ab dem nächsten Spiel.</translation>
     </message>
+    <message>
+        <source>&lt;b&gt;H&lt;/b&gt;</source>
+        <translation>&lt;b&gt;H&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Read your own board: the keys go to it, on the square the enemy fired at last, and the arrow keys move from square to square, each told by a screen reader. &lt;b&gt;H&lt;/b&gt; or &lt;b&gt;Escape&lt;/b&gt; goes back to the enemy grid, with the frame where you left it.</source>
+        <translation>Das eigene Feld lesen: Die Tasten wechseln dorthin, auf das Feld, auf das der Gegner zuletzt geschossen hat, und die Pfeiltasten gehen von Feld zu Feld, jedes vom Bildschirmleser angesagt. &lt;b&gt;H&lt;/b&gt; oder &lt;b&gt;Escape&lt;/b&gt; führt zurück zum feindlichen Gitter, mit dem Rahmen, wo Sie ihn gelassen haben.</translation>
+    </message>
 </context>
 <context>
     <name>HelpWindow</name>
@@ -932,10 +940,6 @@
         <translation>Ihre Flotte</translation>
     </message>
     <message>
-        <source>Your ships and the opponent&apos;s shots at them.</source>
-        <translation>Ihre Schiffe und die Schüsse des Gegners darauf.</translation>
-    </message>
-    <message>
         <source>open water</source>
         <translation>offenes Wasser</translation>
     </message>
@@ -954,6 +958,10 @@
     <message>
         <source>%1, %2, %3</source>
         <translation>%1, %2, %3</translation>
+    </message>
+    <message>
+        <source>Your ships and the opponent&apos;s shots at them. The arrow keys move, H goes back to the target grid.</source>
+        <translation>Ihre Schiffe und die Schüsse des Gegners darauf. Die Pfeiltasten bewegen, H führt zurück zum Zielgitter.</translation>
     </message>
 </context>
 <context>
@@ -2113,10 +2121,6 @@ Eine Seeschlacht gegen den Computer.
         <translation>Zielgitter</translation>
     </message>
     <message>
-        <source>Your shots at the opponent&apos;s fleet. The arrow keys aim, Enter fires.</source>
-        <translation>Ihre Schüsse auf die Flotte des Gegners. Die Pfeiltasten zielen, die Eingabetaste feuert.</translation>
-    </message>
-    <message>
         <source>miss</source>
         <translation>Fehlschuss</translation>
     </message>
@@ -2135,6 +2139,10 @@ Eine Seeschlacht gegen den Computer.
     <message>
         <source>%1, %2</source>
         <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>Your shots at the opponent&apos;s fleet. The arrow keys aim, Enter fires, H reads your fleet.</source>
+        <translation>Ihre Schüsse auf die Flotte des Gegners. Die Pfeiltasten zielen, die Eingabetaste feuert, H liest Ihre Flotte.</translation>
     </message>
 </context>
 <context>

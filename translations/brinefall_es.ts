@@ -877,6 +877,14 @@
         <source>&lt;b&gt;Ships May Not Touch&lt;/b&gt; in the &lt;b&gt;Options&lt;/b&gt; menu is the rule that no two ships lie next to each other, not even at a corner. It holds for your fleet, for &lt;b&gt;Random&lt;/b&gt; and for the computer&apos;s fleet at every level, and the two fair levels know it. It stays as you set it for the following games; a change takes effect with the next game.</source>
         <translation>&lt;b&gt;Barcos sin tocarse&lt;/b&gt;, en el menú &lt;b&gt;Opciones&lt;/b&gt;, es la regla de que ningún barco quede junto a otro, ni siquiera por una esquina. Vale para su flota, para &lt;b&gt;Azar&lt;/b&gt; y para la flota del ordenador en todos los niveles, y los dos niveles que juegan limpio la conocen. Se mantiene como la deje para las partidas siguientes; un cambio surte efecto en la próxima partida.</translation>
     </message>
+    <message>
+        <source>&lt;b&gt;H&lt;/b&gt;</source>
+        <translation>&lt;b&gt;H&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Read your own board: the keys go to it, on the square the enemy fired at last, and the arrow keys move from square to square, each told by a screen reader. &lt;b&gt;H&lt;/b&gt; or &lt;b&gt;Escape&lt;/b&gt; goes back to the enemy grid, with the frame where you left it.</source>
+        <translation>Leer su propio tablero: las teclas pasan a él, en la casilla donde disparó el enemigo por última vez, y las flechas van de casilla en casilla, cada una anunciada por el lector de pantalla. &lt;b&gt;H&lt;/b&gt; o &lt;b&gt;Escape&lt;/b&gt; vuelve a la cuadrícula enemiga, con el marco donde lo dejó.</translation>
+    </message>
 </context>
 <context>
     <name>HelpWindow</name>
@@ -932,10 +940,6 @@
         <translation>Su flota</translation>
     </message>
     <message>
-        <source>Your ships and the opponent&apos;s shots at them.</source>
-        <translation>Sus barcos y los disparos del adversario contra ellos.</translation>
-    </message>
-    <message>
         <source>open water</source>
         <translation>agua libre</translation>
     </message>
@@ -954,6 +958,10 @@
     <message>
         <source>%1, %2, %3</source>
         <translation>%1, %2, %3</translation>
+    </message>
+    <message>
+        <source>Your ships and the opponent&apos;s shots at them. The arrow keys move, H goes back to the target grid.</source>
+        <translation>Sus barcos y los disparos del adversario contra ellos. Las flechas mueven, H vuelve a la cuadrícula de tiro.</translation>
     </message>
 </context>
 <context>
@@ -2113,10 +2121,6 @@ Una batalla naval contra el ordenador.
         <translation>Cuadrícula de tiro</translation>
     </message>
     <message>
-        <source>Your shots at the opponent&apos;s fleet. The arrow keys aim, Enter fires.</source>
-        <translation>Sus disparos a la flota adversaria. Las flechas apuntan, Intro dispara.</translation>
-    </message>
-    <message>
         <source>miss</source>
         <translation>agua</translation>
     </message>
@@ -2135,6 +2139,10 @@ Una batalla naval contra el ordenador.
     <message>
         <source>%1, %2</source>
         <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>Your shots at the opponent&apos;s fleet. The arrow keys aim, Enter fires, H reads your fleet.</source>
+        <translation>Sus disparos a la flota adversaria. Las flechas apuntan, Intro dispara, H lee su flota.</translation>
     </message>
 </context>
 <context>

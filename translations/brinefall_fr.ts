@@ -877,6 +877,14 @@
         <source>&lt;b&gt;Ships May Not Touch&lt;/b&gt; in the &lt;b&gt;Options&lt;/b&gt; menu is the rule that no two ships lie next to each other, not even at a corner. It holds for your fleet, for &lt;b&gt;Random&lt;/b&gt; and for the computer&apos;s fleet at every level, and the two fair levels know it. It stays as you set it for the following games; a change takes effect with the next game.</source>
         <translation>&lt;b&gt;Les navires ne se touchent pas&lt;/b&gt;, dans le menu &lt;b&gt;Options&lt;/b&gt;, est la règle selon laquelle aucun navire ne se trouve à côté d&apos;un autre, pas même par un coin. Elle vaut pour votre flotte, pour &lt;b&gt;Hasard&lt;/b&gt; et pour la flotte de l&apos;ordinateur à tous les niveaux, et les deux niveaux loyaux la connaissent. Elle reste telle que vous la réglez pour les parties suivantes ; un changement prend effet à la partie suivante.</translation>
     </message>
+    <message>
+        <source>&lt;b&gt;H&lt;/b&gt;</source>
+        <translation>&lt;b&gt;H&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Read your own board: the keys go to it, on the square the enemy fired at last, and the arrow keys move from square to square, each told by a screen reader. &lt;b&gt;H&lt;/b&gt; or &lt;b&gt;Escape&lt;/b&gt; goes back to the enemy grid, with the frame where you left it.</source>
+        <translation>Lire votre propre plateau : les touches y passent, sur la case où l&apos;ennemi a tiré en dernier, et les flèches vont de case en case, chacune annoncée par le lecteur d&apos;écran. &lt;b&gt;H&lt;/b&gt; ou &lt;b&gt;Échap&lt;/b&gt; ramène à la grille ennemie, avec le cadre là où vous l&apos;aviez laissé.</translation>
+    </message>
 </context>
 <context>
     <name>HelpWindow</name>
@@ -932,10 +940,6 @@
         <translation>Votre flotte</translation>
     </message>
     <message>
-        <source>Your ships and the opponent&apos;s shots at them.</source>
-        <translation>Vos navires et les tirs de l&apos;adversaire sur eux.</translation>
-    </message>
-    <message>
         <source>open water</source>
         <translation>eau libre</translation>
     </message>
@@ -954,6 +958,10 @@
     <message>
         <source>%1, %2, %3</source>
         <translation>%1, %2, %3</translation>
+    </message>
+    <message>
+        <source>Your ships and the opponent&apos;s shots at them. The arrow keys move, H goes back to the target grid.</source>
+        <translation>Vos navires et les tirs de l&apos;adversaire sur eux. Les flèches déplacent, H ramène à la grille de tir.</translation>
     </message>
 </context>
 <context>
@@ -2113,10 +2121,6 @@ Une bataille navale contre l&apos;ordinateur.
         <translation>Grille de tir</translation>
     </message>
     <message>
-        <source>Your shots at the opponent&apos;s fleet. The arrow keys aim, Enter fires.</source>
-        <translation>Vos tirs sur la flotte adverse. Les flèches visent, Entrée tire.</translation>
-    </message>
-    <message>
         <source>miss</source>
         <translation>raté</translation>
     </message>
@@ -2135,6 +2139,10 @@ Une bataille navale contre l&apos;ordinateur.
     <message>
         <source>%1, %2</source>
         <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>Your shots at the opponent&apos;s fleet. The arrow keys aim, Enter fires, H reads your fleet.</source>
+        <translation>Vos tirs sur la flotte adverse. Les flèches visent, Entrée tire, H lit votre flotte.</translation>
     </message>
 </context>
 <context>

@@ -877,6 +877,14 @@
         <source>&lt;b&gt;Ships May Not Touch&lt;/b&gt; in the &lt;b&gt;Options&lt;/b&gt; menu is the rule that no two ships lie next to each other, not even at a corner. It holds for your fleet, for &lt;b&gt;Random&lt;/b&gt; and for the computer&apos;s fleet at every level, and the two fair levels know it. It stays as you set it for the following games; a change takes effect with the next game.</source>
         <translation>&lt;b&gt;Navi non a contatto&lt;/b&gt;, nel menu &lt;b&gt;Opzioni&lt;/b&gt;, è la regola per cui nessuna nave sta accanto a un&apos;altra, nemmeno di spigolo. Vale per la tua flotta, per &lt;b&gt;Casuale&lt;/b&gt; e per la flotta del computer a ogni livello, e i due livelli leali la conoscono. Resta come l&apos;hai impostata per le partite seguenti; una modifica vale dalla partita successiva.</translation>
     </message>
+    <message>
+        <source>&lt;b&gt;H&lt;/b&gt;</source>
+        <translation>&lt;b&gt;H&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Read your own board: the keys go to it, on the square the enemy fired at last, and the arrow keys move from square to square, each told by a screen reader. &lt;b&gt;H&lt;/b&gt; or &lt;b&gt;Escape&lt;/b&gt; goes back to the enemy grid, with the frame where you left it.</source>
+        <translation>Leggere il proprio campo: i tasti passano lì, sulla casella dove il nemico ha sparato per ultimo, e le frecce vanno di casella in casella, ognuna annunciata dal lettore di schermo. &lt;b&gt;H&lt;/b&gt; o &lt;b&gt;Esc&lt;/b&gt; torna alla griglia nemica, con la cornice dove l&apos;avevi lasciata.</translation>
+    </message>
 </context>
 <context>
     <name>HelpWindow</name>
@@ -932,10 +940,6 @@
         <translation>La tua flotta</translation>
     </message>
     <message>
-        <source>Your ships and the opponent&apos;s shots at them.</source>
-        <translation>Le tue navi e i colpi dell&apos;avversario su di esse.</translation>
-    </message>
-    <message>
         <source>open water</source>
         <translation>acqua libera</translation>
     </message>
@@ -954,6 +958,10 @@
     <message>
         <source>%1, %2, %3</source>
         <translation>%1, %2, %3</translation>
+    </message>
+    <message>
+        <source>Your ships and the opponent&apos;s shots at them. The arrow keys move, H goes back to the target grid.</source>
+        <translation>Le tue navi e i colpi dell&apos;avversario su di esse. Le frecce spostano, H torna alla griglia di tiro.</translation>
     </message>
 </context>
 <context>
@@ -2113,10 +2121,6 @@ Una battaglia navale contro il computer.
         <translation>Griglia di tiro</translation>
     </message>
     <message>
-        <source>Your shots at the opponent&apos;s fleet. The arrow keys aim, Enter fires.</source>
-        <translation>I tuoi colpi sulla flotta avversaria. Le frecce mirano, Invio spara.</translation>
-    </message>
-    <message>
         <source>miss</source>
         <translation>acqua</translation>
     </message>
@@ -2135,6 +2139,10 @@ Una battaglia navale contro il computer.
     <message>
         <source>%1, %2</source>
         <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>Your shots at the opponent&apos;s fleet. The arrow keys aim, Enter fires, H reads your fleet.</source>
+        <translation>I tuoi colpi sulla flotta avversaria. Le frecce mirano, Invio spara, H legge la tua flotta.</translation>
     </message>
 </context>
 <context>

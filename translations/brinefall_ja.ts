@@ -877,6 +877,14 @@
         <source>&lt;b&gt;Ships May Not Touch&lt;/b&gt; in the &lt;b&gt;Options&lt;/b&gt; menu is the rule that no two ships lie next to each other, not even at a corner. It holds for your fleet, for &lt;b&gt;Random&lt;/b&gt; and for the computer&apos;s fleet at every level, and the two fair levels know it. It stays as you set it for the following games; a change takes effect with the next game.</source>
         <translation>&lt;b&gt;オプション&lt;/b&gt; メニューの &lt;b&gt;船の接触を禁止&lt;/b&gt; は、どの船もほかの船と隣り合わない（角でも接しない）というルールです。あなたの艦隊、&lt;b&gt;自動&lt;/b&gt;、すべてのレベルのコンピューターの艦隊に適用され、不正をしない 2 つのレベルはこのルールを知っています。設定は次のゲーム以降もそのまま続き、変更は次のゲームから有効になります。</translation>
     </message>
+    <message>
+        <source>&lt;b&gt;H&lt;/b&gt;</source>
+        <translation>&lt;b&gt;H&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Read your own board: the keys go to it, on the square the enemy fired at last, and the arrow keys move from square to square, each told by a screen reader. &lt;b&gt;H&lt;/b&gt; or &lt;b&gt;Escape&lt;/b&gt; goes back to the enemy grid, with the frame where you left it.</source>
+        <translation>自分の盤を読む：キーが自分の盤に移り、敵が最後に撃ったマスから始まります。矢印キーでマスからマスへ動き、スクリーンリーダーがそれぞれを読み上げます。&lt;b&gt;H&lt;/b&gt; または &lt;b&gt;Esc&lt;/b&gt; で敵の盤に戻り、枠は元の場所のままです。</translation>
+    </message>
 </context>
 <context>
     <name>HelpWindow</name>
@@ -932,10 +940,6 @@
         <translation>自艦隊</translation>
     </message>
     <message>
-        <source>Your ships and the opponent&apos;s shots at them.</source>
-        <translation>自分の艦と、それに対する相手の砲撃。</translation>
-    </message>
-    <message>
         <source>open water</source>
         <translation>海面</translation>
     </message>
@@ -954,6 +958,10 @@
     <message>
         <source>%1, %2, %3</source>
         <translation>%1、%2、%3</translation>
+    </message>
+    <message>
+        <source>Your ships and the opponent&apos;s shots at them. The arrow keys move, H goes back to the target grid.</source>
+        <translation>自分の艦と、それに対する相手の砲撃。矢印キーで移動し、H で照準の盤に戻ります。</translation>
     </message>
 </context>
 <context>
@@ -2113,10 +2121,6 @@ A naval battle against the computer.
         <translation>目標の海図</translation>
     </message>
     <message>
-        <source>Your shots at the opponent&apos;s fleet. The arrow keys aim, Enter fires.</source>
-        <translation>相手の艦隊への砲撃。矢印キーで狙い、Enter で撃ちます。</translation>
-    </message>
-    <message>
         <source>miss</source>
         <translation>外れ</translation>
     </message>
@@ -2135,6 +2139,10 @@ A naval battle against the computer.
     <message>
         <source>%1, %2</source>
         <translation>%1、%2</translation>
+    </message>
+    <message>
+        <source>Your shots at the opponent&apos;s fleet. The arrow keys aim, Enter fires, H reads your fleet.</source>
+        <translation>相手の艦隊への砲撃。矢印キーで狙い、Enter で撃ち、H で自分の艦隊を読みます。</translation>
     </message>
 </context>
 <context>

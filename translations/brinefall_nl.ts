@@ -877,6 +877,14 @@
         <source>&lt;b&gt;Ships May Not Touch&lt;/b&gt; in the &lt;b&gt;Options&lt;/b&gt; menu is the rule that no two ships lie next to each other, not even at a corner. It holds for your fleet, for &lt;b&gt;Random&lt;/b&gt; and for the computer&apos;s fleet at every level, and the two fair levels know it. It stays as you set it for the following games; a change takes effect with the next game.</source>
         <translation>&lt;b&gt;Schepen mogen elkaar niet raken&lt;/b&gt; in het menu &lt;b&gt;Opties&lt;/b&gt; is de regel dat geen schip naast een ander ligt, zelfs niet met een hoek. Hij geldt voor uw vloot, voor &lt;b&gt;Lukraak&lt;/b&gt; en voor de vloot van de computer op elk niveau, en de twee eerlijke niveaus kennen hem. Hij blijft zoals u hem instelt voor de volgende spellen; een wijziging geldt vanaf het volgende spel.</translation>
     </message>
+    <message>
+        <source>&lt;b&gt;H&lt;/b&gt;</source>
+        <translation>&lt;b&gt;H&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Read your own board: the keys go to it, on the square the enemy fired at last, and the arrow keys move from square to square, each told by a screen reader. &lt;b&gt;H&lt;/b&gt; or &lt;b&gt;Escape&lt;/b&gt; goes back to the enemy grid, with the frame where you left it.</source>
+        <translation>Uw eigen bord lezen: de toetsen gaan erheen, naar het vak waar de vijand het laatst op schoot, en de pijltoetsen gaan van vak naar vak, elk aangekondigd door de schermlezer. &lt;b&gt;H&lt;/b&gt; of &lt;b&gt;Escape&lt;/b&gt; gaat terug naar het vijandelijke raster, met het kader waar u het liet.</translation>
+    </message>
 </context>
 <context>
     <name>HelpWindow</name>
@@ -932,10 +940,6 @@
         <translation>Uw vloot</translation>
     </message>
     <message>
-        <source>Your ships and the opponent&apos;s shots at them.</source>
-        <translation>Uw schepen en de schoten van de tegenstander erop.</translation>
-    </message>
-    <message>
         <source>open water</source>
         <translation>open water</translation>
     </message>
@@ -954,6 +958,10 @@
     <message>
         <source>%1, %2, %3</source>
         <translation>%1, %2, %3</translation>
+    </message>
+    <message>
+        <source>Your ships and the opponent&apos;s shots at them. The arrow keys move, H goes back to the target grid.</source>
+        <translation>Uw schepen en de schoten van de tegenstander erop. De pijltoetsen bewegen, H gaat terug naar het doelraster.</translation>
     </message>
 </context>
 <context>
@@ -2113,10 +2121,6 @@ Een zeeslag tegen de computer.
         <translation>Doelraster</translation>
     </message>
     <message>
-        <source>Your shots at the opponent&apos;s fleet. The arrow keys aim, Enter fires.</source>
-        <translation>Uw schoten op de vloot van de tegenstander. De pijltoetsen richten, Enter vuurt.</translation>
-    </message>
-    <message>
         <source>miss</source>
         <translation>mis</translation>
     </message>
@@ -2135,6 +2139,10 @@ Een zeeslag tegen de computer.
     <message>
         <source>%1, %2</source>
         <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>Your shots at the opponent&apos;s fleet. The arrow keys aim, Enter fires, H reads your fleet.</source>
+        <translation>Uw schoten op de vloot van de tegenstander. De pijltoetsen richten, Enter vuurt, H leest uw vloot.</translation>
     </message>
 </context>
 <context>

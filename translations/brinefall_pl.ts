@@ -877,6 +877,14 @@
         <source>&lt;b&gt;Ships May Not Touch&lt;/b&gt; in the &lt;b&gt;Options&lt;/b&gt; menu is the rule that no two ships lie next to each other, not even at a corner. It holds for your fleet, for &lt;b&gt;Random&lt;/b&gt; and for the computer&apos;s fleet at every level, and the two fair levels know it. It stays as you set it for the following games; a change takes effect with the next game.</source>
         <translation>&lt;b&gt;Statki nie mogą się stykać&lt;/b&gt; w menu &lt;b&gt;Opcje&lt;/b&gt; to zasada, że żaden statek nie leży obok innego, nawet rogiem. Obowiązuje twoją flotę, &lt;b&gt;Losowo&lt;/b&gt; i flotę komputera na każdym poziomie, a oba uczciwe poziomy ją znają. Pozostaje taka, jak ją ustawisz, w kolejnych grach; zmiana działa od następnej gry.</translation>
     </message>
+    <message>
+        <source>&lt;b&gt;H&lt;/b&gt;</source>
+        <translation>&lt;b&gt;H&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Read your own board: the keys go to it, on the square the enemy fired at last, and the arrow keys move from square to square, each told by a screen reader. &lt;b&gt;H&lt;/b&gt; or &lt;b&gt;Escape&lt;/b&gt; goes back to the enemy grid, with the frame where you left it.</source>
+        <translation>Odczytanie własnej planszy: klawisze przechodzą do niej, na pole, w które wróg strzelił ostatnio, a strzałki przechodzą z pola na pole, każde odczytane przez czytnik ekranu. &lt;b&gt;H&lt;/b&gt; lub &lt;b&gt;Escape&lt;/b&gt; wraca do siatki wroga, z ramką tam, gdzie ją zostawiono.</translation>
+    </message>
 </context>
 <context>
     <name>HelpWindow</name>
@@ -932,10 +940,6 @@
         <translation>Twoja flota</translation>
     </message>
     <message>
-        <source>Your ships and the opponent&apos;s shots at them.</source>
-        <translation>Twoje okręty i strzały przeciwnika w nie.</translation>
-    </message>
-    <message>
         <source>open water</source>
         <translation>wolna woda</translation>
     </message>
@@ -954,6 +958,10 @@
     <message>
         <source>%1, %2, %3</source>
         <translation>%1, %2, %3</translation>
+    </message>
+    <message>
+        <source>Your ships and the opponent&apos;s shots at them. The arrow keys move, H goes back to the target grid.</source>
+        <translation>Twoje okręty i strzały przeciwnika w nie. Strzałki przesuwają, H wraca do siatki celowania.</translation>
     </message>
 </context>
 <context>
@@ -2113,10 +2121,6 @@ Bitwa morska z komputerem.
         <translation>Siatka celów</translation>
     </message>
     <message>
-        <source>Your shots at the opponent&apos;s fleet. The arrow keys aim, Enter fires.</source>
-        <translation>Twoje strzały we flotę przeciwnika. Strzałki celują, Enter strzela.</translation>
-    </message>
-    <message>
         <source>miss</source>
         <translation>pudło</translation>
     </message>
@@ -2135,6 +2139,10 @@ Bitwa morska z komputerem.
     <message>
         <source>%1, %2</source>
         <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>Your shots at the opponent&apos;s fleet. The arrow keys aim, Enter fires, H reads your fleet.</source>
+        <translation>Twoje strzały we flotę przeciwnika. Strzałki celują, Enter strzela, H odczytuje twoją flotę.</translation>
     </message>
 </context>
 <context>

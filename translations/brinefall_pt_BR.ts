@@ -877,6 +877,14 @@
         <source>&lt;b&gt;Ships May Not Touch&lt;/b&gt; in the &lt;b&gt;Options&lt;/b&gt; menu is the rule that no two ships lie next to each other, not even at a corner. It holds for your fleet, for &lt;b&gt;Random&lt;/b&gt; and for the computer&apos;s fleet at every level, and the two fair levels know it. It stays as you set it for the following games; a change takes effect with the next game.</source>
         <translation>&lt;b&gt;Navios sem se tocar&lt;/b&gt;, no menu &lt;b&gt;Opções&lt;/b&gt;, é a regra de que nenhum navio fica ao lado de outro, nem mesmo pelo canto. Vale para a sua frota, para &lt;b&gt;Aleatório&lt;/b&gt; e para a frota do computador em todos os níveis, e os dois níveis que jogam limpo a conhecem. Ela fica como você a deixar nas partidas seguintes; uma mudança vale a partir da próxima partida.</translation>
     </message>
+    <message>
+        <source>&lt;b&gt;H&lt;/b&gt;</source>
+        <translation>&lt;b&gt;H&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Read your own board: the keys go to it, on the square the enemy fired at last, and the arrow keys move from square to square, each told by a screen reader. &lt;b&gt;H&lt;/b&gt; or &lt;b&gt;Escape&lt;/b&gt; goes back to the enemy grid, with the frame where you left it.</source>
+        <translation>Ler o seu próprio tabuleiro: as teclas passam para ele, na casa onde o inimigo atirou por último, e as setas vão de casa em casa, cada uma anunciada pelo leitor de tela. &lt;b&gt;H&lt;/b&gt; ou &lt;b&gt;Esc&lt;/b&gt; volta à grade inimiga, com a moldura onde você a deixou.</translation>
+    </message>
 </context>
 <context>
     <name>HelpWindow</name>
@@ -932,10 +940,6 @@
         <translation>Sua frota</translation>
     </message>
     <message>
-        <source>Your ships and the opponent&apos;s shots at them.</source>
-        <translation>Seus navios e os tiros do adversário neles.</translation>
-    </message>
-    <message>
         <source>open water</source>
         <translation>água livre</translation>
     </message>
@@ -954,6 +958,10 @@
     <message>
         <source>%1, %2, %3</source>
         <translation>%1, %2, %3</translation>
+    </message>
+    <message>
+        <source>Your ships and the opponent&apos;s shots at them. The arrow keys move, H goes back to the target grid.</source>
+        <translation>Seus navios e os tiros do adversário neles. As setas movem, H volta à grade de tiro.</translation>
     </message>
 </context>
 <context>
@@ -2113,10 +2121,6 @@ Uma batalha naval contra o computador.
         <translation>Grade de tiro</translation>
     </message>
     <message>
-        <source>Your shots at the opponent&apos;s fleet. The arrow keys aim, Enter fires.</source>
-        <translation>Seus tiros na frota adversária. As setas miram, Enter atira.</translation>
-    </message>
-    <message>
         <source>miss</source>
         <translation>erro</translation>
     </message>
@@ -2135,6 +2139,10 @@ Uma batalha naval contra o computador.
     <message>
         <source>%1, %2</source>
         <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>Your shots at the opponent&apos;s fleet. The arrow keys aim, Enter fires, H reads your fleet.</source>
+        <translation>Seus tiros na frota adversária. As setas miram, Enter atira, H lê a sua frota.</translation>
     </message>
 </context>
 <context>

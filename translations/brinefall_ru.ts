@@ -877,6 +877,14 @@
         <source>&lt;b&gt;Ships May Not Touch&lt;/b&gt; in the &lt;b&gt;Options&lt;/b&gt; menu is the rule that no two ships lie next to each other, not even at a corner. It holds for your fleet, for &lt;b&gt;Random&lt;/b&gt; and for the computer&apos;s fleet at every level, and the two fair levels know it. It stays as you set it for the following games; a change takes effect with the next game.</source>
         <translation>&lt;b&gt;Корабли не касаются&lt;/b&gt; в меню &lt;b&gt;Настройки&lt;/b&gt; — это правило, по которому ни один корабль не стоит рядом с другим, даже углом. Оно действует для вашего флота, для &lt;b&gt;Наугад&lt;/b&gt; и для флота компьютера на любом уровне, и оба честных уровня о нём знают. Оно сохраняется для следующих игр, пока вы его не измените; изменение действует со следующей игры.</translation>
     </message>
+    <message>
+        <source>&lt;b&gt;H&lt;/b&gt;</source>
+        <translation>&lt;b&gt;H&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Read your own board: the keys go to it, on the square the enemy fired at last, and the arrow keys move from square to square, each told by a screen reader. &lt;b&gt;H&lt;/b&gt; or &lt;b&gt;Escape&lt;/b&gt; goes back to the enemy grid, with the frame where you left it.</source>
+        <translation>Прочитать своё поле: клавиши переходят к нему, на клетку последнего выстрела противника, а стрелки ведут от клетки к клетке, каждую называет экранный диктор. &lt;b&gt;H&lt;/b&gt; или &lt;b&gt;Escape&lt;/b&gt; возвращает к полю противника, рамка остаётся там, где вы её оставили.</translation>
+    </message>
 </context>
 <context>
     <name>HelpWindow</name>
@@ -932,10 +940,6 @@
         <translation>Ваш флот</translation>
     </message>
     <message>
-        <source>Your ships and the opponent&apos;s shots at them.</source>
-        <translation>Ваши корабли и выстрелы противника по ним.</translation>
-    </message>
-    <message>
         <source>open water</source>
         <translation>чистая вода</translation>
     </message>
@@ -954,6 +958,10 @@
     <message>
         <source>%1, %2, %3</source>
         <translation>%1, %2, %3</translation>
+    </message>
+    <message>
+        <source>Your ships and the opponent&apos;s shots at them. The arrow keys move, H goes back to the target grid.</source>
+        <translation>Ваши корабли и выстрелы противника по ним. Стрелки перемещают, H возвращает к полю прицеливания.</translation>
     </message>
 </context>
 <context>
@@ -2113,10 +2121,6 @@ A naval battle against the computer.
         <translation>Сетка целей</translation>
     </message>
     <message>
-        <source>Your shots at the opponent&apos;s fleet. The arrow keys aim, Enter fires.</source>
-        <translation>Ваши выстрелы по флоту противника. Стрелки наводят, Enter стреляет.</translation>
-    </message>
-    <message>
         <source>miss</source>
         <translation>мимо</translation>
     </message>
@@ -2135,6 +2139,10 @@ A naval battle against the computer.
     <message>
         <source>%1, %2</source>
         <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>Your shots at the opponent&apos;s fleet. The arrow keys aim, Enter fires, H reads your fleet.</source>
+        <translation>Ваши выстрелы по флоту противника. Стрелки наводят, Enter стреляет, H читает ваш флот.</translation>
     </message>
 </context>
 <context>

@@ -877,6 +877,14 @@
         <source>&lt;b&gt;Ships May Not Touch&lt;/b&gt; in the &lt;b&gt;Options&lt;/b&gt; menu is the rule that no two ships lie next to each other, not even at a corner. It holds for your fleet, for &lt;b&gt;Random&lt;/b&gt; and for the computer&apos;s fleet at every level, and the two fair levels know it. It stays as you set it for the following games; a change takes effect with the next game.</source>
         <translation>&lt;b&gt;选项&lt;/b&gt;菜单中的&lt;b&gt;船只不得相邻&lt;/b&gt;是指任何两艘船都不能相邻，连角对角也不行。它适用于你的舰队、&lt;b&gt;随机&lt;/b&gt;布置以及各个级别下电脑的舰队，两个公平级别都知道这条规则。设置会保留到之后的对局；更改从下一局开始生效。</translation>
     </message>
+    <message>
+        <source>&lt;b&gt;H&lt;/b&gt;</source>
+        <translation>&lt;b&gt;H&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Read your own board: the keys go to it, on the square the enemy fired at last, and the arrow keys move from square to square, each told by a screen reader. &lt;b&gt;H&lt;/b&gt; or &lt;b&gt;Escape&lt;/b&gt; goes back to the enemy grid, with the frame where you left it.</source>
+        <translation>查看自己的棋盘：按键转到自己的棋盘，从敌人最后射击的方格开始，方向键逐格移动，屏幕阅读器读出每一格。按 &lt;b&gt;H&lt;/b&gt; 或 &lt;b&gt;Esc&lt;/b&gt; 回到敌方网格，瞄准框仍在原处。</translation>
+    </message>
 </context>
 <context>
     <name>HelpWindow</name>
@@ -932,10 +940,6 @@
         <translation>你的舰队</translation>
     </message>
     <message>
-        <source>Your ships and the opponent&apos;s shots at them.</source>
-        <translation>你的舰船以及对手对它们的炮击。</translation>
-    </message>
-    <message>
         <source>open water</source>
         <translation>空旷水域</translation>
     </message>
@@ -954,6 +958,10 @@
     <message>
         <source>%1, %2, %3</source>
         <translation>%1，%2，%3</translation>
+    </message>
+    <message>
+        <source>Your ships and the opponent&apos;s shots at them. The arrow keys move, H goes back to the target grid.</source>
+        <translation>你的舰船以及对手对它们的炮击。方向键移动，H 返回瞄准网格。</translation>
     </message>
 </context>
 <context>
@@ -2112,10 +2120,6 @@ A naval battle against the computer.
         <translation>目标网格</translation>
     </message>
     <message>
-        <source>Your shots at the opponent&apos;s fleet. The arrow keys aim, Enter fires.</source>
-        <translation>你对对手舰队的炮击。方向键瞄准，回车开火。</translation>
-    </message>
-    <message>
         <source>miss</source>
         <translation>未中</translation>
     </message>
@@ -2134,6 +2138,10 @@ A naval battle against the computer.
     <message>
         <source>%1, %2</source>
         <translation>%1，%2</translation>
+    </message>
+    <message>
+        <source>Your shots at the opponent&apos;s fleet. The arrow keys aim, Enter fires, H reads your fleet.</source>
+        <translation>你对对手舰队的炮击。方向键瞄准，回车开火，H 查看你的舰队。</translation>
     </message>
 </context>
 <context>

@@ -145,7 +145,7 @@ void MainWindow::BuildControls() {
   playArea_->setGeometry(0, 0, kPlayAreaWidth, kPlayAreaHeight);
   // The backdrop decorates; the two boards on it are read through their own controls.
   MarkDecorative(*playArea_);
-  homeBoard_ = new HomeBoard(client_, s_.State);
+  homeBoard_ = new HomeBoard(client_, s_.State, [this] { gridImage_->TakeKeyboard(); });
 
   // Character frames: a clear rectangle around each character's place.
   const std::tuple<const char*, int, QString> shapes[] = {
@@ -459,8 +459,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::KeyPress && gridImage_->HandleKey(*static_cast<QKeyEvent*>(event)))
-    return true;
+  if (event->type() == QEvent::KeyPress && HandleBoardKey(*static_cast<QKeyEvent*>(event))) return true;
   // The message box never keeps the focus: it passes it on to the Help button.
   if (watched == messages_ && event->type() == QEvent::FocusIn) {
     QTimer::singleShot(0, this, [this] { Button("HelpBtn")->setFocus(); });
@@ -469,7 +468,11 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void MainWindow::keyPressEvent(QKeyEvent* event) {
-  if (!gridImage_->HandleKey(*event)) QMainWindow::keyPressEvent(event);
+  if (!HandleBoardKey(*event)) QMainWindow::keyPressEvent(event);
+}
+
+bool MainWindow::HandleBoardKey(const QKeyEvent& key) {
+  return homeBoard_->HandleKey(key) || gridImage_->HandleKey(key);
 }
 
 bool MainWindow::GameInProgress() const {
@@ -484,6 +487,7 @@ void MainWindow::SetBoardsDrawn(bool drawn) {
   gridImage_->SetDrawn(drawn);
   if (!drawn) gridImage_->SetRevealed(false);
   homeBoard_->SetDrawn(drawn);
+  if (!drawn) homeBoard_->SetLastShot(0, 0);
   fleet_->Refresh();
   fleet_->setVisible(drawn);
 }
@@ -511,6 +515,7 @@ void MainWindow::SetMessageLine(int line, const std::string& text) {
 }
 
 void MainWindow::TellShot(const ShotNews& shot) {
+  if (shot.Shooter == 2) homeBoard_->SetLastShot(shot.Row, shot.Column);
   s_.News.Say(*this, ShotWords(shot, QString::fromStdString(s_.Sides.OpponentName)));
 }
 

@@ -142,6 +142,9 @@ class MainWindow : public QMainWindow, public MainControls {
   void ExitButtonClose();
   void Sound1Click();
   bool GameInProgress() const;
+  // The keys of the two boards: H goes to the home board and back, the arrows move on the board that has
+  // the keyboard, Enter and Space fire at the aim. True when the key was used.
+  bool HandleBoardKey(const QKeyEvent& key);
   // Every shot of the human's, by mouse or by key: a press on the grid control at `onGrid`.
   void FireAt(QPoint onGrid);
   // Whether a game's boards are on the screen, for assistive technology.

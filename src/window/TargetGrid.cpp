@@ -25,7 +25,8 @@ TargetGrid::TargetGrid(QWidget* parent, TargetGridServices services)
   setFocusPolicy(Qt::ClickFocus);
   setAccessibleName(QCoreApplication::translate("TargetGrid", "Target grid"));
   setAccessibleDescription(QCoreApplication::translate(
-      "TargetGrid", "Your shots at the opponent's fleet. The arrow keys aim, Enter fires."));
+      "TargetGrid",
+      "Your shots at the opponent's fleet. The arrow keys aim, Enter fires, H reads your fleet."));
 }
 
 bool TargetGrid::GameInProgress() const {
@@ -79,6 +80,11 @@ void TargetGrid::FireAtAim() {
   const ScreenPoint corner = FindXYCoord(column_, row_);
   const QPoint centre(corner.X + kTargetCellWidth / 2, corner.Y + kTargetCellHeight / 2);
   s_.FireAt(centre - kGridOrigin);
+}
+
+void TargetGrid::TakeKeyboard() {
+  setFocus(Qt::OtherFocusReason);
+  if (held_) NotifyCellFocused(*this, row_, column_);
 }
 
 void TargetGrid::HideAim() {

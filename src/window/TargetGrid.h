@@ -42,6 +42,8 @@ class TargetGrid : public QWidget, public BoardCells {
   int AimColumn() const { return column_; }
   // The aim is dropped: the mouse is aiming now, or the game is over.
   void HideAim();
+  // The keyboard comes back from elsewhere in the window: the aimed cell, if any, is told again.
+  void TakeKeyboard();
   // While the screen is captured for the backdrop the aim stays out of it.
   void SetCapturing(bool capturing) { capturing_ = capturing; }
   // Whether a game's grid is on the screen (from the players' names of a game to the next game's start).

@@ -648,13 +648,49 @@ TEST_F(MainWindowFixture, TheHomeBoardIsATableOfTheFleet) {
             (std::vector<QString>{"A1, Carrier, hit", "B1, Carrier", "E10, open water, miss",
                                   "D4, Submarine, hit", "J10, open water"}));
   EXPECT_TRUE(table->child(0)->state().readOnly);
-  EXPECT_FALSE(table->child(0)->state().focusable);
+  EXPECT_FALSE(table->child(0)->state().focused);
   // The cells lie on the board in perspective: the near row is wider than the far one, and lower.
   const QRect far = table->child(0)->rect();
   const QRect nearCell = table->child(90)->rect();
   EXPECT_GT(nearCell.width(), far.width());
   EXPECT_GT(nearCell.top(), far.bottom());
   EXPECT_EQ(far.top(), window.ClientArea()->mapToGlobal(QPoint(0, 221)).y());
+}
+
+// During a game H takes the keyboard to the home board, at the computer's last shot; the arrows read
+// it cell by cell, Enter fires nothing from there, and H or Escape gives the keyboard back to the target
+// grid with its aim where it was.
+TEST_F(MainWindowFixture, HReadsTheHomeBoardAndGivesTheAimBack) {
+  HumansTurn(*this);
+  QApplication::setActiveWindow(&window);
+  window.ShowPlayers(sides);
+  QAccessibleInterface* home = a11y::Accessible(window.Home());
+  QAccessibleInterface* grid = a11y::Accessible(window.GridImage());
+  QTest::keyClick(&window, Qt::Key_Right);
+  QTest::keyClick(&window, Qt::Key_Right);
+  ASSERT_EQ(grid->focusChild(), grid->child(1));
+  state.PlayerGrid.at(4, 3) = {'R', 'H'};
+  window.TellShot({2, 4, 3, 'H', 2});
+
+  QTest::keyClick(&window, Qt::Key_H);
+  ASSERT_NE(home->focusChild(), nullptr);
+  EXPECT_EQ(home->focusChild()->text(QAccessible::Name), "D5, Cruiser, hit");
+  EXPECT_TRUE(home->focusChild()->state().focused);
+  EXPECT_EQ(grid->focusChild(), nullptr);
+  QTest::keyClick(&window, Qt::Key_Down);
+  QTest::keyClick(&window, Qt::Key_Left);
+  EXPECT_EQ(home->focusChild()->text(QAccessible::Name), "C6, open water");
+  QTest::keyClick(&window, Qt::Key_Return);
+  EXPECT_EQ(state.Counters.Score1, 0) << "no shot from the home board";
+
+  QTest::keyClick(&window, Qt::Key_H);
+  EXPECT_EQ(home->focusChild(), nullptr);
+  EXPECT_EQ(grid->focusChild(), grid->child(1)) << "the aim kept its cell";
+  QTest::keyClick(&window, Qt::Key_Right);
+  EXPECT_EQ(grid->focusChild(), grid->child(2));
+  QTest::keyClick(&window, Qt::Key_H);
+  QTest::keyClick(&window, Qt::Key_Escape);
+  EXPECT_EQ(grid->focusChild(), grid->child(2));
 }
 
 // The message lines are shown, not said as they change: a screen reader hears them when the game tells
