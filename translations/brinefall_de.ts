@@ -1322,26 +1322,6 @@ auf, aber dieser Ordner ist schreibgeschützt.</translation>
 <context>
     <name>Network</name>
     <message>
-        <source>Carrier</source>
-        <translation>Flugzeugträger</translation>
-    </message>
-    <message>
-        <source>Battleship</source>
-        <translation>Schlachtschiff</translation>
-    </message>
-    <message>
-        <source>Cruiser</source>
-        <translation>Kreuzer</translation>
-    </message>
-    <message>
-        <source>Submarine</source>
-        <translation>U-Boot</translation>
-    </message>
-    <message>
-        <source>Destroyer</source>
-        <translation>Zerstörer</translation>
-    </message>
-    <message>
         <source>The %1 lies neither across nor down.</source>
         <translation>%1 liegt weder waagerecht noch senkrecht.</translation>
     </message>
@@ -1926,26 +1906,6 @@ Eine Seeschlacht gegen den Computer.
         <translation>Schiffe aufstellen</translation>
     </message>
     <message>
-        <source>Carrier</source>
-        <translation>Flugzeugträger</translation>
-    </message>
-    <message>
-        <source>Battleship</source>
-        <translation>Schlachtschiff</translation>
-    </message>
-    <message>
-        <source>Cruiser</source>
-        <translation>Kreuzer</translation>
-    </message>
-    <message>
-        <source>Submarine</source>
-        <translation>U-Boot</translation>
-    </message>
-    <message>
-        <source>Destroyer</source>
-        <translation>Zerstörer</translation>
-    </message>
-    <message>
         <source>(5 slots)</source>
         <translation>(5 Felder)</translation>
     </message>
@@ -2033,7 +1993,7 @@ Eine Seeschlacht gegen den Computer.
     </message>
 </context>
 <context>
-    <name>ShotWords</name>
+    <name>Ships</name>
     <message>
         <source>Carrier</source>
         <translation>Flugzeugträger</translation>
@@ -2054,6 +2014,9 @@ Eine Seeschlacht gegen den Computer.
         <source>Destroyer</source>
         <translation>Zerstörer</translation>
     </message>
+</context>
+<context>
+    <name>ShotWords</name>
     <message>
         <source>Miss.</source>
         <translation>Daneben.</translation>

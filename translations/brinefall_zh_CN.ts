@@ -1322,26 +1322,6 @@ but that folder is read-only.</source>
 <context>
     <name>Network</name>
     <message>
-        <source>Carrier</source>
-        <translation>航空母舰</translation>
-    </message>
-    <message>
-        <source>Battleship</source>
-        <translation>战列舰</translation>
-    </message>
-    <message>
-        <source>Cruiser</source>
-        <translation>巡洋舰</translation>
-    </message>
-    <message>
-        <source>Submarine</source>
-        <translation>潜艇</translation>
-    </message>
-    <message>
-        <source>Destroyer</source>
-        <translation>驱逐舰</translation>
-    </message>
-    <message>
         <source>The %1 lies neither across nor down.</source>
         <translation>%1 既不是横放也不是竖放。</translation>
     </message>
@@ -1925,26 +1905,6 @@ A naval battle against the computer.
         <translation>布置舰船</translation>
     </message>
     <message>
-        <source>Carrier</source>
-        <translation>航空母舰</translation>
-    </message>
-    <message>
-        <source>Battleship</source>
-        <translation>战列舰</translation>
-    </message>
-    <message>
-        <source>Cruiser</source>
-        <translation>巡洋舰</translation>
-    </message>
-    <message>
-        <source>Submarine</source>
-        <translation>潜艇</translation>
-    </message>
-    <message>
-        <source>Destroyer</source>
-        <translation>驱逐舰</translation>
-    </message>
-    <message>
         <source>(5 slots)</source>
         <translation>（5 格）</translation>
     </message>
@@ -2032,7 +1992,7 @@ A naval battle against the computer.
     </message>
 </context>
 <context>
-    <name>ShotWords</name>
+    <name>Ships</name>
     <message>
         <source>Carrier</source>
         <translation>航空母舰</translation>
@@ -2053,6 +2013,9 @@ A naval battle against the computer.
         <source>Destroyer</source>
         <translation>驱逐舰</translation>
     </message>
+</context>
+<context>
+    <name>ShotWords</name>
     <message>
         <source>Miss.</source>
         <translation>未命中。</translation>

@@ -187,11 +187,8 @@ bool FleetPlacement::PlaceAtRandom(std::span<const ShipKind> kinds, RandomSource
   // legal sets. Without the rule one always exists, so this ends: the ships left on the grid hold at most
   // 15 cells, which leaves at least as many rows with no more than one of them (and so a free run of
   // five) as there are ships to place, one to a row. Under the rule the ships placed by hand may leave
-  // no room: then nothing changes but a beep.
-  if (noTouch && !CanLayApart(spots, 0, {})) {
-    beep_.Beep();
-    return false;
-  }
+  // no room: then nothing changes.
+  if (noTouch && !CanLayApart(spots, 0, {})) return false;
   for (const ShipKind kind : kinds) PickUp(kind);
   std::vector<const ShipSpot*> chosen(kinds.size());
   for (bool apart = false; !apart;) {

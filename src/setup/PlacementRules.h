@@ -71,7 +71,7 @@ class FleetPlacement {
   // the drop rules. Every legal placement of the whole set is equally likely: each ship draws one of its
   // own free places from `random`, and the set is drawn again until no two of them share a cell (or,
   // under the rule, touch). Under the rule the ships left may leave the others no room: then nothing
-  // changes, the system beep sounds and the answer is false.
+  // changes and the answer is false.
   bool PlaceAtRandom(std::span<const ShipKind> kinds, RandomSource& random);
 
  private:

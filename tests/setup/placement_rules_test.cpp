@@ -185,7 +185,7 @@ TEST_F(FleetPlacementTest, UnderTheNoTouchRuleTouchingDropsAreRefused) {
 }
 
 // Under the rule Random lays every ship apart from all others; where the ships placed by hand leave no
-// room for the rest apart, it beeps and changes nothing.
+// room for the rest apart, it changes nothing and says so.
 TEST_F(FleetPlacementTest, UnderTheNoTouchRuleRandomLaysTheShipsApart) {
   state.NoTouchRule = true;
   StdRandom random(5);
@@ -217,7 +217,7 @@ TEST_F(FleetPlacementTest, UnderTheNoTouchRuleRandomLaysTheShipsApart) {
   beep.beeps = 0;
   const std::vector<ShipKind> carrier = {kCarrier};
   EXPECT_FALSE(placement.PlaceAtRandom(carrier, random));
-  EXPECT_EQ(beep.beeps, 1);
+  EXPECT_EQ(beep.beeps, 0);
   EXPECT_EQ(state.GameState, 4);
   for (int r = 0; r < kBoardSize; ++r) {
     for (int c = 0; c < kBoardSize; ++c) EXPECT_EQ(state.PlayerGrid.at(r, c).Ship, before.at(r, c).Ship);
