@@ -1991,6 +1991,10 @@ Eine Seeschlacht gegen den Computer.
         <source>Placed: %1</source>
         <translation>Aufgestellt: %1</translation>
     </message>
+    <message>
+        <source>Ships may not touch, not even at a corner.</source>
+        <translation>Schiffe dürfen sich nicht berühren, auch nicht an einer Ecke.</translation>
+    </message>
 </context>
 <context>
     <name>Ships</name>

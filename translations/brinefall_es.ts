@@ -1991,6 +1991,10 @@ Una batalla naval contra el ordenador.
         <source>Placed: %1</source>
         <translation>Colocado: %1</translation>
     </message>
+    <message>
+        <source>Ships may not touch, not even at a corner.</source>
+        <translation>Los barcos no pueden tocarse, ni siquiera por una esquina.</translation>
+    </message>
 </context>
 <context>
     <name>Ships</name>

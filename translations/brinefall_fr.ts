@@ -1991,6 +1991,10 @@ Une bataille navale contre l&apos;ordinateur.
         <source>Placed: %1</source>
         <translation>Placé : %1</translation>
     </message>
+    <message>
+        <source>Ships may not touch, not even at a corner.</source>
+        <translation>Les navires ne se touchent pas, pas même par un coin.</translation>
+    </message>
 </context>
 <context>
     <name>Ships</name>

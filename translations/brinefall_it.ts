@@ -1991,6 +1991,10 @@ Una battaglia navale contro il computer.
         <source>Placed: %1</source>
         <translation>Disposta: %1</translation>
     </message>
+    <message>
+        <source>Ships may not touch, not even at a corner.</source>
+        <translation>Le navi non possono toccarsi, nemmeno di spigolo.</translation>
+    </message>
 </context>
 <context>
     <name>Ships</name>

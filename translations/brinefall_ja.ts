@@ -1991,6 +1991,10 @@ A naval battle against the computer.
         <source>Placed: %1</source>
         <translation>配置: %1</translation>
     </message>
+    <message>
+        <source>Ships may not touch, not even at a corner.</source>
+        <translation>船どうしは角でも接してはいけません。</translation>
+    </message>
 </context>
 <context>
     <name>Ships</name>

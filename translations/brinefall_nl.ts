@@ -1991,6 +1991,10 @@ Een zeeslag tegen de computer.
         <source>Placed: %1</source>
         <translation>Neergezet: %1</translation>
     </message>
+    <message>
+        <source>Ships may not touch, not even at a corner.</source>
+        <translation>Schepen mogen elkaar niet raken, ook niet met een hoek.</translation>
+    </message>
 </context>
 <context>
     <name>Ships</name>

@@ -1991,6 +1991,10 @@ Bitwa morska z komputerem.
         <source>Placed: %1</source>
         <translation>Postawiony: %1</translation>
     </message>
+    <message>
+        <source>Ships may not touch, not even at a corner.</source>
+        <translation>Statki nie mogą się stykać, nawet rogiem.</translation>
+    </message>
 </context>
 <context>
     <name>Ships</name>

@@ -1991,6 +1991,10 @@ Uma batalha naval contra o computador.
         <source>Placed: %1</source>
         <translation>Posicionado: %1</translation>
     </message>
+    <message>
+        <source>Ships may not touch, not even at a corner.</source>
+        <translation>Os navios não podem se tocar, nem mesmo pelo canto.</translation>
+    </message>
 </context>
 <context>
     <name>Ships</name>

@@ -1990,6 +1990,10 @@ A naval battle against the computer.
         <source>Placed: %1</source>
         <translation>已放置：%1</translation>
     </message>
+    <message>
+        <source>Ships may not touch, not even at a corner.</source>
+        <translation>船只不得相邻，角对角也不行。</translation>
+    </message>
 </context>
 <context>
     <name>Ships</name>

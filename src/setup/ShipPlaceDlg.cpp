@@ -176,6 +176,11 @@ void TShipPlaceDlg::BuildControls() {
   QPalette navy = ok->palette();
   navy.setColor(QPalette::WindowText, kNavy);
   ok->setPalette(navy);
+  // Under the grid, while the rule is on: why a drop next to another ship is refused.
+  ruleNote_ = label(BRINEFALL_TEXT("ShipPlaceDlg", "Ships may not touch, not even at a corner."),
+                    kPlacementGridLeft, kPlacementGridTop + 10 * kPlacementCellHeight + 12, slotsFont);
+  ruleNote_->setGeometry(kPlacementGridLeft, ruleNote_->y(), 10 * kPlacementCellWidth, ruleNote_->height());
+  ruleNote_->setAlignment(Qt::AlignHCenter);
 
   auto* bevel = new QFrame(this);
   bevel->setFrameStyle(QFrame::Box | QFrame::Sunken);
@@ -225,6 +230,7 @@ void TShipPlaceDlg::FormActivate() {
   sound_.MediaPlayer1().Open("sounds/explosn.wav");
   for (ShipKind kind = 0; kind < kShipKinds; ++kind) dragPictures_[kind] = LoadDragPicture(kind, kHorizontal);
   placement_.Reset();
+  ruleNote_->setVisible(state_.NoTouchRule);
   RedrawScreen();
 }
 
