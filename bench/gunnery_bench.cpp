@@ -116,7 +116,8 @@ BENCHMARK(BM_AdmiralShot)->DenseRange(0, 5)->Unit(benchmark::kMillisecond);
 // edges and never lets ships touch (what it learns weighs every place and every fleet it draws, and
 // each of the fleets seen is checked against the log); then under the rule that ships may not touch,
 // level 6 as before and level 5, which draw on until enough fleets obey the rule. The block of nine
-// hits cannot come about under the rule and is left out there.
+// hits cannot come about under the rule: no fleet fits it, so every one of the most tries is drawn, the
+// bound of what a shot under the rule can cost.
 enum AdmiralKind { kLearned, kLearnedUnderRule, kLevel5UnderRule };
 
 PlacementHabits HabitsOfAHabitPlayer(bool noTouch) {
@@ -144,7 +145,7 @@ void BM_LearnedAdmiralShot(benchmark::State& state) {
 }
 BENCHMARK(BM_LearnedAdmiralShot)
     ->ArgsProduct({{0, 1, 2, 3, 4, 5}, {kLearned}})
-    ->ArgsProduct({{1, 2, 3, 4, 5}, {kLearnedUnderRule, kLevel5UnderRule}})
+    ->ArgsProduct({{0, 1, 2, 3, 4, 5}, {kLearnedUnderRule, kLevel5UnderRule}})
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace
