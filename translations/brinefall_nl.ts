@@ -122,6 +122,10 @@
         <source>Your Destroyer is sunk.</source>
         <translation>Je torpedobootjager is gezonken.</translation>
     </message>
+    <message>
+        <source>A game was left unfinished. Do you want to go on with it?</source>
+        <translation>Er is een spel niet afgemaakt. Wil je het voortzetten?</translation>
+    </message>
 </context>
 <context>
     <name>Countries</name>
@@ -2021,6 +2025,18 @@ Een zeeslag tegen de computer.
         <source>line %1 is not a rule</source>
         <translation>regel %1 is geen spelregel</translation>
     </message>
+    <message>
+        <source>the game left unfinished was kept by another version of Brinefall Sea</source>
+        <translation>het onafgemaakte spel is bewaard door een andere versie van Brinefall Sea</translation>
+    </message>
+    <message>
+        <source>the game left unfinished is damaged</source>
+        <translation>het onafgemaakte spel is beschadigd</translation>
+    </message>
+    <message>
+        <source>the game left unfinished was played by %1, who is no longer a player</source>
+        <translation>het onafgemaakte spel was van %1, die geen speler meer is</translation>
+    </message>
 </context>
 <context>
     <name>ShipNotes</name>
@@ -2338,7 +2354,7 @@ Een zeeslag tegen de computer.
     </message>
     <message>
         <source>Destroyer</source>
-        <translation>Torpedobootjager</translation>
+        <translation>Torpedojager</translation>
     </message>
 </context>
 <context>

@@ -122,6 +122,10 @@
         <source>Your Destroyer is sunk.</source>
         <translation>Ваш эсминец потоплен.</translation>
     </message>
+    <message>
+        <source>A game was left unfinished. Do you want to go on with it?</source>
+        <translation>Игра осталась незаконченной. Продолжить её?</translation>
+    </message>
 </context>
 <context>
     <name>Countries</name>
@@ -513,7 +517,7 @@
     </message>
     <message>
         <source>Below the play area each side has four counters: &lt;b&gt;Sinks&lt;/b&gt; (enemy ships sunk), &lt;b&gt;Hits&lt;/b&gt;, &lt;b&gt;Misses&lt;/b&gt; and &lt;b&gt;Score&lt;/b&gt;. The score is the number of shots fired, hits and misses together, so a &lt;b&gt;lower score is better&lt;/b&gt;. A fleet has 17 squares, so no game can be won in fewer than 17 shots.</source>
-        <translation>Под игровым полем у каждой стороны четыре счётчика: &lt;b&gt;Потоплено&lt;/b&gt; (потопленные корабли противника), &lt;b&gt;Попадания&lt;/b&gt;, &lt;b&gt;Промахи&lt;/b&gt; и &lt;b&gt;Счёт&lt;/b&gt;. Счёт — это число сделанных выстрелов, попаданий и промахов вместе, поэтому &lt;b&gt;чем меньше счёт, тем лучше&lt;/b&gt;. Флот занимает 17 клеток, так что ни одну игру нельзя выиграть меньше чем за 17 выстрелов.</translation>
+        <translation>Под игровым полем у каждой стороны четыре счётчика: &lt;b&gt;Потоплено&lt;/b&gt; (потопленные корабли противника), &lt;b&gt;В цель&lt;/b&gt; (попадания), &lt;b&gt;Промахи&lt;/b&gt; и &lt;b&gt;Счёт&lt;/b&gt;. Счёт — это число сделанных выстрелов, попаданий и промахов вместе, поэтому &lt;b&gt;чем меньше счёт, тем лучше&lt;/b&gt;. Флот занимает 17 клеток, так что ни одну игру нельзя выиграть меньше чем за 17 выстрелов.</translation>
     </message>
     <message>
         <source>The end of a game</source>
@@ -1129,7 +1133,7 @@ but that folder is read-only.</source>
     </message>
     <message>
         <source>Hits:</source>
-        <translation>Попадания:</translation>
+        <translation>В цель:</translation>
     </message>
     <message>
         <source>Misses:</source>
@@ -2021,6 +2025,18 @@ A naval battle against the computer.
         <source>line %1 is not a rule</source>
         <translation>строка %1 — не правило</translation>
     </message>
+    <message>
+        <source>the game left unfinished was kept by another version of Brinefall Sea</source>
+        <translation>незаконченная игра сохранена другой версией Brinefall Sea</translation>
+    </message>
+    <message>
+        <source>the game left unfinished is damaged</source>
+        <translation>незаконченная игра повреждена</translation>
+    </message>
+    <message>
+        <source>the game left unfinished was played by %1, who is no longer a player</source>
+        <translation>незаконченную игру вёл %1, которого больше нет среди игроков</translation>
+    </message>
 </context>
 <context>
     <name>ShipNotes</name>
@@ -2334,7 +2350,7 @@ A naval battle against the computer.
     </message>
     <message>
         <source>Submarine</source>
-        <translation>Подводная лодка</translation>
+        <translation>Подлодка</translation>
     </message>
     <message>
         <source>Destroyer</source>

@@ -73,7 +73,7 @@ FleetSpace SpaceOf(const AdmiralLog& log, const AdmiralKnowledge& knows) {
     const CellSet sinkCell = CellBit(sinking.Row, sinking.Column);
     const std::vector<CellSet>& places = table[sinking.Kind];
     for (std::size_t p = 0; p < places.size(); ++p) {
-      if ((places[p] & sinkCell) != 0 && (places[p] & ~sinking.HitsThen) == 0)
+      if (!(places[p] & sinkCell).Empty() && (places[p] & ~sinking.HitsThen).Empty())
         space.Sunk[s].push_back({places[p], PlaceWeight(knows, sinking.Kind, p)});
     }
   }
@@ -84,11 +84,11 @@ FleetSpace SpaceOf(const AdmiralLog& log, const AdmiralKnowledge& knows) {
     for (std::size_t p = 0; p < places.size(); ++p) {
       const CellSet cells = places[p];
       const double weight = PlaceWeight(knows, kind, p);
-      if ((cells & fired) == 0) {
+      if ((cells & fired).Empty()) {
         space.OnOpenWater[kind].push_back({cells, weight});
-      } else if ((cells & log.Misses) == 0 && (cells & ~log.Hits) != 0) {
-        for (CellSet hits = cells & log.Hits; hits != 0; hits &= hits - 1) {
-          space.Covering[LowestCell(hits)].push_back({cells, kind, weight});
+      } else if ((cells & log.Misses).Empty() && !(cells & ~log.Hits).Empty()) {
+        for (CellSet hits = cells & log.Hits; !hits.Empty(); hits = hits.WithoutLowest()) {
+          space.Covering[hits.Lowest()].push_back({cells, kind, weight});
         }
       }
     }
@@ -106,20 +106,20 @@ CellSet Around(CellSet cells) {
 // drawing this fleet, so that over many draws every consistent fleet counts the same; times the fleet's
 // prior weight.
 double DrawFleet(const FleetSpace& space, const AdmiralLog& log, FleetRandom& random, FleetCells& fleet) {
-  CellSet taken = 0;
+  CellSet taken;
   // Under the rule, the cells next to a ship laid, where no other may lie: a fleet is given up as soon
   // as it breaks the rule.
-  CellSet near = 0;
+  CellSet near;
   double weight = 1.0;
   WeighedPlace choices[kShipKinds * 2 * kBoardSize];
   for (int s = 0; s < space.SinkingCount; ++s) {
     int count = 0;
     for (const WeighedPlace& place : space.Sunk[s]) {
-      if ((place.Cells & taken) == 0) choices[count++] = place;
+      if ((place.Cells & taken).Empty()) choices[count++] = place;
     }
     if (count == 0) return 0.0;
     const WeighedPlace& chosen = choices[random.Below(count)];
-    if ((chosen.Cells & near) != 0) return 0.0;
+    if (!(chosen.Cells & near).Empty()) return 0.0;
     fleet[log.Sinkings[s].Kind] = chosen.Cells;
     taken |= chosen.Cells;
     if (space.NoTouch) near |= Around(chosen.Cells);
@@ -127,14 +127,14 @@ double DrawFleet(const FleetSpace& space, const AdmiralLog& log, FleetRandom& ra
   }
   unsigned afloat = space.AfloatKinds;
   KindPlacement covers[kShipKinds * 2 * kBoardSize];
-  for (CellSet bare = log.Hits & ~taken; bare != 0;) {
+  for (CellSet bare = log.Hits & ~taken; !bare.Empty();) {
     int count = 0;
-    for (const KindPlacement& option : space.Covering[LowestCell(bare)]) {
-      if ((afloat >> option.Kind & 1) != 0 && (option.Cells & taken) == 0) covers[count++] = option;
+    for (const KindPlacement& option : space.Covering[bare.Lowest()]) {
+      if ((afloat >> option.Kind & 1) != 0 && (option.Cells & taken).Empty()) covers[count++] = option;
     }
     if (count == 0) return 0.0;
     const KindPlacement& chosen = covers[random.Below(count)];
-    if ((chosen.Cells & near) != 0) return 0.0;
+    if (!(chosen.Cells & near).Empty()) return 0.0;
     if (space.NoTouch) near |= Around(chosen.Cells);
     taken |= chosen.Cells;
     fleet[chosen.Kind] = chosen.Cells;
@@ -147,7 +147,7 @@ double DrawFleet(const FleetSpace& space, const AdmiralLog& log, FleetRandom& ra
     const std::vector<WeighedPlace>& open = space.OnOpenWater[kind];
     if (open.empty()) return 0.0;
     const WeighedPlace& place = open[random.Below(static_cast<int>(open.size()))];
-    if ((place.Cells & (taken | near)) != 0) return 0.0;
+    if (!(place.Cells & (taken | near)).Empty()) return 0.0;
     if (space.NoTouch) near |= Around(place.Cells);
     taken |= place.Cells;
     fleet[kind] = place.Cells;
@@ -164,9 +164,9 @@ CellWeights LoneShipWeights(const AdmiralLog& log) {
   const CellSet open = kBoard & ~(log.Misses | log.Hits);
   for (ShipKind kind = 0; kind < kShipKinds; ++kind) {
     for (const CellSet cells : ShipPlacements()[kind]) {
-      if ((cells & log.Misses) != 0) continue;
-      const double weight = 1.0 + 100.0 * CountCells(cells & log.Hits);
-      for (CellSet c = cells & open; c != 0; c &= c - 1) weights[LowestCell(c)] += weight;
+      if (!(cells & log.Misses).Empty()) continue;
+      const double weight = 1.0 + 100.0 * (cells & log.Hits).Count();
+      for (CellSet c = cells & open; !c.Empty(); c = c.WithoutLowest()) weights[c.Lowest()] += weight;
     }
   }
   return weights;
@@ -174,18 +174,19 @@ CellWeights LoneShipWeights(const AdmiralLog& log) {
 
 // Whether a whole fleet fits what the log says (and the rule).
 bool FitsLog(const FleetCells& fleet, const AdmiralLog& log, bool noTouch) {
-  CellSet all = 0;
+  CellSet all;
   for (const CellSet ship : fleet) all |= ship;
-  if ((all & log.Misses) != 0 || (log.Hits & ~all) != 0) return false;
+  if (!(all & log.Misses).Empty() || !(log.Hits & ~all).Empty()) return false;
   unsigned afloat = (1u << kShipKinds) - 1;
   for (int s = 0; s < log.SinkingCount; ++s) {
     const AdmiralSinking& sinking = log.Sinkings[s];
     const CellSet ship = fleet[sinking.Kind];
-    if ((ship & CellBit(sinking.Row, sinking.Column)) == 0 || (ship & ~sinking.HitsThen) != 0) return false;
+    if ((ship & CellBit(sinking.Row, sinking.Column)).Empty() || !(ship & ~sinking.HitsThen).Empty())
+      return false;
     afloat &= ~(1u << sinking.Kind);
   }
   for (; afloat != 0; afloat &= afloat - 1) {
-    if ((fleet[std::countr_zero(afloat)] & ~log.Hits) == 0) return false;
+    if ((fleet[std::countr_zero(afloat)] & ~log.Hits).Empty()) return false;
   }
   return !noTouch || TouchingOf(fleet) == Touching::None;
 }
@@ -204,7 +205,7 @@ SeenFits SeenFleetsFitting(const AdmiralLog& log, const AdmiralKnowledge& knows)
     if (!FitsLog(fleet, log, knows.NoTouch)) continue;
     ++fits.Fitting;
     for (const CellSet ship : fleet) {
-      for (CellSet c = ship & open; c != 0; c &= c - 1) fits.Cells[LowestCell(c)] += 1.0;
+      for (CellSet c = ship & open; !c.Empty(); c = c.WithoutLowest()) fits.Cells[c.Lowest()] += 1.0;
     }
   }
   return fits;
@@ -229,7 +230,7 @@ class LastShipPlan {
     const std::vector<CellSet>& all = ShipPlacements()[kind];
     for (std::size_t p = 0; p < all.size(); ++p) {
       const CellSet cells = all[p];
-      if ((cells & ~open) != 0) continue;
+      if (!(cells & ~open).Empty()) continue;
       const double weight = weightOf ? weightOf(p) : 1.0;
       if (weight <= 0.0) continue;
       const int index = static_cast<int>(places_.size());
@@ -237,15 +238,15 @@ class LastShipPlan {
       weights_.push_back(weight);
       weighed_ = weighed_ || weight != 1.0;
       all_[index / 64] |= std::uint64_t{1} << (index % 64);
-      for (CellSet c = cells; c != 0; c &= c - 1)
-        cover_[LowestCell(c)][index / 64] |= std::uint64_t{1} << (index % 64);
+      for (CellSet c = cells; !c.Empty(); c = c.WithoutLowest())
+        cover_[c.Lowest()][index / 64] |= std::uint64_t{1} << (index % 64);
     }
   }
 
   // The cell to fire at, or -1 when no place is left.
   int BestCell() const {
     double cost = 0.0;
-    return Plan(all_, 0, true, cost);
+    return Plan(all_, CellSet(), true, cost);
   }
 
  private:
@@ -280,12 +281,12 @@ class LastShipPlan {
     const double n = Count(places);
     const Places onCell = And(places, cover_[cell]);
     const Places missed = AndNot(places, cover_[cell]);
-    const CellSet hitsAfter = hits | (CellSet{1} << cell);
+    const CellSet hitsAfter = hits | CellSet::Of(cell);
     Places afloat{};
     for (std::size_t w = 0; w < onCell.size(); ++w) {
       for (std::uint64_t bits = onCell[w]; bits != 0; bits &= bits - 1) {
         const int index = static_cast<int>(w * 64) + std::countr_zero(bits);
-        if ((places_[index] & ~hitsAfter) != 0) afloat[w] |= std::uint64_t{1} << (index % 64);
+        if (!(places_[index] & ~hitsAfter).Empty()) afloat[w] |= std::uint64_t{1} << (index % 64);
       }
     }
     double cost = 1.0;
@@ -310,7 +311,7 @@ class LastShipPlan {
     std::array<std::pair<double, int>, kCells> byCount{};
     int candidates = 0;
     for (int cell = 0; cell < kCells; ++cell) {
-      if ((hits >> cell & 1) != 0) continue;
+      if (hits.Has(cell)) continue;
       const double count = Count(And(places, cover_[cell]));
       if (count > 0) byCount[candidates++] = {-count, cell};
     }
@@ -366,7 +367,7 @@ CellWeights AdmiralWeights(const AdmiralLog& log, RandomSource& random, const Ad
     ++kept;
     total += weight;
     for (const CellSet cells : ships) {
-      for (CellSet c = cells & open; c != 0; c &= c - 1) weights[LowestCell(c)] += weight;
+      for (CellSet c = cells & open; !c.Empty(); c = c.WithoutLowest()) weights[c.Lowest()] += weight;
     }
   }
   // Level 6: the player may lay a fleet seen before again. The drawn fleets stand for the rest, each
@@ -391,7 +392,7 @@ Touching SunkShipsTouching(const AdmiralLog& log) {
   for (int s = 0; s < log.SinkingCount; ++s) {
     const AdmiralSinking& sinking = log.Sinkings[s];
     for (const CellSet cells : ShipPlacements()[sinking.Kind]) {
-      if ((cells & CellBit(sinking.Row, sinking.Column)) != 0 && (cells & ~sinking.HitsThen) == 0) {
+      if (!(cells & CellBit(sinking.Row, sinking.Column)).Empty() && (cells & ~sinking.HitsThen).Empty()) {
         sunk[sinking.Kind] = cells;
         break;
       }
@@ -414,9 +415,9 @@ int PlanLastShip(const AdmiralLog& log, ShipKind kind, const AdmiralKnowledge& k
   return LastShipPlan(kind, open,
                       [&](std::size_t p) {
                         const CellSet cells = places[p];
-                        const Touching touching = (cells & sides) != 0     ? Touching::Sides
-                                                  : (cells & corners) != 0 ? Touching::CornersOnly
-                                                                           : Touching::None;
+                        const Touching touching = !(cells & sides).Empty()     ? Touching::Sides
+                                                  : !(cells & corners).Empty() ? Touching::CornersOnly
+                                                                               : Touching::None;
                         if (knows.NoTouch && touching != Touching::None) return 0.0;
                         if (!learned) return 1.0;
                         return knows.Habits->PlaceWeights(kind)[p] *
@@ -435,7 +436,7 @@ AdmiralCell ChooseAdmiralShot(const AdmiralLog& log, RandomSource& random, const
     afloat &= ~(1u << log.Sinkings[s].Kind);
     sunkCells += LengthOfKind(log.Sinkings[s].Kind);
   }
-  const bool hunting = CountCells(log.Hits) == sunkCells;
+  const bool hunting = (log.Hits).Count() == sunkCells;
   // A seen fleet that still fits is weighed with the drawn ones, which the plan does not do.
   if (hunting && std::popcount(afloat) == 1 && SeenFleetsFitting(log, knows).Fitting == 0) {
     const int cell = PlanLastShip(log, std::countr_zero(afloat), knows);

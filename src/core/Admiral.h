@@ -21,19 +21,19 @@ struct AdmiralSinking {
   ShipKind Kind = 0;
   int Row = 0;
   int Column = 0;
-  CellSet HitsThen = 0;
+  CellSet HitsThen;
   friend bool operator==(const AdmiralSinking&, const AdmiralSinking&) = default;
 };
 
 struct AdmiralLog {
-  CellSet Misses = 0;
-  CellSet Hits = 0;  // every hit, sunk ships' cells too
+  CellSet Misses;
+  CellSet Hits;  // every hit, sunk ships' cells too
   std::array<AdmiralSinking, kShipKinds> Sinkings{};
   int SinkingCount = 0;
 
   // `sunkKind` is the kind the game named when `result` is 'S', and is not read otherwise.
   void Record(int row, int column, ShotResult result, ShipKind sunkKind);
-  bool Fired(int row, int column) const { return ((Misses | Hits) & CellBit(row, column)) != 0; }
+  bool Fired(int row, int column) const { return (Misses | Hits).Has(row * kBoardSize + column); }
   friend bool operator==(const AdmiralLog&, const AdmiralLog&) = default;
 };
 

@@ -4,7 +4,7 @@ namespace brinefall {
 namespace {
 
 constexpr CellSet ColumnMask(int column) {
-  CellSet mask = 0;
+  CellSet mask;
   for (int row = 0; row < kBoardSize; ++row) mask |= CellBit(row, column);
   return mask;
 }
@@ -13,16 +13,16 @@ constexpr CellSet kFirstColumn = ColumnMask(0);
 constexpr CellSet kLastColumn = ColumnMask(kBoardSize - 1);
 
 CellSet Up(CellSet cells) {
-  return cells >> kBoardSize;
+  return cells.Shifted(-kBoardSize);
 }
 CellSet Down(CellSet cells) {
-  return (cells << kBoardSize) & kFullBoard;
+  return cells.Shifted(kBoardSize) & kFullBoard;
 }
 CellSet Left(CellSet cells) {
-  return (cells & ~kFirstColumn) >> 1;
+  return (cells & ~kFirstColumn).Shifted(-1);
 }
 CellSet Right(CellSet cells) {
-  return (cells & ~kLastColumn) << 1;
+  return (cells & ~kLastColumn).Shifted(1);
 }
 
 }  // namespace
@@ -34,8 +34,8 @@ const std::array<std::vector<CellSet>, kShipKinds>& ShipPlacements() {
       const int length = LengthOfKind(kind);
       for (int row = 0; row < kBoardSize; ++row) {
         for (int first = 0; first + length <= kBoardSize; ++first) {
-          CellSet across = 0;
-          CellSet down = 0;
+          CellSet across;
+          CellSet down;
           for (int i = 0; i < length; ++i) {
             across |= CellBit(row, first + i);
             down |= CellBit(first + i, row);
@@ -61,10 +61,10 @@ CellSet CornerNeighbours(CellSet cells) {
 
 Touching TouchingOf(const FleetCells& fleet) {
   Touching touching = Touching::None;
-  CellSet before = 0;
+  CellSet before;
   for (const CellSet ship : fleet) {
-    if ((SideNeighbours(ship) & before) != 0) return Touching::Sides;
-    if ((CornerNeighbours(ship) & before) != 0) touching = Touching::CornersOnly;
+    if (!(SideNeighbours(ship) & before).Empty()) return Touching::Sides;
+    if (!(CornerNeighbours(ship) & before).Empty()) touching = Touching::CornersOnly;
     before |= ship;
   }
   return touching;

@@ -27,12 +27,12 @@ constexpr int kMassTries = 100000;
 // A fleet drawn as the admiral draws on an empty board: each ship evenly among all its places. Answers
 // false when two ships overlap or, under the rule, touch.
 bool DrawEvenFleet(FleetRandom& random, bool noTouch, FleetCells& fleet, std::array<int, kShipKinds>& place) {
-  CellSet taken = 0;
+  CellSet taken;
   for (ShipKind kind = 0; kind < kShipKinds; ++kind) {
     const std::vector<CellSet>& places = ShipPlacements()[kind];
     place[kind] = random.Below(static_cast<int>(places.size()));
     fleet[kind] = places[place[kind]];
-    if ((fleet[kind] & taken) != 0) return false;
+    if (!(fleet[kind] & taken).Empty()) return false;
     taken |= fleet[kind];
   }
   return !noTouch || TouchingOf(fleet) == Touching::None;
@@ -68,12 +68,12 @@ struct EvenPlacing {
       if (!DrawEvenFleet(random, noTouch, fleet, place)) continue;
       fleets += 1;
       TouchingShare[static_cast<int>(TouchingOf(fleet))] += 1;
-      CellSet all = 0;
+      CellSet all;
       for (const CellSet ship : fleet) all |= ship;
       std::array<int, kRings> onRing{};
-      for (; all != 0; all &= all - 1) {
-        counts[LowestCell(all)] += 1;
-        ++onRing[RingOf(LowestCell(all))];
+      for (; !all.Empty(); all = all.WithoutLowest()) {
+        counts[all.Lowest()] += 1;
+        ++onRing[RingOf(all.Lowest())];
       }
       for (int ring = 0; ring < kRings; ++ring) {
         RingMean[ring] += onRing[ring];
@@ -120,8 +120,8 @@ double TrustedWeight(double count, double expected, double variance, double n, d
 }
 
 bool Down(CellSet ship) {
-  const int first = LowestCell(ship);
-  return (ship & (CellSet{1} << (first + kBoardSize))) != 0;
+  const int first = ship.Lowest();
+  return !(ship & CellSet::Of(first + kBoardSize)).Empty();
 }
 
 }  // namespace
@@ -147,7 +147,7 @@ PlacementHabits::PlacementHabits(std::span<const FleetCells> all, bool noTouch) 
     touchingCounts[static_cast<int>(TouchingOf(fleet))] += 1;
     for (ShipKind kind = 0; kind < kShipKinds; ++kind) {
       if (Down(fleet[kind])) downCounts[kind] += 1;
-      for (CellSet c = fleet[kind]; c != 0; c &= c - 1) cellCounts[LowestCell(c)] += 1;
+      for (CellSet c = fleet[kind]; !c.Empty(); c = c.WithoutLowest()) cellCounts[c.Lowest()] += 1;
     }
   }
   // Each ring of cells first, then each cell within its ring.
@@ -170,7 +170,7 @@ PlacementHabits::PlacementHabits(std::span<const FleetCells> all, bool noTouch) 
     const double across = TrustedWeight(n - downCounts[kind], n / 2, n / 4, n, kDownPrior);
     for (const CellSet ship : ShipPlacements()[kind]) {
       double weight = Down(ship) ? down : across;
-      for (CellSet c = ship; c != 0; c &= c - 1) weight *= cellWeights[LowestCell(c)];
+      for (CellSet c = ship; !c.Empty(); c = c.WithoutLowest()) weight *= cellWeights[c.Lowest()];
       placeWeights_[kind].push_back(weight);
     }
   }

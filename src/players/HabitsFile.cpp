@@ -21,8 +21,8 @@ std::string LineOf(const LearnedFleet& learned) {
   std::string line;
   for (ShipKind kind = 0; kind < kShipKinds; ++kind) {
     const CellSet ship = learned.Fleet[kind];
-    const int first = LowestCell(ship);
-    const bool down = (ship & (CellSet{1} << (first + kBoardSize))) != 0;
+    const int first = ship.Lowest();
+    const bool down = !(ship & CellSet::Of(first + kBoardSize)).Empty();
     if (kind > 0) line += ' ';
     line += LetterOfKind(kind);
     line += static_cast<char>('0' + first / kBoardSize);
@@ -41,7 +41,7 @@ std::optional<LearnedFleet> FleetOf(const std::string& line) {
   } else if (line.size() != kShipsLength) {
     return std::nullopt;
   }
-  CellSet taken = 0;
+  CellSet taken;
   for (ShipKind kind = 0; kind < kShipKinds; ++kind) {
     const std::size_t at = static_cast<std::size_t>(kind) * 5;
     if (line[at] != LetterOfKind(kind) || (kind > 0 && line[at - 1] != ' ')) return std::nullopt;
@@ -53,9 +53,9 @@ std::optional<LearnedFleet> FleetOf(const std::string& line) {
     const bool down = direction == '1';
     const int length = LengthOfKind(kind);
     if ((down ? row : column) + length > kBoardSize) return std::nullopt;
-    CellSet ship = 0;
+    CellSet ship;
     for (int i = 0; i < length; ++i) ship |= CellBit(row + (down ? i : 0), column + (down ? 0 : i));
-    if ((ship & taken) != 0) return std::nullopt;
+    if (!(ship & taken).Empty()) return std::nullopt;
     taken |= ship;
     learned.Fleet[kind] = ship;
   }

@@ -106,7 +106,7 @@ TDifficultyDlg::TDifficultyDlg(BattleState& state, int& difficultyLevel, HelpVie
   connect(cancelBtn_, &QPushButton::clicked, this, &TDifficultyDlg::CancelBtnClick);
   BindHelpKey(*this, *helpBtn_);
   connect(helpBtn_, &QPushButton::clicked, this, &TDifficultyDlg::HelpBtnClick);
-  // The margins round the frame and below the buttons are the original's: 22 right, 10 below.
+  // The margins round the frame and below the buttons: 22 right, 10 below.
   setFixedSize(groupRight + 22, buttonTop + kButtonHeight + 10);
 
   // The level starts at 2, matching the button selected above.

@@ -123,8 +123,8 @@ TEST(AdmiralTest, LearningLevelFindsAHabitualFleetSooner) {
     BoardGrid playerGrid;
     const FleetCells& fleet = learned[game];
     for (ShipKind kind = 0; kind < kShipKinds; ++kind) {
-      for (CellSet c = fleet[kind]; c != 0; c &= c - 1)
-        playerGrid.at(LowestCell(c) / kBoardSize, LowestCell(c) % kBoardSize).Ship = LetterOfKind(kind);
+      for (CellSet c = fleet[kind]; !c.Empty(); c = c.WithoutLowest())
+        playerGrid.at(c.Lowest() / kBoardSize, c.Lowest() % kBoardSize).Ship = LetterOfKind(kind);
     }
     level5 += static_cast<int>(PlayGame(playerGrid, 70 + game).size());
     level6 += static_cast<int>(PlayGame(playerGrid, 70 + game, Level6(learned, false)).size());
@@ -143,14 +143,14 @@ TEST(AdmiralTest, UnderTheNoTouchRuleNeverFiresNextToASunkShip) {
       PlaceFleetAtRandom(playerGrid, fleets, true);
       ComputerOpponent computer = Level6(EdgeFleets(10), true);
       computer.DifficultyLevel = level;
-      CellSet sunkNeighbours = 0;
+      CellSet sunkNeighbours;
       const FleetCells fleet = FleetCellsOf(playerGrid);
       for (const PlayedShot& played : PlayGame(playerGrid, 60 + game, computer)) {
         const CellSet cell = CellBit(played.shot.Row, played.shot.Column);
-        EXPECT_EQ(cell & sunkNeighbours, 0) << played.shot.Row << "," << played.shot.Column;
+        EXPECT_TRUE((cell & sunkNeighbours).Empty()) << played.shot.Row << "," << played.shot.Column;
         if (played.shot.Result != 'S') continue;
         for (const CellSet ship : fleet) {
-          if ((ship & cell) != 0) sunkNeighbours |= SideNeighbours(ship) | CornerNeighbours(ship);
+          if (!(ship & cell).Empty()) sunkNeighbours |= SideNeighbours(ship) | CornerNeighbours(ship);
         }
       }
     }
@@ -288,14 +288,14 @@ TEST(AdmiralTest, PlansTheHuntForTheLastShip) {
     AdmiralCell best;
     int bestCount = 0;
     for (int cell = 0; cell < kBoardSize * kBoardSize; ++cell) {
-      const CellSet bit = CellSet{1} << cell;
-      if (((log.Misses | log.Hits) & bit) != 0) continue;
+      const CellSet bit = CellSet::Of(cell);
+      if (!((log.Misses | log.Hits) & bit).Empty()) continue;
       int count = 0;
       for (const CellSet place : places)
-        count +=
-            (place & bit) != 0 && (place & log.Misses) == 0 && (place & log.Hits) == (log.Hits & ~start.Hits)
-                ? 1
-                : 0;
+        count += !(place & bit).Empty() && (place & log.Misses).Empty() &&
+                         (place & log.Hits) == (log.Hits & ~start.Hits)
+                     ? 1
+                     : 0;
       if (count > bestCount) {
         best = {cell / kBoardSize, cell % kBoardSize};
         bestCount = count;
@@ -310,9 +310,9 @@ TEST(AdmiralTest, PlansTheHuntForTheLastShip) {
       const AdmiralCell cell = choose(log);
       const CellSet bit = CellBit(cell.Row, cell.Column);
       EXPECT_FALSE(log.Fired(cell.Row, cell.Column));
-      if ((place & bit) == 0) {
+      if ((place & bit).Empty()) {
         log.Record(cell.Row, cell.Column, 'M', 0);
-      } else if ((place & ~(log.Hits | bit)) == 0) {
+      } else if ((place & ~(log.Hits | bit)).Empty()) {
         return shots;
       } else {
         log.Record(cell.Row, cell.Column, 'H', 0);

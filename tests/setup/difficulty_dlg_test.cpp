@@ -91,10 +91,11 @@ TEST_F(DifficultyDlgTest, LayoutAndCaptions) {
   EXPECT_LE(std::abs(question->geometry().center().x() - frame.center().x()), 1);
   EXPECT_TRUE(question->font().bold());
   const int buttonTop = question->y() + 32;
+  EXPECT_EQ(buttonTop, 200);
   EXPECT_EQ(dlg.OKBtn()->geometry(), QRect(28, buttonTop, 77, 27));
-  EXPECT_EQ(dlg.HelpBtn()->geometry(), QRect(frame.right() - 76, buttonTop, 77, 27));
-  EXPECT_EQ(dlg.CancelBtn()->geometry(), QRect((28 + dlg.HelpBtn()->x()) / 2, buttonTop, 77, 27));
-  EXPECT_EQ(dlg.size(), QSize(frame.right() + 1 + 22, buttonTop + 27 + 10));
+  EXPECT_EQ(dlg.HelpBtn()->geometry(), QRect(345, buttonTop, 77, 27));
+  EXPECT_EQ(dlg.CancelBtn()->geometry(), QRect(186, buttonTop, 77, 27));
+  EXPECT_EQ(dlg.size(), QSize(444, 237));
   EXPECT_EQ(dlg.OKBtn()->text(), "&Yes");
   EXPECT_EQ(dlg.CancelBtn()->text(), "&No");
   EXPECT_EQ(dlg.HelpBtn()->text(), "&Help");
