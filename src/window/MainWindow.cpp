@@ -21,8 +21,8 @@
 #include "core/Countries.h"
 #include "core/OpponentNames.h"
 #include "core/Wording.h"
-#include "platform/Announcer.h"
 #include "platform/Animated.h"
+#include "platform/Announcer.h"
 #include "window/Characters.h"
 #include "window/DecorativeAccessible.h"
 #include "window/FleetDisplay.h"
@@ -201,7 +201,8 @@ void MainWindow::BuildControls() {
                                           return std::pair(flow_->LastShotRow, flow_->LastShotColumn);
                                         },
                                         [this] { playArea_->update(); }});
-  gridImage_->setGeometry(195, 2, 250, 220);
+  gridImage_->setGeometry(kTargetGridArea.Left, kTargetGridArea.Top, kTargetGridArea.Width,
+                          kTargetGridArea.Height);
   fleet_ = new FleetDisplay(client_, s_.State);
 
   const QFont captionFont = PixelFont(QStringLiteral("Arial"), 13, true);
