@@ -302,8 +302,9 @@ def play(since):
             delay, reply = hear(r"misses at|hits your|sinks your|You win|pitiful", fired, 20,
                                 "the computer's reply")
             done = re.search(r"You win|pitiful", reply)
-            # The player's turn comes once the reply's reaction is over: a sunk ship explodes first.
-            time.sleep(2.5 if "sinks your" in reply else 0.6)
+            # The player's turn comes once the reply's reaction is over: the officer's face after a hit, the
+            # explosion after a sinking. Until then the arrows aim at nothing.
+            time.sleep(3.5 if "sinks your" in reply or "hits your" in reply else 0.6)
             news = [text for text in heard_between(fired, time.monotonic()) if text.lower() != "return"]
             seconds = seconds_of_speech(news)
             shots.append(seconds)
