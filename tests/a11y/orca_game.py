@@ -304,7 +304,7 @@ def play(since):
             done = re.search(r"You win|pitiful", reply)
             # The player's turn comes once the reply's reaction is over: the officer's face after a hit, the
             # explosion after a sinking. Until then the arrows aim at nothing.
-            time.sleep(3.5 if "sinks your" in reply or "hits your" in reply else 0.6)
+            time.sleep(7.0 if "sinks your" in reply else 3.5 if "hits your" in reply else 0.6)
             news = [text for text in heard_between(fired, time.monotonic()) if text.lower() != "return"]
             seconds = seconds_of_speech(news)
             shots.append(seconds)
