@@ -472,6 +472,7 @@ bool MainWindow::GameInProgress() const {
 }
 
 void MainWindow::FireAt(QPoint onGrid) {
+  ReturnKeysToButtons();
   if (flow_) flow_->Fire(onGrid.x(), onGrid.y());
 }
 
@@ -574,6 +575,13 @@ void MainWindow::EnableProfile() {
 void MainWindow::SetCommandsEnabled(bool enabled) {
   for (QMenu* menu : menus_) menu->menuAction()->setEnabled(enabled);
   for (const char* name : {"NewBtn", "ProfileBtn", "HelpBtn", "ExitBtn"}) Button(name)->setEnabled(enabled);
+  if (enabled) ReturnKeysToButtons();
+}
+
+void MainWindow::ReturnKeysToButtons() {
+  // Between games the grid has no use for the keys that the aim or a click gave it: they work the
+  // buttons again, from the one that starts the next game.
+  if (!GameInProgress() && gridImage_->hasFocus()) Button("NewBtn")->setFocus(Qt::OtherFocusReason);
 }
 
 void MainWindow::Centre(QLabel* label, int centreX, int top) {

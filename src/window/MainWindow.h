@@ -138,6 +138,7 @@ class MainWindow : public QMainWindow, public MainControls {
   void PlaceAtScreenCentre();
   void ExitButtonClose();
   void Sound1Click();
+  void ReturnKeysToButtons();
   bool GameInProgress() const;
   // Every shot of the human's, by mouse or by key: a press on the grid control at `onGrid`.
   void FireAt(QPoint onGrid);
