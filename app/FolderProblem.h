@@ -10,10 +10,12 @@
 #include <optional>
 #include <string>
 
+#include "core/Wording.h"
+
 namespace brinefall {
 
 // What is wrong when the command line is the launcher's `--folder-problem ...`: the translation of KIND's
 // message (no-home, file, cannot-make, cannot-open, read-only) in the player's language, or TEXT.
-std::optional<std::string> FolderProblem(const QStringList& arguments);
+std::optional<std::string> FolderProblem(const QStringList& arguments, const Translator& words);
 
 }  // namespace brinefall

@@ -41,15 +41,15 @@ bool DesktopAtHand() {
   return std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY");
 }
 
-[[noreturn]] void RefuseStart(int argc, char** argv, const std::string& line, int status,
+// `text` is said without the program's name in the box.
+[[noreturn]] void RefuseStart(int argc, char** argv, const std::string& text, int status,
                               brinefall::GameTranslation& translation) {
-  std::fprintf(stderr, "%s\n", line.c_str());
+  std::fprintf(stderr, "%s\n", brinefall::StandardErrorLine(text).c_str());
   if (DesktopAtHand()) {
     QApplication app(argc, argv);
     translation.InstallOnApplication();
     brinefall::NameApplication();
-    const std::string prefix = "brinefall-sea: ";
-    brinefall::QtMessageBoxes().Error(line.starts_with(prefix) ? line.substr(prefix.size()) : line);
+    brinefall::QtMessageBoxes().Error(text);
   }
   std::exit(status);
 }
@@ -78,13 +78,14 @@ struct StartScale {
 StartScale ReadStartScale(int argc, char** argv, brinefall::GameTranslation& translation) {
   using namespace brinefall;
   const char* variable = std::getenv(kScaleVariable);
-  const auto read = ReadStartOptions(std::vector<std::string>(argv + 1, argv + argc),
-                                     variable ? std::optional<std::string>(variable) : std::nullopt);
+  const auto read =
+      ReadStartOptions(std::vector<std::string>(argv + 1, argv + argc),
+                       variable ? std::optional<std::string>(variable) : std::nullopt, translation);
   if (const auto* refusal = std::get_if<std::string>(&read))
     RefuseStart(argc, argv, *refusal, 2, translation);
   const StartOptions& options = std::get<StartOptions>(read);
   if (options.Help) {
-    std::fputs(UsageText().c_str(), stdout);
+    std::fputs(UsageText(translation).c_str(), stdout);
     std::exit(0);
   }
   if (!options.Scale) return {};
@@ -116,8 +117,8 @@ int main(int argc, char** argv) {
   // Said on standard error before the display is opened, which may be what fails.
   QStringList arguments;
   for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
-  const std::optional<std::string> problem = FolderProblem(arguments);
-  if (problem) std::fprintf(stderr, "brinefall-sea: %s\n", problem->c_str());
+  const std::optional<std::string> problem = FolderProblem(arguments, translation);
+  if (problem) std::fprintf(stderr, "%s\n", StandardErrorLine(*problem).c_str());
   QApplication app(argc, argv);
   translation.InstallOnApplication();
   if (problem) {
@@ -141,16 +142,17 @@ int main(int argc, char** argv) {
   audio.LetLoadsWait();
   QtBeep beep([&audio] { audio.Beep().Play(); });
 
-  Game game({dataFolder, std::filesystem::current_path(), clock, random, boxes, beep, audio.Channels(),
-             [&clock](int ms) { clock.HandleEventsOrSleep(ms); }, [&clock] { clock.Terminate(); },
+  Game game({dataFolder, std::filesystem::current_path(), clock, random, translation, boxes, beep,
+             audio.Channels(), [&clock](int ms) { clock.HandleEventsOrSleep(ms); },
+             [&clock] { clock.Terminate(); },
              [&boxes](const std::string& text, int x, int y) { boxes.InformationAt(text, x, y); }});
   mainWindow = &game.Window;
   // A scale asked for must fit: a window larger than the screen would be cut off.
   if (scale && freePixels.isValid()) {
     const QSize outer = OuterSizeBeforeShowing(game.Window);
-    if (const auto misfit =
-            ScaleMisfit(*scale, outer.width(), outer.height(), freePixels.width(), freePixels.height())) {
-      std::fprintf(stderr, "brinefall-sea: %s\n", misfit->c_str());
+    if (const auto misfit = ScaleMisfit(*scale, outer.width(), outer.height(), freePixels.width(),
+                                        freePixels.height(), translation)) {
+      std::fprintf(stderr, "%s\n", StandardErrorLine(*misfit).c_str());
       QtMessageBoxes().Error(*misfit);  // on the screen: the main window is not shown
       return 1;
     }

@@ -17,7 +17,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   testing::FakeMessageBoxes boxes;
   Players players;
-  GetBadGuyName(country, players, boxes, folder.path);
+  GetBadGuyName(country, players, boxes, testing::kEnglish, folder.path);
   Require(boxes.shown.size() <= 1, "at most one box per choice");
   Require(IsPlainText(players.OpponentName) && players.OpponentName.size() <= kMaxLineBytes,
           "the opponent's name is one line of plain text");

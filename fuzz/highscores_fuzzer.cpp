@@ -19,7 +19,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   folder.Write("highscr.txt", bytes);
 
   testing::FakeMessageBoxes boxes;
-  const auto rows = ReadHighScoreRows(boxes, folder.path);
+  const auto rows = ReadHighScoreRows(boxes, testing::kEnglish, folder.path);
   Require(rows.has_value(), "a regular file always reads, when need be as a fresh table");
   Require(rows->size() <= kHighScorePlaces, "a table reads at most ten rows");
   if (!boxes.shown.empty()) {
@@ -33,14 +33,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   players.HumanName = "Fuzz Mate";
   players.HumanCountry = "United States";
   bool shown = false;
-  const bool madeIt = CheckHighScore(shots, players, boxes, folder.path, [&] { shown = true; });
+  const bool madeIt =
+      CheckHighScore(shots, players, boxes, testing::kEnglish, folder.path, [&] { shown = true; });
   if (!boxes.shown.empty() && boxes.shown[0].starts_with("error: ")) {
     Require(madeIt, "a table with a bad score is started afresh with this score");
     RequireKeptWhole(boxes.shown[0], folder, "highscr.txt", table);
   }
   Require(madeIt == shown, "the window is asked for exactly when the score got in");
   testing::FakeMessageBoxes quiet;
-  const auto after = ReadHighScoreRows(quiet, folder.path);
+  const auto after = ReadHighScoreRows(quiet, testing::kEnglish, folder.path);
   Require(after && quiet.shown.empty(), "the rewritten table reads");
   Require(after->size() <= kHighScorePlaces, "the rewritten table holds at most ten entries");
   const Record mine{"Fuzz Mate", "US", std::to_string(shots)};

@@ -27,7 +27,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   folder.Write("Players.txt", bytes);
 
   testing::FakeMessageBoxes boxes;
-  const auto before = ReadPlayers(boxes, folder.path);
+  const auto before = ReadPlayers(boxes, testing::kEnglish, folder.path);
   Require(before.has_value(), "a regular file always reads, when need be as a fresh roster");
   if (!boxes.shown.empty()) {
     RequireKeptAside(boxes, folder, "Players.txt", bytes);
@@ -38,15 +38,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   Players players;
   players.HumanName = "Fuzz Mate";
   players.HumanCountry = "Canada";
-  Require(AppendPlayer(players, boxes, folder.path), "a roster that reads takes a new player");
+  Require(AppendPlayer(players, boxes, testing::kEnglish, folder.path),
+          "a roster that reads takes a new player");
   auto expected = *before;
   expected.push_back({"Fuzz Mate", "Canada", "Cadet"});
-  const auto appended = ReadPlayers(boxes, folder.path);
+  const auto appended = ReadPlayers(boxes, testing::kEnglish, folder.path);
   Require(appended && Same(*appended, expected), "appending keeps every record and adds one");
 
-  Require(RemovePlayer(PickOf(expected, expected.size()), boxes, folder.path) == PickOutcome::Done,
+  Require(RemovePlayer(PickOf(expected, expected.size()), boxes, testing::kEnglish, folder.path) ==
+              PickOutcome::Done,
           "removal succeeds");
-  const auto removed = ReadPlayers(boxes, folder.path);
+  const auto removed = ReadPlayers(boxes, testing::kEnglish, folder.path);
   Require(removed && Same(*removed, *before), "removing the new player gives the roster back");
   Require(boxes.shown.empty(), "rewrites of a readable roster show no box");
   return 0;

@@ -1461,12 +1461,12 @@ auf, aber dieser Ordner ist schreibgeschützt.</translation>
 <context>
     <name>Options</name>
     <message>
-        <source>brinefall-sea: %1 must be 1, 2 or 3, not &apos;%2&apos;</source>
-        <translation>brinefall-sea: %1 muss 1, 2 oder 3 sein, nicht &apos;%2&apos;</translation>
+        <source>%1 must be 1, 2 or 3, not &apos;%2&apos;</source>
+        <translation>%1 muss 1, 2 oder 3 sein, nicht &apos;%2&apos;</translation>
     </message>
     <message>
-        <source>brinefall-sea: --scale needs a value: 1, 2 or 3</source>
-        <translation>brinefall-sea: --scale braucht einen Wert: 1, 2 oder 3</translation>
+        <source>--scale needs a value: 1, 2 or 3</source>
+        <translation>--scale braucht einen Wert: 1, 2 oder 3</translation>
     </message>
     <message>
         <source>%1 x %2 pixels</source>
@@ -1549,6 +1549,10 @@ Eine Seeschlacht gegen den Computer.
     <message>
         <source>Are you sure you want to permanently remove this player?</source>
         <translation>Diesen Spieler wirklich für immer entfernen?</translation>
+    </message>
+    <message>
+        <source>This player has been changed or removed.  Please select a player again.</source>
+        <translation>Dieser Spieler wurde geändert oder entfernt.  Bitte wählen Sie erneut.</translation>
     </message>
 </context>
 <context>
@@ -2106,13 +2110,6 @@ Eine Seeschlacht gegen den Computer.
     <message>
         <source>DAMAGE</source>
         <translation>SCHADEN</translation>
-    </message>
-</context>
-<context>
-    <name>brinefall::TPlayerDialog</name>
-    <message>
-        <source>This player has been changed or removed.  Please select a player again.</source>
-        <translation>Dieser Spieler wurde geändert oder entfernt.  Bitte wählen Sie erneut.</translation>
     </message>
 </context>
 </TS>

@@ -1461,12 +1461,12 @@ pero esa carpeta es de solo lectura.</translation>
 <context>
     <name>Options</name>
     <message>
-        <source>brinefall-sea: %1 must be 1, 2 or 3, not &apos;%2&apos;</source>
-        <translation>brinefall-sea: %1 debe ser 1, 2 o 3, no &apos;%2&apos;</translation>
+        <source>%1 must be 1, 2 or 3, not &apos;%2&apos;</source>
+        <translation>%1 debe ser 1, 2 o 3, no &apos;%2&apos;</translation>
     </message>
     <message>
-        <source>brinefall-sea: --scale needs a value: 1, 2 or 3</source>
-        <translation>brinefall-sea: --scale necesita un valor: 1, 2 o 3</translation>
+        <source>--scale needs a value: 1, 2 or 3</source>
+        <translation>--scale necesita un valor: 1, 2 o 3</translation>
     </message>
     <message>
         <source>%1 x %2 pixels</source>
@@ -1549,6 +1549,10 @@ Una batalla naval contra el ordenador.
     <message>
         <source>Are you sure you want to permanently remove this player?</source>
         <translation>¿Seguro que quiere quitar para siempre a este jugador?</translation>
+    </message>
+    <message>
+        <source>This player has been changed or removed.  Please select a player again.</source>
+        <translation>Este jugador ha cambiado o ya no existe.  Elija un jugador otra vez.</translation>
     </message>
 </context>
 <context>
@@ -2106,13 +2110,6 @@ Una batalla naval contra el ordenador.
     <message>
         <source>DAMAGE</source>
         <translation>DAÑOS</translation>
-    </message>
-</context>
-<context>
-    <name>brinefall::TPlayerDialog</name>
-    <message>
-        <source>This player has been changed or removed.  Please select a player again.</source>
-        <translation>Este jugador ha cambiado o ya no existe.  Elija un jugador otra vez.</translation>
     </message>
 </context>
 </TS>

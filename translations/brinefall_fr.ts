@@ -1461,12 +1461,12 @@ mais ce dossier est en lecture seule.</translation>
 <context>
     <name>Options</name>
     <message>
-        <source>brinefall-sea: %1 must be 1, 2 or 3, not &apos;%2&apos;</source>
-        <translation>brinefall-sea: %1 doit valoir 1, 2 ou 3, pas « %2 »</translation>
+        <source>%1 must be 1, 2 or 3, not &apos;%2&apos;</source>
+        <translation>%1 doit valoir 1, 2 ou 3, pas « %2 »</translation>
     </message>
     <message>
-        <source>brinefall-sea: --scale needs a value: 1, 2 or 3</source>
-        <translation>brinefall-sea: --scale attend une valeur : 1, 2 ou 3</translation>
+        <source>--scale needs a value: 1, 2 or 3</source>
+        <translation>--scale attend une valeur : 1, 2 ou 3</translation>
     </message>
     <message>
         <source>%1 x %2 pixels</source>
@@ -1549,6 +1549,10 @@ Une bataille navale contre l&apos;ordinateur.
     <message>
         <source>Are you sure you want to permanently remove this player?</source>
         <translation>Voulez-vous vraiment supprimer définitivement ce joueur ?</translation>
+    </message>
+    <message>
+        <source>This player has been changed or removed.  Please select a player again.</source>
+        <translation>Ce joueur a été modifié ou supprimé.  Veuillez choisir de nouveau un joueur.</translation>
     </message>
 </context>
 <context>
@@ -2106,13 +2110,6 @@ Une bataille navale contre l&apos;ordinateur.
     <message>
         <source>DAMAGE</source>
         <translation>DÉGÂTS</translation>
-    </message>
-</context>
-<context>
-    <name>brinefall::TPlayerDialog</name>
-    <message>
-        <source>This player has been changed or removed.  Please select a player again.</source>
-        <translation>Ce joueur a été modifié ou supprimé.  Veuillez choisir de nouveau un joueur.</translation>
     </message>
 </context>
 </TS>

@@ -1461,12 +1461,12 @@ ma quella cartella è di sola lettura.</translation>
 <context>
     <name>Options</name>
     <message>
-        <source>brinefall-sea: %1 must be 1, 2 or 3, not &apos;%2&apos;</source>
-        <translation>brinefall-sea: %1 deve essere 1, 2 o 3, non &apos;%2&apos;</translation>
+        <source>%1 must be 1, 2 or 3, not &apos;%2&apos;</source>
+        <translation>%1 deve essere 1, 2 o 3, non &apos;%2&apos;</translation>
     </message>
     <message>
-        <source>brinefall-sea: --scale needs a value: 1, 2 or 3</source>
-        <translation>brinefall-sea: --scale vuole un valore: 1, 2 o 3</translation>
+        <source>--scale needs a value: 1, 2 or 3</source>
+        <translation>--scale vuole un valore: 1, 2 o 3</translation>
     </message>
     <message>
         <source>%1 x %2 pixels</source>
@@ -1549,6 +1549,10 @@ Una battaglia navale contro il computer.
     <message>
         <source>Are you sure you want to permanently remove this player?</source>
         <translation>Vuoi davvero eliminare per sempre questo giocatore?</translation>
+    </message>
+    <message>
+        <source>This player has been changed or removed.  Please select a player again.</source>
+        <translation>Questo giocatore è stato cambiato o eliminato.  Scegli di nuovo un giocatore.</translation>
     </message>
 </context>
 <context>
@@ -2106,13 +2110,6 @@ Una battaglia navale contro il computer.
     <message>
         <source>DAMAGE</source>
         <translation>DANNI</translation>
-    </message>
-</context>
-<context>
-    <name>brinefall::TPlayerDialog</name>
-    <message>
-        <source>This player has been changed or removed.  Please select a player again.</source>
-        <translation>Questo giocatore è stato cambiato o eliminato.  Scegli di nuovo un giocatore.</translation>
     </message>
 </context>
 </TS>

@@ -1461,12 +1461,12 @@ but that folder is read-only.</source>
 <context>
     <name>Options</name>
     <message>
-        <source>brinefall-sea: %1 must be 1, 2 or 3, not &apos;%2&apos;</source>
-        <translation>brinefall-sea: %1 は 1、2、3 のいずれかです (&apos;%2&apos; は不可)</translation>
+        <source>%1 must be 1, 2 or 3, not &apos;%2&apos;</source>
+        <translation>%1 は 1、2、3 のいずれかです (&apos;%2&apos; は不可)</translation>
     </message>
     <message>
-        <source>brinefall-sea: --scale needs a value: 1, 2 or 3</source>
-        <translation>brinefall-sea: --scale には値が必要です: 1、2、3</translation>
+        <source>--scale needs a value: 1, 2 or 3</source>
+        <translation>--scale には値が必要です: 1、2、3</translation>
     </message>
     <message>
         <source>%1 x %2 pixels</source>
@@ -1549,6 +1549,10 @@ A naval battle against the computer.
     <message>
         <source>Are you sure you want to permanently remove this player?</source>
         <translation>このプレイヤーを完全に削除しますか？</translation>
+    </message>
+    <message>
+        <source>This player has been changed or removed.  Please select a player again.</source>
+        <translation>このプレイヤーは変更または削除されました。もう一度選んでください。</translation>
     </message>
 </context>
 <context>
@@ -2106,13 +2110,6 @@ A naval battle against the computer.
     <message>
         <source>DAMAGE</source>
         <translation>損傷</translation>
-    </message>
-</context>
-<context>
-    <name>brinefall::TPlayerDialog</name>
-    <message>
-        <source>This player has been changed or removed.  Please select a player again.</source>
-        <translation>このプレイヤーは変更または削除されました。もう一度選んでください。</translation>
     </message>
 </context>
 </TS>

@@ -1461,12 +1461,12 @@ maar die map is alleen-lezen.</translation>
 <context>
     <name>Options</name>
     <message>
-        <source>brinefall-sea: %1 must be 1, 2 or 3, not &apos;%2&apos;</source>
-        <translation>brinefall-sea: %1 moet 1, 2 of 3 zijn, niet &apos;%2&apos;</translation>
+        <source>%1 must be 1, 2 or 3, not &apos;%2&apos;</source>
+        <translation>%1 moet 1, 2 of 3 zijn, niet &apos;%2&apos;</translation>
     </message>
     <message>
-        <source>brinefall-sea: --scale needs a value: 1, 2 or 3</source>
-        <translation>brinefall-sea: --scale heeft een waarde nodig: 1, 2 of 3</translation>
+        <source>--scale needs a value: 1, 2 or 3</source>
+        <translation>--scale heeft een waarde nodig: 1, 2 of 3</translation>
     </message>
     <message>
         <source>%1 x %2 pixels</source>
@@ -1549,6 +1549,10 @@ Een zeeslag tegen de computer.
     <message>
         <source>Are you sure you want to permanently remove this player?</source>
         <translation>Weet u zeker dat u deze speler voorgoed wilt verwijderen?</translation>
+    </message>
+    <message>
+        <source>This player has been changed or removed.  Please select a player again.</source>
+        <translation>Deze speler is gewijzigd of verwijderd.  Kies opnieuw een speler.</translation>
     </message>
 </context>
 <context>
@@ -2106,13 +2110,6 @@ Een zeeslag tegen de computer.
     <message>
         <source>DAMAGE</source>
         <translation>SCHADE</translation>
-    </message>
-</context>
-<context>
-    <name>brinefall::TPlayerDialog</name>
-    <message>
-        <source>This player has been changed or removed.  Please select a player again.</source>
-        <translation>Deze speler is gewijzigd of verwijderd.  Kies opnieuw een speler.</translation>
     </message>
 </context>
 </TS>

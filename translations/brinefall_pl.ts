@@ -1461,12 +1461,12 @@ ale ten folder jest tylko do odczytu.</translation>
 <context>
     <name>Options</name>
     <message>
-        <source>brinefall-sea: %1 must be 1, 2 or 3, not &apos;%2&apos;</source>
-        <translation>brinefall-sea: %1 musi wynosić 1, 2 lub 3, a nie &apos;%2&apos;</translation>
+        <source>%1 must be 1, 2 or 3, not &apos;%2&apos;</source>
+        <translation>%1 musi wynosić 1, 2 lub 3, a nie &apos;%2&apos;</translation>
     </message>
     <message>
-        <source>brinefall-sea: --scale needs a value: 1, 2 or 3</source>
-        <translation>brinefall-sea: --scale wymaga wartości: 1, 2 lub 3</translation>
+        <source>--scale needs a value: 1, 2 or 3</source>
+        <translation>--scale wymaga wartości: 1, 2 lub 3</translation>
     </message>
     <message>
         <source>%1 x %2 pixels</source>
@@ -1549,6 +1549,10 @@ Bitwa morska z komputerem.
     <message>
         <source>Are you sure you want to permanently remove this player?</source>
         <translation>Na pewno usunąć tego gracza na zawsze?</translation>
+    </message>
+    <message>
+        <source>This player has been changed or removed.  Please select a player again.</source>
+        <translation>Ten gracz został zmieniony lub usunięty.  Wybierz gracza ponownie.</translation>
     </message>
 </context>
 <context>
@@ -2106,13 +2110,6 @@ Bitwa morska z komputerem.
     <message>
         <source>DAMAGE</source>
         <translation>SZKODY</translation>
-    </message>
-</context>
-<context>
-    <name>brinefall::TPlayerDialog</name>
-    <message>
-        <source>This player has been changed or removed.  Please select a player again.</source>
-        <translation>Ten gracz został zmieniony lub usunięty.  Wybierz gracza ponownie.</translation>
     </message>
 </context>
 </TS>

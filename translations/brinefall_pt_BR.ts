@@ -1461,12 +1461,12 @@ mas essa pasta é somente leitura.</translation>
 <context>
     <name>Options</name>
     <message>
-        <source>brinefall-sea: %1 must be 1, 2 or 3, not &apos;%2&apos;</source>
-        <translation>brinefall-sea: %1 deve ser 1, 2 ou 3, não &apos;%2&apos;</translation>
+        <source>%1 must be 1, 2 or 3, not &apos;%2&apos;</source>
+        <translation>%1 deve ser 1, 2 ou 3, não &apos;%2&apos;</translation>
     </message>
     <message>
-        <source>brinefall-sea: --scale needs a value: 1, 2 or 3</source>
-        <translation>brinefall-sea: --scale precisa de um valor: 1, 2 ou 3</translation>
+        <source>--scale needs a value: 1, 2 or 3</source>
+        <translation>--scale precisa de um valor: 1, 2 ou 3</translation>
     </message>
     <message>
         <source>%1 x %2 pixels</source>
@@ -1549,6 +1549,10 @@ Uma batalha naval contra o computador.
     <message>
         <source>Are you sure you want to permanently remove this player?</source>
         <translation>Tem certeza de que quer remover este jogador para sempre?</translation>
+    </message>
+    <message>
+        <source>This player has been changed or removed.  Please select a player again.</source>
+        <translation>Este jogador foi alterado ou removido.  Escolha um jogador de novo.</translation>
     </message>
 </context>
 <context>
@@ -2106,13 +2110,6 @@ Uma batalha naval contra o computador.
     <message>
         <source>DAMAGE</source>
         <translation>DANOS</translation>
-    </message>
-</context>
-<context>
-    <name>brinefall::TPlayerDialog</name>
-    <message>
-        <source>This player has been changed or removed.  Please select a player again.</source>
-        <translation>Este jogador foi alterado ou removido.  Escolha um jogador de novo.</translation>
     </message>
 </context>
 </TS>

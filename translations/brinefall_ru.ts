@@ -1461,12 +1461,12 @@ but that folder is read-only.</source>
 <context>
     <name>Options</name>
     <message>
-        <source>brinefall-sea: %1 must be 1, 2 or 3, not &apos;%2&apos;</source>
-        <translation>brinefall-sea: %1 должно быть 1, 2 или 3, а не «%2»</translation>
+        <source>%1 must be 1, 2 or 3, not &apos;%2&apos;</source>
+        <translation>%1 должно быть 1, 2 или 3, а не «%2»</translation>
     </message>
     <message>
-        <source>brinefall-sea: --scale needs a value: 1, 2 or 3</source>
-        <translation>brinefall-sea: --scale требует значения: 1, 2 или 3</translation>
+        <source>--scale needs a value: 1, 2 or 3</source>
+        <translation>--scale требует значения: 1, 2 или 3</translation>
     </message>
     <message>
         <source>%1 x %2 pixels</source>
@@ -1549,6 +1549,10 @@ A naval battle against the computer.
     <message>
         <source>Are you sure you want to permanently remove this player?</source>
         <translation>Вы уверены, что хотите навсегда удалить этого игрока?</translation>
+    </message>
+    <message>
+        <source>This player has been changed or removed.  Please select a player again.</source>
+        <translation>Этот игрок изменён или удалён.  Выберите игрока ещё раз.</translation>
     </message>
 </context>
 <context>
@@ -2106,13 +2110,6 @@ A naval battle against the computer.
     <message>
         <source>DAMAGE</source>
         <translation>УРОН</translation>
-    </message>
-</context>
-<context>
-    <name>brinefall::TPlayerDialog</name>
-    <message>
-        <source>This player has been changed or removed.  Please select a player again.</source>
-        <translation>Этот игрок изменён или удалён.  Выберите игрока ещё раз.</translation>
     </message>
 </context>
 </TS>

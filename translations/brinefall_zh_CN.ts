@@ -1461,12 +1461,12 @@ but that folder is read-only.</source>
 <context>
     <name>Options</name>
     <message>
-        <source>brinefall-sea: %1 must be 1, 2 or 3, not &apos;%2&apos;</source>
-        <translation>brinefall-sea：%1 必须是 1、2 或 3，而不是“%2”</translation>
+        <source>%1 must be 1, 2 or 3, not &apos;%2&apos;</source>
+        <translation>%1 必须是 1、2 或 3，而不是“%2”</translation>
     </message>
     <message>
-        <source>brinefall-sea: --scale needs a value: 1, 2 or 3</source>
-        <translation>brinefall-sea：--scale 需要一个值：1、2 或 3</translation>
+        <source>--scale needs a value: 1, 2 or 3</source>
+        <translation>--scale 需要一个值：1、2 或 3</translation>
     </message>
     <message>
         <source>%1 x %2 pixels</source>
@@ -1548,6 +1548,10 @@ A naval battle against the computer.
     <message>
         <source>Are you sure you want to permanently remove this player?</source>
         <translation>确定要永久删除这位玩家吗？</translation>
+    </message>
+    <message>
+        <source>This player has been changed or removed.  Please select a player again.</source>
+        <translation>该玩家已被修改或删除。请重新选择玩家。</translation>
     </message>
 </context>
 <context>
@@ -2105,13 +2109,6 @@ A naval battle against the computer.
     <message>
         <source>DAMAGE</source>
         <translation>损伤</translation>
-    </message>
-</context>
-<context>
-    <name>brinefall::TPlayerDialog</name>
-    <message>
-        <source>This player has been changed or removed.  Please select a player again.</source>
-        <translation>该玩家已被修改或删除。请重新选择玩家。</translation>
     </message>
 </context>
 </TS>

@@ -6,19 +6,17 @@
 namespace brinefall {
 namespace {
 
-constexpr const char* kNewGameQuestion =
-    BRINEFALL_TEXT("Battle", "Are you sure you want to start a new game?");
-constexpr const char* kQuitQuestion = BRINEFALL_TEXT("Battle", "Are you sure you want to quit?");
-constexpr const char* kTitleLine = BRINEFALL_TEXT("Battle", "Brinefall Sea...");
+constexpr Text kNewGameQuestion = BRINEFALL_TEXT("Battle", "Are you sure you want to start a new game?");
+constexpr Text kQuitQuestion = BRINEFALL_TEXT("Battle", "Are you sure you want to quit?");
+constexpr Text kTitleLine = BRINEFALL_TEXT("Battle", "Brinefall Sea...");
 
 // Whole sentences for each kind, so that every language can agree its words with the ship's name.
-constexpr const char* kEnemyShipSunk[kShipKinds] = {
-    BRINEFALL_TEXT("Battle", "The enemy's Carrier is sunk."),
-    BRINEFALL_TEXT("Battle", "The enemy's BattleShip is sunk."),
-    BRINEFALL_TEXT("Battle", "The enemy's Cruiser is sunk."),
-    BRINEFALL_TEXT("Battle", "The enemy's Submarine is sunk."),
-    BRINEFALL_TEXT("Battle", "The enemy's Destroyer is sunk.")};
-constexpr const char* kOwnShipSunk[kShipKinds] = {
+constexpr Text kEnemyShipSunk[kShipKinds] = {BRINEFALL_TEXT("Battle", "The enemy's Carrier is sunk."),
+                                             BRINEFALL_TEXT("Battle", "The enemy's BattleShip is sunk."),
+                                             BRINEFALL_TEXT("Battle", "The enemy's Cruiser is sunk."),
+                                             BRINEFALL_TEXT("Battle", "The enemy's Submarine is sunk."),
+                                             BRINEFALL_TEXT("Battle", "The enemy's Destroyer is sunk.")};
+constexpr Text kOwnShipSunk[kShipKinds] = {
     BRINEFALL_TEXT("Battle", "Your Carrier is sunk."), BRINEFALL_TEXT("Battle", "Your BattleShip is sunk."),
     BRINEFALL_TEXT("Battle", "Your Cruiser is sunk."), BRINEFALL_TEXT("Battle", "Your Submarine is sunk."),
     BRINEFALL_TEXT("Battle", "Your Destroyer is sunk.")};
@@ -40,8 +38,8 @@ bool BattleFlow::ClosedDuringWait(std::uint32_t ms) {
   return s_.Controls.Closing();
 }
 
-bool BattleFlow::AskToLeaveGame(const char* question) {
-  return s_.State.GameState != 5 || s_.Boxes.Confirm(Translated("Battle", question));
+bool BattleFlow::AskToLeaveGame(Text question) {
+  return s_.State.GameState != 5 || s_.Boxes.Confirm(s_.Words.Translate(question));
 }
 
 void BattleFlow::LeaveRemoteGame() {
@@ -67,7 +65,7 @@ void BattleFlow::NewGame(bool choosePlayer) {
   if (!AskToLeaveGame(kNewGameQuestion)) return;
   LeaveRemoteGame();
   s_.Controls.Erase();
-  Announce(0, Translated("Battle", kTitleLine));
+  Announce(0, s_.Words.Translate(kTitleLine));
   state.GameState = 0;
   SetFire(false);
   if (choosePlayer || s_.Sides.HumanName.empty()) {
@@ -161,7 +159,7 @@ void BattleFlow::PlayGame() {
     PlaceComputerShips(state.ComputerGrid, s_.Computer, s_.Random);
   }
   s_.Controls.Erase();
-  Announce(0, Translated("Battle", kTitleLine));
+  Announce(0, s_.Words.Translate(kTitleLine));
   s_.Audio.MyPlaySlot(2 + s_.Random.Random(3));
   s_.Characters.GGTalk2Anim();
   if (state.CurrentPlayer == 1) {
@@ -177,13 +175,14 @@ void BattleFlow::PlayGame() {
 }
 
 void BattleFlow::Player1Turn() {
-  Announce(0, Filled(Translated("Battle", "It's %1's turn."), {s_.Sides.HumanName}));
+  Announce(0, Filled(s_.Words.Translate(BRINEFALL_TEXT("Battle", "It's %1's turn.")), {s_.Sides.HumanName}));
   Announce(1, "");
-  Announce(2, Translated("Battle", "Select your target."));
+  Announce(2, s_.Words.Translate(BRINEFALL_TEXT("Battle", "Select your target.")));
 }
 
 void BattleFlow::Player2Turn() {
-  Announce(0, Filled(Translated("Battle", "It's %1's turn."), {s_.Sides.OpponentName}));
+  Announce(0,
+           Filled(s_.Words.Translate(BRINEFALL_TEXT("Battle", "It's %1's turn.")), {s_.Sides.OpponentName}));
   Announce(1, "");
   Player2Eval();
 }
@@ -288,7 +287,7 @@ void BattleFlow::ShowShot(int row, int column, const Rect& marker, ShotResult re
 void BattleFlow::P2ShipMiss(const Rect& marker) {
   BattleState& state = s_.State;
   state.AnnouncedPlayer = 1;
-  Announce(0, Translated("Battle", "You missed."));
+  Announce(0, s_.Words.Translate(BRINEFALL_TEXT("Battle", "You missed.")));
   Announce(1, "");
   Announce(2, "");
   Count(state.Counters.Misses1);
@@ -304,7 +303,7 @@ void BattleFlow::P2ShipMiss(const Rect& marker) {
 
 void BattleFlow::P2ShipHit(const Rect& marker) {
   BattleState& state = s_.State;
-  Announce(0, Translated("Battle", "It's a hit!"));
+  Announce(0, s_.Words.Translate(BRINEFALL_TEXT("Battle", "It's a hit!")));
   Announce(1, "");
   Announce(2, "");
   Count(state.Counters.Hits1);
@@ -347,8 +346,8 @@ void BattleFlow::P2ShipHit(const Rect& marker) {
 
 void BattleFlow::P2ShipSunk(const Rect& marker, ShipKind kind) {
   BattleState& state = s_.State;
-  Announce(0, Translated("Battle", "You've sunk a ship!"));
-  Announce(1, Translated("Battle", kEnemyShipSunk[kind]));
+  Announce(0, s_.Words.Translate(BRINEFALL_TEXT("Battle", "You've sunk a ship!")));
+  Announce(1, s_.Words.Translate(kEnemyShipSunk[kind]));
   Announce(2, "");
   ++state.Counters.Sinks1;
   Count(state.Counters.Hits1);
@@ -378,7 +377,7 @@ void BattleFlow::StampHome(Picture picture, const MarkPlace& place) {
 
 void BattleFlow::P1ShipMiss(int row, int column) {
   BattleState& state = s_.State;
-  Announce(0, Filled(Translated("Battle", "%1 missed."), {s_.Sides.OpponentName}));
+  Announce(0, Filled(s_.Words.Translate(BRINEFALL_TEXT("Battle", "%1 missed.")), {s_.Sides.OpponentName}));
   Count(state.Counters.Misses2);
   StampHome(Picture::MissMarker2, s_.Marks.Miss[row][column]);
   if (s_.Audio.SoundOn) {
@@ -391,7 +390,8 @@ void BattleFlow::P1ShipMiss(int row, int column) {
 
 void BattleFlow::P1ShipHit(int row, int column) {
   BattleState& state = s_.State;
-  Announce(0, Filled(Translated("Battle", "%1 hits a ship!"), {s_.Sides.OpponentName}));
+  Announce(0,
+           Filled(s_.Words.Translate(BRINEFALL_TEXT("Battle", "%1 hits a ship!")), {s_.Sides.OpponentName}));
   ++state.Ships[KindOfLetter(state.PlayerGrid.at(row, column).Ship)].Hits;
   Count(state.Counters.Hits2);
   StampHome(Picture::HitMarker2, s_.Marks.Hit[row][column]);
@@ -438,9 +438,10 @@ void BattleFlow::P1ShipHit(int row, int column) {
 
 void BattleFlow::P1ShipSunk(int row, int column) {
   BattleState& state = s_.State;
-  Announce(0, Filled(Translated("Battle", "%1 sunk a ship!"), {s_.Sides.OpponentName}));
+  Announce(0,
+           Filled(s_.Words.Translate(BRINEFALL_TEXT("Battle", "%1 sunk a ship!")), {s_.Sides.OpponentName}));
   const ShipKind kind = KindOfLetter(state.PlayerGrid.at(row, column).Ship);
-  Announce(1, Translated("Battle", kOwnShipSunk[kind]));
+  Announce(1, s_.Words.Translate(kOwnShipSunk[kind]));
   ++state.Ships[kind].Hits;
   Count(state.Counters.Hits2);
   ++state.ComputerSinks;
@@ -470,12 +471,12 @@ void BattleFlow::WinGame(int winner) {
     s_.Characters.Scream(2);
     if (ClosedDuringWait(800)) return;
     s_.Characters.BGExplAnim();
-    Announce(2, Translated("Battle", "Congratulations!  You win!!!"));
+    Announce(2, s_.Words.Translate(BRINEFALL_TEXT("Battle", "Congratulations!  You win!!!")));
   } else {
     s_.Characters.Scream(1);
     if (ClosedDuringWait(800)) return;
     s_.Characters.GGExplAnim();
-    Announce(2, Translated("Battle", "You die a pitiful death."));
+    Announce(2, s_.Words.Translate(BRINEFALL_TEXT("Battle", "You die a pitiful death.")));
   }
   s_.Controls.TellMessageLines();
 }

@@ -16,6 +16,7 @@
 #include "core/RemoteOpponent.h"
 #include "core/Sound.h"
 #include "core/Targeting.h"
+#include "core/Wording.h"
 
 namespace brinefall {
 
@@ -26,6 +27,7 @@ struct FlowServices {
   Sound& Audio;
   RandomSource& Random;
   Clock& Time;
+  const Translator& Words;
   MessageBoxes& Boxes;
   SystemBeep& Beeper;
   PlayArea& Area;
@@ -96,7 +98,7 @@ class BattleFlow : public TurnControl {
   void Count(int& counter);
   void Announce(int line, const std::string& text) { s_.Controls.SetMessageLine(line, text); }
   void StampHome(Picture picture, const MarkPlace& place);
-  bool AskToLeaveGame(const char* question);
+  bool AskToLeaveGame(Text question);
   // Leaves the game (after a Yes during one) and goes on to the first dialog the new game needs: the
   // Players dialog when `choosePlayer` or no one plays yet.
   void NewGame(bool choosePlayer);

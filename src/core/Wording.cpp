@@ -1,22 +1,6 @@
 #include "core/Wording.h"
 
 namespace brinefall {
-namespace {
-
-Translator installed = nullptr;
-
-}  // namespace
-
-void SetTranslator(Translator translator) {
-  installed = translator;
-}
-
-std::string Translated(const char* context, const char* source) {
-  if (installed == nullptr) return source;
-  std::string text = installed(context, source);
-  return text.empty() ? std::string(source) : text;
-}
-
 std::string Filled(std::string_view text, std::initializer_list<std::string_view> parts) {
   std::string result;
   for (std::size_t i = 0; i < text.size(); ++i) {

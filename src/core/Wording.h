@@ -1,28 +1,47 @@
 #pragma once
 // The texts a player reads are written in English where they are used and shown in the player's
-// language. The core and the records link no translation library, so the program hands them its
-// translator once at start; until then (the tests, an English desktop) every text is its English source,
-// byte for byte. The translation tools find the texts by these two names:
-//   Translated("Battle", "You missed.")           a text translated where it is used;
-//   BRINEFALL_TEXT("Countries", "Cuba")           a text in a table, translated later where it is shown.
+// language. Code that links no Qt (the core, the records, the start options) marks each text with the
+// context its translation is filed under, as a Text, and turns it into the player's language with the
+// Translator it was given, where the text is shown:
+//   words.Translate(BRINEFALL_TEXT("Battle", "You missed."))
+// A table holds Texts, so that each keeps its own context until it is shown. The translation tools find
+// the texts by this one name (translations/CMakeLists.txt). Qt code uses Qt's own
+// QCoreApplication::translate (docs/3-program.md).
 // A text with a part that changes (a player's name) says where it goes as %1, %2.
 
 #include <initializer_list>
 #include <string>
 #include <string_view>
 
-// Marks a text for the translators and leaves it as it is.
-#define BRINEFALL_TEXT(context, text) text
+namespace brinefall {
+
+// An English text and the context of its translation; the empty text by default.
+struct Text {
+  const char* Context = "";
+  const char* Source = "";
+};
+
+}  // namespace brinefall
+
+// Marks a text for the translation tools; the value is the Text.
+#define BRINEFALL_TEXT(context, source) (::brinefall::Text{context, source})
 
 namespace brinefall {
 
-// Gives the text in the player's language, or nothing to keep the English source.
-using Translator = std::string (*)(const char* context, const char* source);
+// Gives texts in the player's language. The program hands one to everything that shows texts, as it
+// hands out its random source and its clock; tests give the English one.
+class Translator {
+ public:
+  virtual ~Translator() = default;
+  // `text` in the player's language, or its English source where it has no translation.
+  virtual std::string Translate(Text text) const = 0;
+};
 
-void SetTranslator(Translator translator);
-
-// `source` in the player's language.
-std::string Translated(const char* context, const char* source);
+// Every text as its English source, byte for byte.
+class EnglishWording final : public Translator {
+ public:
+  std::string Translate(Text text) const override { return text.Source; }
+};
 
 // `text` with %1 replaced by the first part, %2 by the second and so on (up to %9); a %1 inside a part
 // stays as it is.

@@ -13,27 +13,32 @@ Game::Game(GameEnvironment environment)
     : env_(std::move(environment)),
       Audio(env_.Channels),
       Loader(env_.DataFolder, env_.Boxes, qApp->devicePixelRatio()),
-      Window({State, Sides, Audio, env_.Time, env_.Random, Loader, env_.WaitForEvents, env_.Terminate}),
+      Window({State, Sides, Audio, env_.Time, env_.Random, env_.Words, Loader, env_.WaitForEvents,
+              env_.Terminate}),
       Figures(*Window.ClientArea(), Audio, env_.Time, env_.Random, State),
       Help([this] {
         return std::make_unique<HelpWindow>(env_.DataFolder / "help" / "brinefall.html", env_.Boxes);
       }),
       HighScoreForm([this] {
-        return std::make_unique<THighScoreForm>(env_.Boxes, *Help, Audio, env_.WorkFolder, &Window);
+        return std::make_unique<THighScoreForm>(env_.Boxes, env_.Words, *Help, Audio, env_.WorkFolder,
+                                                &Window);
       }),
-      ProfileDlg([this] { return std::make_unique<TPlayerProfileDlg>(Sides, Audio, env_.Time, &Window); }),
+      ProfileDlg([this] {
+        return std::make_unique<TPlayerProfileDlg>(Sides, env_.Words, Audio, env_.Time, &Window);
+      }),
       TechNoteDlg([this] {
         return std::make_unique<TTechNoteDlg>(
-            TechNoteServices{State.Ships, Sides, Audio, env_.Time, env_.Beeper, env_.Boxes, env_.DataFolder,
-                             [this] { return Window.Closing(); }},
+            TechNoteServices{State.Ships, Sides, Audio, env_.Time, env_.Beeper, env_.Boxes, env_.Words,
+                             env_.DataFolder, [this] { return Window.Closing(); }},
             &Window);
       }),
       FlagForm(
-          Sides, env_.Boxes, env_.Time, Loader, env_.WorkFolder, [this] { ShipPlaceDlg->exec(); }, &Window),
+          Sides, env_.Boxes, env_.Words, env_.Time, Loader, env_.WorkFolder, [this] { ShipPlaceDlg->exec(); },
+          &Window),
       NameDlg([this] { return std::make_unique<TNameDlg>(Sides, env_.Beeper, &Window); }),
       PlayerDialog([this] {
         return std::make_unique<TPlayerDialog>(
-            Sides, env_.Boxes, *Help, env_.WorkFolder,
+            Sides, env_.Boxes, env_.Words, *Help, env_.WorkFolder,
             [this] { return NameDlg->exec() == QDialog::Accepted; }, [this] { FlagForm.exec(); }, &Window);
       }),
       AboutBox([this] { return std::make_unique<TAboutBox>(&Window); }),
@@ -45,8 +50,8 @@ Game::Game(GameEnvironment environment)
         return std::make_unique<TShipPlaceDlg>(State, Audio, env_.Beeper, env_.Random, env_.Boxes, *Help,
                                                Loader, *DifficultyDlg, &Window);
       }),
-      Flow({State, Sides, Computer, Audio, env_.Random, env_.Time, env_.Boxes, env_.Beeper, Window.Area(),
-            Window, Figures, Chain, Window.Area().Marks()}) {
+      Flow({State, Sides, Computer, Audio, env_.Random, env_.Time, env_.Words, env_.Boxes, env_.Beeper,
+            Window.Area(), Window, Figures, Chain, Window.Area().Marks()}) {
   Window.AttachCharacters(Figures);
   Figures.SetTurnControl(Flow);
   Window.AttachFlow(Flow);
@@ -62,9 +67,11 @@ void Game::WireChain() {
   Chain.CountryForm = [this] { FlagForm.exec(); };
   Chain.ShipPlacement = [this] { ShipPlaceDlg->exec(); };
   Chain.GameShipPictures = [this] { LoadGameShipPictures(State, Window.Area().ShipPictures(), Loader); };
-  Chain.OfficerInc = [this](int score) { CheckOfficerInc(score, Sides, env_.Boxes, env_.WorkFolder); };
+  Chain.OfficerInc = [this](int score) {
+    CheckOfficerInc(score, Sides, env_.Boxes, env_.Words, env_.WorkFolder);
+  };
   Chain.HighScore = [this](int score) {
-    CheckHighScore(score, Sides, env_.Boxes, env_.WorkFolder, [this] { HighScoreForm->exec(); });
+    CheckHighScore(score, Sides, env_.Boxes, env_.Words, env_.WorkFolder, [this] { HighScoreForm->exec(); });
   };
 }
 

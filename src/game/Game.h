@@ -14,6 +14,7 @@
 #include "core/Random.h"
 #include "core/Sound.h"
 #include "core/Targeting.h"
+#include "core/Wording.h"
 #include "platform/HeldKeys.h"
 #include "platform/HelpWindow.h"
 #include "platform/Pictures.h"
@@ -38,6 +39,7 @@ struct GameEnvironment {
   std::filesystem::path WorkFolder;  // Players.txt, badguys.txt, highscr.txt
   Clock& Time;
   RandomSource& Random;
+  const Translator& Words;
   MessageBoxes& Boxes;
   SystemBeep& Beeper;
   SoundChannels Channels;

@@ -13,19 +13,25 @@ std::optional<int> ScaleValue(const std::string& text) {
   return std::nullopt;
 }
 
-std::string Refusal(const std::string& source, const std::string& value) {
-  return Filled(Translated("Options", "brinefall-sea: %1 must be 1, 2 or 3, not '%2'"), {source, value});
+std::string Refusal(const std::string& source, const std::string& value, const Translator& words) {
+  return Filled(words.Translate(BRINEFALL_TEXT("Options", "%1 must be 1, 2 or 3, not '%2'")),
+                {source, value});
 }
 
 }  // namespace
 
+std::string StandardErrorLine(std::string_view text) {
+  return "brinefall-sea: " + std::string(text);
+}
+
 std::variant<StartOptions, std::string> ReadStartOptions(const std::vector<std::string>& arguments,
-                                                         std::optional<std::string> environmentScale) {
+                                                         std::optional<std::string> environmentScale,
+                                                         const Translator& words) {
   StartOptions options;
   // An empty variable counts as unset, as a shell's "BRINEFALL_SCALE= brinefall-sea" means.
   if (environmentScale && !environmentScale->empty()) {
     options.Scale = ScaleValue(*environmentScale);
-    if (!options.Scale) return Refusal(kScaleVariable, *environmentScale);
+    if (!options.Scale) return Refusal(kScaleVariable, *environmentScale, words);
   }
   for (std::size_t i = 0; i < arguments.size(); ++i) {
     const std::string& argument = arguments[i];
@@ -35,28 +41,29 @@ std::variant<StartOptions, std::string> ReadStartOptions(const std::vector<std::
       std::string value;
       if (argument == "--scale") {
         if (i + 1 == arguments.size())
-          return Translated("Options", "brinefall-sea: --scale needs a value: 1, 2 or 3");
+          return words.Translate(BRINEFALL_TEXT("Options", "--scale needs a value: 1, 2 or 3"));
         value = arguments[++i];
       } else {
         value = argument.substr(8);
       }
       options.Scale = ScaleValue(value);
-      if (!options.Scale) return Refusal("--scale", value);
+      if (!options.Scale) return Refusal("--scale", value, words);
     }
   }
   return options;
 }
 
-std::string UsageText() {
-  return Translated("Options",
-                    "Usage: brinefall-sea [--scale N]\n"
-                    "A naval battle against the computer.\n"
-                    "\n"
-                    "  --scale N  show the window N times as large (N = 1, 2 or 3), with pictures\n"
-                    "             drawn for that size; also read from BRINEFALL_SCALE. Without it\n"
-                    "             the game follows the desktop's scale factor. On Wayland the\n"
-                    "             compositor's own scale factor stays, and N multiplies it.\n"
-                    "  --help     show this help and exit\n");
+std::string UsageText(const Translator& words) {
+  return words.Translate(
+      BRINEFALL_TEXT("Options",
+                     "Usage: brinefall-sea [--scale N]\n"
+                     "A naval battle against the computer.\n"
+                     "\n"
+                     "  --scale N  show the window N times as large (N = 1, 2 or 3), with pictures\n"
+                     "             drawn for that size; also read from BRINEFALL_SCALE. Without it\n"
+                     "             the game follows the desktop's scale factor. On Wayland the\n"
+                     "             compositor's own scale factor stays, and N multiplies it.\n"
+                     "  --help     show this help and exit\n"));
 }
 
 void ApplyScale(int scale) {
@@ -68,17 +75,18 @@ void ApplyScale(int scale) {
 }
 
 std::optional<std::string> ScaleMisfit(int scale, int windowWidth, int windowHeight, int freeWidthPixels,
-                                       int freeHeightPixels) {
+                                       int freeHeightPixels, const Translator& words) {
   const int width = windowWidth * scale, height = windowHeight * scale;
   if (width <= freeWidthPixels && height <= freeHeightPixels) return std::nullopt;
-  const auto pixels = [](int w, int h) {
-    return Filled(Translated("Options", "%1 x %2 pixels"), {std::to_string(w), std::to_string(h)});
+  const auto pixels = [&words](int w, int h) {
+    return Filled(words.Translate(BRINEFALL_TEXT("Options", "%1 x %2 pixels")),
+                  {std::to_string(w), std::to_string(h)});
   };
-  return Filled(
-      Translated("Options",
-                 "At scale %1 the window (%2) does not fit on this screen (%3 free); choose a smaller "
-                 "scale."),
-      {std::to_string(scale), pixels(width, height), pixels(freeWidthPixels, freeHeightPixels)});
+  return Filled(words.Translate(BRINEFALL_TEXT(
+                    "Options",
+                    "At scale %1 the window (%2) does not fit on this screen (%3 free); choose a smaller "
+                    "scale.")),
+                {std::to_string(scale), pixels(width, height), pixels(freeWidthPixels, freeHeightPixels)});
 }
 
 }  // namespace brinefall

@@ -5,8 +5,11 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
+
+#include "core/Wording.h"
 
 namespace brinefall {
 
@@ -17,13 +20,18 @@ struct StartOptions {
   std::optional<int> Scale;  // 1, 2 or 3; none: the desktop's scale factor
 };
 
-// The options, or the one-line message that refuses them. `environmentScale` is BRINEFALL_SCALE's value
-// (nothing when it is not set); --scale on the command line wins over it.
+// A line of the program on standard error: its name, then `text`.
+std::string StandardErrorLine(std::string_view text);
+
+// The options, or the one-line message that refuses them (without the program's name, for a box).
+// `environmentScale` is BRINEFALL_SCALE's value (nothing when it is not set); --scale on the command line
+// wins over it.
 std::variant<StartOptions, std::string> ReadStartOptions(const std::vector<std::string>& arguments,
-                                                         std::optional<std::string> environmentScale);
+                                                         std::optional<std::string> environmentScale,
+                                                         const Translator& words);
 
 // What --help prints.
-std::string UsageText();
+std::string UsageText(const Translator& words);
 
 // Makes every window of the run exactly `scale` times as large, whatever the desktop's own factor.
 // Only has an effect before the application object exists.
@@ -34,6 +42,6 @@ void ApplyScale(int scale);
 // scale multiplies; the free area is in the screen's own pixels, read before the scale was set (the
 // scaled run sees it divided by the scale and rounded, a pixel off).
 std::optional<std::string> ScaleMisfit(int scale, int windowWidth, int windowHeight, int freeWidthPixels,
-                                       int freeHeightPixels);
+                                       int freeHeightPixels, const Translator& words);
 
 }  // namespace brinefall

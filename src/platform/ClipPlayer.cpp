@@ -5,6 +5,7 @@
 #include "platform/FileProblems.h"
 #include "platform/Pictures.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
@@ -60,7 +61,8 @@ ClipPlayer::~ClipPlayer() {
 
 void ClipPlayer::Report(const std::filesystem::path& path, const std::string& what) {
   if (reported_.insert(path.string()).second) {
-    boxes_.Error(Filled(Translated("Media", "Cannot open the clip %1: %2"), {path.string(), what}));
+    boxes_.Error(Filled(QCoreApplication::translate("Media", "Cannot open the clip %1: %2").toStdString(),
+                        {path.string(), what}));
   }
 }
 
@@ -73,7 +75,11 @@ bool ClipPlayer::Open(const std::filesystem::path& path, double ratio) {
   std::string missing;
   ff_ = Ffmpeg(missing);
   if (!ff_) {
-    Report(path, Filled(Translated("Media", "the video libraries cannot be loaded: %1."), {missing}));
+    Report(
+        path,
+        Filled(
+            QCoreApplication::translate("Media", "the video libraries cannot be loaded: %1.").toStdString(),
+            {missing}));
     return false;
   }
   if (const std::string problem = OpenDecoder(path); !problem.empty()) {
@@ -114,8 +120,10 @@ std::string ClipPlayer::OpenDecoder(const std::filesystem::path& path) {
     stream_ = result;
     const QSize size = FrameSize();
     if (size.width() > kLargestFrame.width() || size.height() > kLargestFrame.height()) {
-      return Filled(Translated("Media", "its pictures are %1 x %2, larger than any clip of the game."),
-                    {std::to_string(size.width()), std::to_string(size.height())});
+      return Filled(
+          QCoreApplication::translate("Media", "its pictures are %1 x %2, larger than any clip of the game.")
+              .toStdString(),
+          {std::to_string(size.width()), std::to_string(size.height())});
     }
     codec_ = ff_->avcodec_alloc_context3(decoder);
     result = codec_ ? ff_->avcodec_parameters_to_context(codec_, format_->streams[stream_]->codecpar)
@@ -139,7 +147,8 @@ std::string ClipPlayer::OpenDecoder(const std::filesystem::path& path) {
   const double framesPerSecond = rate.num > 0 && rate.den > 0 ? av_q2d(rate) : kFallbackFramesPerSecond;
   timer_.setInterval(std::max(kFastestFrameMs, static_cast<int>(std::lround(1000.0 / framesPerSecond))));
   // A clip without a single decodable frame is broken, not merely short.
-  if (DecodeNextFrame() != Decoded::Frame) return Translated("Media", "no picture could be decoded.");
+  if (DecodeNextFrame() != Decoded::Frame)
+    return QCoreApplication::translate("Media", "no picture could be decoded.").toStdString();
   return {};
 }
 

@@ -2,6 +2,7 @@
 #include "core/Wording.h"
 
 #include <dlfcn.h>
+#include <QCoreApplication>
 
 #include <memory>
 
@@ -38,11 +39,12 @@ Loaded Load() {
     }
   }
   auto functions = std::make_unique<FfmpegFunctions>();
-#define BRINEFALL_FFMPEG_RESOLVE(library, name)                                          \
-  functions->name = reinterpret_cast<decltype(&::name)>(::dlsym(library.handle, #name)); \
-  if (!functions->name) {                                                                \
-    loaded.error = Filled(Translated("Media", "the video libraries lack %1"), {#name});  \
-    return loaded;                                                                       \
+#define BRINEFALL_FFMPEG_RESOLVE(library, name)                                                             \
+  functions->name = reinterpret_cast<decltype(&::name)>(::dlsym(library.handle, #name));                    \
+  if (!functions->name) {                                                                                   \
+    loaded.error =                                                                                          \
+        Filled(QCoreApplication::translate("Media", "the video libraries lack %1").toStdString(), {#name}); \
+    return loaded;                                                                                          \
   }
   BRINEFALL_FFMPEG_FUNCTIONS(BRINEFALL_FFMPEG_RESOLVE)
 #undef BRINEFALL_FFMPEG_RESOLVE

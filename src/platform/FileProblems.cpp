@@ -4,6 +4,7 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <QCoreApplication>
 
 #include <array>
 #include <cerrno>
@@ -43,11 +44,11 @@ std::optional<std::string> WhyUnreadable(const std::filesystem::path& file) {
   std::error_code error;
   const auto status = std::filesystem::status(file, error);
   if (status.type() == std::filesystem::file_type::not_found)
-    return Translated("Files", "the file does not exist");
+    return QCoreApplication::translate("Files", "the file does not exist").toStdString();
   if (status.type() == std::filesystem::file_type::directory)
-    return Translated("Files", "it is a folder, not a file");
+    return QCoreApplication::translate("Files", "it is a folder, not a file").toStdString();
   if (!error && status.type() != std::filesystem::file_type::regular)
-    return Translated("Files", "it is not a regular file");
+    return QCoreApplication::translate("Files", "it is not a regular file").toStdString();
   // Without blocking: a FIFO put in the file's place after the look above must not hang the game.
   const int descriptor = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   if (descriptor < 0) return std::string(std::strerror(errno));
@@ -56,11 +57,12 @@ std::optional<std::string> WhyUnreadable(const std::filesystem::path& file) {
   if (::fstat(descriptor, &opened) != 0) {
     problem = std::strerror(errno);
   } else if (!S_ISREG(opened.st_mode)) {
-    problem = Translated("Files", "it is not a regular file");
+    problem = QCoreApplication::translate("Files", "it is not a regular file").toStdString();
   } else if (const std::uint64_t declared = DeclaredLength(descriptor);
              declared > std::uint64_t(opened.st_size)) {
-    problem = Filled(Translated("Files", "the file is cut short: %1 of its %2 bytes"),
-                     {std::to_string(opened.st_size), std::to_string(declared)});
+    problem = Filled(
+        QCoreApplication::translate("Files", "the file is cut short: %1 of its %2 bytes").toStdString(),
+        {std::to_string(opened.st_size), std::to_string(declared)});
   }
   ::close(descriptor);
   return problem;

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QBoxLayout>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QPushButton>
 #include <QScrollBar>
@@ -93,8 +94,10 @@ void HelpWindow::ShowTopic(int context) {
   if (!std::filesystem::is_regular_file(helpFile_, error)) {
     if (!reported_) {
       reported_ = true;
-      boxes_.Error(Filled(Translated("HelpWindow", "Cannot open the help file %1: the file does not exist."),
-                          {helpFile_.string()}));
+      boxes_.Error(Filled(
+          QCoreApplication::translate("HelpWindow", "Cannot open the help file %1: the file does not exist.")
+              .toStdString(),
+          {helpFile_.string()}));
     }
     return;
   }

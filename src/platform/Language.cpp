@@ -3,19 +3,12 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QLibraryInfo>
+#include <QLocale>
 #include <algorithm>
 #include <cstdlib>
 
-#include "core/Wording.h"
-
 namespace brinefall {
 namespace {
-
-const QTranslator* coreTranslator = nullptr;
-
-std::string TranslateForCore(const char* context, const char* source) {
-  return coreTranslator ? coreTranslator->translate(context, source).toStdString() : std::string();
-}
 
 // "de_AT.UTF-8@euro" -> "de_AT".
 std::string WithoutCodesetAndModifier(const std::string& name) {
@@ -85,18 +78,23 @@ GameTranslation::GameTranslation() {
   // Without them (a system without Qt's translations) the buttons of Qt's dialogs stay English.
   qtLoaded_ = qt_.load(QStringLiteral("qtbase_") + QString::fromStdString(language_),
                        QLibraryInfo::path(QLibraryInfo::TranslationsPath));
-  coreTranslator = &game_;
-  SetTranslator(&TranslateForCore);
+  // Numbers and dates in Qt's widgets follow the language spoken.
+  QLocale::setDefault(QLocale(QString::fromStdString(language_)));
 }
 
 GameTranslation::~GameTranslation() {
   if (language_.empty()) return;
+  QLocale::setDefault(localeBefore_);
   if (QCoreApplication::instance()) {
     QCoreApplication::removeTranslator(&game_);
     QCoreApplication::removeTranslator(&qt_);
   }
-  SetTranslator(nullptr);
-  coreTranslator = nullptr;
+}
+
+std::string GameTranslation::Translate(Text text) const {
+  if (language_.empty()) return text.Source;
+  const QString translated = game_.translate(text.Context, text.Source);
+  return translated.isEmpty() ? std::string(text.Source) : translated.toStdString();
 }
 
 void GameTranslation::InstallOnApplication() {

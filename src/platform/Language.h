@@ -4,11 +4,14 @@
 // translations/*.ts) and, for the buttons of Qt's own dialogs, Qt's (qtbase_*.qm of the system). Nothing
 // is configured: the player's desktop decides.
 
+#include <QLocale>
 #include <QTranslator>
 #include <functional>
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "core/Wording.h"
 
 namespace brinefall {
 
@@ -25,14 +28,18 @@ std::optional<std::string> ChooseLanguage(
     const std::vector<std::string>& available);
 
 // The translations of one language, loaded once at start, before the application object exists (--help
-// and the refusals on standard error are translated too).
-class GameTranslation {
+// and the refusals on standard error are translated too). It is the Translator of the code without Qt;
+// installed on the application, it serves Qt's translate as well. The application's default locale is
+// the language spoken.
+class GameTranslation final : public Translator {
  public:
-  // Loads the language chosen from the process's environment, if any, and hands it to the core.
+  // Loads the language chosen from the process's environment, if any.
   GameTranslation();
-  ~GameTranslation();
+  ~GameTranslation() override;
   GameTranslation(const GameTranslation&) = delete;
   GameTranslation& operator=(const GameTranslation&) = delete;
+
+  std::string Translate(Text text) const override;
 
   // Installs the translations on the application, once it exists.
   void InstallOnApplication();
@@ -45,6 +52,7 @@ class GameTranslation {
   QTranslator game_;
   QTranslator qt_;
   bool qtLoaded_ = false;
+  QLocale localeBefore_;  // given back when the translation goes
 };
 
 }  // namespace brinefall

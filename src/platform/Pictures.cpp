@@ -3,6 +3,7 @@
 
 #include "platform/FileProblems.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QImageReader>
 
@@ -117,7 +118,8 @@ QImage PictureLoader::LoadSharpest(const std::string& relative, double ratio) {
 
 void PictureLoader::Report(const std::string& relative, const std::string& problem) {
   if (reported_.insert(relative).second)
-    boxes_.Error(Filled(Translated("Media", "Cannot load the picture %1: %2."), {relative, problem}));
+    boxes_.Error(Filled(QCoreApplication::translate("Media", "Cannot load the picture %1: %2.").toStdString(),
+                        {relative, problem}));
 }
 
 }  // namespace brinefall

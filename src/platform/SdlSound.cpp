@@ -5,6 +5,7 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <QCoreApplication>
 
 #include <QMetaObject>
 #include <stdexcept>
@@ -47,7 +48,9 @@ SDL_AudioDeviceID MixerDevice() {
 
 void SoundErrors::Report(const std::filesystem::path& file, const std::string& reason) {
   if (!reported_.insert(file).second) return;
-  boxes_.Error(Filled(Translated("Media", "Cannot open the sound file %1: %2."), {file.string(), reason}));
+  boxes_.Error(
+      Filled(QCoreApplication::translate("Media", "Cannot open the sound file %1: %2.").toStdString(),
+             {file.string(), reason}));
 }
 
 SdlChannel::SdlChannel(int mixerChannel, std::filesystem::path dataDir, SoundErrors& errors,
@@ -278,7 +281,9 @@ void MixerSession::AwaitOpening() {
   if (awaited_) return;
   awaited_ = true;
   SDL_WaitThread(opening_, nullptr);
-  if (!open_) boxes_.Error(Filled(Translated("Media", "Cannot open the sound output: %1."), {error_}));
+  if (!open_)
+    boxes_.Error(Filled(
+        QCoreApplication::translate("Media", "Cannot open the sound output: %1.").toStdString(), {error_}));
   RestIfSilent();
 }
 

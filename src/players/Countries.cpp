@@ -7,29 +7,22 @@
 
 namespace brinefall {
 
-int CountryIndex(std::string_view country) {
-  const auto found = std::find(CountryNames.begin(), CountryNames.end(), country);
-  return found == CountryNames.end() ? kNoFlag : static_cast<int>(found - CountryNames.begin());
-}
-
-std::string ShortCountry(std::string_view country) {
-  return country == CountryNames[11] ? BRINEFALL_TEXT("Countries", "US") : std::string(country);
-}
-
-bool SameCountry(std::string_view candidate, const Players& players, MessageBoxes& boxes) {
+bool SameCountry(std::string_view candidate, const Players& players, MessageBoxes& boxes,
+                 const Translator& words) {
   if (candidate != players.HumanCountry) return false;
-  boxes.Information(Translated(
+  boxes.Information(words.Translate(BRINEFALL_TEXT(
       "Records",
-      "Player 2 cannot fight for the same country as Player 1. Please choose a different country."));
+      "Player 2 cannot fight for the same country as Player 1. Please choose a different country.")));
   return true;
 }
 
-void GetBadGuyName(int country, Players& players, MessageBoxes& boxes, const std::filesystem::path& folder) {
-  RecordFile file(folder, "badguys.txt", boxes);
+void GetBadGuyName(int country, Players& players, MessageBoxes& boxes, const Translator& words,
+                   const std::filesystem::path& folder) {
+  RecordFile file(folder, "badguys.txt", boxes, words);
   players.OpponentName = DefaultOpponentName;
   if (!file.Exists()) {
-    boxes.Error(Translated(
-        "Records", "File not found: badguys.txt.  Creating file and using default name for Player 2."));
+    boxes.Error(words.Translate(BRINEFALL_TEXT(
+        "Records", "File not found: badguys.txt.  Creating file and using default name for Player 2.")));
     file.WriteLines({players.OpponentName});
     return;
   }
@@ -37,8 +30,8 @@ void GetBadGuyName(int country, Players& players, MessageBoxes& boxes, const std
   const auto lines = file.ReadLines(static_cast<std::size_t>(std::max(country, 0)) + 1);
   if (!lines) return;
   if (lines->empty()) {
-    boxes.Error(Translated(
-        "Records", "There are no names in the badguys.txt text file.  Using default name for Player 2."));
+    boxes.Error(words.Translate(BRINEFALL_TEXT(
+        "Records", "There are no names in the badguys.txt text file.  Using default name for Player 2.")));
     return;
   }
   players.OpponentName = lines->back();

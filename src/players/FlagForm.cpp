@@ -21,17 +21,17 @@ constexpr int kWidth = 640;
 constexpr int kHeight = 480;
 constexpr int kFlagPauseMs = 50;
 constexpr int kElSalvador = 5;
-constexpr const char* kCaptions[kCountryCount] = {
-    QT_TRANSLATE_NOOP("FlagForm", "Australia"), QT_TRANSLATE_NOOP("FlagForm", "Britain"),
-    QT_TRANSLATE_NOOP("FlagForm", "Canada"),    QT_TRANSLATE_NOOP("FlagForm", "China"),
-    QT_TRANSLATE_NOOP("FlagForm", "Cuba"),      QT_TRANSLATE_NOOP("FlagForm", "El Salvador"),
-    QT_TRANSLATE_NOOP("FlagForm", "France"),    QT_TRANSLATE_NOOP("FlagForm", "Germany"),
-    QT_TRANSLATE_NOOP("FlagForm", "Guatemala"), QT_TRANSLATE_NOOP("FlagForm", "Iraq"),
-    QT_TRANSLATE_NOOP("FlagForm", "Japan"),     QT_TRANSLATE_NOOP("FlagForm", "USA")};
+constexpr Text kCaptions[kCountryCount] = {
+    BRINEFALL_TEXT("FlagForm", "Australia"), BRINEFALL_TEXT("FlagForm", "Britain"),
+    BRINEFALL_TEXT("FlagForm", "Canada"),    BRINEFALL_TEXT("FlagForm", "China"),
+    BRINEFALL_TEXT("FlagForm", "Cuba"),      BRINEFALL_TEXT("FlagForm", "El Salvador"),
+    BRINEFALL_TEXT("FlagForm", "France"),    BRINEFALL_TEXT("FlagForm", "Germany"),
+    BRINEFALL_TEXT("FlagForm", "Guatemala"), BRINEFALL_TEXT("FlagForm", "Iraq"),
+    BRINEFALL_TEXT("FlagForm", "Japan"),     BRINEFALL_TEXT("FlagForm", "USA")};
 constexpr const char* kButtonNames[kCountryCount] = {
     "aussiebutton", "britbutton",   "canadabutton", "chinabutton", "cubabutton",  "elsalvbutton",
     "francebutton", "germanbutton", "guatebutton",  "iraqbutton",  "japanbutton", "usabutton"};
-constexpr const char* kOpponentPrompt = QT_TRANSLATE_NOOP("FlagForm", "Choose your opponent's country.");
+constexpr Text kOpponentPrompt = BRINEFALL_TEXT("FlagForm", "Choose your opponent's country.");
 
 constexpr int kFlagColumns = 4;
 
@@ -41,12 +41,13 @@ QPoint FlagPlace(int i) {
 
 }  // namespace
 
-TFlagForm::TFlagForm(Players& players, MessageBoxes& boxes, Clock& clock, PictureLoader& pictures,
-                     std::filesystem::path workingFolder, std::function<void()> showShipPlacement,
-                     QWidget* mainWindow)
+TFlagForm::TFlagForm(Players& players, MessageBoxes& boxes, const Translator& words, Clock& clock,
+                     PictureLoader& pictures, std::filesystem::path workingFolder,
+                     std::function<void()> showShipPlacement, QWidget* mainWindow)
     : QDialog(mainWindow, kCloseBoxOnly),
       players_(players),
       boxes_(boxes),
+      words_(words),
       clock_(clock),
       workingFolder_(std::move(workingFolder)),
       showShipPlacement_(std::move(showShipPlacement)),
@@ -60,14 +61,15 @@ TFlagForm::TFlagForm(Players& players, MessageBoxes& boxes, Clock& clock, Pictur
   setAutoFillBackground(true);
   const QFont buttonFont = PixelFont(QStringLiteral("MS Sans Serif"), 13);
   for (int i = 0; i < kCountryCount; ++i) {
-    auto* button = new QPushButton(QCoreApplication::translate("FlagForm", kCaptions[i]), this);
+    auto* button =
+        new QPushButton(QCoreApplication::translate(kCaptions[i].Context, kCaptions[i].Source), this);
     button->setObjectName(QString::fromLatin1(kButtonNames[i]));
     button->setFont(buttonFont);
     button->setAutoDefault(false);
     const int designWidth = i == kElSalvador ? 78 : 73;
     // A translated name longer than the button grows it, both ways from the flag's centre.
     const int width =
-        button->text() == QLatin1String(kCaptions[i])
+        button->text() == QLatin1String(kCaptions[i].Source)
             ? designWidth
             : std::max(designWidth, button->fontMetrics().horizontalAdvance(button->text()) + 12);
     button->setGeometry(45 + 160 * (i % 4) - (width - designWidth) / 2, 112 + 144 * (i / 4), width, 25);
@@ -121,8 +123,10 @@ void TFlagForm::FormActivate() {
   // The focus frame shows from the start, so a player on the keyboard sees where the keys begin.
   setAttribute(Qt::WA_KeyboardFocusChange);
   buttons_[0]->setFocus();
-  boxes_.Information(players_.ChoosingOpponent ? Translated("FlagForm", kOpponentPrompt)
-                                               : Translated("FlagForm", "Choose a country to defend."));
+  boxes_.Information(
+      players_.ChoosingOpponent
+          ? QCoreApplication::translate(kOpponentPrompt.Context, kOpponentPrompt.Source).toStdString()
+          : QCoreApplication::translate("FlagForm", "Choose a country to defend.").toStdString());
 }
 
 void TFlagForm::paintEvent(QPaintEvent*) {
@@ -132,24 +136,25 @@ void TFlagForm::paintEvent(QPaintEvent*) {
 }
 
 void TFlagForm::ButtonChosen(int country) {
-  const std::string chosen(CountryNames[country]);
+  const std::string chosen(CountryNames[country].Source);
   if (!players_.ChoosingOpponent) {
     // A record that could not be saved ends the choice here, the current player unchanged: the window
     // stays for another try.
     Players joining = players_;
     joining.HumanName = players_.NewPlayerName;
     joining.HumanCountry = chosen;
-    if (!AppendPlayer(joining, boxes_, workingFolder_)) return;
+    if (!AppendPlayer(joining, boxes_, words_, workingFolder_)) return;
     joining.HumanFlag = country;
     joining.ChoosingOpponent = true;
     players_ = joining;
-    boxes_.Information(Translated("FlagForm", kOpponentPrompt));
+    boxes_.Information(
+        QCoreApplication::translate(kOpponentPrompt.Context, kOpponentPrompt.Source).toStdString());
     return;
   }
-  if (SameCountry(chosen, players_, boxes_)) return;
+  if (SameCountry(chosen, players_, boxes_, words_)) return;
   players_.OpponentCountry = chosen;
   players_.OpponentFlag = country;
-  GetBadGuyName(country, players_, boxes_, workingFolder_);
+  GetBadGuyName(country, players_, boxes_, words_, workingFolder_);
   accept();
 }
 

@@ -12,6 +12,7 @@
 
 #include "core/Desktop.h"
 #include "core/GameState.h"
+#include "core/Wording.h"
 #include "platform/Pictures.h"
 #include "players/Countries.h"
 
@@ -26,9 +27,9 @@ class TFlagForm : public QDialog {
   // The map comes from the data folder through `pictures` (a missing map is reported now, and the window
   // shows grey); Players.txt and badguys.txt live in `workingFolder`. `showShipPlacement` runs when the
   // window closes with an opponent's country chosen.
-  TFlagForm(Players& players, MessageBoxes& boxes, Clock& clock, PictureLoader& pictures,
-            std::filesystem::path workingFolder, std::function<void()> showShipPlacement,
-            QWidget* mainWindow);
+  TFlagForm(Players& players, MessageBoxes& boxes, const Translator& words, Clock& clock,
+            PictureLoader& pictures, std::filesystem::path workingFolder,
+            std::function<void()> showShipPlacement, QWidget* mainWindow);
 
   QPushButton* CountryButton(int country) const { return buttons_[country]; }
   bool FlagsShown() const { return flagsShown_; }
@@ -51,6 +52,7 @@ class TFlagForm : public QDialog {
 
   Players& players_;
   MessageBoxes& boxes_;
+  const Translator& words_;
   Clock& clock_;
   std::filesystem::path workingFolder_;
   std::function<void()> showShipPlacement_;

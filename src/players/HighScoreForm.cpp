@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QShowEvent>
 
+#include "core/Countries.h"
 #include "core/Wording.h"
 #include "platform/Pictures.h"
 #include "players/DialogKit.h"
@@ -20,10 +21,11 @@ constexpr QColor kTeal{0, 128, 128};
 
 }  // namespace
 
-THighScoreForm::THighScoreForm(MessageBoxes& boxes, HelpViewer& help, Sound& sound,
+THighScoreForm::THighScoreForm(MessageBoxes& boxes, const Translator& words, HelpViewer& help, Sound& sound,
                                std::filesystem::path workingFolder, QWidget* mainWindow)
     : QDialog(mainWindow, kCloseBoxOnly),
       boxes_(boxes),
+      words_(words),
       help_(help),
       sound_(sound),
       workingFolder_(std::move(workingFolder)),
@@ -84,7 +86,7 @@ void THighScoreForm::showEvent(QShowEvent* event) {
 
 void THighScoreForm::FormActivate() {
   CentreOnMainWindow(*this, mainWindow_);
-  const auto rows = ReadHighScoreRows(boxes_, workingFolder_);
+  const auto rows = ReadHighScoreRows(boxes_, words_, workingFolder_);
   sound_.System().Play("sounds/profile.wav");
   ShowRows(rows.value_or(std::vector<Record>{}));
   okBtn_->setFocus();
@@ -94,7 +96,7 @@ void THighScoreForm::ShowRows(const std::vector<Record>& rows) {
   QStringList scores, names, countries;
   for (const Record& row : rows) {
     names << QString::fromStdString(row[0]);
-    countries << QString::fromStdString(Translated("Countries", row[1].c_str()));
+    countries << QString::fromStdString(ShownCountry(row[1], words_));
     scores << QString::fromStdString(row[2]);
   }
   memoScore_->SetLines(scores);
@@ -104,10 +106,11 @@ void THighScoreForm::ShowRows(const std::vector<Record>& rows) {
 
 void THighScoreForm::EraseBtnClick() {
   sound_.System().Stop();
-  if (!boxes_.ConfirmLoss(
-          Translated("HighScoreForm", "Are you sure you want to permanently erase all high scores?")))
+  if (!boxes_.ConfirmLoss(QCoreApplication::translate(
+                              "HighScoreForm", "Are you sure you want to permanently erase all high scores?")
+                              .toStdString()))
     return;
-  if (EraseHighScores(boxes_, workingFolder_)) ShowRows({});
+  if (EraseHighScores(boxes_, words_, workingFolder_)) ShowRows({});
 }
 
 void THighScoreForm::BitBtn2Click() {

@@ -9,6 +9,7 @@
 
 #include "core/Desktop.h"
 #include "core/Sound.h"
+#include "core/Wording.h"
 #include "players/RecordFile.h"
 
 class QPushButton;
@@ -21,8 +22,8 @@ class THighScoreForm : public QDialog {
   Q_OBJECT
 
  public:
-  THighScoreForm(MessageBoxes& boxes, HelpViewer& help, Sound& sound, std::filesystem::path workingFolder,
-                 QWidget* mainWindow);
+  THighScoreForm(MessageBoxes& boxes, const Translator& words, HelpViewer& help, Sound& sound,
+                 std::filesystem::path workingFolder, QWidget* mainWindow);
 
   ScoreColumn* MemoScore() const { return memoScore_; }
   ScoreColumn* MemoName() const { return memoName_; }
@@ -42,6 +43,7 @@ class THighScoreForm : public QDialog {
   void ShowRows(const std::vector<Record>& rows);
 
   MessageBoxes& boxes_;
+  const Translator& words_;
   HelpViewer& help_;
   Sound& sound_;
   std::filesystem::path workingFolder_;

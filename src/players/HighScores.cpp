@@ -19,12 +19,12 @@ std::optional<int> ParseScore(const std::string& text) {
 }
 
 // A damaged table must not keep a win from being recorded.
-RecordFile Table(MessageBoxes& boxes, const std::filesystem::path& folder) {
-  return RecordFile(folder, kHighScoreName, boxes, RecordFile::OnDamage::SetAside);
+RecordFile Table(MessageBoxes& boxes, const Translator& words, const std::filesystem::path& folder) {
+  return RecordFile(folder, kHighScoreName, boxes, words, RecordFile::OnDamage::SetAside);
 }
 
 std::optional<std::vector<Record>> ReadTable(RecordFile& file) {
-  if (!file.CreateIfMissing(std::string(kMissingHighScoresText))) return std::nullopt;
+  if (!file.CreateIfMissing(kMissingHighScoresText)) return std::nullopt;
   // Lines after the tenth entry are never read, so they cannot cost the table.
   return file.ReadRecords(kHighScorePlaces);
 }
@@ -59,7 +59,7 @@ bool Enter(std::vector<HighScoreEntry>& table, const HighScoreEntry& entry) {
 
 // Enters the new entry into the table's file, from the read to the rename under the folder's lock.
 // Answers whether the entry got in and the file was rewritten.
-bool EnterInFile(const HighScoreEntry& entry, RecordFile& file) {
+bool EnterInFile(const HighScoreEntry& entry, RecordFile& file, const Translator& words) {
   const RecordFile::Hold hold(file);
   const auto rows = ReadTable(file);
   if (!rows) return false;
@@ -68,8 +68,9 @@ bool EnterInFile(const HighScoreEntry& entry, RecordFile& file) {
     const Record& row = (*rows)[i];
     const auto score = ParseScore(row[2]);
     if (!score) {
-      if (!file.RefuseContent(Filled(Translated("Records", "the score of entry %1 is not a whole number"),
-                                     {std::to_string(i + 1)})))
+      if (!file.RefuseContent(Filled(
+              words.Translate(BRINEFALL_TEXT("Records", "the score of entry %1 is not a whole number")),
+              {std::to_string(i + 1)})))
         return false;
       table.clear();
       break;
@@ -84,25 +85,26 @@ bool EnterInFile(const HighScoreEntry& entry, RecordFile& file) {
 }
 }  // namespace
 
-std::optional<std::vector<Record>> ReadHighScoreRows(MessageBoxes& boxes,
+std::optional<std::vector<Record>> ReadHighScoreRows(MessageBoxes& boxes, const Translator& words,
                                                      const std::filesystem::path& folder) {
-  RecordFile file = Table(boxes, folder);
+  RecordFile file = Table(boxes, words, folder);
   return ReadTable(file);
 }
 
-bool CheckHighScore(int shots, const Players& players, MessageBoxes& boxes,
+bool CheckHighScore(int shots, const Players& players, MessageBoxes& boxes, const Translator& words,
                     const std::filesystem::path& folder, const std::function<void()>& showHighScores) {
-  RecordFile file = Table(boxes, folder);
-  const bool madeIt = EnterInFile({players.HumanName, ShortCountry(players.HumanCountry), shots}, file);
+  RecordFile file = Table(boxes, words, folder);
+  const bool madeIt =
+      EnterInFile({players.HumanName, ShortCountry(players.HumanCountry), shots}, file, words);
   if (madeIt) {
-    boxes.Information(Translated("Records", "You made a new high score!"));
+    boxes.Information(words.Translate(BRINEFALL_TEXT("Records", "You made a new high score!")));
     if (showHighScores) showHighScores();
   }
   return madeIt;
 }
 
-bool EraseHighScores(MessageBoxes& boxes, const std::filesystem::path& folder) {
-  return Table(boxes, folder).WriteLines({});
+bool EraseHighScores(MessageBoxes& boxes, const Translator& words, const std::filesystem::path& folder) {
+  return Table(boxes, words, folder).WriteLines({});
 }
 
 }  // namespace brinefall

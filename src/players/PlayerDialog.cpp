@@ -22,12 +22,13 @@ constexpr int kRowHeight = 14;
 
 }  // namespace
 
-TPlayerDialog::TPlayerDialog(Players& players, MessageBoxes& boxes, HelpViewer& help,
+TPlayerDialog::TPlayerDialog(Players& players, MessageBoxes& boxes, const Translator& words, HelpViewer& help,
                              std::filesystem::path workingFolder, std::function<bool()> askName,
                              std::function<void()> showCountryForm, QWidget* mainWindow)
     : QDialog(mainWindow, kNoTitleButtons),
       players_(players),
       boxes_(boxes),
+      words_(words),
       help_(help),
       workingFolder_(std::move(workingFolder)),
       askName_(std::move(askName)),
@@ -104,9 +105,9 @@ int TPlayerDialog::StartRow() const {
 
 void TPlayerDialog::FillPlayerList() {
   nameListBox_->clear();
-  shown_ = ReadPlayers(boxes_, workingFolder_).value_or(std::vector<PlayerProfile>{});
+  shown_ = ReadPlayers(boxes_, words_, workingFolder_).value_or(std::vector<PlayerProfile>{});
   QStringList rows{QCoreApplication::translate("PlayerDialog", "New Player")};
-  for (const PlayerProfile& player : shown_) rows << QString::fromStdString(PlayerRow(player));
+  for (const PlayerProfile& player : shown_) rows << QString::fromStdString(PlayerRow(player, words_));
   for (const QString& text : rows) {
     auto* item = new QListWidgetItem(text, nameListBox_);
     item->setSizeHint({0, kRowHeight});
@@ -136,7 +137,7 @@ void TPlayerDialog::Choose(bool byOKButton) {
     showCountryForm_();
     return;
   }
-  const PickOutcome loaded = LoadPlayer(PickOf(shown_, row), players_, boxes_, workingFolder_);
+  const PickOutcome loaded = LoadPlayer(PickOf(shown_, row), players_, boxes_, words_, workingFolder_);
   if (loaded == PickOutcome::Gone) {
     TellPlayerGone();
     return;
@@ -149,8 +150,9 @@ void TPlayerDialog::Choose(bool byOKButton) {
   players_.ChoosingOpponent = true;
   players_.HumanFlag = CountryIndex(players_.HumanCountry);
   if (players_.HumanFlag == kNoFlag) {
-    boxes_.Error(
-        Translated("PlayerDialog", "Player country is not recognized.  Please select a different player."));
+    boxes_.Error(QCoreApplication::translate(
+                     "PlayerDialog", "Player country is not recognized.  Please select a different player.")
+                     .toStdString());
     return;
   }
   showCountryForm_();
@@ -158,10 +160,12 @@ void TPlayerDialog::Choose(bool byOKButton) {
 
 void TPlayerDialog::RemovePlayerBtnClick() {
   const int row = nameListBox_->currentRow();
-  if (row < 1 || !boxes_.ConfirmLoss(
-                     Translated("PlayerDialog", "Are you sure you want to permanently remove this player?")))
+  if (row < 1 ||
+      !boxes_.ConfirmLoss(QCoreApplication::translate(
+                              "PlayerDialog", "Are you sure you want to permanently remove this player?")
+                              .toStdString()))
     return;
-  if (RemovePlayer(PickOf(shown_, row), boxes_, workingFolder_) == PickOutcome::Gone)
+  if (RemovePlayer(PickOf(shown_, row), boxes_, words_, workingFolder_) == PickOutcome::Gone)
     TellPlayerGone();
   else
     ShowRosterAfresh();
@@ -175,7 +179,9 @@ void TPlayerDialog::ShowRosterAfresh() {
 
 void TPlayerDialog::TellPlayerGone() {
   boxes_.Information(
-      tr("This player has been changed or removed.  Please select a player again.").toStdString());
+      QCoreApplication::translate("PlayerDialog",
+                                  "This player has been changed or removed.  Please select a player again.")
+          .toStdString());
   ShowRosterAfresh();
 }
 

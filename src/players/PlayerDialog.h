@@ -13,6 +13,7 @@
 
 #include "core/Desktop.h"
 #include "core/GameState.h"
+#include "core/Wording.h"
 #include "players/Roster.h"
 
 class QListWidget;
@@ -28,8 +29,9 @@ class TPlayerDialog : public QDialog {
  public:
   // `askName` runs the name dialog and answers whether it ended with OK; `showCountryForm` runs the
   // country window. Players.txt lives in `workingFolder`.
-  TPlayerDialog(Players& players, MessageBoxes& boxes, HelpViewer& help, std::filesystem::path workingFolder,
-                std::function<bool()> askName, std::function<void()> showCountryForm, QWidget* mainWindow);
+  TPlayerDialog(Players& players, MessageBoxes& boxes, const Translator& words, HelpViewer& help,
+                std::filesystem::path workingFolder, std::function<bool()> askName,
+                std::function<void()> showCountryForm, QWidget* mainWindow);
 
   // What the New Game command does just before it shows the dialog: the face's animation from frame 0.
   void StartSmileAndWink();
@@ -63,6 +65,7 @@ class TPlayerDialog : public QDialog {
 
   Players& players_;
   MessageBoxes& boxes_;
+  const Translator& words_;
   HelpViewer& help_;
   std::filesystem::path workingFolder_;
   std::function<bool()> askName_;

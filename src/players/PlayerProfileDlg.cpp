@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QShowEvent>
 
+#include "core/Countries.h"
 #include "core/Wording.h"
 #include "players/DialogKit.h"
 #include "players/PlayerArt.h"
@@ -18,9 +19,11 @@ constexpr QPoint kFlagPlace{130, 80};
 
 }  // namespace
 
-TPlayerProfileDlg::TPlayerProfileDlg(const Players& players, Sound& sound, Clock& clock, QWidget* mainWindow)
+TPlayerProfileDlg::TPlayerProfileDlg(const Players& players, const Translator& words, Sound& sound,
+                                     Clock& clock, QWidget* mainWindow)
     : QDialog(mainWindow, kCloseBoxOnly),
       players_(players),
+      words_(words),
       sound_(sound),
       clock_(clock),
       mainWindow_(mainWindow) {
@@ -50,10 +53,11 @@ void TPlayerProfileDlg::ProfileActivate() {
   // The design's centring rule: half the outer width, shifted right past the face.
   const int centre = frameGeometry().width() / 2 + 45;
   CentreLabel(name_, players_.HumanName, centre);
-  CentreLabel(country_, Translated("Countries", players_.HumanCountry.c_str()), centre);
+  CentreLabel(country_, ShownCountry(players_.HumanCountry, words_), centre);
   CentreLabel(rank_,
-              players_.HumanRank == RankNames[4] ? Translated("PlayerProfileDlg", "Ltn. Commander")
-                                                 : Translated("Ranks", players_.HumanRank.c_str()),
+              players_.HumanRank == RankNames[4].Source
+                  ? QCoreApplication::translate("PlayerProfileDlg", "Ltn. Commander").toStdString()
+                  : ShownRank(players_.HumanRank, words_),
               profileWink_->x() + profileWink_->width() / 2);
   okBtn_->setFocus();
   update();

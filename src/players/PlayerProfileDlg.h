@@ -8,6 +8,7 @@
 #include "core/Desktop.h"
 #include "core/GameState.h"
 #include "core/Sound.h"
+#include "core/Wording.h"
 
 class QLabel;
 class QPushButton;
@@ -20,7 +21,8 @@ class TPlayerProfileDlg : public QDialog {
   Q_OBJECT
 
  public:
-  TPlayerProfileDlg(const Players& players, Sound& sound, Clock& clock, QWidget* mainWindow);
+  TPlayerProfileDlg(const Players& players, const Translator& words, Sound& sound, Clock& clock,
+                    QWidget* mainWindow);
 
   QLabel* NameLabel() const { return name_; }
   QLabel* CountryLabel() const { return country_; }
@@ -40,6 +42,7 @@ class TPlayerProfileDlg : public QDialog {
   void CentreLabel(QLabel* label, const std::string& text, int centreX);
 
   const Players& players_;
+  const Translator& words_;
   Sound& sound_;
   Clock& clock_;
   QWidget* mainWindow_;

@@ -16,9 +16,9 @@ std::string Padded(const std::string& text) {
 
 }  // namespace
 
-std::string PlayerRow(const PlayerProfile& player) {
-  return Padded(player.Name) + Padded(Translated("Ranks", player.Rank.c_str())) +
-         Isolated(Translated("Countries", ShortCountry(player.Country).c_str()));
+std::string PlayerRow(const PlayerProfile& player, const Translator& words) {
+  return Padded(player.Name) + Padded(ShownRank(player.Rank, words)) +
+         Isolated(ShownCountry(ShortCountry(player.Country), words));
 }
 
 }  // namespace brinefall

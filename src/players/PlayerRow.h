@@ -12,6 +12,6 @@ namespace brinefall {
 
 inline constexpr int kPlayerRowColumn = 21;
 
-std::string PlayerRow(const PlayerProfile& player);
+std::string PlayerRow(const PlayerProfile& player, const Translator& words);
 
 }  // namespace brinefall

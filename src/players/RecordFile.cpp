@@ -108,21 +108,25 @@ struct ReadFailure {
   bool contentRefused = false;
 };
 
-std::string TooLarge() {
-  return Filled(Translated("Records", "it is larger than %1 bytes"), {std::to_string(kMaxFileBytes)});
+std::string TooLarge(const Translator& words) {
+  return Filled(words.Translate(BRINEFALL_TEXT("Records", "it is larger than %1 bytes")),
+                {std::to_string(kMaxFileBytes)});
 }
 
 // Reads the whole file, refusing anything that is not a regular file of bounded size.
-std::optional<ReadFailure> ReadWhole(const std::filesystem::path& path, std::string& content) {
+std::optional<ReadFailure> ReadWhole(const std::filesystem::path& path, std::string& content,
+                                     const Translator& words) {
   // Non-blocking, so that a named pipe in the file's place cannot hang the game.
   Descriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
   if (file.get() < 0) return ReadFailure{Reason(errno)};
   struct stat info {};
   if (::fstat(file.get(), &info) != 0) return ReadFailure{Reason(errno)};
-  if (S_ISDIR(info.st_mode)) return ReadFailure{Translated("Files", "it is a folder, not a file")};
-  if (!S_ISREG(info.st_mode)) return ReadFailure{Translated("Files", "it is not a regular file")};
+  if (S_ISDIR(info.st_mode))
+    return ReadFailure{words.Translate(BRINEFALL_TEXT("Files", "it is a folder, not a file"))};
+  if (!S_ISREG(info.st_mode))
+    return ReadFailure{words.Translate(BRINEFALL_TEXT("Files", "it is not a regular file"))};
   // Checked before reading too, so that a huge (or sparse) file costs no time.
-  if (static_cast<std::uintmax_t>(info.st_size) > kMaxFileBytes) return ReadFailure{TooLarge(), true};
+  if (static_cast<std::uintmax_t>(info.st_size) > kMaxFileBytes) return ReadFailure{TooLarge(words), true};
   content.clear();
   char buffer[65536];
   for (;;) {
@@ -133,7 +137,7 @@ std::optional<ReadFailure> ReadWhole(const std::filesystem::path& path, std::str
     }
     if (got == 0) break;
     content.append(buffer, static_cast<std::size_t>(got));
-    if (content.size() > kMaxFileBytes) return ReadFailure{TooLarge(), true};
+    if (content.size() > kMaxFileBytes) return ReadFailure{TooLarge(words), true};
   }
   if (const int error = file.Close(); error != 0) return ReadFailure{Reason(error)};
   return std::nullopt;
@@ -154,8 +158,8 @@ std::string WriteAll(int fd, std::string_view data) {
 // Writes `data` to `temp`, flushes it to disk and renames it over `target`, then flushes `folder` (the
 // folder of both, whose lock the caller holds) so the rename itself survives a power cut. Answers an
 // error text, or empty on success; on failure the target is untouched and the temporary file is gone.
-std::string ReplaceFile(const std::filesystem::path& target, const std::filesystem::path& temp,
-                        std::string_view data, int folder) {
+std::string ReplaceFile(const Translator& words, const std::filesystem::path& target,
+                        const std::filesystem::path& temp, std::string_view data, int folder) {
   // A file the player may not write to is not replaced behind the player's back, and the new file
   // keeps the mode of the old one.
   struct stat old {};
@@ -166,7 +170,8 @@ std::string ReplaceFile(const std::filesystem::path& target, const std::filesyst
   Descriptor file(
       ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY, 0644));
   if (file.get() < 0)
-    return Filled(Translated("Records", "cannot create %1: %2"), {temp.filename().string(), Reason(errno)});
+    return Filled(words.Translate(BRINEFALL_TEXT("Records", "cannot create %1: %2")),
+                  {temp.filename().string(), Reason(errno)});
   std::string error;
   if (replacing && ::fchmod(file.get(), old.st_mode & 07777) != 0) error = Reason(errno);
   if (error.empty()) error = WriteAll(file.get(), data);
@@ -178,7 +183,8 @@ std::string ReplaceFile(const std::filesystem::path& target, const std::filesyst
     return error;
   }
   if (folder < 0 || ::fsync(folder) != 0)
-    return Filled(Translated("Records", "the new file may not be on disk: %1"), {Reason(errno)});
+    return Filled(words.Translate(BRINEFALL_TEXT("Records", "the new file may not be on disk: %1")),
+                  {Reason(errno)});
   return {};
 }
 
@@ -213,8 +219,9 @@ std::string Windows1252ToUtf8(std::string_view line) {
   return out;
 }
 
-RecordFile::RecordFile(std::filesystem::path folder, std::string name, MessageBoxes& boxes, OnDamage onDamage)
-    : folder_(std::move(folder)), name_(std::move(name)), boxes_(boxes), onDamage_(onDamage) {}
+RecordFile::RecordFile(std::filesystem::path folder, std::string name, MessageBoxes& boxes,
+                       const Translator& words, OnDamage onDamage)
+    : folder_(std::move(folder)), name_(std::move(name)), boxes_(boxes), words_(words), onDamage_(onDamage) {}
 
 RecordFile::~RecordFile() {
   if (lockedFolder_ >= 0) ::close(lockedFolder_);
@@ -265,16 +272,16 @@ bool RecordFile::Exists() const {
   return status.type() != std::filesystem::file_type::not_found;
 }
 
-bool RecordFile::CreateIfMissing(const std::string& information) {
+bool RecordFile::CreateIfMissing(Text information) {
   const Hold hold(*this);
   if (Exists()) return true;
-  Show(false, Translated("Records", information.c_str()));
+  Show(false, words_.Translate(information));
   return WriteLines({});
 }
 
 std::optional<std::vector<std::string>> RecordFile::ReadLines(std::size_t maxLines) {
   std::string content;
-  if (const auto failure = ReadWhole(Target(), content)) {
+  if (const auto failure = ReadWhole(Target(), content, words_)) {
     if (!failure->contentRefused) {
       ReportError("read", failure->reason);
       return std::nullopt;
@@ -294,11 +301,12 @@ std::optional<std::vector<std::string>> RecordFile::ReadLines(std::size_t maxLin
     const std::string where = std::to_string(lines.size() + 1);
     std::string fault;
     if (text.size() > kMaxLineBytes)
-      fault = Filled(Translated("Records", "line %1 is longer than %2 bytes"),
+      fault = Filled(words_.Translate(BRINEFALL_TEXT("Records", "line %1 is longer than %2 bytes")),
                      {where, std::to_string(kMaxLineBytes)});
     else if (!IsPlainText(text))
-      fault =
-          Filled(Translated("Records", "line %1 is not plain text (it holds a control character)"), {where});
+      fault = Filled(words_.Translate(BRINEFALL_TEXT(
+                         "Records", "line %1 is not plain text (it holds a control character)")),
+                     {where});
     if (!fault.empty()) {
       if (RefuseContent(fault)) return std::vector<std::string>{};
       return std::nullopt;
@@ -325,8 +333,10 @@ bool RecordFile::WriteLines(const std::vector<std::string>& lines) {
   std::string content;
   for (std::size_t i = 0; i < lines.size(); ++i) {
     if (!IsPlainText(lines[i])) {
-      ReportError("write", Filled(Translated("Records", "line %1 would hold a control character"),
-                                  {std::to_string(i + 1)}));
+      ReportError(
+          "write",
+          Filled(words_.Translate(BRINEFALL_TEXT("Records", "line %1 would hold a control character")),
+                 {std::to_string(i + 1)}));
       return false;
     }
     content += lines[i];
@@ -335,7 +345,8 @@ bool RecordFile::WriteLines(const std::vector<std::string>& lines) {
   // The lock also keeps two copies from renaming each other's unfinished temp.txt.
   const Hold hold(*this);
   const std::filesystem::path target = Target();
-  if (const std::string error = ReplaceFile(target, target.parent_path() / kTempName, content, lockedFolder_);
+  if (const std::string error =
+          ReplaceFile(words_, target, target.parent_path() / kTempName, content, lockedFolder_);
       !error.empty()) {
     ReportError("write", error);
     return false;
@@ -350,8 +361,9 @@ bool RecordFile::WriteRecords(const std::vector<Record>& records) {
 }
 
 void RecordFile::ReportError(std::string_view action, std::string_view reason) {
-  const std::string text = action == "read" ? Translated("Records", "Could not read %1: %2.")
-                                            : Translated("Records", "Could not write %1: %2.");
+  const std::string text = action == "read"
+                               ? words_.Translate(BRINEFALL_TEXT("Records", "Could not read %1: %2."))
+                               : words_.Translate(BRINEFALL_TEXT("Records", "Could not write %1: %2."));
   Show(true, Filled(text, {name_, reason}));
 }
 
@@ -374,17 +386,20 @@ bool RecordFile::RefuseContent(std::string_view reason) {
   }
   if (error != 0) {
     ReportError("read",
-                Filled(Translated("Records", "%1; it could not be kept aside: %2"), {reason, Reason(error)}));
+                Filled(words_.Translate(BRINEFALL_TEXT("Records", "%1; it could not be kept aside: %2")),
+                       {reason, Reason(error)}));
     return false;
   }
-  const std::string fresh = ReplaceFile(target, target.parent_path() / kTempName, {}, lockedFolder_);
+  const std::string fresh = ReplaceFile(words_, target, target.parent_path() / kTempName, {}, lockedFolder_);
   if (!fresh.empty()) {
     ReportError("read",
-                Filled(Translated("Records", "%1. It is kept as %2, but a new file could not be started: %3"),
+                Filled(words_.Translate(BRINEFALL_TEXT(
+                           "Records", "%1. It is kept as %2, but a new file could not be started: %3")),
                        {reason, kept, fresh}));
     return false;
   }
-  ReportError("read", Filled(Translated("Records", "%1. It is kept as %2 and a new, empty %3 is started"),
+  ReportError("read", Filled(words_.Translate(BRINEFALL_TEXT(
+                                 "Records", "%1. It is kept as %2 and a new, empty %3 is started")),
                              {reason, kept, name_}));
   return true;
 }

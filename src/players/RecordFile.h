@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "core/Desktop.h"
+#include "core/Wording.h"
 
 namespace brinefall {
 
@@ -52,7 +53,7 @@ class RecordFile {
   };
 
   // `name` is the file's name in `folder`; it is also the name the error boxes give.
-  RecordFile(std::filesystem::path folder, std::string name, MessageBoxes& boxes,
+  RecordFile(std::filesystem::path folder, std::string name, MessageBoxes& boxes, const Translator& words,
              OnDamage onDamage = OnDamage::Report);
   ~RecordFile();
   RecordFile(const RecordFile&) = delete;
@@ -62,7 +63,7 @@ class RecordFile {
   // that reading it reports the fault).
   bool Exists() const;
   // When the file is missing: shows `information`, then creates the file empty. False after an error.
-  bool CreateIfMissing(const std::string& information);
+  bool CreateIfMissing(Text information);
 
   // The first `maxLines` lines (all by default); each is checked. nullopt after an error box; a file
   // set aside reads as empty.
@@ -105,6 +106,7 @@ class RecordFile {
   std::filesystem::path folder_;
   std::string name_;
   MessageBoxes& boxes_;
+  const Translator& words_;
   OnDamage onDamage_;
   int holds_ = 0;
   int lockedFolder_ = -1;  // the descriptor that holds the lock, while holds_ > 0

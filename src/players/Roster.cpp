@@ -9,9 +9,9 @@ namespace {
 
 constexpr const char* kRosterName = "Players.txt";
 
-RecordFile Roster(MessageBoxes& boxes, const std::filesystem::path& folder) {
+RecordFile Roster(MessageBoxes& boxes, const Translator& words, const std::filesystem::path& folder) {
   // A damaged roster must not keep a new player from being created.
-  return RecordFile(folder, kRosterName, boxes, RecordFile::OnDamage::SetAside);
+  return RecordFile(folder, kRosterName, boxes, words, RecordFile::OnDamage::SetAside);
 }
 
 PlayerProfile ToProfile(const Record& record) {
@@ -46,10 +46,10 @@ bool GiveRank(RecordFile& file, std::vector<Record>& records, const Players& pla
 
 }  // namespace
 
-std::optional<std::vector<PlayerProfile>> ReadPlayers(MessageBoxes& boxes,
+std::optional<std::vector<PlayerProfile>> ReadPlayers(MessageBoxes& boxes, const Translator& words,
                                                       const std::filesystem::path& folder) {
-  RecordFile file = Roster(boxes, folder);
-  if (!file.CreateIfMissing(std::string(kMissingRosterText))) return std::nullopt;
+  RecordFile file = Roster(boxes, words, folder);
+  if (!file.CreateIfMissing(kMissingRosterText)) return std::nullopt;
   const auto records = file.ReadRecords();
   if (!records) return std::nullopt;
   std::vector<PlayerProfile> players;
@@ -62,9 +62,9 @@ RosterPick PickOf(const std::vector<PlayerProfile>& roster, std::size_t k) {
   return {player, static_cast<int>(std::count(roster.begin(), roster.begin() + (k - 1), player))};
 }
 
-PickOutcome LoadPlayer(const RosterPick& pick, Players& players, MessageBoxes& boxes,
+PickOutcome LoadPlayer(const RosterPick& pick, Players& players, MessageBoxes& boxes, const Translator& words,
                        const std::filesystem::path& folder) {
-  const auto records = Roster(boxes, folder).ReadRecords();
+  const auto records = Roster(boxes, words, folder).ReadRecords();
   if (!records) return PickOutcome::Failed;
   if (!Find(*records, pick)) return PickOutcome::Gone;
   players.HumanName = pick.Player.Name;
@@ -73,9 +73,10 @@ PickOutcome LoadPlayer(const RosterPick& pick, Players& players, MessageBoxes& b
   return PickOutcome::Done;
 }
 
-bool AppendPlayer(Players& players, MessageBoxes& boxes, const std::filesystem::path& folder) {
-  players.HumanRank = RankNames[0];
-  RecordFile file = Roster(boxes, folder);
+bool AppendPlayer(Players& players, MessageBoxes& boxes, const Translator& words,
+                  const std::filesystem::path& folder) {
+  players.HumanRank = RankNames[0].Source;
+  RecordFile file = Roster(boxes, words, folder);
   const RecordFile::Hold hold(file);
   auto records = file.ReadRecords();
   if (!records) return false;
@@ -83,8 +84,9 @@ bool AppendPlayer(Players& players, MessageBoxes& boxes, const std::filesystem::
   return file.WriteRecords(*records);
 }
 
-PickOutcome RemovePlayer(const RosterPick& pick, MessageBoxes& boxes, const std::filesystem::path& folder) {
-  RecordFile file = Roster(boxes, folder);
+PickOutcome RemovePlayer(const RosterPick& pick, MessageBoxes& boxes, const Translator& words,
+                         const std::filesystem::path& folder) {
+  RecordFile file = Roster(boxes, words, folder);
   const RecordFile::Hold hold(file);
   auto records = file.ReadRecords();
   if (!records) return PickOutcome::Failed;
@@ -94,32 +96,42 @@ PickOutcome RemovePlayer(const RosterPick& pick, MessageBoxes& boxes, const std:
   return file.WriteRecords(*records) ? PickOutcome::Done : PickOutcome::Failed;
 }
 
-bool UpdatePlayerRank(const Players& players, MessageBoxes& boxes, const std::filesystem::path& folder) {
-  RecordFile file = Roster(boxes, folder);
+bool UpdatePlayerRank(const Players& players, MessageBoxes& boxes, const Translator& words,
+                      const std::filesystem::path& folder) {
+  RecordFile file = Roster(boxes, words, folder);
   const RecordFile::Hold hold(file);
-  if (!file.CreateIfMissing(std::string(kMissingRosterText))) return false;
+  if (!file.CreateIfMissing(kMissingRosterText)) return false;
   auto records = file.ReadRecords();
   return records && GiveRank(file, *records, players);
 }
 
-bool CheckOfficerInc(int shots, Players& players, MessageBoxes& boxes, const std::filesystem::path& folder) {
+std::string ShownRank(std::string_view stored, const Translator& words) {
+  const auto rank = std::find_if(RankNames.begin(), RankNames.end(),
+                                 [stored](const Text& name) { return name.Source == stored; });
+  return rank == RankNames.end() ? std::string(stored) : words.Translate(*rank);
+}
+
+bool CheckOfficerInc(int shots, Players& players, MessageBoxes& boxes, const Translator& words,
+                     const std::filesystem::path& folder) {
   if (shots >= kPromotionShots) return false;
   {
     // Another copy sharing the folder may have promoted this player since the game began: the rank
     // raised is the one stored, read and rewritten under the folder's lock. When the roster cannot be
     // read, or the record is gone, the rank held in memory is raised and lives on in memory only.
-    RecordFile file = Roster(boxes, folder);
+    RecordFile file = Roster(boxes, words, folder);
     const RecordFile::Hold hold(file);
-    auto records = file.CreateIfMissing(std::string(kMissingRosterText)) ? file.ReadRecords() : std::nullopt;
+    auto records = file.CreateIfMissing(kMissingRosterText) ? file.ReadRecords() : std::nullopt;
     if (records)
       if (const Record* stored = StoredRecord(*records, players)) players.HumanRank = (*stored)[2];
-    const auto rank = std::find(RankNames.begin(), RankNames.end(), players.HumanRank);
+    const auto rank = std::find_if(RankNames.begin(), RankNames.end(),
+                                   [&players](const Text& name) { return name.Source == players.HumanRank; });
     if (rank == RankNames.end() || rank + 1 == RankNames.end()) return false;
-    players.HumanRank = *(rank + 1);
+    players.HumanRank = (rank + 1)->Source;
     if (records) GiveRank(file, *records, players);
   }
-  boxes.Information(Filled(Translated("Records", "Congratulations!  You have been promoted to %1."),
-                           {Translated("Ranks", players.HumanRank.c_str())}));
+  boxes.Information(
+      Filled(words.Translate(BRINEFALL_TEXT("Records", "Congratulations!  You have been promoted to %1.")),
+             {ShownRank(players.HumanRank, words)}));
   return true;
 }
 

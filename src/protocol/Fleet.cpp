@@ -8,12 +8,12 @@ namespace brinefall::protocol {
 namespace {
 
 // The ship's name as the player reads it in these findings.
-std::string ShipName(ShipKind kind) {
-  constexpr const char* kNames[kShipKinds] = {
+std::string ShipName(ShipKind kind, const Translator& words) {
+  constexpr Text kNames[kShipKinds] = {
       BRINEFALL_TEXT("Network", "Carrier"), BRINEFALL_TEXT("Network", "Battleship"),
       BRINEFALL_TEXT("Network", "Cruiser"), BRINEFALL_TEXT("Network", "Submarine"),
       BRINEFALL_TEXT("Network", "Destroyer")};
-  return Translated("Network", kNames[kind]);
+  return words.Translate(kNames[kind]);
 }
 
 bool InsideBoard(const ShipSpan& ship, int length) {
@@ -71,8 +71,9 @@ std::optional<FleetSpans> FleetOfGrid(const BoardGrid& grid) {
   }
   for (bool shipFound : found)
     if (!shipFound) return std::nullopt;
-  // The letters must be exactly the ships found, each of its length, and nothing else.
-  if (FleetFault(fleet)) return std::nullopt;
+  // The letters must be exactly the ships found, each of its length, and nothing else (the fault's words
+  // are not shown, so they stay English).
+  if (FleetFault(fleet, EnglishWording())) return std::nullopt;
   const BoardGrid expected = GridOfFleet(fleet);
   for (int row = 0; row < kBoardSize; ++row)
     for (int column = 0; column < kBoardSize; ++column)
@@ -91,21 +92,24 @@ BoardGrid GridOfFleet(const FleetSpans& fleet) {
   return grid;
 }
 
-std::optional<std::string> FleetFault(const FleetSpans& fleet) {
+std::optional<std::string> FleetFault(const FleetSpans& fleet, const Translator& words) {
   BoardGrid grid;
   for (ShipKind kind = 0; kind < kShipKinds; ++kind) {
     const ShipSpan& ship = fleet[kind];
     const int length = LengthOfKind(kind);
     if (ship.Direction != kVertical && ship.Direction != kHorizontal)
-      return Filled(Translated("Network", "The %1 lies neither across nor down."), {ShipName(kind)});
+      return Filled(words.Translate(BRINEFALL_TEXT("Network", "The %1 lies neither across nor down.")),
+                    {ShipName(kind, words)});
     if (!InsideBoard(ship, length))
-      return Filled(Translated("Network", "The %1 lies partly off the board."), {ShipName(kind)});
+      return Filled(words.Translate(BRINEFALL_TEXT("Network", "The %1 lies partly off the board.")),
+                    {ShipName(kind, words)});
     std::optional<std::string> fault;
     ForEachCell(ship, length, [&](int row, int column) {
       Cell& cell = grid.at(row, column);
       if (cell.Ship != ' ' && !fault)
-        fault = Filled(Translated("Network", "The %1 and the %2 share the cell %3."),
-                       {ShipName(KindOfLetter(cell.Ship)), ShipName(kind), CellPlace(row, column)});
+        fault =
+            Filled(words.Translate(BRINEFALL_TEXT("Network", "The %1 and the %2 share the cell %3.")),
+                   {ShipName(KindOfLetter(cell.Ship), words), ShipName(kind, words), CellPlace(row, column)});
       cell.Ship = LetterOfKind(kind);
     });
     if (fault) return fault;
@@ -114,7 +118,7 @@ std::optional<std::string> FleetFault(const FleetSpans& fleet) {
 }
 
 std::optional<std::string> FalseAnswer(const FleetSpans& fleet, std::span<const AnsweredShot> shots,
-                                       const std::string& who) {
+                                       const std::string& who, const Translator& words) {
   BoardGrid grid = GridOfFleet(fleet);
   const ShipTable unused{};
   for (const AnsweredShot& shot : shots) {
@@ -124,19 +128,24 @@ std::optional<std::string> FalseAnswer(const FleetSpans& fleet, std::span<const 
     const std::string place = CellPlace(shot.Row, shot.Column);
     if (truth == shot.Result && (truth != 'S' || kind == shot.Kind)) continue;
     if (truth == 'M')
-      return Filled(Translated("Network", "%1 said the shot at %2 hit a ship, but it fell into open water."),
+      return Filled(words.Translate(BRINEFALL_TEXT(
+                        "Network", "%1 said the shot at %2 hit a ship, but it fell into open water.")),
                     {who, place});
     if (shot.Result == 'M')
-      return Filled(Translated("Network", "%1 said the shot at %2 missed, but it hit their %3."),
-                    {who, place, ShipName(kind)});
+      return Filled(
+          words.Translate(BRINEFALL_TEXT("Network", "%1 said the shot at %2 missed, but it hit their %3.")),
+          {who, place, ShipName(kind, words)});
     if (truth == 'H')
-      return Filled(Translated("Network", "%1 said the shot at %2 sank their %3, but it only hit their %4."),
-                    {who, place, ShipName(shot.Kind), ShipName(kind)});
+      return Filled(words.Translate(BRINEFALL_TEXT(
+                        "Network", "%1 said the shot at %2 sank their %3, but it only hit their %4.")),
+                    {who, place, ShipName(shot.Kind, words), ShipName(kind, words)});
     if (shot.Result == 'H')
-      return Filled(Translated("Network", "%1 said the shot at %2 only hit a ship, but it sank their %3."),
-                    {who, place, ShipName(kind)});
-    return Filled(Translated("Network", "%1 said the shot at %2 sank their %3, but it sank their %4."),
-                  {who, place, ShipName(shot.Kind), ShipName(kind)});
+      return Filled(words.Translate(BRINEFALL_TEXT(
+                        "Network", "%1 said the shot at %2 only hit a ship, but it sank their %3.")),
+                    {who, place, ShipName(kind, words)});
+    return Filled(words.Translate(BRINEFALL_TEXT(
+                      "Network", "%1 said the shot at %2 sank their %3, but it sank their %4.")),
+                  {who, place, ShipName(shot.Kind, words), ShipName(kind, words)});
   }
   return std::nullopt;
 }

@@ -10,6 +10,7 @@
 
 #include "core/Board.h"
 #include "core/ComputerPlacement.h"
+#include "core/Wording.h"
 #include "protocol/Messages.h"
 
 namespace brinefall::protocol {
@@ -32,7 +33,7 @@ BoardGrid GridOfFleet(const FleetSpans& fleet);
 
 // What is wrong with a fleet under the placement rules (every ship wholly on the board, in a valid
 // direction, no two sharing a cell), in the player's words, naming the ship; nothing when it is legal.
-std::optional<std::string> FleetFault(const FleetSpans& fleet);
+std::optional<std::string> FleetFault(const FleetSpans& fleet, const Translator& words);
 
 // One shot fired at the other side and the answer it got.
 struct AnsweredShot {
@@ -45,6 +46,6 @@ struct AnsweredShot {
 // Replays `shots` against the revealed fleet and gives, in plain words, the first answer that was false
 // (naming the player `who`, the cell and what really lay there), or nothing when every answer was true.
 std::optional<std::string> FalseAnswer(const FleetSpans& fleet, std::span<const AnsweredShot> shots,
-                                       const std::string& who);
+                                       const std::string& who, const Translator& words);
 
 }  // namespace brinefall::protocol

@@ -15,17 +15,17 @@ bool Is(const Body& body) {
   return std::holds_alternative<T>(body);
 }
 
-std::string WithoutResult(const std::string& text) {
-  return text + " " + Translated("Network", "The game ends without a result.");
+std::string WithoutResult(const std::string& text, const Translator& words) {
+  return text + " " + words.Translate(BRINEFALL_TEXT("Network", "The game ends without a result."));
 }
 
 }  // namespace
 
-Session::Session(Role role, Profile local, SecureRandom& random, SessionClock& clock)
-    : role_(role), local_(std::move(local)), random_(random), clock_(clock) {}
+Session::Session(Role role, Profile local, SecureRandom& random, SessionClock& clock, const Translator& words)
+    : role_(role), local_(std::move(local)), random_(random), clock_(clock), words_(words) {}
 
 std::string Session::PeerName() const {
-  return peer_ ? peer_->Name : Translated("Network", "The other player");
+  return peer_ ? peer_->Name : words_.Translate(BRINEFALL_TEXT("Network", "The other player"));
 }
 
 // Sending.
@@ -105,9 +105,10 @@ void Session::Take(Steps& out, const Bytes& payload) {
   const DecodeResult decoded = Decode(payload);
   if (decoded.OtherVersion) {
     End(out, EndReason::VersionMismatch,
-        Filled(Translated("Network",
-                          "The other copy of the game speaks version %1 of the network game, this copy "
-                          "version %2. Both players need the same version of the game."),
+        Filled(words_.Translate(BRINEFALL_TEXT(
+                   "Network",
+                   "The other copy of the game speaks version %1 of the network game, this copy "
+                   "version %2. Both players need the same version of the game.")),
                {std::to_string(*decoded.OtherVersion), std::to_string(kProtocolVersion)}),
         ByeReason::VersionMismatch);
     return;
@@ -132,13 +133,16 @@ Steps Session::Tick() {
   if (interrupted_) {
     if (now - lostAt_ > kResumeWindowMs)
       End(out, EndReason::Lost,
-          WithoutResult(Translated("Network", "The connection did not come back within a minute.")),
+          WithoutResult(words_.Translate(
+                            BRINEFALL_TEXT("Network", "The connection did not come back within a minute.")),
+                        words_),
           std::nullopt);
     return out;
   }
   if (!connected_) return out;
   if (now - lastHeard_ > kSilenceMs) {
-    Interrupt(out, Translated("Network", "The other copy of the game stopped answering."));
+    Interrupt(out,
+              words_.Translate(BRINEFALL_TEXT("Network", "The other copy of the game stopped answering.")));
     out.CloseStream = true;
     return out;
   }
@@ -153,7 +157,8 @@ Steps Session::ConnectionLost() {
     End(out, EndReason::Finished, "", std::nullopt);
     return out;
   }
-  Interrupt(out, Translated("Network", "The connection to the other copy of the game was lost."));
+  Interrupt(out, words_.Translate(
+                     BRINEFALL_TEXT("Network", "The connection to the other copy of the game was lost.")));
   return out;
 }
 
@@ -163,7 +168,7 @@ void Session::Interrupt(Steps& out, std::string why) {
   reader_.Reset();
   // Before both hellos are in there is no game to resume: the players simply connect again.
   if (phase_ == Phase::Greeting) {
-    End(out, EndReason::Lost, WithoutResult(why), std::nullopt);
+    End(out, EndReason::Lost, WithoutResult(why, words_), std::nullopt);
     return;
   }
   if (!interrupted_) lostAt_ = clock_.NowMs();
@@ -175,7 +180,8 @@ Steps Session::ConnectionRestored() {
   Steps out;
   if (phase_ == Phase::Ended || phase_ == Phase::Over) return out;
   if (connected_)
-    Interrupt(out, Translated("Network", "The connection to the other copy of the game was lost."));
+    Interrupt(out, words_.Translate(
+                       BRINEFALL_TEXT("Network", "The connection to the other copy of the game was lost.")));
   if (phase_ == Phase::Ended) return out;
   connected_ = true;
   awaitingResume_ = true;
@@ -209,7 +215,7 @@ void Session::End(Steps& out, EndReason reason, std::string text, std::optional<
 }
 
 void Session::Fail(Steps& out, Fault fault) {
-  const char* text = nullptr;
+  Text text;
   switch (fault) {
     case Fault::Unreadable:
       text = BRINEFALL_TEXT("Network", "The other copy of the game sent a message that cannot be read.");
@@ -246,11 +252,12 @@ void Session::Fail(Steps& out, Fault fault) {
       text = BRINEFALL_TEXT("Network", "The other copy of the game tried to resume another game.");
       break;
   }
-  End(out, EndReason::Fault, WithoutResult(Translated("Network", text)), ByeReason::Fault);
+  End(out, EndReason::Fault, WithoutResult(words_.Translate(text), words_), ByeReason::Fault);
 }
 
 void Session::Cheat(Steps& out, const std::string& finding) {
-  End(out, EndReason::Cheated, finding + " " + Translated("Network", "The game counts for nobody."),
+  End(out, EndReason::Cheated,
+      finding + " " + words_.Translate(BRINEFALL_TEXT("Network", "The game counts for nobody.")),
       ByeReason::Fault);
 }
 
@@ -306,23 +313,29 @@ void Session::OnBye(Steps& out, const Bye& bye) {
     case ByeReason::Left:
       if (phase_ == Phase::Revealing)
         return End(out, EndReason::Cheated,
-                   Filled(Translated("Network", "%1 left before showing their fleet."), {PeerName()}) + " " +
-                       Translated("Network", "The game counts for nobody."),
+                   Filled(words_.Translate(BRINEFALL_TEXT("Network", "%1 left before showing their fleet.")),
+                          {PeerName()}) +
+                       " " + words_.Translate(BRINEFALL_TEXT("Network", "The game counts for nobody.")),
                    std::nullopt);
-      return End(out, EndReason::PeerLeft,
-                 WithoutResult(Filled(Translated("Network", "%1 left the game."), {PeerName()})),
-                 std::nullopt);
+      return End(
+          out, EndReason::PeerLeft,
+          WithoutResult(
+              Filled(words_.Translate(BRINEFALL_TEXT("Network", "%1 left the game.")), {PeerName()}), words_),
+          std::nullopt);
     case ByeReason::VersionMismatch:
       return End(out, EndReason::VersionMismatch,
-                 Translated("Network",
-                            "The other copy of the game speaks another version of the network game. Both "
-                            "players need the same version of the game."),
+                 words_.Translate(BRINEFALL_TEXT(
+                     "Network",
+                     "The other copy of the game speaks another version of the network game. Both "
+                     "players need the same version of the game.")),
                  std::nullopt);
     case ByeReason::Fault:
-      return End(out, EndReason::Fault,
-                 WithoutResult(Translated(
-                     "Network", "The other copy of the game found fault with this copy's messages.")),
-                 std::nullopt);
+      return End(
+          out, EndReason::Fault,
+          WithoutResult(words_.Translate(BRINEFALL_TEXT(
+                            "Network", "The other copy of the game found fault with this copy's messages.")),
+                        words_),
+          std::nullopt);
   }
 }
 
@@ -357,8 +370,8 @@ Steps Session::ConfirmCode(bool match) {
   localMatch_ = match;
   Send(out, CodeAnswer{match});
   if (!match) {
-    End(out, EndReason::CodeRefused, Translated("Network", "The codes differ: no game was started."),
-        std::nullopt);
+    End(out, EndReason::CodeRefused,
+        words_.Translate(BRINEFALL_TEXT("Network", "The codes differ: no game was started.")), std::nullopt);
   } else if (peerMatch_) {
     phase_ = Phase::Placing;
     out.Events.push_back(PlacementOpen{});
@@ -370,13 +383,13 @@ void Session::OnCodeAnswer(Steps& out, const CodeAnswer& answer) {
   if (phase_ != Phase::Confirming || peerMatch_) return Fail(out, Fault::OutOfOrder);
   peerMatch_ = answer.Match;
   if (!answer.Match)
-    return End(
-        out, EndReason::CodeRefused,
-        Filled(Translated("Network",
+    return End(out, EndReason::CodeRefused,
+               Filled(words_.Translate(BRINEFALL_TEXT(
+                          "Network",
                           "%1 saw another code on their screen: someone may be listening in between. No "
-                          "game was started."),
-               {PeerName()}),
-        std::nullopt);
+                          "game was started.")),
+                      {PeerName()}),
+               std::nullopt);
   out.Events.push_back(PeerConfirmedCode{});
   if (localMatch_) {
     phase_ = Phase::Placing;
@@ -388,7 +401,7 @@ void Session::OnCodeAnswer(Steps& out, const CodeAnswer& answer) {
 
 Steps Session::CommitFleet(const FleetSpans& fleet, FirstTurnChoice first) {
   Steps out;
-  if (phase_ != Phase::Placing || committed_ || FleetFault(fleet)) return out;
+  if (phase_ != Phase::Placing || committed_ || FleetFault(fleet, words_)) return out;
   committed_ = true;
   fleet_ = fleet;
   board_ = GridOfFleet(fleet);
@@ -426,9 +439,10 @@ void Session::OnDraw(Steps& out, const DrawReveal& reveal) {
   // The value may come only once this copy's commit is out, or the other could have chosen it freely.
   if (phase_ != Phase::Drawing || peerDraw_) return Fail(out, Fault::OutOfOrder);
   if (Sha256(reveal.Value) != peerCommit_->Draw)
-    return Cheat(
-        out, Filled(Translated("Network", "%1's draw for the first turn is not the one they had promised."),
-                    {PeerName()}));
+    return Cheat(out,
+                 Filled(words_.Translate(BRINEFALL_TEXT(
+                            "Network", "%1's draw for the first turn is not the one they had promised.")),
+                        {PeerName()}));
   peerDraw_ = reveal.Value;
   BeginBattle(out, ((draw_.back() ^ reveal.Value.back()) & 1) == 0);
 }
@@ -476,18 +490,19 @@ void Session::OnAnswer(Steps& out, const Answer& answer) {
   // Lies that the answers themselves give away end the game at once.
   const std::string place = CellPlace(answer.Row, answer.Column);
   if (answer.Result == 'S' && claimedSunk_[answer.Kind])
-    return Cheat(out,
-                 Filled(Translated("Network", "%1 said the shot at %2 sank a ship they had lost before."),
-                        {PeerName(), place}));
+    return Cheat(out, Filled(words_.Translate(BRINEFALL_TEXT(
+                                 "Network", "%1 said the shot at %2 sank a ship they had lost before.")),
+                             {PeerName(), place}));
   int hits = 0, sunkCells = 0;
   if (answer.Result == 'S') claimedSunk_[answer.Kind] = true;
   for (const AnsweredShot& given : answers_) hits += given.Result != 'M' ? 1 : 0;
   for (ShipKind kind = 0; kind < kShipKinds; ++kind) sunkCells += claimedSunk_[kind] ? LengthOfKind(kind) : 0;
   const int sunk = static_cast<int>(std::count(claimedSunk_.begin(), claimedSunk_.end(), true));
   if (sunkCells > hits || (hits >= kFleetCells && sunk < kShipKinds))
-    return Cheat(out, Filled(Translated("Network",
-                                        "%1's answers up to the shot at %2 cannot all be true of any fleet."),
-                             {PeerName(), place}));
+    return Cheat(out,
+                 Filled(words_.Translate(BRINEFALL_TEXT(
+                            "Network", "%1's answers up to the shot at %2 cannot all be true of any fleet.")),
+                        {PeerName(), place}));
   out.Events.push_back(ShotAnswered{answers_.back()});
   if (sunk == kShipKinds) Decide(out, true);
 }
@@ -501,17 +516,18 @@ void Session::Decide(Steps& out, bool localWon) {
 
 void Session::OnReveal(Steps& out, const Reveal& reveal) {
   const std::string who = PeerName();
-  const std::optional<std::string> illegal = FleetFault(reveal.Fleet);
+  const std::optional<std::string> illegal = FleetFault(reveal.Fleet, words_);
   if (!illegal) out.Events.push_back(FleetRevealed{reveal.Fleet});
   if (CommitTo(reveal.Fleet, reveal.FleetSalt) != peerCommit_->Fleet)
     return Cheat(
-        out,
-        Filled(Translated("Network", "The fleet %1 showed at the end is not the one they had committed to."),
-               {who}));
+        out, Filled(words_.Translate(BRINEFALL_TEXT(
+                        "Network", "The fleet %1 showed at the end is not the one they had committed to.")),
+                    {who}));
   if (illegal)
-    return Cheat(out,
-                 Filled(Translated("Network", "%1's fleet breaks the placement rules: %2"), {who, *illegal}));
-  if (const std::optional<std::string> lie = FalseAnswer(reveal.Fleet, answers_, who))
+    return Cheat(
+        out, Filled(words_.Translate(BRINEFALL_TEXT("Network", "%1's fleet breaks the placement rules: %2")),
+                    {who, *illegal}));
+  if (const std::optional<std::string> lie = FalseAnswer(reveal.Fleet, answers_, who, words_))
     return Cheat(out, *lie);
   phase_ = Phase::Over;
   out.Events.push_back(PlayedFair{localWon_});

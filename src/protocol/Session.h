@@ -104,7 +104,7 @@ class Session {
  public:
   enum class Phase { Greeting, Confirming, Placing, Drawing, Battle, Revealing, Over, Ended };
 
-  Session(Role role, Profile local, SecureRandom& random, SessionClock& clock);
+  Session(Role role, Profile local, SecureRandom& random, SessionClock& clock, const Translator& words);
 
   // The first stream is open: sends this side's hello.
   Steps Start();
@@ -178,6 +178,7 @@ class Session {
   Profile local_;
   SecureRandom& random_;
   SessionClock& clock_;
+  const Translator& words_;
   Phase phase_ = Phase::Greeting;
   std::optional<Profile> peer_;
 

@@ -5,6 +5,7 @@
 #include <array>
 
 #include "core/Board.h"
+#include "core/Wording.h"
 
 namespace brinefall {
 
@@ -12,11 +13,11 @@ inline constexpr int kNoteLines = 9;
 
 struct ShipNote {
   char Letter;
-  const char* Caption;
+  Text Caption;
   const char* Clip;  // relative to the data folder
   int PercentPerHit;
   int FrameCount;  // the frame shown as a still
-  std::array<const char*, kNoteLines> Lines;
+  std::array<Text, kNoteLines> Lines;
 };
 
 // The notes of the ship letter 'C', 'B', 'R', 'S' or 'D'; any other letter gets the Carrier's.

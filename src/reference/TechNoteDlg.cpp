@@ -107,9 +107,9 @@ void TTechNoteDlg::FormActivate() {
   OkPressed = false;
 
   const ShipNote& note = NoteOf(TechNoteShip);
-  setWindowTitle(QCoreApplication::translate("ShipNotes", note.Caption));
+  setWindowTitle(QString::fromStdString(services_.words.Translate(note.Caption)));
   for (int line = 0; line < kNoteLines; ++line) {
-    Labels[line]->setText(QCoreApplication::translate("ShipNotes", note.Lines[line]));
+    Labels[line]->setText(QString::fromStdString(services_.words.Translate(note.Lines[line])));
     Labels[line]->adjustSize();
     SetLineColour(Labels[line], Qt::black);
   }

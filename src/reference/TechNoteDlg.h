@@ -15,6 +15,7 @@
 #include "core/Desktop.h"
 #include "core/GameState.h"
 #include "core/Sound.h"
+#include "core/Wording.h"
 #include "reference/ShipNotes.h"
 
 class QLabel;
@@ -32,6 +33,7 @@ struct TechNoteServices {
   Clock& clock;
   SystemBeep& beep;
   MessageBoxes& boxes;
+  const Translator& words;
   std::filesystem::path dataFolder;
   // True once the program is closing: the waits and the flashing then end at once.
   std::function<bool()> programClosing = [] { return false; };

@@ -1,5 +1,6 @@
 #include "setup/DifficultyDlg.h"
 
+#include "core/Wording.h"
 #include "platform/DialogParts.h"
 #include "platform/Fonts.h"
 #include "platform/RadioFocus.h"
@@ -17,12 +18,12 @@ namespace brinefall {
 namespace {
 
 // Each caption: three spaces, the motto in double quotation marks, a gap, the level in parentheses.
-constexpr const char* kLevelCaptions[kDifficultyLevels] = {
-    QT_TRANSLATE_NOOP("DifficultyDlg", R"(   "Blessed are the meek..."   (Easy))"),
-    QT_TRANSLATE_NOOP("DifficultyDlg", R"(   "No Fear..."  (Intermediate))"),
-    QT_TRANSLATE_NOOP("DifficultyDlg", R"(   "Know Fear..."  (Difficult))"),
-    QT_TRANSLATE_NOOP("DifficultyDlg", R"(   "Nowhere near fair..."  (Most Difficult))"),
-    QT_TRANSLATE_NOOP("DifficultyDlg", R"(   "Fair, but merciless..."  (Expert))"),
+constexpr Text kLevelCaptions[kDifficultyLevels] = {
+    BRINEFALL_TEXT("DifficultyDlg", R"(   "Blessed are the meek..."   (Easy))"),
+    BRINEFALL_TEXT("DifficultyDlg", R"(   "No Fear..."  (Intermediate))"),
+    BRINEFALL_TEXT("DifficultyDlg", R"(   "Know Fear..."  (Difficult))"),
+    BRINEFALL_TEXT("DifficultyDlg", R"(   "Nowhere near fair..."  (Most Difficult))"),
+    BRINEFALL_TEXT("DifficultyDlg", R"(   "Fair, but merciless..."  (Expert))"),
 };
 
 // The levels stand one below the other in the group's frame, as far in from its left edge as the widest
@@ -57,8 +58,9 @@ TDifficultyDlg::TDifficultyDlg(BattleState& state, int& difficultyLevel, HelpVie
   // the widest caption needs, so no caption is cut off and none reaches the frame.
   int levelWidth = kLeastLevelWidth;
   for (int level = 1; level <= kDifficultyLevels; ++level) {
-    auto* button =
-        new QRadioButton(QCoreApplication::translate("DifficultyDlg", kLevelCaptions[level - 1]), this);
+    auto* button = new QRadioButton(
+        QCoreApplication::translate(kLevelCaptions[level - 1].Context, kLevelCaptions[level - 1].Source),
+        this);
     button->setFont(PixelFont(QStringLiteral("MS Sans Serif"), 13, false, false));
     levelWidth = std::max(levelWidth, button->sizeHint().width());
     // Set at once, by mouse or arrow key, before Yes or No is pressed.

@@ -122,14 +122,13 @@ TShipPlaceDlg::TShipPlaceDlg(BattleState& state, Sound& sound, SystemBeep& beep,
 namespace {
 
 //: The blue word OK is drawn over the gap of blanks.
-constexpr const char* kFinishLine =
-    QT_TRANSLATE_NOOP("ShipPlaceDlg", "Click        when finished placing ships.");
+constexpr Text kFinishLine = BRINEFALL_TEXT("ShipPlaceDlg", "Click        when finished placing ships.");
 
 }  // namespace
 
 void TShipPlaceDlg::BuildControls() {
-  const auto label = [this](const char* text, int left, int top, const QFont& font) {
-    auto* l = new QLabel(QCoreApplication::translate("ShipPlaceDlg", text), this);
+  const auto label = [this](Text text, int left, int top, const QFont& font) {
+    auto* l = new QLabel(QCoreApplication::translate(text.Context, text.Source), this);
     // A press on a text is a press on the dialog's face, as the drop rules expect, and the ship on the
     // mouse follows it over the text.
     l->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -141,14 +140,14 @@ void TShipPlaceDlg::BuildControls() {
   };
   const QFont nameFont = PixelFont(QStringLiteral("Arial"), 16, true, true);
   const QFont slotsFont = PixelFont(QStringLiteral("Arial"), 13, false, true);
-  constexpr const char* kNames[kShipKinds] = {
-      QT_TRANSLATE_NOOP("ShipPlaceDlg", "Carrier"), QT_TRANSLATE_NOOP("ShipPlaceDlg", "Battleship"),
-      QT_TRANSLATE_NOOP("ShipPlaceDlg", "Cruiser"), QT_TRANSLATE_NOOP("ShipPlaceDlg", "Submarine"),
-      QT_TRANSLATE_NOOP("ShipPlaceDlg", "Destroyer")};
-  constexpr const char* kSlots[kShipKinds] = {
-      QT_TRANSLATE_NOOP("ShipPlaceDlg", "(5 slots)"), QT_TRANSLATE_NOOP("ShipPlaceDlg", "(4 slots)"),
-      QT_TRANSLATE_NOOP("ShipPlaceDlg", "(3 slots)"), QT_TRANSLATE_NOOP("ShipPlaceDlg", "(3 slots)"),
-      QT_TRANSLATE_NOOP("ShipPlaceDlg", "(2 slots)")};
+  constexpr Text kNames[kShipKinds] = {
+      BRINEFALL_TEXT("ShipPlaceDlg", "Carrier"), BRINEFALL_TEXT("ShipPlaceDlg", "Battleship"),
+      BRINEFALL_TEXT("ShipPlaceDlg", "Cruiser"), BRINEFALL_TEXT("ShipPlaceDlg", "Submarine"),
+      BRINEFALL_TEXT("ShipPlaceDlg", "Destroyer")};
+  constexpr Text kSlots[kShipKinds] = {
+      BRINEFALL_TEXT("ShipPlaceDlg", "(5 slots)"), BRINEFALL_TEXT("ShipPlaceDlg", "(4 slots)"),
+      BRINEFALL_TEXT("ShipPlaceDlg", "(3 slots)"), BRINEFALL_TEXT("ShipPlaceDlg", "(3 slots)"),
+      BRINEFALL_TEXT("ShipPlaceDlg", "(2 slots)")};
   constexpr int kSlotsLeft[kShipKinds] = {66, 90, 74, 98, 90};
   for (ShipKind kind = 0; kind < kShipKinds; ++kind) {
     const int top = kPaletteTop[kind] - 24;
@@ -167,11 +166,10 @@ void TShipPlaceDlg::BuildControls() {
                                  .arg(LengthOfKind(kind)));
     paletteImages_[kind] = image;
   }
-  label(QT_TRANSLATE_NOOP("ShipPlaceDlg", "Click on ship and drop onto grid below."), 264, 5, nameFont);
-  label(QT_TRANSLATE_NOOP("ShipPlaceDlg", "Right mouse button changes direction of ship."), 240, 22,
-        nameFont);
+  label(BRINEFALL_TEXT("ShipPlaceDlg", "Click on ship and drop onto grid below."), 264, 5, nameFont);
+  label(BRINEFALL_TEXT("ShipPlaceDlg", "Right mouse button changes direction of ship."), 240, 22, nameFont);
   const QLabel* finish = label(kFinishLine, 272, 40, nameFont);
-  QLabel* ok = label(QT_TRANSLATE_NOOP("ShipPlaceDlg", "OK"), 312, 40, nameFont);
+  QLabel* ok = label(BRINEFALL_TEXT("ShipPlaceDlg", "OK"), 312, 40, nameFont);
   // The blue OK stands in the middle of the line's gap of blanks, in every language.
   if (const std::optional<int> left =
           MiddleOfGap(*finish, QFontMetrics(ok->font()).horizontalAdvance(ok->text()))) {
@@ -548,9 +546,11 @@ void TShipPlaceDlg::OKBtnClick() {
     accept();
     return;
   }
-  if (boxes_.WarningOkCancel(Translated("ShipPlaceDlg",
-                                        "Not all ships have been placed!  If you choose OK, all ships will "
-                                        "have to be replaced before playing."))) {
+  if (boxes_.WarningOkCancel(
+          QCoreApplication::translate("ShipPlaceDlg",
+                                      "Not all ships have been placed!  If you choose OK, all ships will "
+                                      "have to be replaced before playing.")
+              .toStdString())) {
     accept();
   }
 }

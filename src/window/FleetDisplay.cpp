@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QPainter>
 
+#include "core/Wording.h"
 #include "platform/Pictures.h"
 
 namespace brinefall {
@@ -19,15 +20,16 @@ constexpr int kTopY[kShipKinds] = {1, 1, 24, 24, 47};
 
 QString ShipFate(ShipKind kind, bool sunk) {
   // Whole phrases, so that each language can agree its words with the ship's name.
-  static const char* const afloat[kShipKinds] = {
-      QT_TRANSLATE_NOOP("MainWindow", "Carrier afloat"), QT_TRANSLATE_NOOP("MainWindow", "BattleShip afloat"),
-      QT_TRANSLATE_NOOP("MainWindow", "Cruiser afloat"), QT_TRANSLATE_NOOP("MainWindow", "Submarine afloat"),
-      QT_TRANSLATE_NOOP("MainWindow", "Destroyer afloat")};
-  static const char* const down[kShipKinds] = {
-      QT_TRANSLATE_NOOP("MainWindow", "Carrier sunk"), QT_TRANSLATE_NOOP("MainWindow", "BattleShip sunk"),
-      QT_TRANSLATE_NOOP("MainWindow", "Cruiser sunk"), QT_TRANSLATE_NOOP("MainWindow", "Submarine sunk"),
-      QT_TRANSLATE_NOOP("MainWindow", "Destroyer sunk")};
-  return QCoreApplication::translate("MainWindow", (sunk ? down : afloat)[kind]);
+  constexpr Text afloat[kShipKinds] = {
+      BRINEFALL_TEXT("MainWindow", "Carrier afloat"), BRINEFALL_TEXT("MainWindow", "BattleShip afloat"),
+      BRINEFALL_TEXT("MainWindow", "Cruiser afloat"), BRINEFALL_TEXT("MainWindow", "Submarine afloat"),
+      BRINEFALL_TEXT("MainWindow", "Destroyer afloat")};
+  constexpr Text down[kShipKinds] = {
+      BRINEFALL_TEXT("MainWindow", "Carrier sunk"), BRINEFALL_TEXT("MainWindow", "BattleShip sunk"),
+      BRINEFALL_TEXT("MainWindow", "Cruiser sunk"), BRINEFALL_TEXT("MainWindow", "Submarine sunk"),
+      BRINEFALL_TEXT("MainWindow", "Destroyer sunk")};
+  const Text& fate = (sunk ? down : afloat)[kind];
+  return QCoreApplication::translate(fate.Context, fate.Source);
 }
 
 }  // namespace

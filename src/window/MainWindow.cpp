@@ -17,6 +17,7 @@
 #include <tuple>
 
 #include "core/BattleFlow.h"
+#include "core/Countries.h"
 #include "core/Wording.h"
 #include "platform/Announcer.h"
 #include "window/Animated.h"
@@ -603,11 +604,9 @@ void MainWindow::ShowPlayers(const Players& players) {
     flags_[side]->setPixmap(flag);
     flags_[side]->setVisible(!flag.isNull());
   }
-  Label("Player1Country")
-      ->setText(QString::fromStdString(Translated("Countries", players.HumanCountry.c_str())));
+  Label("Player1Country")->setText(QString::fromStdString(ShownCountry(players.HumanCountry, s_.Words)));
   Centre(Label("Player1Country"), 97, 128);
-  Label("Player2Country")
-      ->setText(QString::fromStdString(Translated("Countries", players.OpponentCountry.c_str())));
+  Label("Player2Country")->setText(QString::fromStdString(ShownCountry(players.OpponentCountry, s_.Words)));
   Centre(Label("Player2Country"), 543, 128);
   SetBoardsDrawn(true);
 }

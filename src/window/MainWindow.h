@@ -14,6 +14,7 @@
 #include "core/GameState.h"
 #include "core/Presentation.h"
 #include "core/Sound.h"
+#include "core/Wording.h"
 #include "window/PlayAreaRenderer.h"
 #include "window/TargetGrid.h"
 
@@ -47,6 +48,7 @@ struct MainWindowServices {
   Sound& Audio;
   Clock& Time;
   RandomSource& Random;
+  const Translator& Words;
   PictureLoader& Loader;
   // Handles pending events, then sleeps until the next event or at most the given milliseconds (0: no
   // sleep; negative: until the next event).

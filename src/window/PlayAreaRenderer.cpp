@@ -1,6 +1,7 @@
 #include "window/PlayAreaRenderer.h"
 #include "core/Wording.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 #include <cmath>
 #include <cstdlib>
@@ -273,7 +274,7 @@ void PlayAreaRenderer::ShowPlayerShips() {
     }
   }
   UpdateScreen();
-  s_.RevealBox(Translated("PlayArea", "Your opponent's ships are in green."));
+  s_.RevealBox(QCoreApplication::translate("PlayArea", "Your opponent's ships are in green.").toStdString());
 }
 
 void PlayAreaRenderer::ReloadBackdrop() {

@@ -5,9 +5,14 @@
 namespace brinefall {
 namespace {
 
+const EnglishWording kEnglish;
+
+// A refusal as the program says it on standard error.
 std::variant<StartOptions, std::string> Read(std::vector<std::string> arguments,
                                              std::optional<std::string> variable = std::nullopt) {
-  return ReadStartOptions(arguments, std::move(variable));
+  auto read = ReadStartOptions(arguments, std::move(variable), kEnglish);
+  if (const auto* refusal = std::get_if<std::string>(&read)) return StandardErrorLine(*refusal);
+  return read;
 }
 
 // A scale of 1, 2 or 3 is taken from --scale N, --scale=N or the variable; the command line wins, an
@@ -68,9 +73,9 @@ TEST(ScaleOptionTest, HelpDocumentsTheScale) {
     ASSERT_TRUE(std::holds_alternative<StartOptions>(read));
     EXPECT_TRUE(std::get<StartOptions>(read).Help);
   }
-  EXPECT_NE(UsageText().find("--scale N"), std::string::npos);
-  EXPECT_NE(UsageText().find("BRINEFALL_SCALE"), std::string::npos);
-  EXPECT_NE(UsageText().find(
+  EXPECT_NE(UsageText(kEnglish).find("--scale N"), std::string::npos);
+  EXPECT_NE(UsageText(kEnglish).find("BRINEFALL_SCALE"), std::string::npos);
+  EXPECT_NE(UsageText(kEnglish).find(
                 "On Wayland the\n             compositor's own scale factor stays, and N multiplies it."),
             std::string::npos);
 }
@@ -78,14 +83,14 @@ TEST(ScaleOptionTest, HelpDocumentsTheScale) {
 // A window larger than the screen's free area at that scale is refused, saying both sizes in pixels: the
 // free area exactly as the screen has it, a screen of 1280 x 1024 as 1280 x 1024.
 TEST(ScaleOptionTest, WindowMustFitTheFreeArea) {
-  EXPECT_EQ(ScaleMisfit(2, 640, 462, 1920, 1060), std::nullopt);
-  EXPECT_EQ(ScaleMisfit(2, 640, 462, 1280, 924), std::nullopt);
+  EXPECT_EQ(ScaleMisfit(2, 640, 462, 1920, 1060, kEnglish), std::nullopt);
+  EXPECT_EQ(ScaleMisfit(2, 640, 462, 1280, 924, kEnglish), std::nullopt);
   EXPECT_EQ(
-      ScaleMisfit(3, 640, 460, 1280, 1024),
+      ScaleMisfit(3, 640, 460, 1280, 1024, kEnglish),
       "At scale 3 the window (1920 x 1380 pixels) does not fit on this screen (1280 x 1024 pixels free); "
       "choose a smaller scale.");
-  EXPECT_NE(ScaleMisfit(2, 640, 462, 1279, 2000), std::nullopt);
-  EXPECT_NE(ScaleMisfit(2, 640, 462, 2000, 923), std::nullopt);
+  EXPECT_NE(ScaleMisfit(2, 640, 462, 1279, 2000, kEnglish), std::nullopt);
+  EXPECT_NE(ScaleMisfit(2, 640, 462, 2000, 923, kEnglish), std::nullopt);
 }
 
 }  // namespace

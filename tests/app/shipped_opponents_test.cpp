@@ -23,11 +23,11 @@ TEST(ShippedOpponentsTest, EveryCountryHasItsOwnCommander) {
   for (int country = 0; country < kCountryCount; ++country) {
     testing::FakeMessageBoxes boxes;
     Players players;
-    GetBadGuyName(country, players, boxes, folder.path);
-    EXPECT_TRUE(boxes.shown.empty()) << CountryNames[country];
-    EXPECT_NE(players.OpponentName, "") << CountryNames[country];
-    EXPECT_NE(players.OpponentName, DefaultOpponentName) << CountryNames[country];
-    EXPECT_NE(bytes.find(players.OpponentName + "\r\n"), std::string::npos) << CountryNames[country];
+    GetBadGuyName(country, players, boxes, testing::kEnglish, folder.path);
+    EXPECT_TRUE(boxes.shown.empty()) << CountryNames[country].Source;
+    EXPECT_NE(players.OpponentName, "") << CountryNames[country].Source;
+    EXPECT_NE(players.OpponentName, DefaultOpponentName) << CountryNames[country].Source;
+    EXPECT_NE(bytes.find(players.OpponentName + "\r\n"), std::string::npos) << CountryNames[country].Source;
     names.insert(players.OpponentName);
   }
   EXPECT_EQ(names.size(), static_cast<size_t>(kCountryCount));

@@ -160,8 +160,8 @@ struct FlowFixture {
   RecordingCharacters characters{timeline};
   RecordingDialogs dialogs;
   MarkPlaces marks = BuildMarkPlaces();
-  BattleFlow flow{{state, sides, computer, sound.sound, random, clock, boxes, beep, area, controls,
-                   characters, dialogs, marks}};
+  BattleFlow flow{{state, sides, computer, sound.sound, random, clock, testing::kEnglish, boxes, beep, area,
+                   controls, characters, dialogs, marks}};
 
   explicit FlowFixture(Random r = {}) : random(std::move(r)) {
     dialogs.state = &state;
@@ -623,8 +623,8 @@ struct TimelineFlow {
     log.push_back("events");
     onPump();
   }};
-  BattleFlow flow{{f.state, f.sides, f.computer, f.sound.sound, f.random, clock, f.boxes, f.beep, area,
-                   controls, f.characters, f.dialogs, f.marks}};
+  BattleFlow flow{{f.state, f.sides, f.computer, f.sound.sound, f.random, clock, testing::kEnglish, f.boxes,
+                   f.beep, area, controls, f.characters, f.dialogs, f.marks}};
 };
 
 // The start of a game: the hourglass from its first step to its last, Help off only while the grids are

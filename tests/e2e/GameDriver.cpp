@@ -50,7 +50,8 @@ void ClickRadio(QRadioButton* button) {
 
 }  // namespace
 
-GameDriver::GameDriver(std::uint64_t seed) : clock([] { QCoreApplication::processEvents(); }), random(seed) {
+GameDriver::GameDriver(std::uint64_t seed, const Translator& words)
+    : words(words), clock([] { QCoreApplication::processEvents(); }), random(seed) {
   poll_.setInterval(0);
   QObject::connect(&poll_, &QTimer::timeout, [this] { Poll(); });
 }
@@ -67,6 +68,7 @@ void GameDriver::Start() {
       work_.path().toStdString(),
       clock,
       random,
+      words,
       boxes,
       beep,
       SoundChannels{mediaPlayer1, mediaPlayer2, mediaPlayer3, mediaPlayer6, systemSound},
@@ -421,7 +423,7 @@ void GameDriver::AnswerByKeys(QWidget* dialog) {
     Press(Qt::Key_Return);
   } else if (dialog == &g.FlagForm) {
     int country = g.Sides.ChoosingOpponent ? plan.OpponentCountry : plan.OwnCountry;
-    if (g.Sides.ChoosingOpponent && CountryNames[country] == g.Sides.HumanCountry)
+    if (g.Sides.ChoosingOpponent && CountryNames[country].Source == g.Sides.HumanCountry)
       country = (country + 1) % kCountryCount;
     Press(Qt::Key_Up, {}, 2);
     Press(Qt::Key_Left, {}, kCountryCount);
@@ -468,7 +470,7 @@ void GameDriver::AnswerByPlan(QWidget* dialog) {
   } else if (dialog == &g.FlagForm) {
     int country = g.Sides.ChoosingOpponent ? plan.OpponentCountry : plan.OwnCountry;
     // The opponent never fights for the player's own country.
-    if (g.Sides.ChoosingOpponent && CountryNames[country] == g.Sides.HumanCountry)
+    if (g.Sides.ChoosingOpponent && CountryNames[country].Source == g.Sides.HumanCountry)
       country = (country + 1) % kCountryCount;
     QTest::mouseClick(g.FlagForm.CountryButton(country), Qt::LeftButton);
   } else if (dialog == g.ShipPlaceDlg.IfBuilt()) {

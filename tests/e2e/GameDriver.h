@@ -55,7 +55,8 @@ using DialogLog = std::vector<std::string>;
 
 class GameDriver {
  public:
-  explicit GameDriver(std::uint64_t seed = 1);
+  // The game speaks as `words` says (English by default).
+  explicit GameDriver(std::uint64_t seed = 1, const Translator& words = kEnglish);
   ~GameDriver();
 
   // Creates the game with every window and shows it; the text files already written stay.
@@ -119,6 +120,7 @@ class GameDriver {
 
   Plan plan;
   DialogLog dialogs;
+  const Translator& words;
   FakeClock clock;
   SeededRandom random;
   FakeMessageBoxes boxes;

@@ -47,6 +47,7 @@ class InLanguage {
     unsetenv("LC_ALL");
   }
   const std::string& Spoken() const { return translation_->Language(); }
+  const Translator& Words() const { return *translation_; }
 
  private:
   std::optional<GameTranslation> translation_;
@@ -64,8 +65,8 @@ int Widest(const QFont& font, const QString& text) {
   return widest;
 }
 
-QString Tr(const char* context, const std::string& source) {
-  return QString::fromStdString(Translated(context, source.c_str()));
+QString Tr(const Translator& words, const brinefall::Text& text) {
+  return QString::fromStdString(words.Translate(text));
 }
 
 // Where a widget's text is drawn: a label's ink, as a label lays out one line of its text; any other
@@ -161,8 +162,8 @@ std::vector<std::string> Languages() {
 }
 
 // Every window and every text that is put into one as the game goes.
-Measurer MeasureEverything() {
-  GameDriver d;
+Measurer MeasureEverything(const Translator& words) {
+  GameDriver d(1, words);
   d.SetAnswering(GameDriver::Answering::None);
   d.Start();
   Game& g = d.G();
@@ -208,7 +209,8 @@ Measurer MeasureEverything() {
                          "Your Submarine is sunk.",
                          "Your Destroyer is sunk."};
   for (const char* line : lines) {
-    const QString text = QString::fromStdString(Filled(Translated("Battle", line), {"Captain Bosco Sank"}));
+    const QString text = QString::fromStdString(
+        Filled(words.Translate(BRINEFALL_TEXT("Battle", line)), {"Captain Bosco Sank"}));
     m.Room("message area", text, Widest(messages.font(), text), lineRoom);
   }
   // Countries and ranks where the windows show them.
@@ -217,24 +219,26 @@ Measurer MeasureEverything() {
   const QListWidget& list = *g.PlayerDialog->NameListBox();
   const int listRoom = list.width() - 2 * list.frameWidth() - 4;
   const ScoreColumn& countryColumn = *g.HighScoreForm->MemoCountry();
-  for (const std::string_view country : CountryNames) {
-    const QString shown = Tr("Countries", std::string(country));
+  for (const brinefall::Text& countryName : CountryNames) {
+    const std::string_view country = countryName.Source;
+    const QString shown = QString::fromStdString(ShownCountry(country, words));
     m.Room("main window country", shown, Widest(countryFont, shown), 2 * (97 - 2));
     m.Room("Profile country", shown, Widest(g.ProfileDlg->CountryLabel()->font(), shown), 2 * (289 - 194));
-    const QString short_ = Tr("Countries", ShortCountry(country));
+    const QString short_ = QString::fromStdString(ShownCountry(ShortCountry(country), words));
     m.Room("High Scores country", short_, Widest(countryColumn.FontFor(short_), short_),
            countryColumn.width());
-    for (const std::string_view rank : RankNames) {
+    for (const brinefall::Text& rank : RankNames) {
       const QString row = QString::fromStdString(
-          PlayerRow({"Twenty Characters!!!", std::string(country), std::string(rank)}));
+          PlayerRow({"Twenty Characters!!!", std::string(country), rank.Source}, words));
       m.Room("Players row", row, Widest(listFont, row), listRoom);
     }
   }
   const QLabel& rank = *g.ProfileDlg->RankLabel();
   const int faceCentre = g.ProfileDlg->ProfileWink()->x() + g.ProfileDlg->ProfileWink()->width() / 2;
-  for (const std::string_view rankName : RankNames) {
-    const QString shown = rankName == RankNames[4] ? Tr("PlayerProfileDlg", "Ltn. Commander")
-                                                   : Tr("Ranks", std::string(rankName));
+  for (const brinefall::Text& rankName : RankNames) {
+    const QString shown = rankName.Source == RankNames[4].Source
+                              ? QCoreApplication::translate("PlayerProfileDlg", "Ltn. Commander")
+                              : Tr(words, rankName);
     m.Room("Profile rank", shown, Widest(rank.font(), shown), 2 * (faceCentre - 8));
     // The player list pads the rank to its column.
     m.Room("Players rank column", shown, VisibleLength(shown.toStdString()) + 1, kPlayerRowColumn);
@@ -242,8 +246,8 @@ Measurer MeasureEverything() {
   // The technical notes' lines.
   const QLabel& first = *g.TechNoteDlg->findChild<QLabel*>(QStringLiteral("Label1"));
   for (const char letter : {'C', 'B', 'R', 'S', 'D'}) {
-    for (const char* line : NoteOf(letter).Lines) {
-      const QString shown = QCoreApplication::translate("ShipNotes", line);
+    for (const brinefall::Text& line : NoteOf(letter).Lines) {
+      const QString shown = Tr(words, line);
       m.Room("Notes line", shown, Widest(first.font(), shown), g.TechNoteDlg->width() - first.x() - 4);
     }
   }
@@ -257,7 +261,7 @@ TEST(TranslationFit, EveryTextFitsItsPlaceInEveryLanguage) {
   for (const std::string& language : Languages()) {
     InLanguage spoken(language);
     if (language != "en" && spoken.Spoken().empty()) continue;  // not a single text translated yet
-    const Measurer m = MeasureEverything();
+    const Measurer m = MeasureEverything(spoken.Words());
     if (!english) english = m;
     ASSERT_EQ(m.fits.size(), english->fits.size()) << language;
     std::string report;

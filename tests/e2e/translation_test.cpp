@@ -40,6 +40,7 @@ class InLocale {
     translation_->InstallOnApplication();
     unsetenv("LC_ALL");
   }
+  const Translator& Words() const { return *translation_; }
 
  private:
   std::optional<GameTranslation> translation_;
@@ -53,7 +54,7 @@ struct Records {
 // A new player's first game, won in 17 shots (a promotion and a high score), in the language of `locale`.
 Records WinAGame(const char* locale) {
   InLocale spoken(locale);
-  GameDriver d(3);
+  GameDriver d(3, spoken.Words());
   d.Start();
   d.ClickNew();
   EXPECT_TRUE(d.PlayToWin());
@@ -81,7 +82,7 @@ TEST(TranslationTest, RecordsAreStoredAlikeInEveryLanguage) {
 // A roster written in English shows in German, and a player chosen from it plays under the stored names.
 TEST(TranslationTest, TheRosterShowsInThePlayersLanguage) {
   InLocale spoken("de_DE.UTF-8");
-  GameDriver d(7);
+  GameDriver d(7, spoken.Words());
   d.WriteWorkFile("Players.txt", "Ann\r\nUnited States\r\nLieutenant Commander\r\n");
   d.Start();
   d.plan.PlayerRow = 1;
@@ -106,7 +107,7 @@ TEST(TranslationTest, QtsButtonsAndTheHelpTextSpeakTheLanguage) {
     QMessageBox box(QMessageBox::Question, "", "", QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
     EXPECT_EQ(box.button(QMessageBox::Yes)->text().toStdString(), "&Ja");
     EXPECT_EQ(box.button(QMessageBox::Cancel)->text().toStdString(), "Abbrechen");
-    EXPECT_THAT(UsageText(), StartsWith("Aufruf: brinefall-sea [--scale N]\n"));
+    EXPECT_THAT(UsageText(spoken.Words()), StartsWith("Aufruf: brinefall-sea [--scale N]\n"));
     // ... but a box's Cancel is called what the game's own Cancel buttons are.
     QString cancel;
     QTimer::singleShot(0, [&cancel] {
@@ -127,7 +128,7 @@ TEST(TranslationTest, QtsButtonsAndTheHelpTextSpeakTheLanguage) {
   InLocale spoken("sv_SE.UTF-8");
   QMessageBox box(QMessageBox::Question, "", "", QMessageBox::Yes);
   EXPECT_EQ(box.button(QMessageBox::Yes)->text().toStdString(), "&Yes");
-  EXPECT_THAT(UsageText(), StartsWith("Usage: brinefall-sea [--scale N]\n"));
+  EXPECT_THAT(UsageText(spoken.Words()), StartsWith("Usage: brinefall-sea [--scale N]\n"));
 }
 
 // One thing has one name in each language: a country on its flag button and in the play area, the Help
@@ -148,9 +149,9 @@ TEST(TranslationTest, OneThingHasOneNameInEveryLanguage) {
                                {"NameDlg", "&Cancel"},
                                {"PlayerDialog", "&Cancel"},
                                {"ShipPlaceDlg", "&Cancel"}}}};
-  for (const std::string_view country : CountryNames)
-    if (country != "United States")
-      alike.push_back({country.data(), {{"Countries", country.data()}, {"FlagForm", country.data()}}});
+  for (const brinefall::Text& country : CountryNames)
+    if (std::string_view(country.Source) != "United States")
+      alike.push_back({country.Source, {{country.Context, country.Source}, {"FlagForm", country.Source}}});
   for (const std::string& language : AvailableLanguages()) {
     QTranslator translator;
     ASSERT_TRUE(

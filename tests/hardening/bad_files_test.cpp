@@ -61,30 +61,43 @@ void PrintTo(const Operation& operation, std::ostream* out) {
 const std::vector<Operation>& Operations() {
   static const std::vector<Operation> operations = {
       {"ReadPlayers", "Players.txt",
-       [](Players&, FakeMessageBoxes& b, const fs::path& f) { return ReadPlayers(b, f).has_value(); }, false},
+       [](Players&, FakeMessageBoxes& b, const fs::path& f) {
+         return ReadPlayers(b, testing::kEnglish, f).has_value();
+       },
+       false},
       {"LoadPlayer", "Players.txt",
        [](Players& p, FakeMessageBoxes& b, const fs::path& f) {
-         return LoadPlayer(Own(p), p, b, f) != PickOutcome::Failed;
+         return LoadPlayer(Own(p), p, b, testing::kEnglish, f) != PickOutcome::Failed;
        },
        false},
       {"AppendPlayer", "Players.txt",
-       [](Players& p, FakeMessageBoxes& b, const fs::path& f) { return AppendPlayer(p, b, f); }, true},
+       [](Players& p, FakeMessageBoxes& b, const fs::path& f) {
+         return AppendPlayer(p, b, testing::kEnglish, f);
+       },
+       true},
       {"RemovePlayer", "Players.txt",
        [](Players& p, FakeMessageBoxes& b, const fs::path& f) {
-         return RemovePlayer(Own(p), b, f) != PickOutcome::Failed;
+         return RemovePlayer(Own(p), b, testing::kEnglish, f) != PickOutcome::Failed;
        },
        true},
       {"UpdatePlayerRank", "Players.txt",
-       [](Players& p, FakeMessageBoxes& b, const fs::path& f) { return UpdatePlayerRank(p, b, f); }, true},
+       [](Players& p, FakeMessageBoxes& b, const fs::path& f) {
+         return UpdatePlayerRank(p, b, testing::kEnglish, f);
+       },
+       true},
       {"ReadHighScoreRows", "highscr.txt",
-       [](Players&, FakeMessageBoxes& b, const fs::path& f) { return ReadHighScoreRows(b, f).has_value(); },
+       [](Players&, FakeMessageBoxes& b, const fs::path& f) {
+         return ReadHighScoreRows(b, testing::kEnglish, f).has_value();
+       },
        false},
       {"CheckHighScore", "highscr.txt",
-       [](Players& p, FakeMessageBoxes& b, const fs::path& f) { return CheckHighScore(20, p, b, f, {}); },
+       [](Players& p, FakeMessageBoxes& b, const fs::path& f) {
+         return CheckHighScore(20, p, b, testing::kEnglish, f, {});
+       },
        true},
       {"GetBadGuyName", "badguys.txt",
        [](Players& p, FakeMessageBoxes& b, const fs::path& f) {
-         GetBadGuyName(1, p, b, f);
+         GetBadGuyName(1, p, b, testing::kEnglish, f);
          return p.OpponentName != DefaultOpponentName;
        },
        false},
@@ -289,7 +302,7 @@ TEST_P(SetAsideTest, KeepsTheOldFileAndGoesOn) {
   EXPECT_EQ(folder.Read(damaged[0]), before);
   EXPECT_FALSE(folder.Has("temp.txt"));
   FakeMessageBoxes again;
-  EXPECT_TRUE(RecordFile(folder.path, operation.file, again).ReadLines().has_value());
+  EXPECT_TRUE(RecordFile(folder.path, operation.file, again, testing::kEnglish).ReadLines().has_value());
   EXPECT_TRUE(again.shown.empty()) << again.shown.front();
 }
 
@@ -311,7 +324,7 @@ TEST(OldEncodingTest, Windows1252ReadsAndIsWrittenBackAsUtf8) {
     EXPECT_TRUE(operation.run(players, boxes, folder.path));
     for (const auto& box : boxes.shown) EXPECT_THAT(box, StartsWith("information: "));
     FakeMessageBoxes quiet;
-    const auto lines = RecordFile(folder.path, operation.file, quiet).ReadLines();
+    const auto lines = RecordFile(folder.path, operation.file, quiet, testing::kEnglish).ReadLines();
     ASSERT_TRUE(lines.has_value());
     EXPECT_TRUE(quiet.shown.empty());
     EXPECT_TRUE(lines->empty() || (*lines)[0] == utf8) << (*lines)[0];
@@ -387,7 +400,7 @@ TEST(FileModeTest, RewriteKeepsTheFileMode) {
   fs::permissions(folder.path / "Players.txt", fs::perms::owner_read | fs::perms::owner_write);
   FakeMessageBoxes boxes;
   Players players = SessionPlayer();
-  ASSERT_TRUE(AppendPlayer(players, boxes, folder.path));
+  ASSERT_TRUE(AppendPlayer(players, boxes, testing::kEnglish, folder.path));
   EXPECT_EQ(fs::status(folder.path / "Players.txt").permissions(),
             fs::perms::owner_read | fs::perms::owner_write);
 }
@@ -402,17 +415,17 @@ TEST(MissingFileTest, CannotBeCreatedInAReadOnlyFolder) {
   {
     AsOtherUser other;
     if (!other.Active()) GTEST_SKIP() << "cannot act as another user";
-    EXPECT_FALSE(ReadPlayers(boxes, folder.path).has_value());
-    EXPECT_FALSE(ReadHighScoreRows(boxes, folder.path).has_value());
-    GetBadGuyName(2, players, boxes, folder.path);
+    EXPECT_FALSE(ReadPlayers(boxes, testing::kEnglish, folder.path).has_value());
+    EXPECT_FALSE(ReadHighScoreRows(boxes, testing::kEnglish, folder.path).has_value());
+    GetBadGuyName(2, players, boxes, testing::kEnglish, folder.path);
   }
   fs::permissions(folder.path, fs::perms::owner_all);
   EXPECT_EQ(players.OpponentName, DefaultOpponentName);
   ASSERT_EQ(boxes.shown.size(), 6u) << ::testing::PrintToString(boxes.shown);
-  EXPECT_EQ(boxes.shown[0], "information: " + std::string(kMissingRosterText));
+  EXPECT_EQ(boxes.shown[0], "information: " + std::string(kMissingRosterText.Source));
   EXPECT_THAT(boxes.shown[1], HasSubstr("error: Could not write Players.txt: cannot create temp.txt: "
                                         "Permission denied"));
-  EXPECT_EQ(boxes.shown[2], "information: " + std::string(kMissingHighScoresText));
+  EXPECT_EQ(boxes.shown[2], "information: " + std::string(kMissingHighScoresText.Source));
   EXPECT_THAT(boxes.shown[3], HasSubstr("error: Could not write highscr.txt: cannot create temp.txt"));
   EXPECT_THAT(boxes.shown[4], HasSubstr("error: File not found: badguys.txt."));
   EXPECT_THAT(boxes.shown[5], HasSubstr("error: Could not write badguys.txt: cannot create temp.txt"));
@@ -428,7 +441,7 @@ TEST(HugeFileTest, SparseTwoGigabyteRosterIsSetAside) {
   ASSERT_EQ(truncate((folder.path / "Players.txt").c_str(), kTwoGigabytes), 0);
   FakeMessageBoxes boxes;
   Players players = SessionPlayer();
-  ASSERT_TRUE(AppendPlayer(players, boxes, folder.path));
+  ASSERT_TRUE(AppendPlayer(players, boxes, testing::kEnglish, folder.path));
   ASSERT_EQ(boxes.shown.size(), 1u);
   EXPECT_THAT(boxes.shown[0], HasSubstr("larger than 16777216 bytes. It is kept as Players.txt.damaged-"));
   const auto kept = FilesStartingWith(folder, "Players.txt.damaged-");
@@ -436,7 +449,7 @@ TEST(HugeFileTest, SparseTwoGigabyteRosterIsSetAside) {
   EXPECT_EQ(fs::file_size(folder.path / kept[0]), static_cast<std::uintmax_t>(kTwoGigabytes));
   EXPECT_EQ(folder.Read("Players.txt"), "Keep Me\r\nFrance\r\nCadet\r\n");
   FakeMessageBoxes again;
-  EXPECT_TRUE(ReadPlayers(again, folder.path).has_value());
+  EXPECT_TRUE(ReadPlayers(again, testing::kEnglish, folder.path).has_value());
   EXPECT_TRUE(again.shown.empty());
 }
 
@@ -452,10 +465,10 @@ TEST(LinkedFileTest, FilesKeptElsewhereStayLinks) {
   FakeMessageBoxes boxes;
   Players players = SessionPlayer();
   players.HumanName = "New Hand";
-  ASSERT_TRUE(AppendPlayer(players, boxes, game.path));
+  ASSERT_TRUE(AppendPlayer(players, boxes, testing::kEnglish, game.path));
   players.HumanRank = "Ensign";
-  ASSERT_TRUE(UpdatePlayerRank(players, boxes, game.path));
-  EXPECT_TRUE(CheckHighScore(20, players, boxes, game.path, {}));
+  ASSERT_TRUE(UpdatePlayerRank(players, boxes, testing::kEnglish, game.path));
+  EXPECT_TRUE(CheckHighScore(20, players, boxes, testing::kEnglish, game.path, {}));
   EXPECT_THAT(boxes.shown, ::testing::ElementsAre("information: You made a new high score!"));
   EXPECT_EQ(elsewhere.Read("roster.txt"), kRoster + "New Hand\r\nFrance\r\nEnsign\r\n");
   EXPECT_EQ(elsewhere.Read("scores.txt"), "New Hand\r\nFrance\r\n20\r\n" + kScores);
@@ -466,7 +479,7 @@ TEST(LinkedFileTest, FilesKeptElsewhereStayLinks) {
 
   elsewhere.Write("roster.txt", "Tab\there\r\n");
   boxes.shown.clear();
-  ASSERT_TRUE(ReadPlayers(boxes, game.path).has_value());
+  ASSERT_TRUE(ReadPlayers(boxes, testing::kEnglish, game.path).has_value());
   ASSERT_EQ(boxes.shown.size(), 1u);
   EXPECT_THAT(boxes.shown[0],
               HasSubstr("It is kept as " + (elsewhere.path / "roster.txt.damaged-").string()));

@@ -72,11 +72,13 @@ std::string ScoreState(int k) {
   if (write(ready, &go, 1) != 1) _exit(3);
   for (int k = 1;; ++k) {
     progress.rosterRewrite.store(k);
-    const bool rosterDone = k % 2 == 1 ? AppendPlayer(roster, boxes, folder)
-                                       : RemovePlayer(kDeckhand, boxes, folder) == PickOutcome::Done;
+    const bool rosterDone =
+        k % 2 == 1 ? AppendPlayer(roster, boxes, testing::kEnglish, folder)
+                   : RemovePlayer(kDeckhand, boxes, testing::kEnglish, folder) == PickOutcome::Done;
     progress.scoreRewrite.store(k);
-    const bool scoreDone = k % kCycle == 0 ? EraseHighScores(boxes, folder)
-                                           : CheckHighScore(ScoreOf(k % kCycle), players, boxes, folder, {});
+    const bool scoreDone =
+        k % kCycle == 0 ? EraseHighScores(boxes, testing::kEnglish, folder)
+                        : CheckHighScore(ScoreOf(k % kCycle), players, boxes, testing::kEnglish, folder, {});
     if (!rosterDone || (!scoreDone && k % kCycle != 0)) _exit(2);
   }
 }
@@ -124,8 +126,8 @@ TEST(CrashSafetyTest, KilledRewritesLeaveTheOldOrTheNewFile) {
     ASSERT_TRUE(rosterText == RosterState(roster - 1) || rosterText == RosterState(roster)) << rosterText;
     ASSERT_TRUE(scoreText == ScoreState(scores - 1) || scoreText == ScoreState(scores)) << scoreText;
     FakeMessageBoxes boxes;
-    ASSERT_TRUE(ReadPlayers(boxes, folder.path).has_value());
-    ASSERT_TRUE(ReadHighScoreRows(boxes, folder.path).has_value());
+    ASSERT_TRUE(ReadPlayers(boxes, testing::kEnglish, folder.path).has_value());
+    ASSERT_TRUE(ReadHighScoreRows(boxes, testing::kEnglish, folder.path).has_value());
     ASSERT_TRUE(boxes.shown.empty()) << boxes.shown.front();
     if (folder.Has("temp.txt")) ++midRewrite;
     if (roster > 1 || scores > 1) ++killedAfterNewContent;
@@ -153,8 +155,9 @@ TEST(CrashSafetyTest, TwoRunningCopiesNeverLeaveAShortRoster) {
       FakeMessageBoxes boxes;
       Players players = Human("Copy " + std::to_string(copy), "Cuba", "Cadet");
       for (int round = 0; round < 1000; ++round) {
-        AppendPlayer(players, boxes, folder.path);
-        RemovePlayer({{players.HumanName, players.HumanCountry, players.HumanRank}, 0}, boxes, folder.path);
+        AppendPlayer(players, boxes, testing::kEnglish, folder.path);
+        RemovePlayer({{players.HumanName, players.HumanCountry, players.HumanRank}, 0}, boxes,
+                     testing::kEnglish, folder.path);
       }
       _exit(0);
     }
@@ -192,14 +195,15 @@ TEST(CrashSafetyTest, TwoRunningCopiesLoseNoUpdate) {
     bool done = true;
     for (int round = 0; round < kRounds; ++round) {
       Players players = Human(name(copy, round), "Cuba", "Cadet");
-      done &= AppendPlayer(players, boxes, folder.path);
+      done &= AppendPlayer(players, boxes, testing::kEnglish, folder.path);
       players.HumanRank = "Ensign";
-      done &= UpdatePlayerRank(players, boxes, folder.path);
+      done &= UpdatePlayerRank(players, boxes, testing::kEnglish, folder.path);
       if (round > 0)
-        done &= RemovePlayer({{name(copy, round - 1), "Cuba", "Ensign"}, 0}, boxes, folder.path) ==
-                PickOutcome::Done;
+        done &= RemovePlayer({{name(copy, round - 1), "Cuba", "Ensign"}, 0}, boxes, testing::kEnglish,
+                             folder.path) == PickOutcome::Done;
       if (round % (kRounds / kWins) == 0)
-        done &= CheckHighScore(20 + copy, Human(name(copy, round), "Cuba", "Ensign"), boxes, folder.path, {});
+        done &= CheckHighScore(20 + copy, Human(name(copy, round), "Cuba", "Ensign"), boxes,
+                               testing::kEnglish, folder.path, {});
     }
     // Only the wins' own announcements may be shown.
     const auto isWin = [](const std::string& box) {
@@ -220,7 +224,7 @@ TEST(CrashSafetyTest, TwoRunningCopiesLoseNoUpdate) {
   EXPECT_TRUE(roster == kept + last[0] + last[1] || roster == kept + last[1] + last[0])
       << roster.substr(std::min(roster.size(), kept.size()));
   FakeMessageBoxes boxes;
-  const auto table = ReadHighScoreRows(boxes, folder.path);
+  const auto table = ReadHighScoreRows(boxes, testing::kEnglish, folder.path);
   ASSERT_TRUE(table.has_value());
   EXPECT_EQ(table->size(), static_cast<std::size_t>(kHighScorePlaces));
 }

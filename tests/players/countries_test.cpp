@@ -52,7 +52,7 @@ TEST(GetBadGuyNameTest, NameComesFromTheCountrysLine) {
     FakeMessageBoxes boxes;
     Players players;
     folder.Write(kBadGuys, c.content);
-    GetBadGuyName(c.country, players, boxes, folder.path);
+    GetBadGuyName(c.country, players, boxes, testing::kEnglish, folder.path);
     EXPECT_EQ(players.OpponentName, c.name) << c.what;
     EXPECT_EQ(boxes.shown, c.boxes) << c.what;
     EXPECT_EQ(folder.Read(kBadGuys), c.content) << c.what;
@@ -64,12 +64,12 @@ TEST(GetBadGuyNameTest, MissingFileIsCreatedWithTheDefaultName) {
   TempFolder folder;
   FakeMessageBoxes boxes;
   Players players;
-  GetBadGuyName(6, players, boxes, folder.path);
+  GetBadGuyName(6, players, boxes, testing::kEnglish, folder.path);
   EXPECT_EQ(players.OpponentName, "Captain Bosco Sank");
   EXPECT_THAT(boxes.shown, ElementsAre(kMissingText));
   EXPECT_EQ(folder.Read(kBadGuys), "Captain Bosco Sank\r\n");
   players.OpponentName.clear();
-  GetBadGuyName(9, players, boxes, folder.path);
+  GetBadGuyName(9, players, boxes, testing::kEnglish, folder.path);
   EXPECT_EQ(players.OpponentName, "Captain Bosco Sank");
   EXPECT_EQ(boxes.shown.size(), 1u);
 }
@@ -93,7 +93,7 @@ TEST(GetBadGuyNameTest, DamagedFileIsReported) {
     Players players;
     players.OpponentName = "Stale";
     c.make(folder);
-    GetBadGuyName(3, players, boxes, folder.path);
+    GetBadGuyName(3, players, boxes, testing::kEnglish, folder.path);
     EXPECT_EQ(players.OpponentName, "Captain Bosco Sank");
     ASSERT_EQ(boxes.shown.size(), 1u);
     EXPECT_THAT(boxes.shown[0], HasSubstr("error: Could not read badguys.txt: "));
@@ -106,9 +106,9 @@ TEST(CountriesTest, SameCountryAndTheTwelveNames) {
   FakeMessageBoxes boxes;
   Players players;
   players.HumanCountry = "Japan";
-  EXPECT_FALSE(SameCountry("Cuba", players, boxes));
+  EXPECT_FALSE(SameCountry("Cuba", players, boxes, testing::kEnglish));
   EXPECT_TRUE(boxes.shown.empty());
-  EXPECT_TRUE(SameCountry("Japan", players, boxes));
+  EXPECT_TRUE(SameCountry("Japan", players, boxes, testing::kEnglish));
   EXPECT_THAT(boxes.shown, ElementsAre("information: Player 2 cannot fight for the same country as Player 1. "
                                        "Please choose a different country."));
   EXPECT_EQ(CountryIndex("Cuba"), 4);

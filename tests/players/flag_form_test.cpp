@@ -73,7 +73,7 @@ class FlagFormTest : public ::testing::Test {
 TEST_F(FlagFormTest, NewPlayerChoosesBothCountries) {
   players.NewPlayerName = "Sam";
   TFlagForm window(
-      players, boxes, clock, pictures, work.path, [this] { ++placements; }, nullptr);
+      players, boxes, testing::kEnglish, clock, pictures, work.path, [this] { ++placements; }, nullptr);
   form = &window;
   players.OpponentCountry = "Iraq";
   Open(window);
@@ -119,7 +119,7 @@ TEST_F(FlagFormTest, FlagsStandInTheirPlaces) {
   players = Human("First Mate", "Canada", "Cadet");
   players.ChoosingOpponent = true;
   TFlagForm window(
-      players, boxes, clock, pictures, work.path, [] {}, &main);
+      players, boxes, testing::kEnglish, clock, pictures, work.path, [] {}, &main);
   Open(window);
   EXPECT_EQ(window.frameGeometry().topLeft(), main.frameGeometry().topLeft());
   const QImage shot = window.grab().toImage().convertToFormat(QImage::Format_RGB32);
@@ -135,7 +135,7 @@ TEST_F(FlagFormTest, ExistingPlayerAndMissingNames) {
   players.ChoosingOpponent = true;
   std::filesystem::remove(work.path / "badguys.txt");
   TFlagForm window(
-      players, boxes, clock, pictures, work.path, [this] { ++placements; }, nullptr);
+      players, boxes, testing::kEnglish, clock, pictures, work.path, [this] { ++placements; }, nullptr);
   Open(window);
   EXPECT_THAT(boxes.shown, ElementsAre(kOpponent));
   window.CountryButton(7)->click();
@@ -153,7 +153,7 @@ TEST_F(FlagFormTest, CloseBoxAfterTheOwnCountry) {
   work.Write("badguys.txt", "One\r\nTwo\r\nThree\r\n");
   players.NewPlayerName = "Sam";
   TFlagForm window(
-      players, boxes, clock, pictures, work.path, [this] { ++placements; }, nullptr);
+      players, boxes, testing::kEnglish, clock, pictures, work.path, [this] { ++placements; }, nullptr);
   Open(window);
   window.CountryButton(1)->click();
   window.close();
@@ -192,7 +192,7 @@ TEST_F(FlagFormTest, UnsavedRecordKeepsTheFirstChoiceOpen) {
     players.HumanFlag = 4;
     players.NewPlayerName = "Sam";
     TFlagForm window(
-        players, boxes, clock, pictures, work.path, [this] { ++placements; }, nullptr);
+        players, boxes, testing::kEnglish, clock, pictures, work.path, [this] { ++placements; }, nullptr);
     Open(window);
     std::optional<testing::FullDisk> full;
     if (c.fullDisk) full.emplace(roster.size() + 4);
@@ -216,7 +216,7 @@ TEST_F(FlagFormTest, UnsavedRecordKeepsTheFirstChoiceOpen) {
 TEST_F(FlagFormTest, KeysWalkTheMapAndChoose) {
   players.NewPlayerName = "Sam";
   TFlagForm window(
-      players, boxes, clock, pictures, work.path, [this] { ++placements; }, nullptr);
+      players, boxes, testing::kEnglish, clock, pictures, work.path, [this] { ++placements; }, nullptr);
   Open(window);
   QApplication::setActiveWindow(&window);
   const auto focused = [&] {
@@ -267,7 +267,7 @@ TEST_F(FlagFormTest, MissingMap) {
   players = Human("First Mate", "Canada", "Cadet");
   players.ChoosingOpponent = true;
   TFlagForm window(
-      players, boxes, clock, pictures, work.path, [this] { ++placements; }, nullptr);
+      players, boxes, testing::kEnglish, clock, pictures, work.path, [this] { ++placements; }, nullptr);
   ASSERT_EQ(boxes.shown.size(), 1u);
   EXPECT_THAT(boxes.shown[0], HasSubstr("world1.bmp"));
   Open(window);

@@ -31,14 +31,14 @@ class HighScoreFormTest : public ::testing::Test {
   FakeMessageBoxes boxes;
   RecordingHelp help;
   FakeSound fake;
-  THighScoreForm form{boxes, help, fake.sound, work.path, nullptr};
+  THighScoreForm form{boxes, testing::kEnglish, help, fake.sound, work.path, nullptr};
 };
 
 // A won game that gets in says so and opens the window, which shows the new table and the profile sound.
 TEST_F(HighScoreFormTest, OpensAfterAWin) {
   work.Write("highscr.txt", "Old\r\nCanada\r\n30\r\n");
   const Players players = Human("New", "United States", "Cadet");
-  EXPECT_TRUE(CheckHighScore(25, players, boxes, work.path, [&] { form.show(); }));
+  EXPECT_TRUE(CheckHighScore(25, players, boxes, testing::kEnglish, work.path, [&] { form.show(); }));
   EXPECT_TRUE(form.isVisible());
   EXPECT_THAT(boxes.shown, ElementsAre("information: You made a new high score!"));
   EXPECT_EQ(form.MemoScore()->Lines(), (QStringList{"25", "30"}));
@@ -114,7 +114,7 @@ TEST(EraseConfirmationTest, EraseThenEnterKeepsTheTable) {
   QtMessageBoxes boxes;
   RecordingHelp help;
   FakeSound fake;
-  THighScoreForm form{boxes, help, fake.sound, work.path, nullptr};
+  THighScoreForm form{boxes, testing::kEnglish, help, fake.sound, work.path, nullptr};
   form.show();
   QString asked;
   QTimer::singleShot(0, [&] {

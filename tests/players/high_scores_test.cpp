@@ -38,7 +38,7 @@ std::vector<std::string> Ten(int fourth = 25) {
 class HighScoreTest : public ::testing::Test {
  protected:
   bool Check(int shots) {
-    return CheckHighScore(shots, players, boxes, folder.path, [&] { ++windowsShown; });
+    return CheckHighScore(shots, players, boxes, testing::kEnglish, folder.path, [&] { ++windowsShown; });
   }
   TempFolder folder;
   FakeMessageBoxes boxes;
@@ -127,8 +127,8 @@ TEST_F(HighScoreTest, MoreThanTenEntries) {
   folder.Write(kScores, Table(twelve));
   EXPECT_FALSE(Check(45));
   EXPECT_EQ(folder.Read(kScores), Table(Ten()));
-  ASSERT_TRUE(ReadHighScoreRows(boxes, folder.path).has_value());
-  EXPECT_EQ(ReadHighScoreRows(boxes, folder.path)->size(), 10u);
+  ASSERT_TRUE(ReadHighScoreRows(boxes, testing::kEnglish, folder.path).has_value());
+  EXPECT_EQ(ReadHighScoreRows(boxes, testing::kEnglish, folder.path)->size(), 10u);
 }
 
 // Lines after the tenth entry are never read, so no damage there costs the table: it shows and takes
@@ -138,7 +138,7 @@ TEST_F(HighScoreTest, DamageAfterTheTenthEntryIsNeverRead) {
   for (const std::string& after : damaged) {
     SCOPED_TRACE(after.substr(0, 12));
     folder.Write(kScores, Table(Ten()) + after);
-    const auto rows = ReadHighScoreRows(boxes, folder.path);
+    const auto rows = ReadHighScoreRows(boxes, testing::kEnglish, folder.path);
     ASSERT_TRUE(rows.has_value());
     EXPECT_EQ(rows->size(), 10u);
     EXPECT_TRUE(Check(11));
@@ -167,13 +167,13 @@ TEST_F(HighScoreTest, FailedWriteKeepsTheTable) {
 // Erasing leaves an empty table; a folder in the file's place is reported and left.
 TEST_F(HighScoreTest, EraseAndUnwritablePlace) {
   folder.Write(kScores, Table(Ten()));
-  EXPECT_TRUE(EraseHighScores(boxes, folder.path));
+  EXPECT_TRUE(EraseHighScores(boxes, testing::kEnglish, folder.path));
   EXPECT_EQ(folder.Read(kScores), "");
-  EXPECT_TRUE(ReadHighScoreRows(boxes, folder.path)->empty());
+  EXPECT_TRUE(ReadHighScoreRows(boxes, testing::kEnglish, folder.path)->empty());
   EXPECT_TRUE(boxes.shown.empty());
   std::filesystem::remove(folder.path / kScores);
   std::filesystem::create_directory(folder.path / kScores);
-  EXPECT_FALSE(EraseHighScores(boxes, folder.path));
+  EXPECT_FALSE(EraseHighScores(boxes, testing::kEnglish, folder.path));
   EXPECT_FALSE(Check(20));
   EXPECT_THAT(boxes.shown, ElementsAre(HasSubstr("error: Could not write highscr.txt: "),
                                        "error: Could not read highscr.txt: it is a folder, not a file."));
@@ -183,7 +183,7 @@ TEST_F(HighScoreTest, EraseAndUnwritablePlace) {
 // The window's rows keep the Score line as read.
 TEST_F(HighScoreTest, RowsShowTheFileAsItIs) {
   folder.Write(kScores, "A\r\nCanada\r\nlots\r\nB\r\nCuba");
-  const auto rows = ReadHighScoreRows(boxes, folder.path);
+  const auto rows = ReadHighScoreRows(boxes, testing::kEnglish, folder.path);
   ASSERT_TRUE(rows.has_value());
   EXPECT_THAT(*rows, ElementsAre(Record{"A", "Canada", "lots"}, Record{"B", "Cuba", ""}));
 }

@@ -56,6 +56,7 @@ class PlayerDialogTest : public ::testing::Test {
   bool visibleWhenCountryFormOpened = true;
   TPlayerDialog dialog{players,
                        boxes,
+                       testing::kEnglish,
                        help,
                        folder.path,
                        [this] {
@@ -347,10 +348,11 @@ TEST(PlayersDialogsTest, OpenCentredOnTheMainWindow) {
   testing::FakeSound sound;
   testing::FakeClock clock;
   Players players = testing::Human("Blue Leader", "United States", "Cadet");
-  TPlayerDialog playerDialog{players, boxes, help, folder.path, [] { return false; }, [] {}, &main};
+  TPlayerDialog playerDialog{players, boxes, testing::kEnglish, help, folder.path, [] { return false; },
+                             [] {},   &main};
   TNameDlg nameDialog{players, beep, &main};
-  TPlayerProfileDlg profile{players, sound.sound, clock, &main};
-  THighScoreForm highScores{boxes, help, sound.sound, folder.path, &main};
+  TPlayerProfileDlg profile{players, testing::kEnglish, sound.sound, clock, &main};
+  THighScoreForm highScores{boxes, testing::kEnglish, help, sound.sound, folder.path, &main};
   for (QDialog* dialog : std::initializer_list<QDialog*>{&playerDialog, &nameDialog, &profile, &highScores}) {
     SCOPED_TRACE(dialog->windowTitle().toStdString());
     dialog->show();

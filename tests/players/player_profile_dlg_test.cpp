@@ -29,7 +29,7 @@ class ProfileDlgTest : public ::testing::Test {
     for (int step = 0; step < 7 && dialog.ProfileWink()->Play(); ++step) dialog.ProfileWink()->FrameStep();
   }};
   Players players = Human("Blue Leader", "United States", "Lieutenant Commander");
-  TPlayerProfileDlg dialog{players, fake.sound, clock, nullptr};
+  TPlayerProfileDlg dialog{players, testing::kEnglish, fake.sound, clock, nullptr};
 
   // What the dialog shows in the flag's place, 130 x 65 at (130, 80).
   QImage FlagPlace() {

@@ -31,13 +31,13 @@ const std::string kThree =
 class RosterTest : public ::testing::Test {
  protected:
   std::vector<PlayerProfile> Read() {
-    auto players = ReadPlayers(boxes, folder.path);
+    auto players = ReadPlayers(boxes, testing::kEnglish, folder.path);
     EXPECT_TRUE(players.has_value());
     return players.value_or(std::vector<PlayerProfile>{});
   }
   // Removes record k of the roster as it reads now.
   bool RemoveRecord(std::size_t k) {
-    return RemovePlayer(PickOf(Read(), k), boxes, folder.path) == PickOutcome::Done;
+    return RemovePlayer(PickOf(Read(), k), boxes, testing::kEnglish, folder.path) == PickOutcome::Done;
   }
   TempFolder folder;
   FakeMessageBoxes boxes;
@@ -97,7 +97,7 @@ TEST_F(RosterTest, DamagedRosterIsKeptAsideAndStartedAfresh) {
   for (const auto& [content, fault] : cases) {
     boxes.shown.clear();
     folder.Write(kRoster, content);
-    const auto read = ReadPlayers(boxes, folder.path);
+    const auto read = ReadPlayers(boxes, testing::kEnglish, folder.path);
     ASSERT_TRUE(read.has_value());
     EXPECT_TRUE(read->empty());
     ASSERT_EQ(boxes.shown.size(), 1u);
@@ -105,7 +105,7 @@ TEST_F(RosterTest, DamagedRosterIsKeptAsideAndStartedAfresh) {
                                            ". It is kept as "
                                            "Players.txt.damaged-"));
     players = Human("Sam", "Cuba", "");
-    EXPECT_TRUE(AppendPlayer(players, boxes, folder.path));
+    EXPECT_TRUE(AppendPlayer(players, boxes, testing::kEnglish, folder.path));
     EXPECT_EQ(boxes.shown.size(), 1u);
     EXPECT_EQ(folder.Read(kRoster), "Sam\r\nCuba\r\nCadet\r\n");
     for (const auto& entry : std::filesystem::directory_iterator(folder.path))
@@ -133,9 +133,9 @@ TEST_F(RosterTest, Windows1252RosterReadsAndIsRewrittenAsUtf8) {
 // A folder where the roster should be is reported, never read as an empty roster.
 TEST_F(RosterTest, RosterThatIsAFolderIsReported) {
   std::filesystem::create_directory(folder.path / kRoster);
-  EXPECT_FALSE(ReadPlayers(boxes, folder.path).has_value());
+  EXPECT_FALSE(ReadPlayers(boxes, testing::kEnglish, folder.path).has_value());
   EXPECT_THAT(boxes.shown, ElementsAre("error: Could not read Players.txt: it is a folder, not a file."));
-  EXPECT_FALSE(UpdatePlayerRank(players, boxes, folder.path));
+  EXPECT_FALSE(UpdatePlayerRank(players, boxes, testing::kEnglish, folder.path));
   EXPECT_TRUE(std::filesystem::is_directory(folder.path / kRoster));
 }
 
@@ -155,7 +155,7 @@ TEST_F(RosterTest, RewritesKeepTheOtherRecords) {
        [&] {
          players.HumanName = "A";
          players.HumanRank = "Ensign";
-         return UpdatePlayerRank(players, boxes, folder.path);
+         return UpdatePlayerRank(players, boxes, testing::kEnglish, folder.path);
        },
        "A\r\nB\r\nEnsign\r\nD\r\nE\r\nF\r\nG\r\n\r\n\r\n"},
       {"rank update of every record of the name, exact case only",
@@ -163,13 +163,13 @@ TEST_F(RosterTest, RewritesKeepTheOtherRecords) {
        [&] {
          players.HumanName = "Sam";
          players.HumanRank = "Ensign";
-         return UpdatePlayerRank(players, boxes, folder.path);
+         return UpdatePlayerRank(players, boxes, testing::kEnglish, folder.path);
        },
        "Sam\r\nCanada\r\nEnsign\r\nsam\r\nCuba\r\nCadet\r\nSam\r\nIraq\r\nEnsign\r\n"},
       {"a new player is a Cadet whatever the rank before, after a completed short record", "A\nB",
        [&] {
          players = Human("New One", "Britain", "Admiral");
-         return AppendPlayer(players, boxes, folder.path) && players.HumanRank == "Cadet";
+         return AppendPlayer(players, boxes, testing::kEnglish, folder.path) && players.HumanRank == "Cadet";
        },
        "A\r\nB\r\n\r\nNew One\r\nBritain\r\nCadet\r\n"},
   };
@@ -189,31 +189,32 @@ TEST_F(RosterTest, PicksAreFoundByTheirContent) {
   folder.Write(kRoster, kThree);
   const std::vector<PlayerProfile> shown = Read();
   ASSERT_TRUE(RemoveRecord(1));
-  ASSERT_EQ(LoadPlayer(PickOf(shown, 2), players, boxes, folder.path), PickOutcome::Done);
+  ASSERT_EQ(LoadPlayer(PickOf(shown, 2), players, boxes, testing::kEnglish, folder.path), PickOutcome::Done);
   EXPECT_EQ(players.HumanName, "Blue Leader");
   EXPECT_EQ(players.HumanCountry, "United States");
   EXPECT_EQ(players.HumanRank, "Lieutenant Commander");
 
   const std::string after = folder.Read(kRoster);
   players = Human("Kept", "Cuba", "Ensign");
-  EXPECT_EQ(LoadPlayer(PickOf(shown, 1), players, boxes, folder.path), PickOutcome::Gone);
-  EXPECT_EQ(RemovePlayer(PickOf(shown, 1), boxes, folder.path), PickOutcome::Gone);
+  EXPECT_EQ(LoadPlayer(PickOf(shown, 1), players, boxes, testing::kEnglish, folder.path), PickOutcome::Gone);
+  EXPECT_EQ(RemovePlayer(PickOf(shown, 1), boxes, testing::kEnglish, folder.path), PickOutcome::Gone);
   EXPECT_EQ(players.HumanName, "Kept");
   EXPECT_EQ(folder.Read(kRoster), after);
-  ASSERT_TRUE(UpdatePlayerRank(Human("Old Salt", "Japan", "Captain"), boxes, folder.path));
-  EXPECT_EQ(RemovePlayer(PickOf(shown, 3), boxes, folder.path), PickOutcome::Gone);
+  ASSERT_TRUE(UpdatePlayerRank(Human("Old Salt", "Japan", "Captain"), boxes, testing::kEnglish, folder.path));
+  EXPECT_EQ(RemovePlayer(PickOf(shown, 3), boxes, testing::kEnglish, folder.path), PickOutcome::Gone);
   EXPECT_TRUE(boxes.shown.empty());
 
   folder.Write(kRoster, "Sam\nCuba\nCadet\nAl\nIraq\nCadet\nSam\nCuba\nCadet\n");
-  ASSERT_EQ(RemovePlayer(PickOf(Read(), 3), boxes, folder.path), PickOutcome::Done);
+  ASSERT_EQ(RemovePlayer(PickOf(Read(), 3), boxes, testing::kEnglish, folder.path), PickOutcome::Done);
   EXPECT_EQ(folder.Read(kRoster), "Sam\r\nCuba\r\nCadet\r\nAl\r\nIraq\r\nCadet\r\n");
-  EXPECT_EQ(RemovePlayer({{"Sam", "Cuba", "Cadet"}, 1}, boxes, folder.path), PickOutcome::Gone);
+  EXPECT_EQ(RemovePlayer({{"Sam", "Cuba", "Cadet"}, 1}, boxes, testing::kEnglish, folder.path),
+            PickOutcome::Gone);
 }
 
 // A rank update on a missing roster announces and creates it; the rank lives on in memory only.
 TEST_F(RosterTest, RankUpdateOnMissingRoster) {
   players = Human("Sam", "Cuba", "Ensign");
-  EXPECT_TRUE(UpdatePlayerRank(players, boxes, folder.path));
+  EXPECT_TRUE(UpdatePlayerRank(players, boxes, testing::kEnglish, folder.path));
   EXPECT_THAT(boxes.shown,
               ElementsAre("information: The player profiles file does not exist. About to create."));
   EXPECT_EQ(folder.Read(kRoster), "");
@@ -238,7 +239,8 @@ TEST_F(RosterTest, PromotionRule) {
     const std::string before = "Other\r\nCuba\r\nCadet\r\nSam\r\nChina\r\n" + c.rank + "\r\n";
     folder.Write(kRoster, before);
     players = Human("Sam", "China", c.rank);
-    EXPECT_EQ(CheckOfficerInc(c.shots, players, boxes, folder.path), c.promoted) << c.rank << c.shots;
+    EXPECT_EQ(CheckOfficerInc(c.shots, players, boxes, testing::kEnglish, folder.path), c.promoted)
+        << c.rank << c.shots;
     EXPECT_EQ(players.HumanRank, c.newRank);
     if (c.promoted) {
       EXPECT_THAT(boxes.shown,
@@ -271,7 +273,7 @@ TEST_F(RosterTest, PromotionRaisesTheStoredRank) {
     boxes.shown.clear();
     folder.Write(kRoster, "Other\r\nCuba\r\nCadet\r\n" + c.stored);
     players = Human("Sam", "China", "Cadet");
-    EXPECT_EQ(CheckOfficerInc(17, players, boxes, folder.path), c.promoted);
+    EXPECT_EQ(CheckOfficerInc(17, players, boxes, testing::kEnglish, folder.path), c.promoted);
     EXPECT_EQ(players.HumanRank, c.newRank);
     if (c.promoted)
       EXPECT_THAT(boxes.shown,
@@ -307,7 +309,7 @@ TEST_F(RosterTest, FailedRewriteKeepsTheOldRoster) {
     players = Human("Brand New Player", "Canada", "");
     std::optional<FullDisk> full;
     if (c.diskRoom) full.emplace(c.diskRoom);
-    const bool appended = AppendPlayer(players, boxes, folder.path);
+    const bool appended = AppendPlayer(players, boxes, testing::kEnglish, folder.path);
     full.reset();
     EXPECT_FALSE(appended);
     ASSERT_EQ(boxes.shown.size(), 1u);
@@ -316,7 +318,7 @@ TEST_F(RosterTest, FailedRewriteKeepsTheOldRoster) {
     EXPECT_EQ(folder.Read(kRoster), kThree);
   }
   boxes.shown.clear();
-  EXPECT_FALSE(ReadPlayers(boxes, folder.path / "no such folder").has_value());
+  EXPECT_FALSE(ReadPlayers(boxes, testing::kEnglish, folder.path / "no such folder").has_value());
   ASSERT_EQ(boxes.shown.size(), 2u);
   EXPECT_THAT(boxes.shown[1], HasSubstr("error: Could not write Players.txt: cannot create temp.txt"));
 }
@@ -327,7 +329,7 @@ TEST_F(RosterTest, NameWithControlCharacterIsRefused) {
   for (const char* name : {"Two\nLines", "Carriage\rReturn", "Bell\a", "Del\x7F"}) {
     boxes.shown.clear();
     players = Human(name, "Canada", "");
-    EXPECT_FALSE(AppendPlayer(players, boxes, folder.path));
+    EXPECT_FALSE(AppendPlayer(players, boxes, testing::kEnglish, folder.path));
     EXPECT_THAT(boxes.shown, ElementsAre(HasSubstr("error: Could not write Players.txt: line 10")));
     EXPECT_EQ(folder.Read(kRoster), kThree);
   }
@@ -335,10 +337,11 @@ TEST_F(RosterTest, NameWithControlCharacterIsRefused) {
 
 // The list row pads name and rank to 21 characters and shortens "United States" to "US".
 TEST(PlayerRowTest, PadsColumnsTo21Characters) {
-  EXPECT_EQ(PlayerRow({"Twenty Characters!!!", "United States", "Lieutenant Commander"}),
+  EXPECT_EQ(PlayerRow({"Twenty Characters!!!", "United States", "Lieutenant Commander"}, testing::kEnglish),
             "Twenty Characters!!! Lieutenant Commander US");
-  EXPECT_EQ(PlayerRow({"Zoë", "Canada", "Cadet"}), "Zoë                  Cadet                Canada");
-  EXPECT_EQ(PlayerRow({"A name longer than twenty-one", "Cuba", "Cadet"}),
+  EXPECT_EQ(PlayerRow({"Zoë", "Canada", "Cadet"}, testing::kEnglish),
+            "Zoë                  Cadet                Canada");
+  EXPECT_EQ(PlayerRow({"A name longer than twenty-one", "Cuba", "Cadet"}, testing::kEnglish),
             "A name longer than twenty-oneCadet                Cuba");
 }
 
@@ -356,7 +359,7 @@ TEST(PlayerRowTest, DirectionChangingFieldsAreIsolated) {
   };
   for (const Case& c : cases) {
     const std::string pad(kPlayerRowColumn - VisibleLength(c.shown), ' ');
-    EXPECT_EQ(PlayerRow({c.name, "Canada", "Cadet\u202B"}),
+    EXPECT_EQ(PlayerRow({c.name, "Canada", "Cadet\u202B"}, testing::kEnglish),
               c.shown + pad + fsi + "Cadet\u202B" + pdi + std::string(16, ' ') + "Canada");
   }
   EXPECT_EQ(VisibleLength(fsi + "Zoë\u202A" + pdi), 3);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "protocol/Session.h"
+#include "support/Fakes.h"
 
 namespace brinefall::protocol::testing {
 
@@ -48,8 +49,10 @@ inline FleetSpans JoinerFleet() {
 class SessionLink {
  public:
   SessionLink()
-      : sides_{Session(Role::Host, {"Hanna", "Captain", "Norway"}, randoms_[0], clock),
-               Session(Role::Joiner, {"Jonas", "Cadet", "Chile"}, randoms_[1], clock)} {}
+      : sides_{Session(Role::Host, {"Hanna", "Captain", "Norway"}, randoms_[0], clock,
+                       brinefall::testing::kEnglish),
+               Session(Role::Joiner, {"Jonas", "Cadet", "Chile"}, randoms_[1], clock,
+                       brinefall::testing::kEnglish)} {}
 
   ManualClock clock;
   std::vector<Event> events[2];

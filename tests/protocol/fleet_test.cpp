@@ -80,7 +80,7 @@ TEST(Fleet, AnIllegalFleetIsNamed) {
        }),
        "The Carrier and the Destroyer share the cell E1."},
   };
-  for (const auto& c : cases) EXPECT_EQ(FleetFault(c.fleet), c.fault);
+  for (const auto& c : cases) EXPECT_EQ(FleetFault(c.fleet, brinefall::testing::kEnglish), c.fault);
 }
 
 // Every answer is replayed on the revealed fleet by the game's shot rule; the first false one is named
@@ -88,7 +88,7 @@ TEST(Fleet, AnIllegalFleetIsNamed) {
 TEST(Fleet, TheFirstFalseAnswerIsNamed) {
   const FleetSpans fleet = testing::HostFleet();  // the Destroyer on A9 and B9
   const std::vector<AnsweredShot> truth = {{0, 9, 'M', -1}, {8, 0, 'H', -1}, {8, 1, 'S', 4}, {0, 0, 'H', -1}};
-  EXPECT_EQ(FalseAnswer(fleet, truth, "Ann"), std::nullopt);
+  EXPECT_EQ(FalseAnswer(fleet, truth, "Ann", brinefall::testing::kEnglish), std::nullopt);
   const struct {
     std::size_t at;
     AnsweredShot lie;
@@ -103,7 +103,7 @@ TEST(Fleet, TheFirstFalseAnswerIsNamed) {
   for (const auto& c : cases) {
     std::vector<AnsweredShot> shots = truth;
     shots[c.at] = c.lie;
-    EXPECT_EQ(FalseAnswer(fleet, shots, "Ann"), c.text);
+    EXPECT_EQ(FalseAnswer(fleet, shots, "Ann", brinefall::testing::kEnglish), c.text);
   }
 }
 

@@ -143,7 +143,8 @@ struct Copy {
         random(seed),
         clock(std::move(deliver)),
         secure(seed),
-        session(role, {sides.HumanName, sides.HumanRank, sides.HumanCountry}, secure, sessionClock) {
+        session(role, {sides.HumanName, sides.HumanRank, sides.HumanCountry}, secure, sessionClock,
+                brinefall::testing::kEnglish) {
     brinefall::testing::PlaceFleetInRows(state);
     characters.turns = &flow;
   }
@@ -161,8 +162,8 @@ struct Copy {
   Characters characters;
   Dialogs dialogs;
   MarkPlaces marks = BuildMarkPlaces();
-  BattleFlow flow{{state, sides, computer, sound.sound, random, clock, boxes, beep, area, controls,
-                   characters, dialogs, marks}};
+  BattleFlow flow{{state, sides, computer, sound.sound, random, clock, brinefall::testing::kEnglish, boxes,
+                   beep, area, controls, characters, dialogs, marks}};
   testing::CountingRandom secure;
   Session session;
   Outbox outbox;

@@ -26,8 +26,8 @@ TEST(ShipNotesTest, FeetAndMetresAgree) {
   constexpr double kMetresPerFoot = 0.3048;
   int lengths = 0;
   for (const char letter : {'C', 'B', 'R', 'S', 'D'}) {
-    for (const char* line : NoteOf(letter).Lines) {
-      const std::string text = line;
+    for (const Text& line : NoteOf(letter).Lines) {
+      const std::string text = line.Source;
       for (auto match = std::sregex_iterator(text.begin(), text.end(), length);
            match != std::sregex_iterator(); ++match) {
         SCOPED_TRACE(text);

@@ -80,8 +80,9 @@ class TechNoteTest : public ::testing::Test {
   GaugeBeep beep;
   BattleState battle;
   Players players;
-  TTechNoteDlg dialog{{battle.Ships, players, sea.sound, clock, beep, boxes, clips->path().toStdString()},
-                      nullptr};
+  TTechNoteDlg dialog{
+      {battle.Ships, players, sea.sound, clock, beep, boxes, testing::kEnglish, clips->path().toStdString()},
+      nullptr};
   ClipPlayer* movie = nullptr;
   int playsCompleted = 0;
 };
@@ -252,8 +253,9 @@ TEST_F(TechNoteTest, NotesStandOnTheMainWindowsCornerWithTheFlag) {
   QWidget main;
   main.setGeometry(70, 30, 640, 490);
   main.show();
-  TTechNoteDlg notes{{battle.Ships, players, sea.sound, clock, beep, boxes, clips->path().toStdString()},
-                     &main};
+  TTechNoteDlg notes{
+      {battle.Ships, players, sea.sound, clock, beep, boxes, testing::kEnglish, clips->path().toStdString()},
+      &main};
   sea.sound.SoundOn = false;
   for (const int flag : {3, 255}) {
     SCOPED_TRACE(flag);
@@ -281,7 +283,8 @@ TEST_F(TechNoteTest, NotesStandOnTheMainWindowsCornerWithTheFlag) {
 TEST_F(TechNoteTest, MissingClipIsReportedAndTheLinesStillFlash) {
   QTemporaryDir empty;
   TTechNoteDlg withoutClips{
-      {battle.Ships, players, sea.sound, clock, beep, boxes, empty.path().toStdString()}, nullptr};
+      {battle.Ships, players, sea.sound, clock, beep, boxes, testing::kEnglish, empty.path().toStdString()},
+      nullptr};
   beep.gauge = withoutClips.findChild<PieGauge*>("Damage");
   for (int round = 0; round < 2; ++round) {
     bool flashed = false;

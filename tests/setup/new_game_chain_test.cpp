@@ -36,14 +36,21 @@ struct NewGameChainTest : ::testing::Test {
   testing::RecordingHelp help;
   testing::TestPictures files;
   PictureLoader loader{files.Folder(), boxes};
-  MainWindow window{
-      {state, sides, sound.sound, clock, random, loader, [](int) { QCoreApplication::processEvents(); }, {}}};
+  MainWindow window{{state,
+                     sides,
+                     sound.sound,
+                     clock,
+                     random,
+                     testing::kEnglish,
+                     loader,
+                     [](int) { QCoreApplication::processEvents(); },
+                     {}}};
   Characters characters{*window.ClientArea(), sound.sound, clock, random, state};
   TDifficultyDlg difficultyDlg{state, computer.DifficultyLevel, help, &window};
   TShipPlaceDlg shipPlaceDlg{state, sound.sound, beep, random, boxes, help, loader, difficultyDlg, &window};
   DialogChain chain;
-  BattleFlow flow{{state, sides, computer, sound.sound, random, clock, boxes, beep, window.Area(), window,
-                   characters, chain, window.Area().Marks()}};
+  BattleFlow flow{{state, sides, computer, sound.sound, random, clock, testing::kEnglish, boxes, beep,
+                   window.Area(), window, characters, chain, window.Area().Marks()}};
 
   NewGameChainTest() {
     window.SetStartLoopOnShow(false);

@@ -9,8 +9,12 @@
 
 #include "core/Desktop.h"
 #include "core/Sound.h"
+#include "core/Wording.h"
 
 namespace brinefall::testing {
+
+// The texts as their English sources: what the tests compare with.
+inline const EnglishWording kEnglish;
 
 // A clock whose time moves only when a test or a wait moves it. `pump` runs on every pumping wait and
 // every HandlePendingEvents (a GUI test passes one that processes Qt events).

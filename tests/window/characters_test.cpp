@@ -528,13 +528,13 @@ struct GameRig {
   testing::FakeMessageBoxes boxes;
   testing::CountingBeep beep;
   PictureLoader loader{folder.path().toStdString(), boxes};
-  MainWindow window{{state, sides, audio.sound, clock, random, loader, [](int) {}, {}}};
+  MainWindow window{{state, sides, audio.sound, clock, random, testing::kEnglish, loader, [](int) {}, {}}};
   QuietArea area;
   PlacingDialogs dialogs{state};
   MarkPlaces marks = BuildMarkPlaces();
   Characters characters{*window.ClientArea(), audio.sound, clock, random, state};
-  BattleFlow flow{{state, sides, computer, audio.sound, random, clock, boxes, beep, area, window, characters,
-                   dialogs, marks}};
+  BattleFlow flow{{state, sides, computer, audio.sound, random, clock, testing::kEnglish, boxes, beep, area,
+                   window, characters, dialogs, marks}};
   std::set<int> ggReactions, bgReactions;
   int humanShotsInARow = 0, mostHumanShotsInARow = 0;
 

@@ -63,12 +63,12 @@ struct WindowParts {
   PictureLoader loader{folder.path().toStdString(), boxes};
   std::function<void(int)> waitForEvents = [](int) { QCoreApplication::processEvents(); };
   std::function<void()> terminate = [] {};
-  MainWindow window{{state, sides, sound.sound, clock, random, loader, [this](int ms) { waitForEvents(ms); },
-                     [this] { terminate(); }}};
+  MainWindow window{{state, sides, sound.sound, clock, random, testing::kEnglish, loader,
+                     [this](int ms) { waitForEvents(ms); }, [this] { terminate(); }}};
   Characters characters{*window.ClientArea(), sound.sound, clock, random, state};
   DialogChain chain;
-  BattleFlow flow{{state, sides, computer, sound.sound, random, clock, boxes, beep, window.Area(), window,
-                   characters, chain, window.Area().Marks()}};
+  BattleFlow flow{{state, sides, computer, sound.sound, random, clock, testing::kEnglish, boxes, beep,
+                   window.Area(), window, characters, chain, window.Area().Marks()}};
 
   WindowParts() {
     window.SetStartLoopOnShow(false);
