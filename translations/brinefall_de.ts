@@ -738,10 +738,6 @@
         <translation>Sie können die Liste jederzeit mit &lt;b&gt;Ansicht &amp;gt; Bestenliste&lt;/b&gt; ansehen. Jede Zeile zeigt den Platz, die Schüsse, den Namen und das Land des Spielers.</translation>
     </message>
     <message>
-        <source>To erase the whole table, press the &lt;b&gt;Scores&lt;/b&gt; button (or Escape) and confirm. This cannot be undone. &lt;b&gt;OK&lt;/b&gt; closes the window.</source>
-        <translation>Um die ganze Liste zu löschen, drücken Sie den Knopf &lt;b&gt;Löschen&lt;/b&gt; (oder Escape) und bestätigen. Das lässt sich nicht rückgängig machen. &lt;b&gt;OK&lt;/b&gt; schließt das Fenster.</translation>
-    </message>
-    <message>
         <source>&lt;a href=&quot;#contents&quot;&gt;Back to the contents&lt;/a&gt;</source>
         <translation>&lt;a href=&quot;#contents&quot;&gt;Zurück zum Inhalt&lt;/a&gt;</translation>
     </message>
@@ -856,6 +852,10 @@
     <message>
         <source>&lt;b&gt;Alt+R&lt;/b&gt; presses Random, which places the ships you have not placed yourself.</source>
         <translation>&lt;b&gt;Alt+Z&lt;/b&gt; drückt Zufall, das die Schiffe aufstellt, die Sie nicht selbst aufgestellt haben.</translation>
+    </message>
+    <message>
+        <source>To erase the whole table, press the &lt;b&gt;Scores&lt;/b&gt; button and confirm. This cannot be undone. &lt;b&gt;OK&lt;/b&gt; or Escape closes the window.</source>
+        <translation>Um die ganze Liste zu löschen, drücken Sie den Knopf &lt;b&gt;Löschen&lt;/b&gt; und bestätigen. Das lässt sich nicht rückgängig machen. &lt;b&gt;OK&lt;/b&gt; oder Escape schließt das Fenster.</translation>
     </message>
 </context>
 <context>

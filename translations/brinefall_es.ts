@@ -738,10 +738,6 @@
         <translation>Puede ver la tabla en cualquier momento con &lt;b&gt;Ver &amp;gt; Mejores puntuaciones&lt;/b&gt;. Cada fila muestra el puesto, la puntuación, el nombre y el país del jugador.</translation>
     </message>
     <message>
-        <source>To erase the whole table, press the &lt;b&gt;Scores&lt;/b&gt; button (or Escape) and confirm. This cannot be undone. &lt;b&gt;OK&lt;/b&gt; closes the window.</source>
-        <translation>Para borrar toda la tabla, pulse el botón &lt;b&gt;Borrar&lt;/b&gt; (o Escape) y confirme. No se puede deshacer. &lt;b&gt;Aceptar&lt;/b&gt; cierra la ventana.</translation>
-    </message>
-    <message>
         <source>&lt;a href=&quot;#contents&quot;&gt;Back to the contents&lt;/a&gt;</source>
         <translation>&lt;a href=&quot;#contents&quot;&gt;Volver al contenido&lt;/a&gt;</translation>
     </message>
@@ -856,6 +852,10 @@
     <message>
         <source>&lt;b&gt;Alt+R&lt;/b&gt; presses Random, which places the ships you have not placed yourself.</source>
         <translation>&lt;b&gt;Alt+R&lt;/b&gt; pulsa Azar, que coloca los barcos que no haya colocado usted.</translation>
+    </message>
+    <message>
+        <source>To erase the whole table, press the &lt;b&gt;Scores&lt;/b&gt; button and confirm. This cannot be undone. &lt;b&gt;OK&lt;/b&gt; or Escape closes the window.</source>
+        <translation>Para borrar toda la tabla, pulse el botón &lt;b&gt;Borrar&lt;/b&gt; y confirme. No se puede deshacer. &lt;b&gt;Aceptar&lt;/b&gt; o Escape cierra la ventana.</translation>
     </message>
 </context>
 <context>

@@ -738,10 +738,6 @@
         <translation>Vous pouvez consulter le tableau à tout moment avec &lt;b&gt;Affichage &amp;gt; Meilleurs scores&lt;/b&gt;. Chaque ligne montre la place, le score, le nom et le pays du joueur.</translation>
     </message>
     <message>
-        <source>To erase the whole table, press the &lt;b&gt;Scores&lt;/b&gt; button (or Escape) and confirm. This cannot be undone. &lt;b&gt;OK&lt;/b&gt; closes the window.</source>
-        <translation>Pour effacer tout le tableau, appuyez sur le bouton &lt;b&gt;Effacer&lt;/b&gt; (ou Échap) et confirmez. C&apos;est irréversible. &lt;b&gt;OK&lt;/b&gt; ferme la fenêtre.</translation>
-    </message>
-    <message>
         <source>&lt;a href=&quot;#contents&quot;&gt;Back to the contents&lt;/a&gt;</source>
         <translation>&lt;a href=&quot;#contents&quot;&gt;Retour au sommaire&lt;/a&gt;</translation>
     </message>
@@ -856,6 +852,10 @@
     <message>
         <source>&lt;b&gt;Alt+R&lt;/b&gt; presses Random, which places the ships you have not placed yourself.</source>
         <translation>&lt;b&gt;Alt+H&lt;/b&gt; appuie sur Hasard, qui place les navires que vous n&apos;avez pas placés vous-même.</translation>
+    </message>
+    <message>
+        <source>To erase the whole table, press the &lt;b&gt;Scores&lt;/b&gt; button and confirm. This cannot be undone. &lt;b&gt;OK&lt;/b&gt; or Escape closes the window.</source>
+        <translation>Pour effacer tout le tableau, appuyez sur le bouton &lt;b&gt;Effacer&lt;/b&gt; et confirmez. C&apos;est irréversible. &lt;b&gt;OK&lt;/b&gt; ou Échap ferme la fenêtre.</translation>
     </message>
 </context>
 <context>

@@ -738,10 +738,6 @@
         <translation>Puoi guardare la classifica in ogni momento con &lt;b&gt;Visualizza &amp;gt; Classifica&lt;/b&gt;. Ogni riga mostra il posto, il punteggio, il nome e il paese del giocatore.</translation>
     </message>
     <message>
-        <source>To erase the whole table, press the &lt;b&gt;Scores&lt;/b&gt; button (or Escape) and confirm. This cannot be undone. &lt;b&gt;OK&lt;/b&gt; closes the window.</source>
-        <translation>Per cancellare tutta la classifica premi il pulsante &lt;b&gt;Azzera&lt;/b&gt; (o Esc) e conferma. Non si può annullare. &lt;b&gt;OK&lt;/b&gt; chiude la finestra.</translation>
-    </message>
-    <message>
         <source>&lt;a href=&quot;#contents&quot;&gt;Back to the contents&lt;/a&gt;</source>
         <translation>&lt;a href=&quot;#contents&quot;&gt;Torna al sommario&lt;/a&gt;</translation>
     </message>
@@ -856,6 +852,10 @@
     <message>
         <source>&lt;b&gt;Alt+R&lt;/b&gt; presses Random, which places the ships you have not placed yourself.</source>
         <translation>&lt;b&gt;Alt+C&lt;/b&gt; preme Casuale, che dispone le navi che non hai disposto tu.</translation>
+    </message>
+    <message>
+        <source>To erase the whole table, press the &lt;b&gt;Scores&lt;/b&gt; button and confirm. This cannot be undone. &lt;b&gt;OK&lt;/b&gt; or Escape closes the window.</source>
+        <translation>Per cancellare tutta la classifica premi il pulsante &lt;b&gt;Azzera&lt;/b&gt; e conferma. Non si può annullare. &lt;b&gt;OK&lt;/b&gt; o Esc chiude la finestra.</translation>
     </message>
 </context>
 <context>

@@ -738,10 +738,6 @@
         <translation>表は &lt;b&gt;表示 &amp;gt; ハイスコア&lt;/b&gt; でいつでも見られます。各行には順位、スコア、プレイヤーの名前と国が表示されます。</translation>
     </message>
     <message>
-        <source>To erase the whole table, press the &lt;b&gt;Scores&lt;/b&gt; button (or Escape) and confirm. This cannot be undone. &lt;b&gt;OK&lt;/b&gt; closes the window.</source>
-        <translation>表全体を消去するには、&lt;b&gt;消去&lt;/b&gt; ボタン (または Escape) を押して確認します。元に戻すことはできません。&lt;b&gt;OK&lt;/b&gt; でウィンドウを閉じます。</translation>
-    </message>
-    <message>
         <source>&lt;a href=&quot;#contents&quot;&gt;Back to the contents&lt;/a&gt;</source>
         <translation>&lt;a href=&quot;#contents&quot;&gt;目次に戻る&lt;/a&gt;</translation>
     </message>
@@ -856,6 +852,10 @@
     <message>
         <source>&lt;b&gt;Alt+R&lt;/b&gt; presses Random, which places the ships you have not placed yourself.</source>
         <translation>&lt;b&gt;Alt+R&lt;/b&gt; で、自分で置いていない艦を配置する「自動」を押します。</translation>
+    </message>
+    <message>
+        <source>To erase the whole table, press the &lt;b&gt;Scores&lt;/b&gt; button and confirm. This cannot be undone. &lt;b&gt;OK&lt;/b&gt; or Escape closes the window.</source>
+        <translation>表全体を消去するには、&lt;b&gt;消去&lt;/b&gt; ボタンを押して確認します。元に戻すことはできません。&lt;b&gt;OK&lt;/b&gt; または Escape でウィンドウを閉じます。</translation>
     </message>
 </context>
 <context>

@@ -738,10 +738,6 @@
         <translation>U kunt de lijst altijd bekijken met &lt;b&gt;Beeld &amp;gt; Topscores&lt;/b&gt;. Elke regel toont de plaats, de score, de naam en het land van de speler.</translation>
     </message>
     <message>
-        <source>To erase the whole table, press the &lt;b&gt;Scores&lt;/b&gt; button (or Escape) and confirm. This cannot be undone. &lt;b&gt;OK&lt;/b&gt; closes the window.</source>
-        <translation>Wilt u de hele lijst wissen, druk dan op de knop &lt;b&gt;Wissen&lt;/b&gt; (of Escape) en bevestig. Dit kan niet ongedaan worden gemaakt. &lt;b&gt;OK&lt;/b&gt; sluit het venster.</translation>
-    </message>
-    <message>
         <source>&lt;a href=&quot;#contents&quot;&gt;Back to the contents&lt;/a&gt;</source>
         <translation>&lt;a href=&quot;#contents&quot;&gt;Terug naar de inhoud&lt;/a&gt;</translation>
     </message>
@@ -856,6 +852,10 @@
     <message>
         <source>&lt;b&gt;Alt+R&lt;/b&gt; presses Random, which places the ships you have not placed yourself.</source>
         <translation>&lt;b&gt;Alt+L&lt;/b&gt; drukt op Lukraak, dat de schepen neerzet die u niet zelf hebt neergezet.</translation>
+    </message>
+    <message>
+        <source>To erase the whole table, press the &lt;b&gt;Scores&lt;/b&gt; button and confirm. This cannot be undone. &lt;b&gt;OK&lt;/b&gt; or Escape closes the window.</source>
+        <translation>Wilt u de hele lijst wissen, druk dan op de knop &lt;b&gt;Wissen&lt;/b&gt; en bevestig. Dit kan niet ongedaan worden gemaakt. &lt;b&gt;OK&lt;/b&gt; of Escape sluit het venster.</translation>
     </message>
 </context>
 <context>

@@ -738,10 +738,6 @@
         <translation>Tabelę możesz obejrzeć w każdej chwili przez &lt;b&gt;Widok &amp;gt; Najlepsze wyniki&lt;/b&gt;. Każdy wiersz pokazuje miejsce, wynik, imię i kraj gracza.</translation>
     </message>
     <message>
-        <source>To erase the whole table, press the &lt;b&gt;Scores&lt;/b&gt; button (or Escape) and confirm. This cannot be undone. &lt;b&gt;OK&lt;/b&gt; closes the window.</source>
-        <translation>Aby wymazać całą tabelę, naciśnij przycisk &lt;b&gt;Wyniki&lt;/b&gt; (lub Escape) i potwierdź. Tego nie da się cofnąć. &lt;b&gt;OK&lt;/b&gt; zamyka okno.</translation>
-    </message>
-    <message>
         <source>&lt;a href=&quot;#contents&quot;&gt;Back to the contents&lt;/a&gt;</source>
         <translation>&lt;a href=&quot;#contents&quot;&gt;Powrót do spisu treści&lt;/a&gt;</translation>
     </message>
@@ -856,6 +852,10 @@
     <message>
         <source>&lt;b&gt;Alt+R&lt;/b&gt; presses Random, which places the ships you have not placed yourself.</source>
         <translation>&lt;b&gt;Alt+L&lt;/b&gt; naciska Losowo, co rozmieszcza okręty, których nie rozmieściłeś sam.</translation>
+    </message>
+    <message>
+        <source>To erase the whole table, press the &lt;b&gt;Scores&lt;/b&gt; button and confirm. This cannot be undone. &lt;b&gt;OK&lt;/b&gt; or Escape closes the window.</source>
+        <translation>Aby wymazać całą tabelę, naciśnij przycisk &lt;b&gt;Wyniki&lt;/b&gt; i potwierdź. Tego nie da się cofnąć. &lt;b&gt;OK&lt;/b&gt; lub Escape zamyka okno.</translation>
     </message>
 </context>
 <context>

@@ -738,10 +738,6 @@
         <translation>Você pode ver a tabela a qualquer momento em &lt;b&gt;Exibir &amp;gt; Recordes&lt;/b&gt;. Cada linha mostra a posição, a pontuação, o nome e o país do jogador.</translation>
     </message>
     <message>
-        <source>To erase the whole table, press the &lt;b&gt;Scores&lt;/b&gt; button (or Escape) and confirm. This cannot be undone. &lt;b&gt;OK&lt;/b&gt; closes the window.</source>
-        <translation>Para apagar a tabela inteira, aperte o botão &lt;b&gt;Apagar&lt;/b&gt; (ou Esc) e confirme. Não dá para desfazer. &lt;b&gt;OK&lt;/b&gt; fecha a janela.</translation>
-    </message>
-    <message>
         <source>&lt;a href=&quot;#contents&quot;&gt;Back to the contents&lt;/a&gt;</source>
         <translation>&lt;a href=&quot;#contents&quot;&gt;Voltar ao conteúdo&lt;/a&gt;</translation>
     </message>
@@ -856,6 +852,10 @@
     <message>
         <source>&lt;b&gt;Alt+R&lt;/b&gt; presses Random, which places the ships you have not placed yourself.</source>
         <translation>&lt;b&gt;Alt+R&lt;/b&gt; aperta Aleatório, que posiciona os navios que você não posicionou.</translation>
+    </message>
+    <message>
+        <source>To erase the whole table, press the &lt;b&gt;Scores&lt;/b&gt; button and confirm. This cannot be undone. &lt;b&gt;OK&lt;/b&gt; or Escape closes the window.</source>
+        <translation>Para apagar a tabela inteira, aperte o botão &lt;b&gt;Apagar&lt;/b&gt; e confirme. Não dá para desfazer. &lt;b&gt;OK&lt;/b&gt; ou Esc fecha a janela.</translation>
     </message>
 </context>
 <context>

@@ -738,10 +738,6 @@
         <translation>Таблицу можно посмотреть в любой момент через &lt;b&gt;Вид &amp;gt; Рекорды&lt;/b&gt;. В каждой строке место, счёт, имя и страна игрока.</translation>
     </message>
     <message>
-        <source>To erase the whole table, press the &lt;b&gt;Scores&lt;/b&gt; button (or Escape) and confirm. This cannot be undone. &lt;b&gt;OK&lt;/b&gt; closes the window.</source>
-        <translation>Чтобы стереть всю таблицу, нажмите кнопку &lt;b&gt;Стереть&lt;/b&gt; (или Escape) и подтвердите. Отменить это нельзя. &lt;b&gt;OK&lt;/b&gt; закрывает окно.</translation>
-    </message>
-    <message>
         <source>&lt;a href=&quot;#contents&quot;&gt;Back to the contents&lt;/a&gt;</source>
         <translation>&lt;a href=&quot;#contents&quot;&gt;Назад к содержанию&lt;/a&gt;</translation>
     </message>
@@ -856,6 +852,10 @@
     <message>
         <source>&lt;b&gt;Alt+R&lt;/b&gt; presses Random, which places the ships you have not placed yourself.</source>
         <translation>&lt;b&gt;Alt+Н&lt;/b&gt; нажимает «Наугад», что расставляет корабли, которые вы не поставили сами.</translation>
+    </message>
+    <message>
+        <source>To erase the whole table, press the &lt;b&gt;Scores&lt;/b&gt; button and confirm. This cannot be undone. &lt;b&gt;OK&lt;/b&gt; or Escape closes the window.</source>
+        <translation>Чтобы стереть всю таблицу, нажмите кнопку &lt;b&gt;Стереть&lt;/b&gt; и подтвердите. Отменить это нельзя. &lt;b&gt;OK&lt;/b&gt; или Escape закрывает окно.</translation>
     </message>
 </context>
 <context>

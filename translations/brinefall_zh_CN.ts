@@ -738,10 +738,6 @@
         <translation>你随时可以用&lt;b&gt;查看 &amp;gt; 高分榜&lt;/b&gt;查看排行榜。每行显示名次、得分、玩家的名字和国家。</translation>
     </message>
     <message>
-        <source>To erase the whole table, press the &lt;b&gt;Scores&lt;/b&gt; button (or Escape) and confirm. This cannot be undone. &lt;b&gt;OK&lt;/b&gt; closes the window.</source>
-        <translation>要清除整个排行榜，请按&lt;b&gt;清除&lt;/b&gt;按钮（或 Esc）并确认。此操作无法撤销。&lt;b&gt;确定&lt;/b&gt;关闭窗口。</translation>
-    </message>
-    <message>
         <source>&lt;a href=&quot;#contents&quot;&gt;Back to the contents&lt;/a&gt;</source>
         <translation>&lt;a href=&quot;#contents&quot;&gt;返回目录&lt;/a&gt;</translation>
     </message>
@@ -856,6 +852,10 @@
     <message>
         <source>&lt;b&gt;Alt+R&lt;/b&gt; presses Random, which places the ships you have not placed yourself.</source>
         <translation>&lt;b&gt;Alt+R&lt;/b&gt; 按下“随机”，布置你没有亲手布置的舰船。</translation>
+    </message>
+    <message>
+        <source>To erase the whole table, press the &lt;b&gt;Scores&lt;/b&gt; button and confirm. This cannot be undone. &lt;b&gt;OK&lt;/b&gt; or Escape closes the window.</source>
+        <translation>要清除整个排行榜，请按&lt;b&gt;清除&lt;/b&gt;按钮并确认。此操作无法撤销。&lt;b&gt;确定&lt;/b&gt;或 Esc 关闭窗口。</translation>
     </message>
 </context>
 <context>
