@@ -873,12 +873,12 @@
         <translation>&amp;Schließen</translation>
     </message>
     <message>
-        <source>Cannot open the help file %1: the file does not exist.</source>
-        <translation>Die Hilfedatei %1 lässt sich nicht öffnen: die Datei gibt es nicht.</translation>
-    </message>
-    <message>
         <source>Co&amp;ntents</source>
         <translation>&amp;Inhalt</translation>
+    </message>
+    <message>
+        <source>Cannot open the help file %1: %2.</source>
+        <translation>Die Hilfedatei %1 lässt sich nicht öffnen: %2.</translation>
     </message>
 </context>
 <context>

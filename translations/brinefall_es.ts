@@ -873,12 +873,12 @@
         <translation>C&amp;errar</translation>
     </message>
     <message>
-        <source>Cannot open the help file %1: the file does not exist.</source>
-        <translation>No se puede abrir el archivo de ayuda %1: el archivo no existe.</translation>
-    </message>
-    <message>
         <source>Co&amp;ntents</source>
         <translation>&amp;Contenido</translation>
+    </message>
+    <message>
+        <source>Cannot open the help file %1: %2.</source>
+        <translation>No se puede abrir el archivo de ayuda %1: %2.</translation>
     </message>
 </context>
 <context>

@@ -873,12 +873,12 @@
         <translation>&amp;Fermer</translation>
     </message>
     <message>
-        <source>Cannot open the help file %1: the file does not exist.</source>
-        <translation>Impossible d&apos;ouvrir le fichier d&apos;aide %1 : le fichier n&apos;existe pas.</translation>
-    </message>
-    <message>
         <source>Co&amp;ntents</source>
         <translation>&amp;Sommaire</translation>
+    </message>
+    <message>
+        <source>Cannot open the help file %1: %2.</source>
+        <translation>Impossible d&apos;ouvrir le fichier d&apos;aide %1 : %2.</translation>
     </message>
 </context>
 <context>

@@ -873,12 +873,12 @@
         <translation>&amp;Chiudi</translation>
     </message>
     <message>
-        <source>Cannot open the help file %1: the file does not exist.</source>
-        <translation>Impossibile aprire il file della guida %1: il file non esiste.</translation>
-    </message>
-    <message>
         <source>Co&amp;ntents</source>
         <translation>&amp;Sommario</translation>
+    </message>
+    <message>
+        <source>Cannot open the help file %1: %2.</source>
+        <translation>Impossibile aprire il file della guida %1: %2.</translation>
     </message>
 </context>
 <context>

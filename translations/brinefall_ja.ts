@@ -873,12 +873,12 @@
         <translation>閉じる(&amp;C)</translation>
     </message>
     <message>
-        <source>Cannot open the help file %1: the file does not exist.</source>
-        <translation>ヘルプファイル %1 を開けません: ファイルがありません。</translation>
-    </message>
-    <message>
         <source>Co&amp;ntents</source>
         <translation>目次(&amp;N)</translation>
+    </message>
+    <message>
+        <source>Cannot open the help file %1: %2.</source>
+        <translation>ヘルプファイル %1 を開けません: %2。</translation>
     </message>
 </context>
 <context>

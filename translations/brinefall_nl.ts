@@ -873,12 +873,12 @@
         <translation>&amp;Sluiten</translation>
     </message>
     <message>
-        <source>Cannot open the help file %1: the file does not exist.</source>
-        <translation>Kan het helpbestand %1 niet openen: het bestand bestaat niet.</translation>
-    </message>
-    <message>
         <source>Co&amp;ntents</source>
         <translation>&amp;Inhoud</translation>
+    </message>
+    <message>
+        <source>Cannot open the help file %1: %2.</source>
+        <translation>Kan het helpbestand %1 niet openen: %2.</translation>
     </message>
 </context>
 <context>

@@ -873,12 +873,12 @@
         <translation>&amp;Zamknij</translation>
     </message>
     <message>
-        <source>Cannot open the help file %1: the file does not exist.</source>
-        <translation>Nie można otworzyć pliku pomocy %1: plik nie istnieje.</translation>
-    </message>
-    <message>
         <source>Co&amp;ntents</source>
         <translation>&amp;Spis treści</translation>
+    </message>
+    <message>
+        <source>Cannot open the help file %1: %2.</source>
+        <translation>Nie można otworzyć pliku pomocy %1: %2.</translation>
     </message>
 </context>
 <context>

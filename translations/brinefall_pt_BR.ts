@@ -873,12 +873,12 @@
         <translation>&amp;Fechar</translation>
     </message>
     <message>
-        <source>Cannot open the help file %1: the file does not exist.</source>
-        <translation>Não é possível abrir o arquivo de ajuda %1: o arquivo não existe.</translation>
-    </message>
-    <message>
         <source>Co&amp;ntents</source>
         <translation>&amp;Conteúdo</translation>
+    </message>
+    <message>
+        <source>Cannot open the help file %1: %2.</source>
+        <translation>Não é possível abrir o arquivo de ajuda %1: %2.</translation>
     </message>
 </context>
 <context>

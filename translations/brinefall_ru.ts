@@ -873,12 +873,12 @@
         <translation>&amp;Закрыть</translation>
     </message>
     <message>
-        <source>Cannot open the help file %1: the file does not exist.</source>
-        <translation>Не удаётся открыть файл справки %1: файл не существует.</translation>
-    </message>
-    <message>
         <source>Co&amp;ntents</source>
         <translation>&amp;Содержание</translation>
+    </message>
+    <message>
+        <source>Cannot open the help file %1: %2.</source>
+        <translation>Не удаётся открыть файл справки %1: %2.</translation>
     </message>
 </context>
 <context>

@@ -873,12 +873,12 @@
         <translation>关闭(&amp;L)</translation>
     </message>
     <message>
-        <source>Cannot open the help file %1: the file does not exist.</source>
-        <translation>无法打开帮助文件 %1：文件不存在。</translation>
-    </message>
-    <message>
         <source>Co&amp;ntents</source>
         <translation>目录(&amp;C)</translation>
+    </message>
+    <message>
+        <source>Cannot open the help file %1: %2.</source>
+        <translation>无法打开帮助文件 %1：%2。</translation>
     </message>
 </context>
 <context>
