@@ -1554,6 +1554,10 @@ Eine Seeschlacht gegen den Computer.
         <source>This player has been changed or removed.  Please select a player again.</source>
         <translation>Dieser Spieler wurde geändert oder entfernt.  Bitte wählen Sie erneut.</translation>
     </message>
+    <message>
+        <source>%1, %2, %3</source>
+        <translation>%1, %2, %3</translation>
+    </message>
 </context>
 <context>
     <name>PlayerProfileDlg</name>

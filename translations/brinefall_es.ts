@@ -1554,6 +1554,10 @@ Una batalla naval contra el ordenador.
         <source>This player has been changed or removed.  Please select a player again.</source>
         <translation>Este jugador ha cambiado o ya no existe.  Elija un jugador otra vez.</translation>
     </message>
+    <message>
+        <source>%1, %2, %3</source>
+        <translation>%1, %2, %3</translation>
+    </message>
 </context>
 <context>
     <name>PlayerProfileDlg</name>

@@ -1554,6 +1554,10 @@ Une bataille navale contre l&apos;ordinateur.
         <source>This player has been changed or removed.  Please select a player again.</source>
         <translation>Ce joueur a été modifié ou supprimé.  Veuillez choisir de nouveau un joueur.</translation>
     </message>
+    <message>
+        <source>%1, %2, %3</source>
+        <translation>%1, %2, %3</translation>
+    </message>
 </context>
 <context>
     <name>PlayerProfileDlg</name>

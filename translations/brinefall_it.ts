@@ -1554,6 +1554,10 @@ Una battaglia navale contro il computer.
         <source>This player has been changed or removed.  Please select a player again.</source>
         <translation>Questo giocatore è stato cambiato o eliminato.  Scegli di nuovo un giocatore.</translation>
     </message>
+    <message>
+        <source>%1, %2, %3</source>
+        <translation>%1, %2, %3</translation>
+    </message>
 </context>
 <context>
     <name>PlayerProfileDlg</name>

@@ -1554,6 +1554,10 @@ Een zeeslag tegen de computer.
         <source>This player has been changed or removed.  Please select a player again.</source>
         <translation>Deze speler is gewijzigd of verwijderd.  Kies opnieuw een speler.</translation>
     </message>
+    <message>
+        <source>%1, %2, %3</source>
+        <translation type="unfinished">%1, %2, %3</translation>
+    </message>
 </context>
 <context>
     <name>PlayerProfileDlg</name>

@@ -1554,6 +1554,10 @@ Bitwa morska z komputerem.
         <source>This player has been changed or removed.  Please select a player again.</source>
         <translation>Ten gracz został zmieniony lub usunięty.  Wybierz gracza ponownie.</translation>
     </message>
+    <message>
+        <source>%1, %2, %3</source>
+        <translation type="unfinished">%1, %2, %3</translation>
+    </message>
 </context>
 <context>
     <name>PlayerProfileDlg</name>

@@ -1554,6 +1554,10 @@ Uma batalha naval contra o computador.
         <source>This player has been changed or removed.  Please select a player again.</source>
         <translation>Este jogador foi alterado ou removido.  Escolha um jogador de novo.</translation>
     </message>
+    <message>
+        <source>%1, %2, %3</source>
+        <translation type="unfinished">%1, %2, %3</translation>
+    </message>
 </context>
 <context>
     <name>PlayerProfileDlg</name>

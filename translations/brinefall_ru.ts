@@ -1554,6 +1554,10 @@ A naval battle against the computer.
         <source>This player has been changed or removed.  Please select a player again.</source>
         <translation>Этот игрок изменён или удалён.  Выберите игрока ещё раз.</translation>
     </message>
+    <message>
+        <source>%1, %2, %3</source>
+        <translation type="unfinished">%1, %2, %3</translation>
+    </message>
 </context>
 <context>
     <name>PlayerProfileDlg</name>

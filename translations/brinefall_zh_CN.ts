@@ -1553,6 +1553,10 @@ A naval battle against the computer.
         <source>This player has been changed or removed.  Please select a player again.</source>
         <translation>该玩家已被修改或删除。请重新选择玩家。</translation>
     </message>
+    <message>
+        <source>%1, %2, %3</source>
+        <translation type="unfinished">%1，%2，%3</translation>
+    </message>
 </context>
 <context>
     <name>PlayerProfileDlg</name>

@@ -8,6 +8,7 @@
 
 #include "core/Wording.h"
 #include "platform/Pictures.h"
+#include "players/BidiText.h"
 #include "players/Countries.h"
 #include "players/DialogKit.h"
 #include "players/PlayerArt.h"
@@ -106,12 +107,18 @@ int TPlayerDialog::StartRow() const {
 void TPlayerDialog::FillPlayerList() {
   nameListBox_->clear();
   shown_ = ReadPlayers(boxes_, words_, workingFolder_).value_or(std::vector<PlayerProfile>{});
-  QStringList rows{QCoreApplication::translate("PlayerDialog", "New Player")};
-  for (const PlayerProfile& player : shown_) rows << QString::fromStdString(PlayerRow(player, words_));
-  for (const QString& text : rows) {
-    auto* item = new QListWidgetItem(text, nameListBox_);
-    item->setSizeHint({0, kRowHeight});
+  new QListWidgetItem(QCoreApplication::translate("PlayerDialog", "New Player"), nameListBox_);
+  for (const PlayerProfile& player : shown_) {
+    auto* item = new QListWidgetItem(QString::fromStdString(PlayerRow(player, words_)), nameListBox_);
+    // Heard field by field: the blanks that line the columns up say nothing, and a long name fills its
+    // column to the rank.
+    item->setData(Qt::AccessibleTextRole,
+                  QCoreApplication::translate("PlayerDialog", "%1, %2, %3")
+                      .arg(QString::fromStdString(Isolated(player.Name)),
+                           QString::fromStdString(Isolated(ShownRank(player.Rank, words_))),
+                           QString::fromStdString(Isolated(ShownCountry(player.Country, words_)))));
   }
+  for (int row = 0; row < nameListBox_->count(); ++row) nameListBox_->item(row)->setSizeHint({0, kRowHeight});
 }
 
 void TPlayerDialog::NameListBoxClick() {
