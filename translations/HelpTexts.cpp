@@ -108,6 +108,8 @@ static const char* const kHelpTexts[] = {
     QT_TRANSLATE_NOOP("Help", "Show a yellow frame on the enemy grid, then move it one square at a time. It first appears on the top-left square, or on the square you last fired at in this game, and it stops at the grid's edges."),
     QT_TRANSLATE_NOOP("Help", "<b>Enter</b> or <b>Space</b>"),
     QT_TRANSLATE_NOOP("Help", "Fire at the framed square, just as a click on it would: only when it is your turn, and a square already fired at only beeps."),
+    QT_TRANSLATE_NOOP("Help", "<b>H</b>"),
+    QT_TRANSLATE_NOOP("Help", "Read your own board: the keys go to it, on the square the enemy fired at last, and the arrow keys move from square to square, each told by a screen reader. <b>H</b> or <b>Escape</b> goes back to the enemy grid, with the frame where you left it."),
     QT_TRANSLATE_NOOP("Help", "Moving the mouse over the grid takes the frame away; the next arrow key brings it back. Between games the arrow keys and Space work the buttons as usual."),
     QT_TRANSLATE_NOOP("Help", "Hold <b>Alt</b> and press a menu's underlined letter to open it (<b>Alt+G</b> Game, <b>Alt+O</b> Options, <b>Alt+V</b> View, <b>Alt+T</b> Technical Notes, <b>Alt+H</b> Help), then press an item's underlined letter, or choose it with the arrow keys and Enter. <b>Tab</b> moves between the four buttons."),
     QT_TRANSLATE_NOOP("Help", "Placing your ships"),

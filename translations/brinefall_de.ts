@@ -857,6 +857,14 @@
         <source>To erase the whole table, press the &lt;b&gt;Scores&lt;/b&gt; button and confirm. This cannot be undone. &lt;b&gt;OK&lt;/b&gt; or Escape closes the window.</source>
         <translation>Um die ganze Liste zu löschen, drücken Sie den Knopf &lt;b&gt;Löschen&lt;/b&gt; und bestätigen. Das lässt sich nicht rückgängig machen. &lt;b&gt;OK&lt;/b&gt; oder Escape schließt das Fenster.</translation>
     </message>
+    <message>
+        <source>&lt;b&gt;H&lt;/b&gt;</source>
+        <translation>&lt;b&gt;H&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Read your own board: the keys go to it, on the square the enemy fired at last, and the arrow keys move from square to square, each told by a screen reader. &lt;b&gt;H&lt;/b&gt; or &lt;b&gt;Escape&lt;/b&gt; goes back to the enemy grid, with the frame where you left it.</source>
+        <translation>Das eigene Feld lesen: Die Tasten wechseln dorthin, auf das Feld, auf das der Gegner zuletzt geschossen hat, und die Pfeiltasten gehen von Feld zu Feld, jedes vom Bildschirmleser angesagt. &lt;b&gt;H&lt;/b&gt; oder &lt;b&gt;Escape&lt;/b&gt; führt zurück zum feindlichen Gitter, mit dem Rahmen, wo Sie ihn gelassen haben.</translation>
+    </message>
 </context>
 <context>
     <name>HelpWindow</name>
@@ -912,10 +920,6 @@
         <translation>Ihre Flotte</translation>
     </message>
     <message>
-        <source>Your ships and the opponent&apos;s shots at them.</source>
-        <translation>Ihre Schiffe und die Schüsse des Gegners darauf.</translation>
-    </message>
-    <message>
         <source>open water</source>
         <translation>offenes Wasser</translation>
     </message>
@@ -934,6 +938,10 @@
     <message>
         <source>%1, %2, %3</source>
         <translation>%1, %2, %3</translation>
+    </message>
+    <message>
+        <source>Your ships and the opponent&apos;s shots at them. The arrow keys move, H goes back to the target grid.</source>
+        <translation>Ihre Schiffe und die Schüsse des Gegners darauf. Die Pfeiltasten bewegen, H führt zurück zum Zielgitter.</translation>
     </message>
 </context>
 <context>
@@ -2019,24 +2027,24 @@ Eine Seeschlacht gegen den Computer.
         <translation>Daneben.</translation>
     </message>
     <message>
-        <source>Hit!</source>
-        <translation>Treffer!</translation>
+        <source>Hit.</source>
+        <translation>Treffer.</translation>
     </message>
     <message>
-        <source>Sunk: the enemy&apos;s %1!</source>
-        <translation>Versenkt: %1 des Gegners!</translation>
+        <source>You sank the %1!</source>
+        <translation>%1 versenkt!</translation>
     </message>
     <message>
-        <source>%1 fires at %2: miss.</source>
-        <translation>%1 feuert auf %2: daneben.</translation>
+        <source>%1 misses at %2.</source>
+        <translation>%1 schießt auf %2: daneben.</translation>
     </message>
     <message>
-        <source>%1 fires at %2: your %3 is hit.</source>
-        <translation>%1 feuert auf %2: dein %3 ist getroffen.</translation>
+        <source>%1 hits your %2 at %3.</source>
+        <translation>%1 schießt auf %3: Treffer, %2.</translation>
     </message>
     <message>
-        <source>%1 fires at %2: your %3 is sunk.</source>
-        <translation>%1 feuert auf %2: dein %3 ist versenkt.</translation>
+        <source>%1 sinks your %2 at %3.</source>
+        <translation>%1 schießt auf %3: versenkt, %2.</translation>
     </message>
 </context>
 <context>
@@ -2081,10 +2089,6 @@ Eine Seeschlacht gegen den Computer.
         <translation>Zielgitter</translation>
     </message>
     <message>
-        <source>Your shots at the opponent&apos;s fleet. The arrow keys aim, Enter fires.</source>
-        <translation>Ihre Schüsse auf die Flotte des Gegners. Die Pfeiltasten zielen, die Eingabetaste feuert.</translation>
-    </message>
-    <message>
         <source>miss</source>
         <translation>Fehlschuss</translation>
     </message>
@@ -2097,16 +2101,16 @@ Eine Seeschlacht gegen den Computer.
         <translation>nicht beschossen</translation>
     </message>
     <message>
-        <source>sunk</source>
-        <translation>versenkt</translation>
-    </message>
-    <message>
         <source>hit</source>
         <translation>Treffer</translation>
     </message>
     <message>
         <source>%1, %2</source>
         <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>Your shots at the opponent&apos;s fleet. The arrow keys aim, Enter fires, H reads your fleet.</source>
+        <translation>Ihre Schüsse auf die Flotte des Gegners. Die Pfeiltasten zielen, die Eingabetaste feuert, H liest Ihre Flotte.</translation>
     </message>
 </context>
 <context>

@@ -857,6 +857,14 @@
         <source>To erase the whole table, press the &lt;b&gt;Scores&lt;/b&gt; button and confirm. This cannot be undone. &lt;b&gt;OK&lt;/b&gt; or Escape closes the window.</source>
         <translation>Para borrar toda la tabla, pulse el botón &lt;b&gt;Borrar&lt;/b&gt; y confirme. No se puede deshacer. &lt;b&gt;Aceptar&lt;/b&gt; o Escape cierra la ventana.</translation>
     </message>
+    <message>
+        <source>&lt;b&gt;H&lt;/b&gt;</source>
+        <translation>&lt;b&gt;H&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Read your own board: the keys go to it, on the square the enemy fired at last, and the arrow keys move from square to square, each told by a screen reader. &lt;b&gt;H&lt;/b&gt; or &lt;b&gt;Escape&lt;/b&gt; goes back to the enemy grid, with the frame where you left it.</source>
+        <translation>Leer su propio tablero: las teclas pasan a él, en la casilla donde disparó el enemigo por última vez, y las flechas van de casilla en casilla, cada una anunciada por el lector de pantalla. &lt;b&gt;H&lt;/b&gt; o &lt;b&gt;Escape&lt;/b&gt; vuelve a la cuadrícula enemiga, con el marco donde lo dejó.</translation>
+    </message>
 </context>
 <context>
     <name>HelpWindow</name>
@@ -912,10 +920,6 @@
         <translation>Su flota</translation>
     </message>
     <message>
-        <source>Your ships and the opponent&apos;s shots at them.</source>
-        <translation>Sus barcos y los disparos del adversario contra ellos.</translation>
-    </message>
-    <message>
         <source>open water</source>
         <translation>agua libre</translation>
     </message>
@@ -934,6 +938,10 @@
     <message>
         <source>%1, %2, %3</source>
         <translation>%1, %2, %3</translation>
+    </message>
+    <message>
+        <source>Your ships and the opponent&apos;s shots at them. The arrow keys move, H goes back to the target grid.</source>
+        <translation>Sus barcos y los disparos del adversario contra ellos. Las flechas mueven, H vuelve a la cuadrícula de tiro.</translation>
     </message>
 </context>
 <context>
@@ -2019,24 +2027,24 @@ Una batalla naval contra el ordenador.
         <translation>Agua.</translation>
     </message>
     <message>
-        <source>Hit!</source>
-        <translation>¡Tocado!</translation>
+        <source>Hit.</source>
+        <translation>Tocado.</translation>
     </message>
     <message>
-        <source>Sunk: the enemy&apos;s %1!</source>
-        <translation>¡Hundido: %1 enemigo!</translation>
+        <source>You sank the %1!</source>
+        <translation>¡Has hundido el %1!</translation>
     </message>
     <message>
-        <source>%1 fires at %2: miss.</source>
-        <translation>%1 dispara a %2: agua.</translation>
+        <source>%1 misses at %2.</source>
+        <translation>%1 falla en %2.</translation>
     </message>
     <message>
-        <source>%1 fires at %2: your %3 is hit.</source>
-        <translation>%1 dispara a %2: tu %3 ha sido tocado.</translation>
+        <source>%1 hits your %2 at %3.</source>
+        <translation>%1 toca tu %2 en %3.</translation>
     </message>
     <message>
-        <source>%1 fires at %2: your %3 is sunk.</source>
-        <translation>%1 dispara a %2: tu %3 ha sido hundido.</translation>
+        <source>%1 sinks your %2 at %3.</source>
+        <translation>%1 hunde tu %2 en %3.</translation>
     </message>
 </context>
 <context>
@@ -2081,10 +2089,6 @@ Una batalla naval contra el ordenador.
         <translation>Cuadrícula de tiro</translation>
     </message>
     <message>
-        <source>Your shots at the opponent&apos;s fleet. The arrow keys aim, Enter fires.</source>
-        <translation>Sus disparos a la flota adversaria. Las flechas apuntan, Intro dispara.</translation>
-    </message>
-    <message>
         <source>miss</source>
         <translation>agua</translation>
     </message>
@@ -2097,16 +2101,16 @@ Una batalla naval contra el ordenador.
         <translation>sin disparar</translation>
     </message>
     <message>
-        <source>sunk</source>
-        <translation>hundido</translation>
-    </message>
-    <message>
         <source>hit</source>
         <translation>tocado</translation>
     </message>
     <message>
         <source>%1, %2</source>
         <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>Your shots at the opponent&apos;s fleet. The arrow keys aim, Enter fires, H reads your fleet.</source>
+        <translation>Sus disparos a la flota adversaria. Las flechas apuntan, Intro dispara, H lee su flota.</translation>
     </message>
 </context>
 <context>

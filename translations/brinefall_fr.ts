@@ -857,6 +857,14 @@
         <source>To erase the whole table, press the &lt;b&gt;Scores&lt;/b&gt; button and confirm. This cannot be undone. &lt;b&gt;OK&lt;/b&gt; or Escape closes the window.</source>
         <translation>Pour effacer tout le tableau, appuyez sur le bouton &lt;b&gt;Effacer&lt;/b&gt; et confirmez. C&apos;est irréversible. &lt;b&gt;OK&lt;/b&gt; ou Échap ferme la fenêtre.</translation>
     </message>
+    <message>
+        <source>&lt;b&gt;H&lt;/b&gt;</source>
+        <translation>&lt;b&gt;H&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Read your own board: the keys go to it, on the square the enemy fired at last, and the arrow keys move from square to square, each told by a screen reader. &lt;b&gt;H&lt;/b&gt; or &lt;b&gt;Escape&lt;/b&gt; goes back to the enemy grid, with the frame where you left it.</source>
+        <translation>Lire votre propre plateau : les touches y passent, sur la case où l'ennemi a tiré en dernier, et les flèches vont de case en case, chacune annoncée par le lecteur d'écran. &lt;b&gt;H&lt;/b&gt; ou &lt;b&gt;Échap&lt;/b&gt; ramène à la grille ennemie, avec le cadre là où vous l'aviez laissé.</translation>
+    </message>
 </context>
 <context>
     <name>HelpWindow</name>
@@ -912,10 +920,6 @@
         <translation>Votre flotte</translation>
     </message>
     <message>
-        <source>Your ships and the opponent&apos;s shots at them.</source>
-        <translation>Vos navires et les tirs de l&apos;adversaire sur eux.</translation>
-    </message>
-    <message>
         <source>open water</source>
         <translation>eau libre</translation>
     </message>
@@ -934,6 +938,10 @@
     <message>
         <source>%1, %2, %3</source>
         <translation>%1, %2, %3</translation>
+    </message>
+    <message>
+        <source>Your ships and the opponent&apos;s shots at them. The arrow keys move, H goes back to the target grid.</source>
+        <translation>Vos navires et les tirs de l'adversaire sur eux. Les flèches déplacent, H ramène à la grille de tir.</translation>
     </message>
 </context>
 <context>
@@ -2019,24 +2027,24 @@ Une bataille navale contre l&apos;ordinateur.
         <translation>Manqué.</translation>
     </message>
     <message>
-        <source>Hit!</source>
-        <translation>Touché !</translation>
+        <source>Hit.</source>
+        <translation>Touché.</translation>
     </message>
     <message>
-        <source>Sunk: the enemy&apos;s %1!</source>
-        <translation>Coulé : %1 ennemi !</translation>
+        <source>You sank the %1!</source>
+        <translation>Vous avez coulé le %1 !</translation>
     </message>
     <message>
-        <source>%1 fires at %2: miss.</source>
+        <source>%1 misses at %2.</source>
         <translation>%1 tire en %2 : manqué.</translation>
     </message>
     <message>
-        <source>%1 fires at %2: your %3 is hit.</source>
-        <translation>%1 tire en %2 : votre %3 est touché.</translation>
+        <source>%1 hits your %2 at %3.</source>
+        <translation>%1 touche votre %2 en %3.</translation>
     </message>
     <message>
-        <source>%1 fires at %2: your %3 is sunk.</source>
-        <translation>%1 tire en %2 : votre %3 est coulé.</translation>
+        <source>%1 sinks your %2 at %3.</source>
+        <translation>%1 coule votre %2 en %3.</translation>
     </message>
 </context>
 <context>
@@ -2081,10 +2089,6 @@ Une bataille navale contre l&apos;ordinateur.
         <translation>Grille de tir</translation>
     </message>
     <message>
-        <source>Your shots at the opponent&apos;s fleet. The arrow keys aim, Enter fires.</source>
-        <translation>Vos tirs sur la flotte adverse. Les flèches visent, Entrée tire.</translation>
-    </message>
-    <message>
         <source>miss</source>
         <translation>raté</translation>
     </message>
@@ -2097,16 +2101,16 @@ Une bataille navale contre l&apos;ordinateur.
         <translation>pas visé</translation>
     </message>
     <message>
-        <source>sunk</source>
-        <translation>coulé</translation>
-    </message>
-    <message>
         <source>hit</source>
         <translation>touché</translation>
     </message>
     <message>
         <source>%1, %2</source>
         <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>Your shots at the opponent&apos;s fleet. The arrow keys aim, Enter fires, H reads your fleet.</source>
+        <translation>Vos tirs sur la flotte adverse. Les flèches visent, Entrée tire, H lit votre flotte.</translation>
     </message>
 </context>
 <context>

@@ -857,6 +857,14 @@
         <source>To erase the whole table, press the &lt;b&gt;Scores&lt;/b&gt; button and confirm. This cannot be undone. &lt;b&gt;OK&lt;/b&gt; or Escape closes the window.</source>
         <translation>Per cancellare tutta la classifica premi il pulsante &lt;b&gt;Azzera&lt;/b&gt; e conferma. Non si può annullare. &lt;b&gt;OK&lt;/b&gt; o Esc chiude la finestra.</translation>
     </message>
+    <message>
+        <source>&lt;b&gt;H&lt;/b&gt;</source>
+        <translation>&lt;b&gt;H&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Read your own board: the keys go to it, on the square the enemy fired at last, and the arrow keys move from square to square, each told by a screen reader. &lt;b&gt;H&lt;/b&gt; or &lt;b&gt;Escape&lt;/b&gt; goes back to the enemy grid, with the frame where you left it.</source>
+        <translation>Leggere il proprio campo: i tasti passano lì, sulla casella dove il nemico ha sparato per ultimo, e le frecce vanno di casella in casella, ognuna annunciata dal lettore di schermo. &lt;b&gt;H&lt;/b&gt; o &lt;b&gt;Esc&lt;/b&gt; torna alla griglia nemica, con la cornice dove l'avevi lasciata.</translation>
+    </message>
 </context>
 <context>
     <name>HelpWindow</name>
@@ -912,10 +920,6 @@
         <translation>La tua flotta</translation>
     </message>
     <message>
-        <source>Your ships and the opponent&apos;s shots at them.</source>
-        <translation>Le tue navi e i colpi dell&apos;avversario su di esse.</translation>
-    </message>
-    <message>
         <source>open water</source>
         <translation>acqua libera</translation>
     </message>
@@ -934,6 +938,10 @@
     <message>
         <source>%1, %2, %3</source>
         <translation>%1, %2, %3</translation>
+    </message>
+    <message>
+        <source>Your ships and the opponent&apos;s shots at them. The arrow keys move, H goes back to the target grid.</source>
+        <translation>Le tue navi e i colpi dell'avversario su di esse. Le frecce spostano, H torna alla griglia di tiro.</translation>
     </message>
 </context>
 <context>
@@ -2019,24 +2027,24 @@ Una battaglia navale contro il computer.
         <translation>Mancato.</translation>
     </message>
     <message>
-        <source>Hit!</source>
-        <translation>Colpito!</translation>
+        <source>Hit.</source>
+        <translation>Colpito.</translation>
     </message>
     <message>
-        <source>Sunk: the enemy&apos;s %1!</source>
-        <translation>Nave nemica affondata: %1!</translation>
+        <source>You sank the %1!</source>
+        <translation>Hai affondato: %1!</translation>
     </message>
     <message>
-        <source>%1 fires at %2: miss.</source>
-        <translation>%1 spara su %2: mancato.</translation>
+        <source>%1 misses at %2.</source>
+        <translation>%1 manca il colpo in %2.</translation>
     </message>
     <message>
-        <source>%1 fires at %2: your %3 is hit.</source>
-        <translation>%1 spara su %2: la tua nave è colpita, %3.</translation>
+        <source>%1 hits your %2 at %3.</source>
+        <translation>%1 colpisce la tua nave in %3: %2.</translation>
     </message>
     <message>
-        <source>%1 fires at %2: your %3 is sunk.</source>
-        <translation>%1 spara su %2: la tua nave è affondata, %3.</translation>
+        <source>%1 sinks your %2 at %3.</source>
+        <translation>%1 affonda la tua nave in %3: %2.</translation>
     </message>
 </context>
 <context>
@@ -2081,10 +2089,6 @@ Una battaglia navale contro il computer.
         <translation>Griglia di tiro</translation>
     </message>
     <message>
-        <source>Your shots at the opponent&apos;s fleet. The arrow keys aim, Enter fires.</source>
-        <translation>I tuoi colpi sulla flotta avversaria. Le frecce mirano, Invio spara.</translation>
-    </message>
-    <message>
         <source>miss</source>
         <translation>acqua</translation>
     </message>
@@ -2097,16 +2101,16 @@ Una battaglia navale contro il computer.
         <translation>non colpita</translation>
     </message>
     <message>
-        <source>sunk</source>
-        <translation>affondata</translation>
-    </message>
-    <message>
         <source>hit</source>
         <translation>colpito</translation>
     </message>
     <message>
         <source>%1, %2</source>
         <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>Your shots at the opponent&apos;s fleet. The arrow keys aim, Enter fires, H reads your fleet.</source>
+        <translation>I tuoi colpi sulla flotta avversaria. Le frecce mirano, Invio spara, H legge la tua flotta.</translation>
     </message>
 </context>
 <context>

@@ -857,6 +857,14 @@
         <source>To erase the whole table, press the &lt;b&gt;Scores&lt;/b&gt; button and confirm. This cannot be undone. &lt;b&gt;OK&lt;/b&gt; or Escape closes the window.</source>
         <translation>表全体を消去するには、&lt;b&gt;消去&lt;/b&gt; ボタンを押して確認します。元に戻すことはできません。&lt;b&gt;OK&lt;/b&gt; または Escape でウィンドウを閉じます。</translation>
     </message>
+    <message>
+        <source>&lt;b&gt;H&lt;/b&gt;</source>
+        <translation>&lt;b&gt;H&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Read your own board: the keys go to it, on the square the enemy fired at last, and the arrow keys move from square to square, each told by a screen reader. &lt;b&gt;H&lt;/b&gt; or &lt;b&gt;Escape&lt;/b&gt; goes back to the enemy grid, with the frame where you left it.</source>
+        <translation>自分の盤を読む：キーが自分の盤に移り、敵が最後に撃ったマスから始まります。矢印キーでマスからマスへ動き、スクリーンリーダーがそれぞれを読み上げます。&lt;b&gt;H&lt;/b&gt; または &lt;b&gt;Esc&lt;/b&gt; で敵の盤に戻り、枠は元の場所のままです。</translation>
+    </message>
 </context>
 <context>
     <name>HelpWindow</name>
@@ -912,10 +920,6 @@
         <translation>自艦隊</translation>
     </message>
     <message>
-        <source>Your ships and the opponent&apos;s shots at them.</source>
-        <translation>自分の艦と、それに対する相手の砲撃。</translation>
-    </message>
-    <message>
         <source>open water</source>
         <translation>海面</translation>
     </message>
@@ -934,6 +938,10 @@
     <message>
         <source>%1, %2, %3</source>
         <translation>%1、%2、%3</translation>
+    </message>
+    <message>
+        <source>Your ships and the opponent&apos;s shots at them. The arrow keys move, H goes back to the target grid.</source>
+        <translation>自分の艦と、それに対する相手の砲撃。矢印キーで移動し、H で照準の盤に戻ります。</translation>
     </message>
 </context>
 <context>
@@ -2019,24 +2027,24 @@ A naval battle against the computer.
         <translation>はずれ。</translation>
     </message>
     <message>
-        <source>Hit!</source>
-        <translation>命中！</translation>
+        <source>Hit.</source>
+        <translation>命中。</translation>
     </message>
     <message>
-        <source>Sunk: the enemy&apos;s %1!</source>
-        <translation>敵の%1を撃沈！</translation>
+        <source>You sank the %1!</source>
+        <translation>%1を撃沈！</translation>
     </message>
     <message>
-        <source>%1 fires at %2: miss.</source>
-        <translation>%1が%2を砲撃：はずれ。</translation>
+        <source>%1 misses at %2.</source>
+        <translation>%1の砲撃は%2ではずれ。</translation>
     </message>
     <message>
-        <source>%1 fires at %2: your %3 is hit.</source>
-        <translation>%1が%2を砲撃：あなたの%3に命中。</translation>
+        <source>%1 hits your %2 at %3.</source>
+        <translation>%1が%3であなたの%2に命中。</translation>
     </message>
     <message>
-        <source>%1 fires at %2: your %3 is sunk.</source>
-        <translation>%1が%2を砲撃：あなたの%3が撃沈された。</translation>
+        <source>%1 sinks your %2 at %3.</source>
+        <translation>%1が%3であなたの%2を撃沈。</translation>
     </message>
 </context>
 <context>
@@ -2081,10 +2089,6 @@ A naval battle against the computer.
         <translation>目標の海図</translation>
     </message>
     <message>
-        <source>Your shots at the opponent&apos;s fleet. The arrow keys aim, Enter fires.</source>
-        <translation>相手の艦隊への砲撃。矢印キーで狙い、Enter で撃ちます。</translation>
-    </message>
-    <message>
         <source>miss</source>
         <translation>外れ</translation>
     </message>
@@ -2097,16 +2101,16 @@ A naval battle against the computer.
         <translation>未砲撃</translation>
     </message>
     <message>
-        <source>sunk</source>
-        <translation>撃沈</translation>
-    </message>
-    <message>
         <source>hit</source>
         <translation>命中</translation>
     </message>
     <message>
         <source>%1, %2</source>
         <translation>%1、%2</translation>
+    </message>
+    <message>
+        <source>Your shots at the opponent&apos;s fleet. The arrow keys aim, Enter fires, H reads your fleet.</source>
+        <translation>相手の艦隊への砲撃。矢印キーで狙い、Enter で撃ち、H で自分の艦隊を読みます。</translation>
     </message>
 </context>
 <context>

@@ -857,6 +857,14 @@
         <source>To erase the whole table, press the &lt;b&gt;Scores&lt;/b&gt; button and confirm. This cannot be undone. &lt;b&gt;OK&lt;/b&gt; or Escape closes the window.</source>
         <translation>Wilt u de hele lijst wissen, druk dan op de knop &lt;b&gt;Wissen&lt;/b&gt; en bevestig. Dit kan niet ongedaan worden gemaakt. &lt;b&gt;OK&lt;/b&gt; of Escape sluit het venster.</translation>
     </message>
+    <message>
+        <source>&lt;b&gt;H&lt;/b&gt;</source>
+        <translation>&lt;b&gt;H&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Read your own board: the keys go to it, on the square the enemy fired at last, and the arrow keys move from square to square, each told by a screen reader. &lt;b&gt;H&lt;/b&gt; or &lt;b&gt;Escape&lt;/b&gt; goes back to the enemy grid, with the frame where you left it.</source>
+        <translation>Uw eigen bord lezen: de toetsen gaan erheen, naar het vak waar de vijand het laatst op schoot, en de pijltoetsen gaan van vak naar vak, elk aangekondigd door de schermlezer. &lt;b&gt;H&lt;/b&gt; of &lt;b&gt;Escape&lt;/b&gt; gaat terug naar het vijandelijke raster, met het kader waar u het liet.</translation>
+    </message>
 </context>
 <context>
     <name>HelpWindow</name>
@@ -912,10 +920,6 @@
         <translation>Uw vloot</translation>
     </message>
     <message>
-        <source>Your ships and the opponent&apos;s shots at them.</source>
-        <translation>Uw schepen en de schoten van de tegenstander erop.</translation>
-    </message>
-    <message>
         <source>open water</source>
         <translation>open water</translation>
     </message>
@@ -934,6 +938,10 @@
     <message>
         <source>%1, %2, %3</source>
         <translation>%1, %2, %3</translation>
+    </message>
+    <message>
+        <source>Your ships and the opponent&apos;s shots at them. The arrow keys move, H goes back to the target grid.</source>
+        <translation>Uw schepen en de schoten van de tegenstander erop. De pijltoetsen bewegen, H gaat terug naar het doelraster.</translation>
     </message>
 </context>
 <context>
@@ -2019,24 +2027,24 @@ Een zeeslag tegen de computer.
         <translation>Mis.</translation>
     </message>
     <message>
-        <source>Hit!</source>
-        <translation>Raak!</translation>
+        <source>Hit.</source>
+        <translation>Raak.</translation>
     </message>
     <message>
-        <source>Sunk: the enemy&apos;s %1!</source>
-        <translation>Gezonken: %1 van de vijand!</translation>
+        <source>You sank the %1!</source>
+        <translation>%1 tot zinken gebracht!</translation>
     </message>
     <message>
-        <source>%1 fires at %2: miss.</source>
-        <translation>%1 vuurt op %2: mis.</translation>
+        <source>%1 misses at %2.</source>
+        <translation>%1 mist op %2.</translation>
     </message>
     <message>
-        <source>%1 fires at %2: your %3 is hit.</source>
-        <translation>%1 vuurt op %2: je %3 is geraakt.</translation>
+        <source>%1 hits your %2 at %3.</source>
+        <translation>%1 raakt uw %2 op %3.</translation>
     </message>
     <message>
-        <source>%1 fires at %2: your %3 is sunk.</source>
-        <translation>%1 vuurt op %2: je %3 is gezonken.</translation>
+        <source>%1 sinks your %2 at %3.</source>
+        <translation>%1 laat uw %2 zinken op %3.</translation>
     </message>
 </context>
 <context>
@@ -2081,10 +2089,6 @@ Een zeeslag tegen de computer.
         <translation>Doelraster</translation>
     </message>
     <message>
-        <source>Your shots at the opponent&apos;s fleet. The arrow keys aim, Enter fires.</source>
-        <translation>Uw schoten op de vloot van de tegenstander. De pijltoetsen richten, Enter vuurt.</translation>
-    </message>
-    <message>
         <source>miss</source>
         <translation>mis</translation>
     </message>
@@ -2097,16 +2101,16 @@ Een zeeslag tegen de computer.
         <translation>niet beschoten</translation>
     </message>
     <message>
-        <source>sunk</source>
-        <translation>gezonken</translation>
-    </message>
-    <message>
         <source>hit</source>
         <translation>raak</translation>
     </message>
     <message>
         <source>%1, %2</source>
         <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>Your shots at the opponent&apos;s fleet. The arrow keys aim, Enter fires, H reads your fleet.</source>
+        <translation>Uw schoten op de vloot van de tegenstander. De pijltoetsen richten, Enter vuurt, H leest uw vloot.</translation>
     </message>
 </context>
 <context>

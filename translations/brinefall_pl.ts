@@ -857,6 +857,14 @@
         <source>To erase the whole table, press the &lt;b&gt;Scores&lt;/b&gt; button and confirm. This cannot be undone. &lt;b&gt;OK&lt;/b&gt; or Escape closes the window.</source>
         <translation>Aby wymazać całą tabelę, naciśnij przycisk &lt;b&gt;Wyniki&lt;/b&gt; i potwierdź. Tego nie da się cofnąć. &lt;b&gt;OK&lt;/b&gt; lub Escape zamyka okno.</translation>
     </message>
+    <message>
+        <source>&lt;b&gt;H&lt;/b&gt;</source>
+        <translation>&lt;b&gt;H&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Read your own board: the keys go to it, on the square the enemy fired at last, and the arrow keys move from square to square, each told by a screen reader. &lt;b&gt;H&lt;/b&gt; or &lt;b&gt;Escape&lt;/b&gt; goes back to the enemy grid, with the frame where you left it.</source>
+        <translation>Odczytanie własnej planszy: klawisze przechodzą do niej, na pole, w które wróg strzelił ostatnio, a strzałki przechodzą z pola na pole, każde odczytane przez czytnik ekranu. &lt;b&gt;H&lt;/b&gt; lub &lt;b&gt;Escape&lt;/b&gt; wraca do siatki wroga, z ramką tam, gdzie ją zostawiono.</translation>
+    </message>
 </context>
 <context>
     <name>HelpWindow</name>
@@ -912,10 +920,6 @@
         <translation>Twoja flota</translation>
     </message>
     <message>
-        <source>Your ships and the opponent&apos;s shots at them.</source>
-        <translation>Twoje okręty i strzały przeciwnika w nie.</translation>
-    </message>
-    <message>
         <source>open water</source>
         <translation>wolna woda</translation>
     </message>
@@ -934,6 +938,10 @@
     <message>
         <source>%1, %2, %3</source>
         <translation>%1, %2, %3</translation>
+    </message>
+    <message>
+        <source>Your ships and the opponent&apos;s shots at them. The arrow keys move, H goes back to the target grid.</source>
+        <translation>Twoje okręty i strzały przeciwnika w nie. Strzałki przesuwają, H wraca do siatki celowania.</translation>
     </message>
 </context>
 <context>
@@ -2019,24 +2027,24 @@ Bitwa morska z komputerem.
         <translation>Pudło.</translation>
     </message>
     <message>
-        <source>Hit!</source>
-        <translation>Trafiony!</translation>
+        <source>Hit.</source>
+        <translation>Trafiony.</translation>
     </message>
     <message>
-        <source>Sunk: the enemy&apos;s %1!</source>
-        <translation>Zatopiony okręt wroga: %1!</translation>
+        <source>You sank the %1!</source>
+        <translation>Zatopiony: %1!</translation>
     </message>
     <message>
-        <source>%1 fires at %2: miss.</source>
-        <translation>%1 strzela w %2: pudło.</translation>
+        <source>%1 misses at %2.</source>
+        <translation>%1 pudłuje na %2.</translation>
     </message>
     <message>
-        <source>%1 fires at %2: your %3 is hit.</source>
-        <translation>%1 strzela w %2: twój okręt trafiony, %3.</translation>
+        <source>%1 hits your %2 at %3.</source>
+        <translation>%1 trafia twój okręt na %3: %2.</translation>
     </message>
     <message>
-        <source>%1 fires at %2: your %3 is sunk.</source>
-        <translation>%1 strzela w %2: twój okręt zatopiony, %3.</translation>
+        <source>%1 sinks your %2 at %3.</source>
+        <translation>%1 zatapia twój okręt na %3: %2.</translation>
     </message>
 </context>
 <context>
@@ -2081,10 +2089,6 @@ Bitwa morska z komputerem.
         <translation>Siatka celów</translation>
     </message>
     <message>
-        <source>Your shots at the opponent&apos;s fleet. The arrow keys aim, Enter fires.</source>
-        <translation>Twoje strzały we flotę przeciwnika. Strzałki celują, Enter strzela.</translation>
-    </message>
-    <message>
         <source>miss</source>
         <translation>pudło</translation>
     </message>
@@ -2097,16 +2101,16 @@ Bitwa morska z komputerem.
         <translation>nieostrzelane</translation>
     </message>
     <message>
-        <source>sunk</source>
-        <translation>zatopiony</translation>
-    </message>
-    <message>
         <source>hit</source>
         <translation>trafiony</translation>
     </message>
     <message>
         <source>%1, %2</source>
         <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>Your shots at the opponent&apos;s fleet. The arrow keys aim, Enter fires, H reads your fleet.</source>
+        <translation>Twoje strzały we flotę przeciwnika. Strzałki celują, Enter strzela, H odczytuje twoją flotę.</translation>
     </message>
 </context>
 <context>

@@ -857,6 +857,14 @@
         <source>To erase the whole table, press the &lt;b&gt;Scores&lt;/b&gt; button and confirm. This cannot be undone. &lt;b&gt;OK&lt;/b&gt; or Escape closes the window.</source>
         <translation>Para apagar a tabela inteira, aperte o botão &lt;b&gt;Apagar&lt;/b&gt; e confirme. Não dá para desfazer. &lt;b&gt;OK&lt;/b&gt; ou Esc fecha a janela.</translation>
     </message>
+    <message>
+        <source>&lt;b&gt;H&lt;/b&gt;</source>
+        <translation>&lt;b&gt;H&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Read your own board: the keys go to it, on the square the enemy fired at last, and the arrow keys move from square to square, each told by a screen reader. &lt;b&gt;H&lt;/b&gt; or &lt;b&gt;Escape&lt;/b&gt; goes back to the enemy grid, with the frame where you left it.</source>
+        <translation>Ler o seu próprio tabuleiro: as teclas passam para ele, na casa onde o inimigo atirou por último, e as setas vão de casa em casa, cada uma anunciada pelo leitor de tela. &lt;b&gt;H&lt;/b&gt; ou &lt;b&gt;Esc&lt;/b&gt; volta à grade inimiga, com a moldura onde você a deixou.</translation>
+    </message>
 </context>
 <context>
     <name>HelpWindow</name>
@@ -912,10 +920,6 @@
         <translation>Sua frota</translation>
     </message>
     <message>
-        <source>Your ships and the opponent&apos;s shots at them.</source>
-        <translation>Seus navios e os tiros do adversário neles.</translation>
-    </message>
-    <message>
         <source>open water</source>
         <translation>água livre</translation>
     </message>
@@ -934,6 +938,10 @@
     <message>
         <source>%1, %2, %3</source>
         <translation>%1, %2, %3</translation>
+    </message>
+    <message>
+        <source>Your ships and the opponent&apos;s shots at them. The arrow keys move, H goes back to the target grid.</source>
+        <translation>Seus navios e os tiros do adversário neles. As setas movem, H volta à grade de tiro.</translation>
     </message>
 </context>
 <context>
@@ -2019,24 +2027,24 @@ Uma batalha naval contra o computador.
         <translation>Errou.</translation>
     </message>
     <message>
-        <source>Hit!</source>
-        <translation>Acertou!</translation>
+        <source>Hit.</source>
+        <translation>Acertou.</translation>
     </message>
     <message>
-        <source>Sunk: the enemy&apos;s %1!</source>
-        <translation>Navio inimigo afundado: %1!</translation>
+        <source>You sank the %1!</source>
+        <translation>Você afundou o %1!</translation>
     </message>
     <message>
-        <source>%1 fires at %2: miss.</source>
-        <translation>%1 atira em %2: errou.</translation>
+        <source>%1 misses at %2.</source>
+        <translation>%1 erra em %2.</translation>
     </message>
     <message>
-        <source>%1 fires at %2: your %3 is hit.</source>
-        <translation>%1 atira em %2: seu navio foi atingido, %3.</translation>
+        <source>%1 hits your %2 at %3.</source>
+        <translation>%1 acerta seu %2 em %3.</translation>
     </message>
     <message>
-        <source>%1 fires at %2: your %3 is sunk.</source>
-        <translation>%1 atira em %2: seu navio foi afundado, %3.</translation>
+        <source>%1 sinks your %2 at %3.</source>
+        <translation>%1 afunda seu %2 em %3.</translation>
     </message>
 </context>
 <context>
@@ -2081,10 +2089,6 @@ Uma batalha naval contra o computador.
         <translation>Grade de tiro</translation>
     </message>
     <message>
-        <source>Your shots at the opponent&apos;s fleet. The arrow keys aim, Enter fires.</source>
-        <translation>Seus tiros na frota adversária. As setas miram, Enter atira.</translation>
-    </message>
-    <message>
         <source>miss</source>
         <translation>erro</translation>
     </message>
@@ -2097,16 +2101,16 @@ Uma batalha naval contra o computador.
         <translation>sem tiro</translation>
     </message>
     <message>
-        <source>sunk</source>
-        <translation>afundado</translation>
-    </message>
-    <message>
         <source>hit</source>
         <translation>acerto</translation>
     </message>
     <message>
         <source>%1, %2</source>
         <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>Your shots at the opponent&apos;s fleet. The arrow keys aim, Enter fires, H reads your fleet.</source>
+        <translation>Seus tiros na frota adversária. As setas miram, Enter atira, H lê a sua frota.</translation>
     </message>
 </context>
 <context>

@@ -857,6 +857,14 @@
         <source>To erase the whole table, press the &lt;b&gt;Scores&lt;/b&gt; button and confirm. This cannot be undone. &lt;b&gt;OK&lt;/b&gt; or Escape closes the window.</source>
         <translation>Чтобы стереть всю таблицу, нажмите кнопку &lt;b&gt;Стереть&lt;/b&gt; и подтвердите. Отменить это нельзя. &lt;b&gt;OK&lt;/b&gt; или Escape закрывает окно.</translation>
     </message>
+    <message>
+        <source>&lt;b&gt;H&lt;/b&gt;</source>
+        <translation>&lt;b&gt;H&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Read your own board: the keys go to it, on the square the enemy fired at last, and the arrow keys move from square to square, each told by a screen reader. &lt;b&gt;H&lt;/b&gt; or &lt;b&gt;Escape&lt;/b&gt; goes back to the enemy grid, with the frame where you left it.</source>
+        <translation>Прочитать своё поле: клавиши переходят к нему, на клетку последнего выстрела противника, а стрелки ведут от клетки к клетке, каждую называет экранный диктор. &lt;b&gt;H&lt;/b&gt; или &lt;b&gt;Escape&lt;/b&gt; возвращает к полю противника, рамка остаётся там, где вы её оставили.</translation>
+    </message>
 </context>
 <context>
     <name>HelpWindow</name>
@@ -912,10 +920,6 @@
         <translation>Ваш флот</translation>
     </message>
     <message>
-        <source>Your ships and the opponent&apos;s shots at them.</source>
-        <translation>Ваши корабли и выстрелы противника по ним.</translation>
-    </message>
-    <message>
         <source>open water</source>
         <translation>чистая вода</translation>
     </message>
@@ -934,6 +938,10 @@
     <message>
         <source>%1, %2, %3</source>
         <translation>%1, %2, %3</translation>
+    </message>
+    <message>
+        <source>Your ships and the opponent&apos;s shots at them. The arrow keys move, H goes back to the target grid.</source>
+        <translation>Ваши корабли и выстрелы противника по ним. Стрелки перемещают, H возвращает к полю прицеливания.</translation>
     </message>
 </context>
 <context>
@@ -2019,24 +2027,24 @@ A naval battle against the computer.
         <translation>Мимо.</translation>
     </message>
     <message>
-        <source>Hit!</source>
-        <translation>Попадание!</translation>
+        <source>Hit.</source>
+        <translation>Попадание.</translation>
     </message>
     <message>
-        <source>Sunk: the enemy&apos;s %1!</source>
-        <translation>Потоплен корабль противника: %1!</translation>
+        <source>You sank the %1!</source>
+        <translation>Корабль потоплен: %1!</translation>
     </message>
     <message>
-        <source>%1 fires at %2: miss.</source>
-        <translation>%1 стреляет по %2: мимо.</translation>
+        <source>%1 misses at %2.</source>
+        <translation>%1 промахивается по %2.</translation>
     </message>
     <message>
-        <source>%1 fires at %2: your %3 is hit.</source>
-        <translation>%1 стреляет по %2: ваш корабль подбит, %3.</translation>
+        <source>%1 hits your %2 at %3.</source>
+        <translation>%1 попадает в ваш корабль на %3: %2.</translation>
     </message>
     <message>
-        <source>%1 fires at %2: your %3 is sunk.</source>
-        <translation>%1 стреляет по %2: ваш корабль потоплен, %3.</translation>
+        <source>%1 sinks your %2 at %3.</source>
+        <translation>%1 топит ваш корабль на %3: %2.</translation>
     </message>
 </context>
 <context>
@@ -2081,10 +2089,6 @@ A naval battle against the computer.
         <translation>Сетка целей</translation>
     </message>
     <message>
-        <source>Your shots at the opponent&apos;s fleet. The arrow keys aim, Enter fires.</source>
-        <translation>Ваши выстрелы по флоту противника. Стрелки наводят, Enter стреляет.</translation>
-    </message>
-    <message>
         <source>miss</source>
         <translation>мимо</translation>
     </message>
@@ -2097,16 +2101,16 @@ A naval battle against the computer.
         <translation>не обстреляна</translation>
     </message>
     <message>
-        <source>sunk</source>
-        <translation>потоплен</translation>
-    </message>
-    <message>
         <source>hit</source>
         <translation>попадание</translation>
     </message>
     <message>
         <source>%1, %2</source>
         <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>Your shots at the opponent&apos;s fleet. The arrow keys aim, Enter fires, H reads your fleet.</source>
+        <translation>Ваши выстрелы по флоту противника. Стрелки наводят, Enter стреляет, H читает ваш флот.</translation>
     </message>
 </context>
 <context>

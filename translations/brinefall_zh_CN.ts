@@ -857,6 +857,14 @@
         <source>To erase the whole table, press the &lt;b&gt;Scores&lt;/b&gt; button and confirm. This cannot be undone. &lt;b&gt;OK&lt;/b&gt; or Escape closes the window.</source>
         <translation>要清除整个排行榜，请按&lt;b&gt;清除&lt;/b&gt;按钮并确认。此操作无法撤销。&lt;b&gt;确定&lt;/b&gt;或 Esc 关闭窗口。</translation>
     </message>
+    <message>
+        <source>&lt;b&gt;H&lt;/b&gt;</source>
+        <translation>&lt;b&gt;H&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Read your own board: the keys go to it, on the square the enemy fired at last, and the arrow keys move from square to square, each told by a screen reader. &lt;b&gt;H&lt;/b&gt; or &lt;b&gt;Escape&lt;/b&gt; goes back to the enemy grid, with the frame where you left it.</source>
+        <translation>查看自己的棋盘：按键转到自己的棋盘，从敌人最后射击的方格开始，方向键逐格移动，屏幕阅读器读出每一格。按 &lt;b&gt;H&lt;/b&gt; 或 &lt;b&gt;Esc&lt;/b&gt; 回到敌方网格，瞄准框仍在原处。</translation>
+    </message>
 </context>
 <context>
     <name>HelpWindow</name>
@@ -912,10 +920,6 @@
         <translation>你的舰队</translation>
     </message>
     <message>
-        <source>Your ships and the opponent&apos;s shots at them.</source>
-        <translation>你的舰船以及对手对它们的炮击。</translation>
-    </message>
-    <message>
         <source>open water</source>
         <translation>空旷水域</translation>
     </message>
@@ -934,6 +938,10 @@
     <message>
         <source>%1, %2, %3</source>
         <translation>%1，%2，%3</translation>
+    </message>
+    <message>
+        <source>Your ships and the opponent&apos;s shots at them. The arrow keys move, H goes back to the target grid.</source>
+        <translation>你的舰船以及对手对它们的炮击。方向键移动，H 返回瞄准网格。</translation>
     </message>
 </context>
 <context>
@@ -2018,24 +2026,24 @@ A naval battle against the computer.
         <translation>未命中。</translation>
     </message>
     <message>
-        <source>Hit!</source>
-        <translation>命中！</translation>
+        <source>Hit.</source>
+        <translation>命中。</translation>
     </message>
     <message>
-        <source>Sunk: the enemy&apos;s %1!</source>
-        <translation>击沉敌方%1！</translation>
+        <source>You sank the %1!</source>
+        <translation>你击沉了%1！</translation>
     </message>
     <message>
-        <source>%1 fires at %2: miss.</source>
-        <translation>%1向%2开火：未命中。</translation>
+        <source>%1 misses at %2.</source>
+        <translation>%1在%2未命中。</translation>
     </message>
     <message>
-        <source>%1 fires at %2: your %3 is hit.</source>
-        <translation>%1向%2开火：你的%3被击中。</translation>
+        <source>%1 hits your %2 at %3.</source>
+        <translation>%1在%3击中你的%2。</translation>
     </message>
     <message>
-        <source>%1 fires at %2: your %3 is sunk.</source>
-        <translation>%1向%2开火：你的%3被击沉。</translation>
+        <source>%1 sinks your %2 at %3.</source>
+        <translation>%1在%3击沉你的%2。</translation>
     </message>
 </context>
 <context>
@@ -2080,10 +2088,6 @@ A naval battle against the computer.
         <translation>目标网格</translation>
     </message>
     <message>
-        <source>Your shots at the opponent&apos;s fleet. The arrow keys aim, Enter fires.</source>
-        <translation>你对对手舰队的炮击。方向键瞄准，回车开火。</translation>
-    </message>
-    <message>
         <source>miss</source>
         <translation>未中</translation>
     </message>
@@ -2096,16 +2100,16 @@ A naval battle against the computer.
         <translation>未开火</translation>
     </message>
     <message>
-        <source>sunk</source>
-        <translation>已击沉</translation>
-    </message>
-    <message>
         <source>hit</source>
         <translation>命中</translation>
     </message>
     <message>
         <source>%1, %2</source>
         <translation>%1，%2</translation>
+    </message>
+    <message>
+        <source>Your shots at the opponent&apos;s fleet. The arrow keys aim, Enter fires, H reads your fleet.</source>
+        <translation>你对对手舰队的炮击。方向键瞄准，回车开火，H 查看你的舰队。</translation>
     </message>
 </context>
 <context>

@@ -13,7 +13,7 @@ Game::Game(GameEnvironment environment)
     : env_(std::move(environment)),
       Audio(env_.Channels),
       Loader(env_.DataFolder, env_.Boxes, qApp->devicePixelRatio()),
-      Window({State, Sides, Audio, env_.Time, env_.Random, env_.Words, Loader, env_.WaitForEvents,
+      Window({State, Sides, Audio, env_.Time, env_.Random, env_.Words, Loader, News, env_.WaitForEvents,
               env_.Terminate}),
       Figures(*Window.ClientArea(), Audio, env_.Time, env_.Random, State),
       Help([this] {

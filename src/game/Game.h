@@ -15,6 +15,7 @@
 #include "core/Sound.h"
 #include "core/Targeting.h"
 #include "core/Wording.h"
+#include "platform/Announcer.h"
 #include "platform/HeldKeys.h"
 #include "platform/HelpWindow.h"
 #include "platform/Pictures.h"
@@ -29,6 +30,7 @@
 #include "setup/ShipPlaceDlg.h"
 #include "window/Characters.h"
 #include "window/DialogChain.h"
+#include "window/GameAccessibility.h"
 #include "window/MainWindow.h"
 #include "window/SoundDialog.h"
 
@@ -77,6 +79,8 @@ void NameApplication();
 class Game {
   // First, since every member below is built from it.
   GameEnvironment env_;
+  // Before any window: how assistive technology sees the game's own controls.
+  GameAccessibility accessibility_;
   // A held Enter, Space or Escape acts once in every window of the game.
   HeldKeyFilter heldKeys_;
 
@@ -92,6 +96,8 @@ class Game {
   ComputerOpponent Computer;
   Sound Audio;
   PictureLoader Loader;
+  // The one way the game tells a screen reader news.
+  Announcer News;
   MainWindow Window;
   Characters Figures;
   // The country window is built at once: it reads its world picture, whose problems the start reports.

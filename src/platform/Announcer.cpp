@@ -1,63 +1,104 @@
 #include "platform/Announcer.h"
 
 #include <QAccessible>
-#include <QAccessibleWidget>
 #include <QTimer>
+#include <QWindow>
 
 namespace brinefall {
 namespace {
 
-constexpr const char* kNews = "brinefallNews";
-// The notifications kept: enough for a screen reader still reading the last few.
+// The news kept in a window: enough for a screen reader still reading the last few.
 constexpr int kKept = 4;
 
-QAccessibleInterface* NotificationFactory(const QString&, QObject* object) {
-  auto* widget = qobject_cast<QWidget*>(object);
-  return widget && widget->property(kNews).toBool() ? new QAccessibleWidget(widget, QAccessible::Notification)
-                                                    : nullptr;
+// One piece of news: a notification of its window's news bar, named by what it told.
+class NewsItem : public QAccessibleInterface {
+ public:
+  NewsItem(NewsBar* bar, QString text) : bar_(bar), text_(std::move(text)) {}
+
+  bool isValid() const override { return !bar_.isNull(); }
+  QObject* object() const override { return nullptr; }
+  QWindow* window() const override { return bar_ ? bar_->window()->windowHandle() : nullptr; }
+  QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(bar_); }
+  QAccessibleInterface* child(int) const override { return nullptr; }
+  int childCount() const override { return 0; }
+  int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+  QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+  QString text(QAccessible::Text t) const override { return t == QAccessible::Name ? text_ : QString(); }
+  void setText(QAccessible::Text, const QString&) override {}
+  QRect rect() const override { return {}; }
+  QAccessible::Role role() const override { return QAccessible::Notification; }
+  QAccessible::State state() const override {
+    QAccessible::State state;
+    state.readOnly = true;
+    return state;
+  }
+
+ private:
+  QPointer<NewsBar> bar_;
+  QString text_;
+};
+
+NewsBar& BarOf(QWidget& window) {
+  if (auto* bar = window.findChild<NewsBar*>(QString(), Qt::FindDirectChildrenOnly)) return *bar;
+  return *new NewsBar(&window);
 }
 
 }  // namespace
 
-Announcer::Announcer(QWidget* owner) : QObject(owner), owner_(owner) {
-  static const bool installed = [] {
-    QAccessible::installFactory(NotificationFactory);
-    return true;
-  }();
-  (void)installed;
-}
-
-void Announcer::Say(const QString& line) {
-  if (line.trimmed().isEmpty()) return;
+void Announcer::Say(QWidget& where, const QString& line) {
+  const QString news = line.trimmed();
+  if (news.isEmpty()) return;
+  QWidget* window = where.window();
+  // News of another window ends the moment of the last one.
+  if (!pending_.isEmpty() && window_ != window) Tell();
   if (pending_.isEmpty()) QTimer::singleShot(0, this, [this] { Tell(); });
-  pending_.append(line.trimmed());
-}
-
-QString Announcer::LastNews() const {
-  return notifications_.isEmpty() ? QString() : notifications_.back()->accessibleName();
-}
-
-QWidget* Announcer::LastNotification() const {
-  return notifications_.isEmpty() ? nullptr : notifications_.back();
+  window_ = window;
+  pending_.append(news);
 }
 
 void Announcer::Tell() {
   if (pending_.isEmpty()) return;
-  auto* news = new QWidget(owner_);
-  news->setObjectName(QStringLiteral("News"));
-  news->setProperty(kNews, true);
-  news->setFocusPolicy(Qt::NoFocus);
-  news->hide();
-  news->setAccessibleName(pending_.join(QLatin1Char(' ')));
+  last_ = pending_.join(QLatin1Char(' '));
   pending_.clear();
-  notifications_.append(news);
-  if (notifications_.size() > kKept) delete notifications_.takeFirst();
   ++told_;
+  if (window_) BarOf(*window_).Add(last_);
+}
+
+NewsBar::NewsBar(QWidget* window) : QWidget(window) {
+  setObjectName(QStringLiteral("News"));
+  setFocusPolicy(Qt::NoFocus);
+  hide();
+}
+
+NewsBar::~NewsBar() {
+  for (QAccessible::Id id : items_) QAccessible::deleteAccessibleInterface(id);
+}
+
+void NewsBar::Add(const QString& news) {
+  const QAccessible::Id id = QAccessible::registerAccessibleInterface(new NewsItem(this, news));
+  items_.append(id);
+  if (items_.size() > kKept) QAccessible::deleteAccessibleInterface(items_.takeFirst());
   // A notification coming into view is what screen readers speak, wherever the focus is.
   if (QAccessible::isActive()) {
-    QAccessibleEvent event(news, QAccessible::ObjectShow);
+    QAccessibleEvent event(QAccessible::accessibleInterface(id), QAccessible::ObjectShow);
     QAccessible::updateAccessibility(&event);
   }
+}
+
+int NewsBarAccessible::childCount() const {
+  return static_cast<int>(Bar().Items().size());
+}
+
+QAccessibleInterface* NewsBarAccessible::child(int index) const {
+  const QList<QAccessible::Id>& items = Bar().Items();
+  return index >= 0 && index < items.size() ? QAccessible::accessibleInterface(items[index]) : nullptr;
+}
+
+int NewsBarAccessible::indexOfChild(const QAccessibleInterface* child) const {
+  const QList<QAccessible::Id>& items = Bar().Items();
+  for (int index = 0; index < items.size(); ++index)
+    if (QAccessible::accessibleInterface(items[index]) == child) return index;
+  return -1;
 }
 
 }  // namespace brinefall

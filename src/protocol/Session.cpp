@@ -405,10 +405,12 @@ Steps Session::CommitFleet(const FleetSpans& fleet, FirstTurnChoice first) {
   committed_ = true;
   fleet_ = fleet;
   board_ = GridOfFleet(fleet);
-  first_ = role_ == Role::Host ? first : FirstTurnChoice::Draw;
+  // The joiner's choice is the host's, from the host's Commit, which may be in already.
+  if (role_ == Role::Host) first_ = first;
   random_.Fill(salt_);
   random_.Fill(draw_);
-  Send(out, Commit{CommitTo(fleet_, salt_), Sha256(draw_), first_});
+  Send(out,
+       Commit{CommitTo(fleet_, salt_), Sha256(draw_), role_ == Role::Host ? first_ : FirstTurnChoice::Draw});
   AfterCommits(out);
   return out;
 }

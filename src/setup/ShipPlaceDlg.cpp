@@ -210,7 +210,7 @@ void TShipPlaceDlg::BuildControls() {
   // while a ship is held, and its name says what the held ship does.
   dragLayer_->setFocusPolicy(Qt::ClickFocus);
   dragLayer_->setAccessibleName(QCoreApplication::translate("ShipPlaceDlg", "Placement grid"));
-  announcer_ = new Announcer(dragLayer_);
+  announcer_ = new Announcer(this);
   dragLayer_->setGeometry(rect());
   dragLayer_->raise();
 }
@@ -316,7 +316,7 @@ void TShipPlaceDlg::Tell(const QString& news) {
 void TShipPlaceDlg::TellReleased(const QString& news) {
   // With the ship let go the keyboard goes back where it was, and the news is told as a notification.
   if (dragLayer_->hasFocus() && focusBeforeHold_) focusBeforeHold_->setFocus(Qt::OtherFocusReason);
-  announcer_->Say(news);
+  announcer_->Say(*this, news);
 }
 
 QString TShipPlaceDlg::ShipName(ShipKind kind) const {

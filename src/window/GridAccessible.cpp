@@ -13,10 +13,6 @@ namespace {
 
 constexpr int kCells = kBoardSize * kBoardSize;
 
-QString ColumnLetter(int column) {
-  return QString(QChar('A' + column));
-}
-
 // One cell of a board: named and placed by the board's control, focused when it is the player's cell
 // and the control has the keyboard.
 class BoardCellAccessible : public QAccessibleInterface, public QAccessibleTableCellInterface {
@@ -71,86 +67,6 @@ class BoardCellAccessible : public QAccessibleInterface, public QAccessibleTable
   int index_;
 };
 
-// A board control as a table: its hundred cells are its children, row by row, made once and kept for the
-// control's life so that a screen reader's references to them stay good.
-class BoardTableAccessible : public QAccessibleWidget, public QAccessibleTableInterface {
- public:
-  BoardTableAccessible(QWidget* widget, const BoardCells& cells)
-      : QAccessibleWidget(widget, QAccessible::Table), cells_(cells) {}
-  ~BoardTableAccessible() override {
-    for (QAccessible::Id id : ids_)
-      if (id) QAccessible::deleteAccessibleInterface(id);
-  }
-
-  void* interface_cast(QAccessible::InterfaceType type) override {
-    if (type == QAccessible::TableInterface) return static_cast<QAccessibleTableInterface*>(this);
-    return QAccessibleWidget::interface_cast(type);
-  }
-  int childCount() const override { return kCells; }
-  QAccessibleInterface* child(int index) const override {
-    if (index < 0 || index >= kCells) return nullptr;
-    if (!ids_[index]) {
-      ids_[index] =
-          QAccessible::registerAccessibleInterface(new BoardCellAccessible(widget(), cells_, index));
-    }
-    return QAccessible::accessibleInterface(ids_[index]);
-  }
-  int indexOfChild(const QAccessibleInterface* child) const override {
-    for (int index = 0; index < kCells; ++index)
-      if (ids_[index] && QAccessible::accessibleInterface(ids_[index]) == child) return index;
-    return -1;
-  }
-  QAccessibleInterface* childAt(int x, int y) const override {
-    const QPoint point = widget()->mapFromGlobal(QPoint(x, y));
-    for (int index = 0; index < kCells; ++index)
-      if (cells_.CellRect(index / kBoardSize, index % kBoardSize).contains(point)) return child(index);
-    return nullptr;
-  }
-  QAccessibleInterface* focusChild() const override {
-    const int focused = cells_.FocusedCell();
-    return focused >= 0 && widget()->hasFocus() ? child(focused) : nullptr;
-  }
-  QAccessible::State state() const override {
-    QAccessible::State state = QAccessibleWidget::state();
-    state.readOnly = true;
-    if (!cells_.BoardShown()) state.invisible = true;
-    return state;
-  }
-
-  QAccessibleInterface* caption() const override { return nullptr; }
-  QAccessibleInterface* summary() const override { return nullptr; }
-  QAccessibleInterface* cellAt(int row, int column) const override {
-    return BoardGrid::OnBoard(row, column) ? child(row * kBoardSize + column) : nullptr;
-  }
-  int selectedCellCount() const override { return 0; }
-  QList<QAccessibleInterface*> selectedCells() const override { return {}; }
-  QString columnDescription(int column) const override { return ColumnLetter(column); }
-  QString rowDescription(int row) const override { return QString::number(row + 1); }
-  int selectedColumnCount() const override { return 0; }
-  int selectedRowCount() const override { return 0; }
-  int columnCount() const override { return kBoardSize; }
-  int rowCount() const override { return kBoardSize; }
-  QList<int> selectedColumns() const override { return {}; }
-  QList<int> selectedRows() const override { return {}; }
-  bool isColumnSelected(int) const override { return false; }
-  bool isRowSelected(int) const override { return false; }
-  bool selectRow(int) override { return false; }
-  bool selectColumn(int) override { return false; }
-  bool unselectRow(int) override { return false; }
-  bool unselectColumn(int) override { return false; }
-  void modelChange(QAccessibleTableModelChangeEvent*) override {}
-
- private:
-  const BoardCells& cells_;
-  mutable std::array<QAccessible::Id, kCells> ids_{};
-};
-
-QAccessibleInterface* BoardFactory(const QString&, QObject* object) {
-  auto* widget = qobject_cast<QWidget*>(object);
-  const auto* cells = dynamic_cast<const BoardCells*>(object);
-  return widget && cells ? new BoardTableAccessible(widget, *cells) : nullptr;
-}
-
 void Notify(QWidget& board, int row, int column, QAccessible::Event type) {
   if (!QAccessible::isActive()) return;
   QAccessibleEvent event(&board, type);
@@ -160,12 +76,48 @@ void Notify(QWidget& board, int row, int column, QAccessible::Event type) {
 
 }  // namespace
 
-void InstallBoardAccessibility() {
-  static const bool installed = [] {
-    QAccessible::installFactory(BoardFactory);
-    return true;
-  }();
-  (void)installed;
+BoardTableAccessible::BoardTableAccessible(QWidget* widget, const BoardCells& cells)
+    : QAccessibleWidget(widget, QAccessible::Table), cells_(cells) {}
+
+BoardTableAccessible::~BoardTableAccessible() {
+  for (QAccessible::Id id : ids_)
+    if (id) QAccessible::deleteAccessibleInterface(id);
+}
+
+int BoardTableAccessible::childCount() const {
+  return kCells;
+}
+
+QAccessibleInterface* BoardTableAccessible::child(int index) const {
+  if (index < 0 || index >= kCells) return nullptr;
+  if (!ids_[index])
+    ids_[index] = QAccessible::registerAccessibleInterface(new BoardCellAccessible(widget(), cells_, index));
+  return QAccessible::accessibleInterface(ids_[index]);
+}
+
+int BoardTableAccessible::indexOfChild(const QAccessibleInterface* child) const {
+  for (int index = 0; index < kCells; ++index)
+    if (ids_[index] && QAccessible::accessibleInterface(ids_[index]) == child) return index;
+  return -1;
+}
+
+QAccessibleInterface* BoardTableAccessible::childAt(int x, int y) const {
+  const QPoint point = widget()->mapFromGlobal(QPoint(x, y));
+  for (int index = 0; index < kCells; ++index)
+    if (cells_.CellRect(index / kBoardSize, index % kBoardSize).contains(point)) return child(index);
+  return nullptr;
+}
+
+QAccessibleInterface* BoardTableAccessible::focusChild() const {
+  const int focused = cells_.FocusedCell();
+  return focused >= 0 && widget()->hasFocus() ? child(focused) : nullptr;
+}
+
+QAccessible::State BoardTableAccessible::state() const {
+  QAccessible::State state = QAccessibleWidget::state();
+  state.readOnly = true;
+  if (!cells_.BoardShown()) state.invisible = true;
+  return state;
 }
 
 void CellNameWatch::Update(QWidget& board, const BoardCells& cells) {

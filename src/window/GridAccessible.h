@@ -2,8 +2,13 @@
 // The two boards as assistive technology sees them: a table of 10 x 10 cells, each named by its place and
 // what it holds, the keyboard's aim its focused cell. A board control describes its cells through
 // BoardCells; the table and its cells are Qt accessible interfaces made for that control.
+//
+// The table offers its cells as its children, row by row, and each cell knows its row and column, but
+// the table does not offer the interface of a table of records: a screen reader would then read the
+// whole row at every move up or down, ten cells where the player asked for one.
 
 #include <QAccessible>
+#include <QAccessibleWidget>
 #include <QRect>
 #include <QString>
 #include <array>
@@ -24,8 +29,24 @@ class BoardCells {
   virtual bool BoardShown() const = 0;
 };
 
-// Makes the table interface for every control that is a BoardCells; installed once, by the main window.
-void InstallBoardAccessibility();
+// A board control as a table: its hundred cells are its children, made once and kept for the control's
+// life so that a screen reader's references to them stay good.
+class BoardTableAccessible : public QAccessibleWidget {
+ public:
+  BoardTableAccessible(QWidget* widget, const BoardCells& cells);
+  ~BoardTableAccessible() override;
+
+  int childCount() const override;
+  QAccessibleInterface* child(int index) const override;
+  int indexOfChild(const QAccessibleInterface* child) const override;
+  QAccessibleInterface* childAt(int x, int y) const override;
+  QAccessibleInterface* focusChild() const override;
+  QAccessible::State state() const override;
+
+ private:
+  const BoardCells& cells_;
+  mutable std::array<QAccessible::Id, 100> ids_{};
+};
 
 // Tells assistive technology that a cell took the focus.
 void NotifyCellFocused(QWidget& board, int row, int column);

@@ -133,20 +133,19 @@ QToolButton* MainWindow::MakeButton(const QString& name, const QString& hint, co
 }
 
 void MainWindow::BuildControls() {
-  client_ = new QWidget(this);
+  client_ = new DecoratedArea(this);
   client_->setFixedSize(kClientWidth, kClientHeight);
   client_->setAutoFillBackground(true);
   QPalette palette = client_->palette();
   palette.setColor(QPalette::Window, kBackground);
   client_->setPalette(palette);
   setCentralWidget(client_);
-  HideDecorativeChildren(*client_);
 
   playArea_ = new PlayAreaView(client_, *this);
   playArea_->setGeometry(0, 0, kPlayAreaWidth, kPlayAreaHeight);
   // The backdrop decorates; the two boards on it are read through their own controls.
   MarkDecorative(*playArea_);
-  homeBoard_ = new HomeBoard(client_, s_.State);
+  homeBoard_ = new HomeBoard(client_, s_.State, [this] { gridImage_->TakeKeyboard(); });
 
   // Character frames: a clear rectangle around each character's place.
   const std::tuple<const char*, int, QString> shapes[] = {
@@ -257,7 +256,6 @@ void MainWindow::BuildControls() {
       QCoreApplication::translate("MainWindow", "Brinefall Sea...") + QStringLiteral("\n     ") +
       QCoreApplication::translate("MainWindow", "There Is No Substitute.") + QStringLiteral("\n\n\n"));
   messages_->setAccessibleName(QCoreApplication::translate("MainWindow", "Messages"));
-  announcer_ = new Announcer(messages_);
   ShowCounters({});
 }
 
@@ -455,8 +453,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::KeyPress && gridImage_->HandleKey(*static_cast<QKeyEvent*>(event)))
-    return true;
+  if (event->type() == QEvent::KeyPress && HandleBoardKey(*static_cast<QKeyEvent*>(event))) return true;
   // The message box never keeps the focus: it passes it on to the Help button.
   if (watched == messages_ && event->type() == QEvent::FocusIn) {
     QTimer::singleShot(0, this, [this] { Button("HelpBtn")->setFocus(); });
@@ -465,7 +462,11 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void MainWindow::keyPressEvent(QKeyEvent* event) {
-  if (!gridImage_->HandleKey(*event)) QMainWindow::keyPressEvent(event);
+  if (!HandleBoardKey(*event)) QMainWindow::keyPressEvent(event);
+}
+
+bool MainWindow::HandleBoardKey(const QKeyEvent& key) {
+  return homeBoard_->HandleKey(key) || gridImage_->HandleKey(key);
 }
 
 bool MainWindow::GameInProgress() const {
@@ -481,6 +482,7 @@ void MainWindow::SetBoardsDrawn(bool drawn) {
   gridImage_->SetDrawn(drawn);
   if (!drawn) gridImage_->SetRevealed(false);
   homeBoard_->SetDrawn(drawn);
+  if (!drawn) homeBoard_->SetLastShot(0, 0);
   fleet_->Refresh();
   fleet_->setVisible(drawn);
 }
@@ -508,11 +510,12 @@ void MainWindow::SetMessageLine(int line, const std::string& text) {
 }
 
 void MainWindow::TellShot(const ShotNews& shot) {
-  announcer_->Say(ShotWords(shot, QString::fromStdString(s_.Sides.OpponentName)));
+  if (shot.Shooter == 2) homeBoard_->SetLastShot(shot.Row, shot.Column);
+  s_.News.Say(*this, ShotWords(shot, QString::fromStdString(s_.Sides.OpponentName)));
 }
 
 void MainWindow::TellMessageLines() {
-  for (const QString& line : messages_->toPlainText().split('\n')) announcer_->Say(line);
+  for (const QString& line : messages_->toPlainText().split('\n')) s_.News.Say(*this, line);
 }
 
 void MainWindow::Erase() {
@@ -621,7 +624,8 @@ void MainWindow::SetOverLabelVisible(bool visible) {
   if (!visible) return;
   Label("OverLabel")->raise();
   // The two words across the sky are news, and the score with them.
-  announcer_->Say(
+  s_.News.Say(
+      *this,
       QCoreApplication::translate("MainWindow", "GAME OVER. Your score: %1.").arg(Label("Score1")->text()));
 }
 

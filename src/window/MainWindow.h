@@ -50,6 +50,7 @@ struct MainWindowServices {
   RandomSource& Random;
   const Translator& Words;
   PictureLoader& Loader;
+  Announcer& News;
   // Handles pending events, then sleeps until the next event or at most the given milliseconds (0: no
   // sleep; negative: until the next event).
   std::function<void(int)> WaitForEvents;
@@ -107,7 +108,7 @@ class MainWindow : public QMainWindow, public MainControls {
   TargetGrid* GridImage() const { return gridImage_; }
   HomeBoard* Home() const { return homeBoard_; }
   FleetDisplay* EnemyFleet() const { return fleet_; }
-  Announcer* News() const { return announcer_; }
+  Announcer& News() const { return s_.News; }
   QPlainTextEdit* Messages() const { return messages_; }
   QLabel* Label(const QString& name) const;
   QToolButton* Button(const QString& name) const;
@@ -142,6 +143,9 @@ class MainWindow : public QMainWindow, public MainControls {
   void Sound1Click();
   void ReturnKeysToButtons();
   bool GameInProgress() const;
+  // The keys of the two boards: H goes to the home board and back, the arrows move on the board that has
+  // the keyboard, Enter and Space fire at the aim. True when the key was used.
+  bool HandleBoardKey(const QKeyEvent& key);
   // Every shot of the human's, by mouse or by key: a press on the grid control at `onGrid`.
   void FireAt(QPoint onGrid);
   // Whether a game's boards are on the screen, for assistive technology.
@@ -159,7 +163,6 @@ class MainWindow : public QMainWindow, public MainControls {
   HomeBoard* homeBoard_ = nullptr;
   FleetDisplay* fleet_ = nullptr;
   QPlainTextEdit* messages_ = nullptr;
-  Announcer* announcer_ = nullptr;
   std::array<QLabel*, 2> flags_{};
   QCursor fireCursor_;
   bool closing_ = false;

@@ -14,19 +14,10 @@ namespace {
 // The grid control's top-left corner on the play area.
 const QPoint kGridOrigin(195, 2);
 
-bool ShipSunk(const BoardGrid& board, char ship) {
-  for (int row = 0; row < kBoardSize; ++row)
-    for (int column = 0; column < kBoardSize; ++column)
-      if (board.at(row, column).Ship == ship && board.at(row, column).Mark != 'H') return false;
-  return true;
-}
-
 }  // namespace
 
 TargetGrid::TargetGrid(QWidget* parent, TargetGridServices services)
     : QWidget(parent), s_(std::move(services)) {
-  // The table must be known before any name is given: that makes the control's interface.
-  InstallBoardAccessibility();
   setObjectName(QStringLiteral("GridImage"));
   setAttribute(Qt::WA_TransparentForMouseEvents, false);
   setMouseTracking(true);
@@ -34,7 +25,8 @@ TargetGrid::TargetGrid(QWidget* parent, TargetGridServices services)
   setFocusPolicy(Qt::ClickFocus);
   setAccessibleName(QCoreApplication::translate("TargetGrid", "Target grid"));
   setAccessibleDescription(QCoreApplication::translate(
-      "TargetGrid", "Your shots at the opponent's fleet. The arrow keys aim, Enter fires."));
+      "TargetGrid",
+      "Your shots at the opponent's fleet. The arrow keys aim, Enter fires, H reads your fleet."));
 }
 
 bool TargetGrid::GameInProgress() const {
@@ -90,6 +82,11 @@ void TargetGrid::FireAtAim() {
   s_.FireAt(centre - kGridOrigin);
 }
 
+void TargetGrid::TakeKeyboard() {
+  setFocus(Qt::OtherFocusReason);
+  if (held_) NotifyCellFocused(*this, row_, column_);
+}
+
 void TargetGrid::HideAim() {
   if (!held_) return;
   held_ = false;
@@ -113,9 +110,8 @@ QString TargetGrid::CellName(int row, int column) const {
   } else if (cell.Mark == ' ') {
     known = revealed_ && cell.Ship != ' ' ? QCoreApplication::translate("TargetGrid", "ship not found")
                                           : QCoreApplication::translate("TargetGrid", "not fired");
-  } else if (ShipSunk(s_.State.ComputerGrid, cell.Ship)) {
-    known = QCoreApplication::translate("TargetGrid", "sunk");
   } else {
+    // A sunk ship's cells keep their hit markers on the screen; its sinking is told as news.
     known = QCoreApplication::translate("TargetGrid", "hit");
   }
   return QCoreApplication::translate("TargetGrid", "%1, %2")

@@ -28,6 +28,8 @@ struct TargetGridServices {
 };
 
 class TargetGrid : public QWidget, public BoardCells {
+  Q_OBJECT
+
  public:
   TargetGrid(QWidget* parent, TargetGridServices services);
 
@@ -40,6 +42,8 @@ class TargetGrid : public QWidget, public BoardCells {
   int AimColumn() const { return column_; }
   // The aim is dropped: the mouse is aiming now, or the game is over.
   void HideAim();
+  // The keyboard comes back from elsewhere in the window: the aimed cell, if any, is told again.
+  void TakeKeyboard();
   // While the screen is captured for the backdrop the aim stays out of it.
   void SetCapturing(bool capturing) { capturing_ = capturing; }
   // Whether a game's grid is on the screen (from the players' names of a game to the next game's start).
@@ -49,7 +53,7 @@ class TargetGrid : public QWidget, public BoardCells {
   // Tells assistive technology of the cells whose name the last shot changed.
   void CellsChanged();
 
-  // BoardCells: what the player knows of a cell, as a screen reader says it: "C4, hit".
+  // BoardCells: what the screen shows of a cell, as a screen reader says it: "C4, hit".
   QString CellName(int row, int column) const override;
   QRect CellRect(int row, int column) const override;
   int FocusedCell() const override;

@@ -35,14 +35,23 @@ def press(name, times=1):
         key(*([name] * times))
 
 
-# What the game announced, as a screen reader hears it: the notifications of the message area.
+# What the game announced, as a screen reader hears it: the notifications of its status bars.
 news = []
+# What the cells of the boards told: (event, cell name), as the events came.
+cell_events = []
 
 
 def heard(event):
     try:
         if event.type.startswith("object:state-changed:showing") and event.source.getRole() == pyatspi.ROLE_NOTIFICATION:
+            if event.source.parent.getRole() != pyatspi.ROLE_STATUS_BAR:
+                fail(f"the news {event.source.name!r} is not in a status bar")
             news.append(event.source.name)
+        elif event.source.getRole() == pyatspi.ROLE_TABLE_CELL:
+            if event.type.startswith("object:state-changed:focused") and event.detail1:
+                cell_events.append(("focus", event.source.name))
+            elif event.type.startswith("object:property-change:accessible-name"):
+                cell_events.append(("name", event.source.name))
     except Exception:  # the event of a window already closed
         pass
 
@@ -202,7 +211,8 @@ def main():
 
 
 def play(game):
-    pyatspi.Registry.registerEventListener(heard, "object:state-changed:showing")
+    pyatspi.Registry.registerEventListener(heard, "object:state-changed:showing", "object:state-changed:focused",
+                                           "object:property-change:accessible-name")
     app = until("the game on the accessibility bus", game_app)
     main_window = until("the main window", lambda: find(app, pyatspi.ROLE_FRAME, "Brinefall Sea") or
                         (app.getChildAtIndex(0) if app.childCount else None))
@@ -235,8 +245,6 @@ def play(game):
     print("The main window as a screen reader sees it:")
     print(tree(main_window))
 
-    table = grid.queryTable()
-
     def focused_cell():
         for i in range(grid.childCount):
             cell = grid.getChildAtIndex(i)
@@ -257,20 +265,23 @@ def play(game):
             else:
                 press("Right")
             cell = until(f"the aim on cell {row},{column}", lambda: (lambda c: c if c and
-                         c == table.getAccessibleAt(row, column) else None)(focused_cell()), 10)
+                         c == grid.getChildAtIndex(10 * row + column) else None)(focused_cell()), 10)
             before = cell.name
             place = chr(ord("A") + column) + str(row + 1)
             if before != place + ", not fired":
                 fail(f"the aimed cell is {before!r}, not {place!r} not fired")
+            until(f"the focus event of {place}", lambda: ("focus", before) in cell_events, 10)
             told = len(news)
             press("Return")
             shots += 1
             after = until("the shot's result in the cell", lambda: cell.name if cell.name != before else None)
-            results = {"Miss.": "miss", "Hit!": "hit", "Sunk: ": "sunk"}
+            # A sunk ship's cells keep the hit marker the screen shows.
+            results = {"Miss.": "miss", "Hit.": "hit", "You sank the ": "hit"}
             result = until("the shot's result announced",
                            lambda: next((r for line in news[told:] for r in results if line.startswith(r)), None))
             if after.split(", ")[-1] != results[result]:
                 fail(f"the game announced {result!r} but the cell says {after!r}")
+            until(f"the name change of {place}", lambda: ("name", after) in cell_events, 10)
             if first:
                 print(f"The aimed cell before the shot: {before!r}; after it: {after!r}; announced: {news[told:]}")
                 first = False

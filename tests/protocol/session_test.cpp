@@ -95,6 +95,32 @@ TEST(Session, TheHostsChoiceDecidesTheFirstTurn) {
   }
 }
 
+// Either side may commit first, each commit delivered before the other side places: the joiner keeps the
+// host's choice and no draw travels.
+TEST(Session, TheHostsChoiceHoldsWhoeverCommitsFirst) {
+  for (const int firstToCommit : {kHost, kJoiner}) {
+    SessionLink link;
+    int draws = 0;
+    link.filter = [&](int, Bytes& payload) { draws += BodyOf<DrawReveal>(payload) ? 1 : 0; };
+    link.Take(kHost, link[kHost].Start());
+    link.Take(kJoiner, link[kJoiner].Start());
+    link.Flush();
+    link.Take(kHost, link[kHost].ConfirmCode(true));
+    link.Take(kJoiner, link[kJoiner].ConfirmCode(true));
+    link.Flush();
+    for (const int side : {firstToCommit, 1 - firstToCommit}) {
+      link.Take(side, link[side].CommitFleet(side == kHost ? testing::HostFleet() : testing::JoinerFleet(),
+                                             FirstTurnChoice::Joiner));
+      link.Flush();
+    }
+    ASSERT_TRUE(link.Last<BattleBegins>(kJoiner)) << firstToCommit;
+    EXPECT_TRUE(link.Last<BattleBegins>(kJoiner)->LocalFirst) << firstToCommit;
+    EXPECT_FALSE(link.Last<BattleBegins>(kHost)->LocalFirst) << firstToCommit;
+    EXPECT_EQ(draws, 0) << firstToCommit;
+    EXPECT_TRUE(link.All<SessionEnded>(kHost).empty()) << firstToCommit;
+  }
+}
+
 // Placing waits for both players to confirm the code; a "no" from either side starts no game.
 TEST(Session, ACodeRefusedStartsNoGame) {
   for (const int refuser : {kHost, kJoiner}) {

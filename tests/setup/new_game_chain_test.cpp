@@ -9,6 +9,7 @@
 
 #include "core/BattleFlow.h"
 #include "core/StdRandom.h"
+#include "platform/Announcer.h"
 #include "setup/GameShipPictures.h"
 #include "setup/PlacementMouse.h"
 #include "setup/ShipPlaceDlg.h"
@@ -36,6 +37,7 @@ struct NewGameChainTest : ::testing::Test {
   testing::RecordingHelp help;
   testing::TestPictures files;
   PictureLoader loader{files.Folder(), boxes};
+  Announcer news;
   MainWindow window{{state,
                      sides,
                      sound.sound,
@@ -43,6 +45,7 @@ struct NewGameChainTest : ::testing::Test {
                      random,
                      testing::kEnglish,
                      loader,
+                     news,
                      [](int) { QCoreApplication::processEvents(); },
                      {}}};
   Characters characters{*window.ClientArea(), sound.sound, clock, random, state};

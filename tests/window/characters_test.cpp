@@ -1,4 +1,5 @@
 #include "window/Characters.h"
+#include "platform/Announcer.h"
 
 #include <QAction>
 #include <QApplication>
@@ -528,7 +529,9 @@ struct GameRig {
   testing::FakeMessageBoxes boxes;
   testing::CountingBeep beep;
   PictureLoader loader{folder.path().toStdString(), boxes};
-  MainWindow window{{state, sides, audio.sound, clock, random, testing::kEnglish, loader, [](int) {}, {}}};
+  Announcer news;
+  MainWindow window{
+      {state, sides, audio.sound, clock, random, testing::kEnglish, loader, news, [](int) {}, {}}};
   QuietArea area;
   PlacingDialogs dialogs{state};
   MarkPlaces marks = BuildMarkPlaces();

@@ -26,6 +26,7 @@
 #include "window/Characters.h"
 #include "window/DialogChain.h"
 #include "window/FleetDisplay.h"
+#include "window/GameAccessibility.h"
 #include "window/HomeBoard.h"
 
 namespace brinefall {
@@ -61,9 +62,11 @@ struct WindowParts {
   FakeMessageBoxes boxes;
   CountingBeep beep;
   PictureLoader loader{folder.path().toStdString(), boxes};
+  GameAccessibility accessibility;
+  Announcer news;
   std::function<void(int)> waitForEvents = [](int) { QCoreApplication::processEvents(); };
   std::function<void()> terminate = [] {};
-  MainWindow window{{state, sides, sound.sound, clock, random, testing::kEnglish, loader,
+  MainWindow window{{state, sides, sound.sound, clock, random, testing::kEnglish, loader, news,
                      [this](int ms) { waitForEvents(ms); }, [this] { terminate(); }}};
   Characters characters{*window.ClientArea(), sound.sound, clock, random, state};
   DialogChain chain;
@@ -595,7 +598,7 @@ std::vector<QString> CellNames(QAccessibleInterface* table,
                                std::initializer_list<std::pair<int, int>> cells) {
   std::vector<QString> names;
   for (const auto& [row, column] : cells)
-    names.push_back(table->tableInterface()->cellAt(row, column)->text(QAccessible::Name));
+    names.push_back(table->child(row * 10 + column)->text(QAccessible::Name));
   return names;
 }
 
@@ -610,12 +613,15 @@ TEST_F(MainWindowFixture, TheTargetGridIsATableOfNamedCells) {
   ASSERT_EQ(table->role(), QAccessible::Table);
   EXPECT_EQ(table->text(QAccessible::Name), "Target grid");
   EXPECT_EQ(table->childCount(), 100);
-  EXPECT_EQ(table->tableInterface()->rowCount(), 10);
-  EXPECT_EQ(table->tableInterface()->columnDescription(2), "C");
-  QAccessibleInterface* d3 = table->tableInterface()->cellAt(2, 3);
+  // Not a table of records, whose whole row a screen reader would read at each move up or down.
+  EXPECT_EQ(table->tableInterface(), nullptr);
+  QAccessibleInterface* d3 = table->child(23);
   EXPECT_EQ(d3->role(), QAccessible::Cell);
+  EXPECT_EQ(d3->tableCellInterface()->rowIndex(), 2);
+  EXPECT_EQ(d3->tableCellInterface()->columnIndex(), 3);
   EXPECT_EQ(d3->text(QAccessible::Name), "D3, not fired");
   EXPECT_EQ(table->child(23), d3) << "the cells are made once";
+  EXPECT_EQ(table->indexOfChild(d3), 23);
   EXPECT_EQ(d3->rect(), QRect(window.GridImage()->mapToGlobal(QPoint(76, 44)), QSize(24, 21)));
   EXPECT_EQ(table->childAt(d3->rect().center().x(), d3->rect().center().y()), d3);
   EXPECT_EQ(table->focusChild(), nullptr);
@@ -632,19 +638,19 @@ TEST_F(MainWindowFixture, TheTargetGridIsATableOfNamedCells) {
   QTest::keyClick(&window, Qt::Key_Return);
   EXPECT_EQ(table->focusChild()->text(QAccessible::Name), "B3, miss");
 
-  // A hit names its cell "hit" until every cell of the ship is hit, then each of them "sunk".
+  // A cell is named as the screen draws it: a sunk ship's cells keep their hit markers, and their names.
   state.ComputerGrid.at(5, 5) = {'D', 'H'};
   state.ComputerGrid.at(5, 6) = {'D', ' '};
   EXPECT_EQ(a11y::CellNames(table, {{5, 5}, {5, 6}}), (std::vector<QString>{"F6, hit", "G6, not fired"}));
   state.ComputerGrid.at(5, 6).Mark = 'H';
-  EXPECT_EQ(a11y::CellNames(table, {{5, 5}, {5, 6}}), (std::vector<QString>{"F6, sunk", "G6, sunk"}));
+  EXPECT_EQ(a11y::CellNames(table, {{5, 5}, {5, 6}}), (std::vector<QString>{"F6, hit", "G6, hit"}));
   EXPECT_EQ(a11y::CellNames(table, {{9, 9}}), (std::vector<QString>{"J10, not fired"}));
 
   // A lost game shows the ships never hit, and names their cells so.
   state.ComputerGrid.at(9, 9).Ship = 'C';
   window.Area().ShowPlayerShips();
   EXPECT_EQ(a11y::CellNames(table, {{9, 9}, {9, 8}, {5, 5}}),
-            (std::vector<QString>{"J10, ship not found", "I10, not fired", "F6, sunk"}));
+            (std::vector<QString>{"J10, ship not found", "I10, not fired", "F6, hit"}));
 }
 
 // The home board is a read-only table of the human's fleet and of the computer's shots at it.
@@ -660,17 +666,54 @@ TEST_F(MainWindowFixture, TheHomeBoardIsATableOfTheFleet) {
   state.PlayerGrid.at(0, 1) = {'C', ' '};
   state.PlayerGrid.at(9, 4) = {' ', 'M'};
   state.PlayerGrid.at(3, 3) = {'S', 'S'};
+  EXPECT_EQ(table->tableInterface(), nullptr);
   EXPECT_EQ(a11y::CellNames(table, {{0, 0}, {0, 1}, {9, 4}, {3, 3}, {9, 9}}),
             (std::vector<QString>{"A1, Carrier, hit", "B1, Carrier", "E10, open water, miss",
                                   "D4, Submarine, hit", "J10, open water"}));
   EXPECT_TRUE(table->child(0)->state().readOnly);
-  EXPECT_FALSE(table->child(0)->state().focusable);
+  EXPECT_FALSE(table->child(0)->state().focused);
   // The cells lie on the board in perspective: the near row is wider than the far one, and lower.
-  const QRect far = table->tableInterface()->cellAt(0, 0)->rect();
-  const QRect nearCell = table->tableInterface()->cellAt(9, 0)->rect();
+  const QRect far = table->child(0)->rect();
+  const QRect nearCell = table->child(90)->rect();
   EXPECT_GT(nearCell.width(), far.width());
   EXPECT_GT(nearCell.top(), far.bottom());
   EXPECT_EQ(far.top(), window.ClientArea()->mapToGlobal(QPoint(0, 221)).y());
+}
+
+// During a game H takes the keyboard to the home board, at the computer's last shot; the arrows read
+// it cell by cell, Enter fires nothing from there, and H or Escape gives the keyboard back to the target
+// grid with its aim where it was.
+TEST_F(MainWindowFixture, HReadsTheHomeBoardAndGivesTheAimBack) {
+  HumansTurn(*this);
+  QApplication::setActiveWindow(&window);
+  window.ShowPlayers(sides);
+  QAccessibleInterface* home = a11y::Accessible(window.Home());
+  QAccessibleInterface* grid = a11y::Accessible(window.GridImage());
+  QTest::keyClick(&window, Qt::Key_Right);
+  QTest::keyClick(&window, Qt::Key_Right);
+  ASSERT_EQ(grid->focusChild(), grid->child(1));
+  state.PlayerGrid.at(4, 3) = {'R', 'H'};
+  window.TellShot({2, 4, 3, 'H', 2});
+
+  QTest::keyClick(&window, Qt::Key_H);
+  ASSERT_NE(home->focusChild(), nullptr);
+  EXPECT_EQ(home->focusChild()->text(QAccessible::Name), "D5, Cruiser, hit");
+  EXPECT_TRUE(home->focusChild()->state().focused);
+  EXPECT_EQ(grid->focusChild(), nullptr);
+  QTest::keyClick(&window, Qt::Key_Down);
+  QTest::keyClick(&window, Qt::Key_Left);
+  EXPECT_EQ(home->focusChild()->text(QAccessible::Name), "C6, open water");
+  QTest::keyClick(&window, Qt::Key_Return);
+  EXPECT_EQ(state.Counters.Score1, 0) << "no shot from the home board";
+
+  QTest::keyClick(&window, Qt::Key_H);
+  EXPECT_EQ(home->focusChild(), nullptr);
+  EXPECT_EQ(grid->focusChild(), grid->child(1)) << "the aim kept its cell";
+  QTest::keyClick(&window, Qt::Key_Right);
+  EXPECT_EQ(grid->focusChild(), grid->child(2));
+  QTest::keyClick(&window, Qt::Key_H);
+  QTest::keyClick(&window, Qt::Key_Escape);
+  EXPECT_EQ(grid->focusChild(), grid->child(2));
 }
 
 // The message lines are shown, not said as they change: a screen reader hears them when the game tells
@@ -685,23 +728,34 @@ TEST_F(MainWindowFixture, TheNewsIsToldOnceAndTheCountersNamed) {
   window.SetMessageLine(1, "");
   window.SetMessageLine(2, "Select your target.");
   QCoreApplication::processEvents();
-  EXPECT_EQ(window.News()->NewsCount(), 0);
+  EXPECT_EQ(window.News().NewsCount(), 0);
   window.TellMessageLines();
   QCoreApplication::processEvents();
-  EXPECT_EQ(window.News()->LastNews(), "It's Ann's turn. Select your target.");
-  EXPECT_EQ(window.News()->NewsCount(), 1);
-  QAccessibleInterface* news = a11y::Accessible(window.News()->LastNotification());
-  ASSERT_NE(news, nullptr);
+  EXPECT_EQ(window.News().LastNews(), "It's Ann's turn. Select your target.");
+  EXPECT_EQ(window.News().NewsCount(), 1);
+  // The news is a notification of the window's status bar, which screen readers say without the word
+  // "notification".
+  auto* bar = window.findChild<NewsBar*>();
+  ASSERT_NE(bar, nullptr);
+  QAccessibleInterface* status = a11y::Accessible(bar);
+  EXPECT_EQ(status->role(), QAccessible::StatusBar);
+  QAccessibleInterface* window_ = a11y::Accessible(&window);
+  EXPECT_GE(window_->indexOfChild(status), 0) << "the bar is in the window's tree";
+  ASSERT_EQ(status->childCount(), 1);
+  QAccessibleInterface* news = status->child(0);
   EXPECT_EQ(news->role(), QAccessible::Notification);
-  EXPECT_EQ(news->parent()->object(), window.Messages());
+  EXPECT_EQ(news->text(QAccessible::Name), "It's Ann's turn. Select your target.");
+  EXPECT_EQ(news->parent(), status);
+  EXPECT_EQ(status->indexOfChild(news), 0);
   QAccessibleTextInterface* text = messages->textInterface();
   EXPECT_TRUE(text->text(0, text->characterCount()).contains("Select your target."));
 
   HumansTurn(*this);
   QTest::mouseClick(window.GridImage(), Qt::LeftButton, {}, QPoint(5, 5));
   QCoreApplication::processEvents();
-  EXPECT_EQ(window.News()->LastNews(), "Miss.");
-  EXPECT_EQ(window.News()->NewsCount(), 2);
+  EXPECT_EQ(window.News().LastNews(), "Miss.");
+  EXPECT_EQ(window.News().NewsCount(), 2);
+  EXPECT_EQ(status->childCount(), 2);
   EXPECT_EQ(a11y::Accessible(window.Label("Misses1"))->text(QAccessible::Name), "Your misses: 1");
   EXPECT_EQ(a11y::Accessible(window.Label("Score2"))->text(QAccessible::Name), "Opponent's score: 0");
 }
