@@ -1298,26 +1298,6 @@ auf, aber dieser Ordner ist schreibgeschützt.</translation>
 <context>
     <name>Network</name>
     <message>
-        <source>Carrier</source>
-        <translation>Flugzeugträger</translation>
-    </message>
-    <message>
-        <source>Battleship</source>
-        <translation>Schlachtschiff</translation>
-    </message>
-    <message>
-        <source>Cruiser</source>
-        <translation>Kreuzer</translation>
-    </message>
-    <message>
-        <source>Submarine</source>
-        <translation>U-Boot</translation>
-    </message>
-    <message>
-        <source>Destroyer</source>
-        <translation>Zerstörer</translation>
-    </message>
-    <message>
         <source>The %1 lies neither across nor down.</source>
         <translation>%1 liegt weder waagerecht noch senkrecht.</translation>
     </message>
@@ -1894,26 +1874,6 @@ Eine Seeschlacht gegen den Computer.
         <translation>Schiffe aufstellen</translation>
     </message>
     <message>
-        <source>Carrier</source>
-        <translation>Flugzeugträger</translation>
-    </message>
-    <message>
-        <source>Battleship</source>
-        <translation>Schlachtschiff</translation>
-    </message>
-    <message>
-        <source>Cruiser</source>
-        <translation>Kreuzer</translation>
-    </message>
-    <message>
-        <source>Submarine</source>
-        <translation>U-Boot</translation>
-    </message>
-    <message>
-        <source>Destroyer</source>
-        <translation>Zerstörer</translation>
-    </message>
-    <message>
         <source>(5 slots)</source>
         <translation>(5 Felder)</translation>
     </message>
@@ -2001,7 +1961,7 @@ Eine Seeschlacht gegen den Computer.
     </message>
 </context>
 <context>
-    <name>ShotWords</name>
+    <name>Ships</name>
     <message>
         <source>Carrier</source>
         <translation>Flugzeugträger</translation>
@@ -2022,6 +1982,9 @@ Eine Seeschlacht gegen den Computer.
         <source>Destroyer</source>
         <translation>Zerstörer</translation>
     </message>
+</context>
+<context>
+    <name>ShotWords</name>
     <message>
         <source>Miss.</source>
         <translation>Daneben.</translation>

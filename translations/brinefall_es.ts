@@ -1298,26 +1298,6 @@ pero esa carpeta es de solo lectura.</translation>
 <context>
     <name>Network</name>
     <message>
-        <source>Carrier</source>
-        <translation>Portaaviones</translation>
-    </message>
-    <message>
-        <source>Battleship</source>
-        <translation>Acorazado</translation>
-    </message>
-    <message>
-        <source>Cruiser</source>
-        <translation>Crucero</translation>
-    </message>
-    <message>
-        <source>Submarine</source>
-        <translation>Submarino</translation>
-    </message>
-    <message>
-        <source>Destroyer</source>
-        <translation>Destructor</translation>
-    </message>
-    <message>
         <source>The %1 lies neither across nor down.</source>
         <translation>%1 no está ni en horizontal ni en vertical.</translation>
     </message>
@@ -1894,26 +1874,6 @@ Una batalla naval contra el ordenador.
         <translation>Colocación de barcos</translation>
     </message>
     <message>
-        <source>Carrier</source>
-        <translation>Portaaviones</translation>
-    </message>
-    <message>
-        <source>Battleship</source>
-        <translation>Acorazado</translation>
-    </message>
-    <message>
-        <source>Cruiser</source>
-        <translation>Crucero</translation>
-    </message>
-    <message>
-        <source>Submarine</source>
-        <translation>Submarino</translation>
-    </message>
-    <message>
-        <source>Destroyer</source>
-        <translation>Destructor</translation>
-    </message>
-    <message>
         <source>(5 slots)</source>
         <translation>(5 casillas)</translation>
     </message>
@@ -2001,7 +1961,7 @@ Una batalla naval contra el ordenador.
     </message>
 </context>
 <context>
-    <name>ShotWords</name>
+    <name>Ships</name>
     <message>
         <source>Carrier</source>
         <translation>Portaaviones</translation>
@@ -2022,6 +1982,9 @@ Una batalla naval contra el ordenador.
         <source>Destroyer</source>
         <translation>Destructor</translation>
     </message>
+</context>
+<context>
+    <name>ShotWords</name>
     <message>
         <source>Miss.</source>
         <translation>Agua.</translation>

@@ -1298,26 +1298,6 @@ mais ce dossier est en lecture seule.</translation>
 <context>
     <name>Network</name>
     <message>
-        <source>Carrier</source>
-        <translation>Porte-avions</translation>
-    </message>
-    <message>
-        <source>Battleship</source>
-        <translation>Cuirassé</translation>
-    </message>
-    <message>
-        <source>Cruiser</source>
-        <translation>Croiseur</translation>
-    </message>
-    <message>
-        <source>Submarine</source>
-        <translation>Sous-marin</translation>
-    </message>
-    <message>
-        <source>Destroyer</source>
-        <translation>Destroyer</translation>
-    </message>
-    <message>
         <source>The %1 lies neither across nor down.</source>
         <translation>%1 n’est placé ni à l’horizontale ni à la verticale.</translation>
     </message>
@@ -1894,26 +1874,6 @@ Une bataille navale contre l&apos;ordinateur.
         <translation>Placement des navires</translation>
     </message>
     <message>
-        <source>Carrier</source>
-        <translation>Porte-avions</translation>
-    </message>
-    <message>
-        <source>Battleship</source>
-        <translation>Cuirassé</translation>
-    </message>
-    <message>
-        <source>Cruiser</source>
-        <translation>Croiseur</translation>
-    </message>
-    <message>
-        <source>Submarine</source>
-        <translation>Sous-marin</translation>
-    </message>
-    <message>
-        <source>Destroyer</source>
-        <translation>Destroyer</translation>
-    </message>
-    <message>
         <source>(5 slots)</source>
         <translation>(5 cases)</translation>
     </message>
@@ -2001,7 +1961,7 @@ Une bataille navale contre l&apos;ordinateur.
     </message>
 </context>
 <context>
-    <name>ShotWords</name>
+    <name>Ships</name>
     <message>
         <source>Carrier</source>
         <translation>Porte-avions</translation>
@@ -2022,6 +1982,9 @@ Une bataille navale contre l&apos;ordinateur.
         <source>Destroyer</source>
         <translation>Destroyer</translation>
     </message>
+</context>
+<context>
+    <name>ShotWords</name>
     <message>
         <source>Miss.</source>
         <translation>Manqué.</translation>

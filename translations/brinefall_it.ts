@@ -1298,26 +1298,6 @@ ma quella cartella è di sola lettura.</translation>
 <context>
     <name>Network</name>
     <message>
-        <source>Carrier</source>
-        <translation>Portaerei</translation>
-    </message>
-    <message>
-        <source>Battleship</source>
-        <translation>Corazzata</translation>
-    </message>
-    <message>
-        <source>Cruiser</source>
-        <translation>Incrociatore</translation>
-    </message>
-    <message>
-        <source>Submarine</source>
-        <translation>Sottomarino</translation>
-    </message>
-    <message>
-        <source>Destroyer</source>
-        <translation>Cacciatorpediniere</translation>
-    </message>
-    <message>
         <source>The %1 lies neither across nor down.</source>
         <translation>%1 non è né in orizzontale né in verticale.</translation>
     </message>
@@ -1894,26 +1874,6 @@ Una battaglia navale contro il computer.
         <translation>Disposizione delle navi</translation>
     </message>
     <message>
-        <source>Carrier</source>
-        <translation>Portaerei</translation>
-    </message>
-    <message>
-        <source>Battleship</source>
-        <translation>Corazzata</translation>
-    </message>
-    <message>
-        <source>Cruiser</source>
-        <translation>Incrociatore</translation>
-    </message>
-    <message>
-        <source>Submarine</source>
-        <translation>Sottomarino</translation>
-    </message>
-    <message>
-        <source>Destroyer</source>
-        <translation>Cacciatorpediniere</translation>
-    </message>
-    <message>
         <source>(5 slots)</source>
         <translation>(5 caselle)</translation>
     </message>
@@ -2001,7 +1961,7 @@ Una battaglia navale contro il computer.
     </message>
 </context>
 <context>
-    <name>ShotWords</name>
+    <name>Ships</name>
     <message>
         <source>Carrier</source>
         <translation>Portaerei</translation>
@@ -2022,6 +1982,9 @@ Una battaglia navale contro il computer.
         <source>Destroyer</source>
         <translation>Cacciatorpediniere</translation>
     </message>
+</context>
+<context>
+    <name>ShotWords</name>
     <message>
         <source>Miss.</source>
         <translation>Mancato.</translation>

@@ -1298,26 +1298,6 @@ but that folder is read-only.</source>
 <context>
     <name>Network</name>
     <message>
-        <source>Carrier</source>
-        <translation>空母</translation>
-    </message>
-    <message>
-        <source>Battleship</source>
-        <translation>戦艦</translation>
-    </message>
-    <message>
-        <source>Cruiser</source>
-        <translation>巡洋艦</translation>
-    </message>
-    <message>
-        <source>Submarine</source>
-        <translation>潜水艦</translation>
-    </message>
-    <message>
-        <source>Destroyer</source>
-        <translation>駆逐艦</translation>
-    </message>
-    <message>
         <source>The %1 lies neither across nor down.</source>
         <translation>%1 が縦にも横にも置かれていません。</translation>
     </message>
@@ -1894,26 +1874,6 @@ A naval battle against the computer.
         <translation>艦の配置</translation>
     </message>
     <message>
-        <source>Carrier</source>
-        <translation>空母</translation>
-    </message>
-    <message>
-        <source>Battleship</source>
-        <translation>戦艦</translation>
-    </message>
-    <message>
-        <source>Cruiser</source>
-        <translation>巡洋艦</translation>
-    </message>
-    <message>
-        <source>Submarine</source>
-        <translation>潜水艦</translation>
-    </message>
-    <message>
-        <source>Destroyer</source>
-        <translation>駆逐艦</translation>
-    </message>
-    <message>
         <source>(5 slots)</source>
         <translation>(5 マス)</translation>
     </message>
@@ -2001,7 +1961,7 @@ A naval battle against the computer.
     </message>
 </context>
 <context>
-    <name>ShotWords</name>
+    <name>Ships</name>
     <message>
         <source>Carrier</source>
         <translation>空母</translation>
@@ -2022,6 +1982,9 @@ A naval battle against the computer.
         <source>Destroyer</source>
         <translation>駆逐艦</translation>
     </message>
+</context>
+<context>
+    <name>ShotWords</name>
     <message>
         <source>Miss.</source>
         <translation>はずれ。</translation>

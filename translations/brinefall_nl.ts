@@ -1298,26 +1298,6 @@ maar die map is alleen-lezen.</translation>
 <context>
     <name>Network</name>
     <message>
-        <source>Carrier</source>
-        <translation>Vliegdekschip</translation>
-    </message>
-    <message>
-        <source>Battleship</source>
-        <translation>Slagschip</translation>
-    </message>
-    <message>
-        <source>Cruiser</source>
-        <translation>Kruiser</translation>
-    </message>
-    <message>
-        <source>Submarine</source>
-        <translation>Onderzeeër</translation>
-    </message>
-    <message>
-        <source>Destroyer</source>
-        <translation>Torpedobootjager</translation>
-    </message>
-    <message>
         <source>The %1 lies neither across nor down.</source>
         <translation>%1 ligt horizontaal noch verticaal.</translation>
     </message>
@@ -1894,26 +1874,6 @@ Een zeeslag tegen de computer.
         <translation>Schepen neerzetten</translation>
     </message>
     <message>
-        <source>Carrier</source>
-        <translation>Vliegdekschip</translation>
-    </message>
-    <message>
-        <source>Battleship</source>
-        <translation>Slagschip</translation>
-    </message>
-    <message>
-        <source>Cruiser</source>
-        <translation>Kruiser</translation>
-    </message>
-    <message>
-        <source>Submarine</source>
-        <translation>Onderzeeër</translation>
-    </message>
-    <message>
-        <source>Destroyer</source>
-        <translation>Torpedobootjager</translation>
-    </message>
-    <message>
         <source>(5 slots)</source>
         <translation>(5 vakjes)</translation>
     </message>
@@ -2001,7 +1961,7 @@ Een zeeslag tegen de computer.
     </message>
 </context>
 <context>
-    <name>ShotWords</name>
+    <name>Ships</name>
     <message>
         <source>Carrier</source>
         <translation>Vliegdekschip</translation>
@@ -2022,6 +1982,9 @@ Een zeeslag tegen de computer.
         <source>Destroyer</source>
         <translation>Torpedobootjager</translation>
     </message>
+</context>
+<context>
+    <name>ShotWords</name>
     <message>
         <source>Miss.</source>
         <translation>Mis.</translation>

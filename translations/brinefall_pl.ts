@@ -1298,26 +1298,6 @@ ale ten folder jest tylko do odczytu.</translation>
 <context>
     <name>Network</name>
     <message>
-        <source>Carrier</source>
-        <translation>Lotniskowiec</translation>
-    </message>
-    <message>
-        <source>Battleship</source>
-        <translation>Pancernik</translation>
-    </message>
-    <message>
-        <source>Cruiser</source>
-        <translation>Krążownik</translation>
-    </message>
-    <message>
-        <source>Submarine</source>
-        <translation>Okręt podwodny</translation>
-    </message>
-    <message>
-        <source>Destroyer</source>
-        <translation>Niszczyciel</translation>
-    </message>
-    <message>
         <source>The %1 lies neither across nor down.</source>
         <translation>%1 nie leży ani poziomo, ani pionowo.</translation>
     </message>
@@ -1894,26 +1874,6 @@ Bitwa morska z komputerem.
         <translation>Rozmieszczanie okrętów</translation>
     </message>
     <message>
-        <source>Carrier</source>
-        <translation>Lotniskowiec</translation>
-    </message>
-    <message>
-        <source>Battleship</source>
-        <translation>Pancernik</translation>
-    </message>
-    <message>
-        <source>Cruiser</source>
-        <translation>Krążownik</translation>
-    </message>
-    <message>
-        <source>Submarine</source>
-        <translation>Okręt podwodny</translation>
-    </message>
-    <message>
-        <source>Destroyer</source>
-        <translation>Niszczyciel</translation>
-    </message>
-    <message>
         <source>(5 slots)</source>
         <translation>(5 pól)</translation>
     </message>
@@ -2001,7 +1961,7 @@ Bitwa morska z komputerem.
     </message>
 </context>
 <context>
-    <name>ShotWords</name>
+    <name>Ships</name>
     <message>
         <source>Carrier</source>
         <translation>Lotniskowiec</translation>
@@ -2022,6 +1982,9 @@ Bitwa morska z komputerem.
         <source>Destroyer</source>
         <translation>Niszczyciel</translation>
     </message>
+</context>
+<context>
+    <name>ShotWords</name>
     <message>
         <source>Miss.</source>
         <translation>Pudło.</translation>

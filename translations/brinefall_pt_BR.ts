@@ -1298,26 +1298,6 @@ mas essa pasta é somente leitura.</translation>
 <context>
     <name>Network</name>
     <message>
-        <source>Carrier</source>
-        <translation>Porta-aviões</translation>
-    </message>
-    <message>
-        <source>Battleship</source>
-        <translation>Encouraçado</translation>
-    </message>
-    <message>
-        <source>Cruiser</source>
-        <translation>Cruzador</translation>
-    </message>
-    <message>
-        <source>Submarine</source>
-        <translation>Submarino</translation>
-    </message>
-    <message>
-        <source>Destroyer</source>
-        <translation>Destróier</translation>
-    </message>
-    <message>
         <source>The %1 lies neither across nor down.</source>
         <translation>%1 não está nem na horizontal nem na vertical.</translation>
     </message>
@@ -1894,26 +1874,6 @@ Uma batalha naval contra o computador.
         <translation>Posicionamento dos navios</translation>
     </message>
     <message>
-        <source>Carrier</source>
-        <translation>Porta-aviões</translation>
-    </message>
-    <message>
-        <source>Battleship</source>
-        <translation>Encouraçado</translation>
-    </message>
-    <message>
-        <source>Cruiser</source>
-        <translation>Cruzador</translation>
-    </message>
-    <message>
-        <source>Submarine</source>
-        <translation>Submarino</translation>
-    </message>
-    <message>
-        <source>Destroyer</source>
-        <translation>Destróier</translation>
-    </message>
-    <message>
         <source>(5 slots)</source>
         <translation>(5 casas)</translation>
     </message>
@@ -2001,7 +1961,7 @@ Uma batalha naval contra o computador.
     </message>
 </context>
 <context>
-    <name>ShotWords</name>
+    <name>Ships</name>
     <message>
         <source>Carrier</source>
         <translation>Porta-aviões</translation>
@@ -2022,6 +1982,9 @@ Uma batalha naval contra o computador.
         <source>Destroyer</source>
         <translation>Destróier</translation>
     </message>
+</context>
+<context>
+    <name>ShotWords</name>
     <message>
         <source>Miss.</source>
         <translation>Errou.</translation>

@@ -1298,26 +1298,6 @@ but that folder is read-only.</source>
 <context>
     <name>Network</name>
     <message>
-        <source>Carrier</source>
-        <translation>Авианосец</translation>
-    </message>
-    <message>
-        <source>Battleship</source>
-        <translation>Линкор</translation>
-    </message>
-    <message>
-        <source>Cruiser</source>
-        <translation>Крейсер</translation>
-    </message>
-    <message>
-        <source>Submarine</source>
-        <translation>Подводная лодка</translation>
-    </message>
-    <message>
-        <source>Destroyer</source>
-        <translation>Эсминец</translation>
-    </message>
-    <message>
         <source>The %1 lies neither across nor down.</source>
         <translation>%1 стоит ни по горизонтали, ни по вертикали.</translation>
     </message>
@@ -1894,26 +1874,6 @@ A naval battle against the computer.
         <translation>Расстановка кораблей</translation>
     </message>
     <message>
-        <source>Carrier</source>
-        <translation>Авианосец</translation>
-    </message>
-    <message>
-        <source>Battleship</source>
-        <translation>Линкор</translation>
-    </message>
-    <message>
-        <source>Cruiser</source>
-        <translation>Крейсер</translation>
-    </message>
-    <message>
-        <source>Submarine</source>
-        <translation>Подводная лодка</translation>
-    </message>
-    <message>
-        <source>Destroyer</source>
-        <translation>Эсминец</translation>
-    </message>
-    <message>
         <source>(5 slots)</source>
         <translation>(5 клеток)</translation>
     </message>
@@ -2001,7 +1961,7 @@ A naval battle against the computer.
     </message>
 </context>
 <context>
-    <name>ShotWords</name>
+    <name>Ships</name>
     <message>
         <source>Carrier</source>
         <translation>Авианосец</translation>
@@ -2022,6 +1982,9 @@ A naval battle against the computer.
         <source>Destroyer</source>
         <translation>Эсминец</translation>
     </message>
+</context>
+<context>
+    <name>ShotWords</name>
     <message>
         <source>Miss.</source>
         <translation>Мимо.</translation>

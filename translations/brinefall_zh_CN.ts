@@ -1298,26 +1298,6 @@ but that folder is read-only.</source>
 <context>
     <name>Network</name>
     <message>
-        <source>Carrier</source>
-        <translation>航空母舰</translation>
-    </message>
-    <message>
-        <source>Battleship</source>
-        <translation>战列舰</translation>
-    </message>
-    <message>
-        <source>Cruiser</source>
-        <translation>巡洋舰</translation>
-    </message>
-    <message>
-        <source>Submarine</source>
-        <translation>潜艇</translation>
-    </message>
-    <message>
-        <source>Destroyer</source>
-        <translation>驱逐舰</translation>
-    </message>
-    <message>
         <source>The %1 lies neither across nor down.</source>
         <translation>%1 既不是横放也不是竖放。</translation>
     </message>
@@ -1893,26 +1873,6 @@ A naval battle against the computer.
         <translation>布置舰船</translation>
     </message>
     <message>
-        <source>Carrier</source>
-        <translation>航空母舰</translation>
-    </message>
-    <message>
-        <source>Battleship</source>
-        <translation>战列舰</translation>
-    </message>
-    <message>
-        <source>Cruiser</source>
-        <translation>巡洋舰</translation>
-    </message>
-    <message>
-        <source>Submarine</source>
-        <translation>潜艇</translation>
-    </message>
-    <message>
-        <source>Destroyer</source>
-        <translation>驱逐舰</translation>
-    </message>
-    <message>
         <source>(5 slots)</source>
         <translation>（5 格）</translation>
     </message>
@@ -2000,7 +1960,7 @@ A naval battle against the computer.
     </message>
 </context>
 <context>
-    <name>ShotWords</name>
+    <name>Ships</name>
     <message>
         <source>Carrier</source>
         <translation>航空母舰</translation>
@@ -2021,6 +1981,9 @@ A naval battle against the computer.
         <source>Destroyer</source>
         <translation>驱逐舰</translation>
     </message>
+</context>
+<context>
+    <name>ShotWords</name>
     <message>
         <source>Miss.</source>
         <translation>未命中。</translation>

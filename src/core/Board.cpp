@@ -5,7 +5,10 @@ namespace {
 
 constexpr char kLetters[kShipKinds] = {'C', 'B', 'R', 'S', 'D'};
 constexpr int kLengths[kShipKinds] = {5, 4, 3, 3, 2};
-constexpr const char* kNames[kShipKinds] = {"Carrier", "BattleShip", "Cruiser", "Submarine", "Destroyer"};
+constexpr Text kNames[kShipKinds] = {BRINEFALL_TEXT("Ships", "Carrier"),
+                                     BRINEFALL_TEXT("Ships", "Battleship"),
+                                     BRINEFALL_TEXT("Ships", "Cruiser"), BRINEFALL_TEXT("Ships", "Submarine"),
+                                     BRINEFALL_TEXT("Ships", "Destroyer")};
 
 // Neighbours in the order the shot rule examines them: above, right, below, left.
 constexpr int kNeighbourRow[4] = {-1, 0, 1, 0};
@@ -63,7 +66,7 @@ char LetterOfKind(ShipKind kind) {
 int LengthOfKind(ShipKind kind) {
   return kLengths[kind];
 }
-const char* NameOfKind(ShipKind kind) {
+Text NameOfKind(ShipKind kind) {
   return kNames[kind];
 }
 

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <string>
 
+#include "core/Wording.h"
+
 namespace brinefall {
 
 inline constexpr int kBoardSize = 10;
@@ -35,7 +37,8 @@ using ShipKind = int;
 int KindOfLetter(char letter);
 char LetterOfKind(ShipKind kind);
 int LengthOfKind(ShipKind kind);
-const char* NameOfKind(ShipKind kind);
+// The kind's name as the player reads it, one name for the whole program.
+Text NameOfKind(ShipKind kind);
 
 // A cell's place as the player reads a board: the column letter A to J from the left and the row number
 // 1 to 10 from the top, as in "C4".

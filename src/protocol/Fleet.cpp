@@ -9,11 +9,7 @@ namespace {
 
 // The ship's name as the player reads it in these findings.
 std::string ShipName(ShipKind kind, const Translator& words) {
-  constexpr Text kNames[kShipKinds] = {
-      BRINEFALL_TEXT("Network", "Carrier"), BRINEFALL_TEXT("Network", "Battleship"),
-      BRINEFALL_TEXT("Network", "Cruiser"), BRINEFALL_TEXT("Network", "Submarine"),
-      BRINEFALL_TEXT("Network", "Destroyer")};
-  return words.Translate(kNames[kind]);
+  return words.Translate(NameOfKind(kind));
 }
 
 bool InsideBoard(const ShipSpan& ship, int length) {

@@ -6,10 +6,9 @@
 // at random. The dialog writes the PlayerGrid, the ShipTable and the ship count in GameState; with all
 // five placed, OK asks the start-of-game questions and the game can begin.
 //
-// The dialog's own pixels (background, grid, placed ships, the ship being dragged) live in a canvas
-// picture that the paint event copies to the screen. The dragged ship moves in one composed step: the
-// background under its old place is restored and the new place saved and covered in a work picture
-// spanning both, which then reaches the canvas in one copy, so nothing flickers.
+// The dialog builds the controls and wires the parts beside it: the held ship's state and what each
+// press means (ShipHold), the keys (PlacementKeys), Random's bookkeeping (RandomLaying), the pixels
+// (PlacementCanvas) and what a screen reader hears (PlacementNarration).
 
 #include <QDialog>
 #include <QImage>
@@ -23,14 +22,16 @@
 #include "core/Sound.h"
 #include "platform/Pictures.h"
 #include "setup/DifficultyDlg.h"
+#include "setup/PlacementCanvas.h"
+#include "setup/PlacementNarration.h"
 #include "setup/PlacementRules.h"
+#include "setup/RandomLaying.h"
+#include "setup/ShipHold.h"
 
 class QLabel;
 class QPushButton;
 
 namespace brinefall {
-
-class Announcer;
 
 class TShipPlaceDlg : public QDialog {
   Q_OBJECT
@@ -48,9 +49,9 @@ class TShipPlaceDlg : public QDialog {
   QPushButton* HelpBtn() const { return helpBtn_; }
   QPushButton* RandomBtn() const { return randomBtn_; }
   // The dialog's pixels beneath its controls, as the screen shows them.
-  const QImage& Canvas() const { return canvas_; }
-  bool Dragging() const { return dragging_; }
-  int DragDirection() const { return dragDirection_; }
+  const QImage& Canvas() const { return canvas_.Image(); }
+  bool Dragging() const { return hold_.Holding(); }
+  int DragDirection() const { return hold_.Direction(); }
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -69,36 +70,24 @@ class TShipPlaceDlg : public QDialog {
 
   void BuildControls();
   void FormActivate();
-  void PaletteMouseDown(ShipKind kind, QPoint at, Qt::MouseButton button);
-  void ButtonReleased(QPoint at, Qt::MouseButton button);
-  void PickShip(ShipKind kind, QPoint topLeft);
+  void Press(ShipHold::Act act, QPoint at, std::optional<ShipKind> palette = std::nullopt);
   // Answers whether the key was the placement's; the rest go on to the buttons and the dialog.
   bool PlacementKey(const QKeyEvent& key);
-  static std::optional<ShipKind> ShipOfKey(int key);
-  void MoveByKey(QPoint step);
-  void FollowTo(QPoint topLeft);
+  void PickUp(ShipKind kind, QPoint corner);
+  void FollowTo(QPoint corner);
   void PutBack();
-  void BeginDrag(int x, int y);
-  void MoveDragImage();
-  void PaintShip(int x, int y);
-  void SwitchShipDir();
   void Turn(QPoint mouse);
   void Drop(QPoint mouse);
-  void DrawGrid();
-  void RedrawShips();
+  // Moves the held ship's picture from where it was last drawn to `to`, the layer's copy with it.
+  void Carry(const QRect& to);
   void RedrawScreen();
   void OKBtnClick();
   void CancelBtnClick();
   void HelpBtnClick();
   void RandomBtnClick();
   QImage LoadDragPicture(ShipKind kind, int direction);
-  // What a screen reader says of the held ship: which, which way, and the cell of its top-left end.
-  QString ShipName(ShipKind kind) const;
-  QString HeldShipNews() const;
-  // Says the news of the placement grid to a screen reader, while a ship is held and once it is let go.
-  void Tell(const QString& news);
-  void TellReleased(const QString& news);
-  QRect PictureRect(QPoint topLeft) const;
+  QRect PictureRect(QPoint corner) const;
+  QPoint HeldCorner() const { return {hold_.Corner().X, hold_.Corner().Y}; }
 
   BattleState& state_;
   Sound& sound_;
@@ -109,6 +98,9 @@ class TShipPlaceDlg : public QDialog {
   PictureLoader& pictures_;
   TDifficultyDlg& difficultyDlg_;
   FleetPlacement placement_;
+  ShipHold hold_;
+  RandomLaying randomLaying_;
+  PlacementCanvas canvas_;
 
   std::array<QLabel*, kShipKinds> paletteImages_{};
   QPushButton* okBtn_ = nullptr;
@@ -116,24 +108,9 @@ class TShipPlaceDlg : public QDialog {
   QPushButton* helpBtn_ = nullptr;
   QPushButton* randomBtn_ = nullptr;
   DragLayer* dragLayer_ = nullptr;
-  Announcer* announcer_ = nullptr;
-  QPointer<QWidget> focusBeforeHold_;
+  std::optional<PlacementNarration> narration_;
 
-  QImage canvas_;
   std::array<QImage, kShipKinds> dragPictures_;
-  QImage saveUnder_;
-  QImage workPicture_;
-  QRect dragRect_;
-  QPoint lastDragPos_;
-  ShipKind shipIndex_ = 0;
-  bool dragging_ = false;
-  int dragDirection_ = kHorizontal;
-  // Where the keys last held a ship; a ship picked by key that was not placed appears there.
-  GridCell keyCell_;
-  // The mouse button that picked the held ship up from the palette, while it is still down.
-  Qt::MouseButton pickButton_ = Qt::NoButton;
-  // The ships Random laid that lie where it laid them; pressing it again lays these afresh.
-  std::array<bool, kShipKinds> laidAtRandom_{};
 };
 
 }  // namespace brinefall

@@ -6,18 +6,8 @@
 namespace brinefall {
 
 QString SpokenShipName(ShipKind kind) {
-  switch (kind) {
-    case 0:
-      return QCoreApplication::translate("ShotWords", "Carrier");
-    case 1:
-      return QCoreApplication::translate("ShotWords", "Battleship");
-    case 2:
-      return QCoreApplication::translate("ShotWords", "Cruiser");
-    case 3:
-      return QCoreApplication::translate("ShotWords", "Submarine");
-    default:
-      return QCoreApplication::translate("ShotWords", "Destroyer");
-  }
+  const Text name = NameOfKind(kind);
+  return QCoreApplication::translate(name.Context, name.Source);
 }
 
 QString OfficerInPassing(const QString& fullName) {

@@ -190,7 +190,7 @@ TEST(ShipKindTest, LettersKindsAndLengths) {
     int length;
     const char* name;
   } kinds[] = {{'C', 5, "Carrier"},
-               {'B', 4, "BattleShip"},
+               {'B', 4, "Battleship"},
                {'R', 3, "Cruiser"},
                {'S', 3, "Submarine"},
                {'D', 2, "Destroyer"}};
@@ -200,7 +200,7 @@ TEST(ShipKindTest, LettersKindsAndLengths) {
     EXPECT_EQ(KindOfLetter(kinds[kind].letter), kind);
     EXPECT_EQ(LetterOfKind(kind), kinds[kind].letter);
     EXPECT_EQ(LengthOfKind(kind), kinds[kind].length);
-    EXPECT_STREQ(NameOfKind(kind), kinds[kind].name);
+    EXPECT_STREQ(NameOfKind(kind).Source, kinds[kind].name);
     EXPECT_EQ(table[kind].Length, kinds[kind].length);
   }
 }
