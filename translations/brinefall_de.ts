@@ -1447,6 +1447,46 @@ auf, aber dieser Ordner ist schreibgeschützt.</translation>
     </message>
 </context>
 <context>
+    <name>Opponents</name>
+    <message>
+        <source>Cadet</source>
+        <translation>Kadett</translation>
+    </message>
+    <message>
+        <source>Petty Officer</source>
+        <translation>Maat</translation>
+    </message>
+    <message>
+        <source>Ensign</source>
+        <translation>Fähnrich</translation>
+    </message>
+    <message>
+        <source>Lieutenant</source>
+        <translation>Leutnant</translation>
+    </message>
+    <message>
+        <source>Lieutenant Commander</source>
+        <translation>Korv.-Kpt.</translation>
+    </message>
+    <message>
+        <source>Captain</source>
+        <translation>Kapitän</translation>
+    </message>
+    <message>
+        <source>Admiral</source>
+        <translation>Admiral</translation>
+    </message>
+    <message>
+        <source>Commodore</source>
+        <translation>Kommodore</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>An opponent&apos;s rank (%1) and name (%2), as in &quot;Admiral Buck Brannock&quot;; put them in your language&apos;s order.</extracomment>
+        <translation>%1 %2</translation>
+    </message>
+</context>
+<context>
     <name>Options</name>
     <message>
         <source>%1 must be 1, 2 or 3, not &apos;%2&apos;</source>

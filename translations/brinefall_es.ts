@@ -1447,6 +1447,46 @@ pero esa carpeta es de solo lectura.</translation>
     </message>
 </context>
 <context>
+    <name>Opponents</name>
+    <message>
+        <source>Cadet</source>
+        <translation>Guardiamarina</translation>
+    </message>
+    <message>
+        <source>Petty Officer</source>
+        <translation>Suboficial</translation>
+    </message>
+    <message>
+        <source>Ensign</source>
+        <translation>Alférez</translation>
+    </message>
+    <message>
+        <source>Lieutenant</source>
+        <translation>Teniente</translation>
+    </message>
+    <message>
+        <source>Lieutenant Commander</source>
+        <translation>Cap. de corbeta</translation>
+    </message>
+    <message>
+        <source>Captain</source>
+        <translation>Capitán</translation>
+    </message>
+    <message>
+        <source>Admiral</source>
+        <translation>Almirante</translation>
+    </message>
+    <message>
+        <source>Commodore</source>
+        <translation>Comodoro</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>An opponent&apos;s rank (%1) and name (%2), as in &quot;Admiral Buck Brannock&quot;; put them in your language&apos;s order.</extracomment>
+        <translation>%1 %2</translation>
+    </message>
+</context>
+<context>
     <name>Options</name>
     <message>
         <source>%1 must be 1, 2 or 3, not &apos;%2&apos;</source>

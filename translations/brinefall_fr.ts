@@ -68,11 +68,11 @@
     </message>
     <message>
         <source>%1 hits a ship!</source>
-        <translation>%1 touche un navire !</translation>
+        <translation>%1 touche au but !</translation>
     </message>
     <message>
         <source>%1 sunk a ship!</source>
-        <translation>%1 coule un navire !</translation>
+        <translation>%1 en coule un !</translation>
     </message>
     <message>
         <source>Congratulations!  You win!!!</source>
@@ -1444,6 +1444,46 @@ mais ce dossier est en lecture seule.</translation>
     <message>
         <source>%1&apos;s fleet breaks the placement rules: %2</source>
         <translation>La flotte de %1 enfreint les règles de placement : %2</translation>
+    </message>
+</context>
+<context>
+    <name>Opponents</name>
+    <message>
+        <source>Cadet</source>
+        <translation>Mousse</translation>
+    </message>
+    <message>
+        <source>Petty Officer</source>
+        <translation>Second maître</translation>
+    </message>
+    <message>
+        <source>Ensign</source>
+        <translation>Enseigne</translation>
+    </message>
+    <message>
+        <source>Lieutenant</source>
+        <translation>Lieutenant</translation>
+    </message>
+    <message>
+        <source>Lieutenant Commander</source>
+        <translation>Cap. de corvette</translation>
+    </message>
+    <message>
+        <source>Captain</source>
+        <translation>Capitaine</translation>
+    </message>
+    <message>
+        <source>Admiral</source>
+        <translation>Amiral</translation>
+    </message>
+    <message>
+        <source>Commodore</source>
+        <translation>Commodore</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>An opponent&apos;s rank (%1) and name (%2), as in &quot;Admiral Buck Brannock&quot;; put them in your language&apos;s order.</extracomment>
+        <translation>%1 %2</translation>
     </message>
 </context>
 <context>

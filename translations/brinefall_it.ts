@@ -72,7 +72,7 @@
     </message>
     <message>
         <source>%1 sunk a ship!</source>
-        <translation>%1 affonda una nave!</translation>
+        <translation>%1 ne affonda una!</translation>
     </message>
     <message>
         <source>Congratulations!  You win!!!</source>
@@ -1444,6 +1444,46 @@ ma quella cartella è di sola lettura.</translation>
     <message>
         <source>%1&apos;s fleet breaks the placement rules: %2</source>
         <translation>La flotta di %1 viola le regole di posizionamento: %2</translation>
+    </message>
+</context>
+<context>
+    <name>Opponents</name>
+    <message>
+        <source>Cadet</source>
+        <translation>Mozzo</translation>
+    </message>
+    <message>
+        <source>Petty Officer</source>
+        <translation>Sottufficiale</translation>
+    </message>
+    <message>
+        <source>Ensign</source>
+        <translation>Guardiamarina</translation>
+    </message>
+    <message>
+        <source>Lieutenant</source>
+        <translation>Tenente</translation>
+    </message>
+    <message>
+        <source>Lieutenant Commander</source>
+        <translation>Cap. di corvetta</translation>
+    </message>
+    <message>
+        <source>Captain</source>
+        <translation>Capitano</translation>
+    </message>
+    <message>
+        <source>Admiral</source>
+        <translation>Ammiraglio</translation>
+    </message>
+    <message>
+        <source>Commodore</source>
+        <translation>Commodoro</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>An opponent&apos;s rank (%1) and name (%2), as in &quot;Admiral Buck Brannock&quot;; put them in your language&apos;s order.</extracomment>
+        <translation>%1 %2</translation>
     </message>
 </context>
 <context>

@@ -1447,6 +1447,46 @@ but that folder is read-only.</source>
     </message>
 </context>
 <context>
+    <name>Opponents</name>
+    <message>
+        <source>Cadet</source>
+        <translation>士官候補生</translation>
+    </message>
+    <message>
+        <source>Petty Officer</source>
+        <translation>兵曹</translation>
+    </message>
+    <message>
+        <source>Ensign</source>
+        <translation>少尉</translation>
+    </message>
+    <message>
+        <source>Lieutenant</source>
+        <translation>大尉</translation>
+    </message>
+    <message>
+        <source>Lieutenant Commander</source>
+        <translation>少佐</translation>
+    </message>
+    <message>
+        <source>Captain</source>
+        <translation>大佐</translation>
+    </message>
+    <message>
+        <source>Admiral</source>
+        <translation>提督</translation>
+    </message>
+    <message>
+        <source>Commodore</source>
+        <translation>准将</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>An opponent&apos;s rank (%1) and name (%2), as in &quot;Admiral Buck Brannock&quot;; put them in your language&apos;s order.</extracomment>
+        <translation>%2 %1</translation>
+    </message>
+</context>
+<context>
     <name>Options</name>
     <message>
         <source>%1 must be 1, 2 or 3, not &apos;%2&apos;</source>

@@ -1447,6 +1447,46 @@ maar die map is alleen-lezen.</translation>
     </message>
 </context>
 <context>
+    <name>Opponents</name>
+    <message>
+        <source>Cadet</source>
+        <translation>Adelborst</translation>
+    </message>
+    <message>
+        <source>Petty Officer</source>
+        <translation>Onderofficier</translation>
+    </message>
+    <message>
+        <source>Ensign</source>
+        <translation>Vaandrig</translation>
+    </message>
+    <message>
+        <source>Lieutenant</source>
+        <translation>Luitenant</translation>
+    </message>
+    <message>
+        <source>Lieutenant Commander</source>
+        <translation>Kap.-luitenant</translation>
+    </message>
+    <message>
+        <source>Captain</source>
+        <translation>Kapitein</translation>
+    </message>
+    <message>
+        <source>Admiral</source>
+        <translation>Admiraal</translation>
+    </message>
+    <message>
+        <source>Commodore</source>
+        <translation>Commandeur</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>An opponent&apos;s rank (%1) and name (%2), as in &quot;Admiral Buck Brannock&quot;; put them in your language&apos;s order.</extracomment>
+        <translation>%1 %2</translation>
+    </message>
+</context>
+<context>
     <name>Options</name>
     <message>
         <source>%1 must be 1, 2 or 3, not &apos;%2&apos;</source>

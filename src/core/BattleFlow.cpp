@@ -1,6 +1,7 @@
 #include "core/BattleFlow.h"
 
 #include "core/ComputerPlacement.h"
+#include "core/OpponentNames.h"
 #include "core/Wording.h"
 
 namespace brinefall {
@@ -181,8 +182,8 @@ void BattleFlow::Player1Turn() {
 }
 
 void BattleFlow::Player2Turn() {
-  Announce(0,
-           Filled(s_.Words.Translate(BRINEFALL_TEXT("Battle", "It's %1's turn.")), {s_.Sides.OpponentName}));
+  Announce(0, Filled(s_.Words.Translate(BRINEFALL_TEXT("Battle", "It's %1's turn.")),
+                     {ShownOpponentName(s_.Sides.OpponentName, s_.Words)}));
   Announce(1, "");
   Player2Eval();
 }
@@ -377,7 +378,8 @@ void BattleFlow::StampHome(Picture picture, const MarkPlace& place) {
 
 void BattleFlow::P1ShipMiss(int row, int column) {
   BattleState& state = s_.State;
-  Announce(0, Filled(s_.Words.Translate(BRINEFALL_TEXT("Battle", "%1 missed.")), {s_.Sides.OpponentName}));
+  Announce(0, Filled(s_.Words.Translate(BRINEFALL_TEXT("Battle", "%1 missed.")),
+                     {ShownOpponentName(s_.Sides.OpponentName, s_.Words)}));
   Count(state.Counters.Misses2);
   StampHome(Picture::MissMarker2, s_.Marks.Miss[row][column]);
   if (s_.Audio.SoundOn) {
@@ -390,8 +392,8 @@ void BattleFlow::P1ShipMiss(int row, int column) {
 
 void BattleFlow::P1ShipHit(int row, int column) {
   BattleState& state = s_.State;
-  Announce(0,
-           Filled(s_.Words.Translate(BRINEFALL_TEXT("Battle", "%1 hits a ship!")), {s_.Sides.OpponentName}));
+  Announce(0, Filled(s_.Words.Translate(BRINEFALL_TEXT("Battle", "%1 hits a ship!")),
+                     {ShownOpponentName(s_.Sides.OpponentName, s_.Words)}));
   ++state.Ships[KindOfLetter(state.PlayerGrid.at(row, column).Ship)].Hits;
   Count(state.Counters.Hits2);
   StampHome(Picture::HitMarker2, s_.Marks.Hit[row][column]);
@@ -438,8 +440,8 @@ void BattleFlow::P1ShipHit(int row, int column) {
 
 void BattleFlow::P1ShipSunk(int row, int column) {
   BattleState& state = s_.State;
-  Announce(0,
-           Filled(s_.Words.Translate(BRINEFALL_TEXT("Battle", "%1 sunk a ship!")), {s_.Sides.OpponentName}));
+  Announce(0, Filled(s_.Words.Translate(BRINEFALL_TEXT("Battle", "%1 sunk a ship!")),
+                     {ShownOpponentName(s_.Sides.OpponentName, s_.Words)}));
   const ShipKind kind = KindOfLetter(state.PlayerGrid.at(row, column).Ship);
   Announce(1, s_.Words.Translate(kOwnShipSunk[kind]));
   ++state.Ships[kind].Hits;

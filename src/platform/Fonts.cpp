@@ -1,7 +1,9 @@
 #include "platform/Fonts.h"
 
 #include <QChar>
+#include <QFontMetrics>
 #include <QList>
+#include <algorithm>
 #include <cstdlib>
 
 namespace brinefall {
@@ -40,6 +42,13 @@ QFont ItalicWhereTheScriptHasIt(QFont font, const QString& text) {
     }
   }
   return font;
+}
+
+QFont NarrowedToFit(const QFont& font, const QString& text, int room, int narrowest) {
+  QFont fitted = ItalicWhereTheScriptHasIt(font, text);
+  const int wide = QFontMetrics(fitted).horizontalAdvance(text);
+  if (wide > room) fitted.setStretch(std::max(narrowest, room * 100 / wide));
+  return fitted;
 }
 
 }  // namespace brinefall

@@ -21,4 +21,8 @@ void FollowLanguageInFonts(const std::string& language);
 // copy of upright glyphs reads as a fault there.
 QFont ItalicWhereTheScriptHasIt(QFont font, const QString& text);
 
+// `font` for a text from a file or a player (a name) drawn in `room` pixels: narrowed as far as
+// `narrowest` percent where the text is wider, and upright where its script has no italics.
+QFont NarrowedToFit(const QFont& font, const QString& text, int room, int narrowest = 80);
+
 }  // namespace brinefall

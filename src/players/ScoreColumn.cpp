@@ -21,12 +21,7 @@ void ScoreColumn::SetLines(const QStringList& lines) {
 }
 
 QFont ScoreColumn::FontFor(const QString& line) const {
-  const QFont upright = ItalicWhereTheScriptHasIt(font(), line);
-  const int wide = QFontMetrics(upright).horizontalAdvance(line);
-  if (wide <= width()) return upright;
-  QFont narrower = upright;
-  narrower.setStretch(std::max(kNarrowest, width() * 100 / wide));
-  return narrower;
+  return NarrowedToFit(font(), line, width(), kNarrowest);
 }
 
 void ScoreColumn::paintEvent(QPaintEvent*) {

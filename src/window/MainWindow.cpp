@@ -13,11 +13,13 @@
 #include <QPixmap>
 #include <QScreen>
 #include <QTimer>
+#include <algorithm>
 #include <optional>
 #include <tuple>
 
 #include "core/BattleFlow.h"
 #include "core/Countries.h"
+#include "core/OpponentNames.h"
 #include "core/Wording.h"
 #include "platform/Announcer.h"
 #include "window/Animated.h"
@@ -32,6 +34,14 @@ namespace brinefall {
 namespace {
 
 constexpr int kClientWidth = 640;
+
+// The faces of the players' names and countries on the sky.
+QFont NameFont() {
+  return PixelFont(QStringLiteral("Arial"), 16, true, true);
+}
+QFont CountryFont() {
+  return PixelFont(QStringLiteral("Arial"), 16, false, true);
+}
 constexpr int kClientHeight = 440;
 // The window's background: the desktop's active-caption blue of the game's era, lightened for the black
 // score captions that stand on it.
@@ -160,8 +170,8 @@ void MainWindow::BuildControls() {
     shape->setGeometry(x, 375, 67, 57);
   }
 
-  const QFont nameFont = PixelFont(QStringLiteral("Arial"), 16, true, true);
-  const QFont countryFont = PixelFont(QStringLiteral("Arial"), 16, false, true);
+  const QFont nameFont = NameFont();
+  const QFont countryFont = CountryFont();
   for (QLabel* label : {MakeLabel("Player1Name", {}, 8, 16, nameFont, Qt::black),
                         MakeLabel("Player2Name", {}, 498, 16, nameFont, Qt::black),
                         MakeLabel("Player1Country", {}, 16, 128, countryFont, Qt::black),
@@ -509,9 +519,16 @@ void MainWindow::SetMessageLine(int line, const std::string& text) {
   messages_->setPlainText(lines.join('\n'));
 }
 
+// The opponent as a shot's news names them, by rank and surname ("Admiral Pym"), the rank in the
+// player's language and word order.
+QString MainWindow::ShownOfficer() const {
+  const std::string officer = OfficerInPassing(QString::fromStdString(s_.Sides.OpponentName)).toStdString();
+  return QString::fromStdString(ShownOpponentName(officer, s_.Words));
+}
+
 void MainWindow::TellShot(const ShotNews& shot) {
   if (shot.Shooter == 2) homeBoard_->SetLastShot(shot.Row, shot.Column);
-  s_.News.Say(*this, ShotWords(shot, QString::fromStdString(s_.Sides.OpponentName)));
+  s_.News.Say(*this, ShotWords(shot, ShownOfficer()));
 }
 
 void MainWindow::TellMessageLines() {
@@ -588,7 +605,11 @@ void MainWindow::ReturnKeysToButtons() {
   if (!GameInProgress() && gridImage_->hasFocus()) Button("NewBtn")->setFocus(Qt::OtherFocusReason);
 }
 
-void MainWindow::Centre(QLabel* label, int centreX, int top) {
+void MainWindow::Centre(QLabel* label, const QString& text, const QFont& font, int centreX, int top) {
+  // A long name (a player's own, or one from badguys.txt) is drawn narrower rather than cut by the
+  // window's edge or run into the target grid.
+  label->setFont(NarrowedToFit(font, text, 2 * std::min(centreX, kClientWidth - centreX)));
+  label->setText(text);
   label->adjustSize();
   label->move(centreX - label->width() / 2, top);
   label->show();
@@ -596,10 +617,9 @@ void MainWindow::Centre(QLabel* label, int centreX, int top) {
 }
 
 void MainWindow::ShowPlayers(const Players& players) {
-  Label("Player1Name")->setText(QString::fromStdString(players.HumanName));
-  Centre(Label("Player1Name"), 97, 16);
-  Label("Player2Name")->setText(QString::fromStdString(players.OpponentName));
-  Centre(Label("Player2Name"), 543, 16);
+  Centre(Label("Player1Name"), QString::fromStdString(players.HumanName), NameFont(), 97, 16);
+  Centre(Label("Player2Name"), QString::fromStdString(ShownOpponentName(players.OpponentName, s_.Words)),
+         NameFont(), 543, 16);
   const int flagIndexes[2] = {players.HumanFlag, players.OpponentFlag};
   for (int side = 0; side < 2; ++side) {
     const QPixmap flag =
@@ -607,10 +627,10 @@ void MainWindow::ShowPlayers(const Players& players) {
     flags_[side]->setPixmap(flag);
     flags_[side]->setVisible(!flag.isNull());
   }
-  Label("Player1Country")->setText(QString::fromStdString(ShownCountry(players.HumanCountry, s_.Words)));
-  Centre(Label("Player1Country"), 97, 128);
-  Label("Player2Country")->setText(QString::fromStdString(ShownCountry(players.OpponentCountry, s_.Words)));
-  Centre(Label("Player2Country"), 543, 128);
+  Centre(Label("Player1Country"), QString::fromStdString(ShownCountry(players.HumanCountry, s_.Words)),
+         CountryFont(), 97, 128);
+  Centre(Label("Player2Country"), QString::fromStdString(ShownCountry(players.OpponentCountry, s_.Words)),
+         CountryFont(), 543, 128);
   SetBoardsDrawn(true);
 }
 

@@ -18,11 +18,15 @@
 #include <QStyle>
 #include <QTextBrowser>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <map>
 #include <set>
 
+#include "core/OpponentNames.h"
 #include "core/Wording.h"
 #include "e2e/GameDriver.h"
+#include "platform/Fonts.h"
 #include "platform/Language.h"
 #include "players/BidiText.h"
 #include "players/Countries.h"
@@ -208,9 +212,20 @@ Measurer MeasureEverything(const Translator& words) {
                          "Your Cruiser is sunk.",
                          "Your Submarine is sunk.",
                          "Your Destroyer is sunk."};
+  // The opponents shipped with the game, their ranks translated as the game shows them.
+  std::vector<std::string> opponents{std::string(DefaultOpponentName)};
+  std::ifstream shipped(std::filesystem::path(std::getenv("BRINEFALL_DATA_DIR")) / "badguys.txt");
+  for (std::string name; std::getline(shipped, name);) opponents.push_back(name.substr(0, name.find('\r')));
+  const QFont nameFont = g.Window.Label("Player2Name")->font();
+  for (const std::string& opponent : opponents) {
+    const QString shown = QString::fromStdString(ShownOpponentName(opponent, words));
+    m.Room("main window opponent", shown, Widest(NarrowedToFit(nameFont, shown, 2 * (640 - 543)), shown),
+           2 * (640 - 543));
+  }
+  const std::string defaultOpponent = ShownOpponentName(DefaultOpponentName, words);
   for (const char* line : lines) {
-    const QString text = QString::fromStdString(
-        Filled(words.Translate(BRINEFALL_TEXT("Battle", line)), {"Captain Bosco Sank"}));
+    const QString text =
+        QString::fromStdString(Filled(words.Translate(BRINEFALL_TEXT("Battle", line)), {defaultOpponent}));
     m.Room("message area", text, Widest(messages.font(), text), lineRoom);
   }
   // Countries and ranks where the windows show them.
@@ -324,7 +339,7 @@ TEST(TranslationFit, EveryAccessKeyIsItsOwnInEveryLanguage) {
   for (const std::string& language : Languages()) {
     InLanguage spoken(language);
     if (language != "en" && spoken.Spoken().empty()) continue;
-    GameDriver d;
+    GameDriver d(1, spoken.Words());
     d.Start();
     Game& g = d.G();
     std::string report;

@@ -97,6 +97,10 @@ TEST(TranslationTest, TheRosterShowsInThePlayersLanguage) {
   EXPECT_EQ(d.G().Window.Messages()->toPlainText().split('\n')[0].toStdString(), "Ann ist am Zug.");
   EXPECT_EQ(d.G().Sides.HumanCountry, "United States");
   EXPECT_EQ(d.G().Sides.OpponentCountry, "Germany");
+  // The opponent's rank from badguys.txt is shown in German too, and stays English where it is kept.
+  EXPECT_EQ(d.G().Window.Label("Player2Name")->text().toStdString(), "Kapitän Bosco Sank");
+  EXPECT_EQ(d.G().Sides.OpponentName, "Captain Bosco Sank");
+  EXPECT_EQ(d.WorkFile("badguys.txt"), "Captain Bosco Sank\r\n");
   EXPECT_EQ(d.WorkFile("Players.txt"), "Ann\r\nUnited States\r\nLieutenant Commander\r\n");
 }
 
