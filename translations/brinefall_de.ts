@@ -286,6 +286,25 @@
     </message>
 </context>
 <context>
+    <name>Discovery</name>
+    <message>
+        <source>Games on the local network cannot be listed: the system&apos;s message bus is not running.</source>
+        <translation>Spiele im lokalen Netz können nicht aufgelistet werden: Der Nachrichtenbus des Systems läuft nicht.</translation>
+    </message>
+    <message>
+        <source>Games on the local network cannot be listed: Avahi, the service that finds them, is not running.</source>
+        <translation>Spiele im lokalen Netz können nicht aufgelistet werden: Avahi, der Dienst, der sie findet, läuft nicht.</translation>
+    </message>
+    <message>
+        <source>The game could not be published on the local network: %1</source>
+        <translation>Das Spiel konnte im lokalen Netz nicht angekündigt werden: %1</translation>
+    </message>
+    <message>
+        <source>Games on the local network cannot be listed: %1</source>
+        <translation>Spiele im lokalen Netz können nicht aufgelistet werden: %1</translation>
+    </message>
+</context>
+<context>
     <name>Files</name>
     <message>
         <source>the file does not exist</source>
@@ -302,6 +321,37 @@
     <message>
         <source>the file is cut short: %1 of its %2 bytes</source>
         <translation>die Datei ist abgeschnitten: %1 von ihren %2 Bytes</translation>
+    </message>
+</context>
+<context>
+    <name>FirstTurnDlg</name>
+    <message>
+        <source>About to Start Game...</source>
+        <translation>Das Spiel beginnt...</translation>
+    </message>
+    <message>
+        <source>Would you like to go first?</source>
+        <translation>Eröffnen Sie das Feuer?</translation>
+    </message>
+    <message>
+        <source>&amp;Yes</source>
+        <translation>&amp;Ja</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>&amp;Nein</translation>
+    </message>
+    <message>
+        <source>Fair &amp;draw</source>
+        <translation>Faires &amp;Los</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>Yes: you fire first. No: %1 does. Fair draw: chance decides, and neither computer can steer it.</source>
+        <translation>Ja: Sie schießen zuerst. Nein: %1 schießt zuerst. Faires Los: Der Zufall entscheidet, und keiner der Computer kann ihn lenken.</translation>
     </message>
 </context>
 <context>
@@ -858,6 +908,42 @@
         <translation>Um die ganze Liste zu löschen, drücken Sie den Knopf &lt;b&gt;Löschen&lt;/b&gt; und bestätigen. Das lässt sich nicht rückgängig machen. &lt;b&gt;OK&lt;/b&gt; oder Escape schließt das Fenster.</translation>
     </message>
     <message>
+        <source>&lt;a href=&quot;#network&quot;&gt;Playing a friend across the network&lt;/a&gt;</source>
+        <translation>&lt;a href=&quot;#network&quot;&gt;Gegen einen Freund über das Netzwerk spielen&lt;/a&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;a name=&quot;network&quot;&gt;Playing a friend across the network&lt;/a&gt;</source>
+        <translation>&lt;a name=&quot;network&quot;&gt;Gegen einen Freund über das Netzwerk spielen&lt;/a&gt;</translation>
+    </message>
+    <message>
+        <source>Choose &lt;b&gt;Game &amp;gt; Network Game...&lt;/b&gt; on both computers. One player hosts, the other joins.</source>
+        <translation>Wählen Sie auf beiden Computern &lt;b&gt;Spiel &amp;gt; Netzwerkspiel...&lt;/b&gt;. Einer bietet das Spiel an, der andere tritt bei.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Host a game&lt;/b&gt;: keep the port or type another, then press &lt;b&gt;Start hosting&lt;/b&gt;. The window shows this computer&apos;s addresses; the game is also announced on the local network. Wait for the other player.</source>
+        <translation>&lt;b&gt;Spiel anbieten&lt;/b&gt;: Behalten Sie den Port oder geben Sie einen anderen ein und drücken Sie &lt;b&gt;Anbieten&lt;/b&gt;. Das Fenster zeigt die Adressen dieses Computers; das Spiel wird auch im lokalen Netz angekündigt. Warten Sie auf den anderen Spieler.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Join a game&lt;/b&gt;: the games hosted on the local network appear in the list; pick one and press &lt;b&gt;Connect&lt;/b&gt;. If the list is empty (the window says why), type the host&apos;s name or address and the port it shows.</source>
+        <translation>&lt;b&gt;Spiel beitreten&lt;/b&gt;: Die im lokalen Netz eröffneten Spiele erscheinen in der Liste; wählen Sie eines und drücken Sie &lt;b&gt;Verbinden&lt;/b&gt;. Ist die Liste leer (das Fenster sagt, warum), geben Sie Namen oder Adresse des anderen Computers und den angezeigten Port ein.</translation>
+    </message>
+    <message>
+        <source>Both screens then show a code of six digits. Read it to each other. Press &lt;b&gt;Same code&lt;/b&gt; only when both codes are the same. A different code means that another computer stands between you and could read or change the game: press &lt;b&gt;Different code&lt;/b&gt;, and no game is played.</source>
+        <translation>Dann zeigen beide Bildschirme einen Code aus sechs Ziffern. Lesen Sie ihn einander vor. Drücken Sie &lt;b&gt;Gleicher Code&lt;/b&gt; nur, wenn beide Codes gleich sind. Ein anderer Code bedeutet, dass ein weiterer Computer zwischen Ihnen steht und das Spiel lesen oder ändern könnte: Drücken Sie &lt;b&gt;Anderer Code&lt;/b&gt;, und es wird nicht gespielt.</translation>
+    </message>
+    <message>
+        <source>Then place your fleet as usual. The host answers &lt;i&gt;Would you like to go first?&lt;/i&gt; with &lt;b&gt;Yes&lt;/b&gt;, &lt;b&gt;No&lt;/b&gt; or &lt;b&gt;Fair draw&lt;/b&gt;, where chance decides and neither computer can steer it; the other player is told. The battle runs as against the computer.</source>
+        <translation>Dann stellen Sie Ihre Flotte wie gewohnt auf. Der Gastgeber beantwortet &lt;i&gt;Eröffnen Sie das Feuer?&lt;/i&gt; mit &lt;b&gt;Ja&lt;/b&gt;, &lt;b&gt;Nein&lt;/b&gt; oder &lt;b&gt;Faires Los&lt;/b&gt;, bei dem der Zufall entscheidet und keiner der Computer ihn lenken kann; der andere Spieler erfährt es. Die Schlacht läuft wie gegen den Computer.</translation>
+    </message>
+    <message>
+        <source>Nobody can cheat unseen: before the first shot each computer seals its fleet, and at GAME OVER both fleets are shown and every answer is checked. A false answer or an illegal fleet is shown in plain words, and the game counts for nobody. Only fair games count, in a tally of their own; they never enter the high score table.</source>
+        <translation>Niemand kann unbemerkt schummeln: Vor dem ersten Schuss versiegelt jeder Computer seine Flotte, und bei GAME OVER werden beide Flotten gezeigt und jede Antwort geprüft. Eine falsche Antwort oder eine unzulässige Flotte wird klar benannt, und das Spiel zählt für niemanden. Nur faire Spiele zählen, in einer eigenen Bilanz; sie kommen nie in die Bestenliste.</translation>
+    </message>
+    <message>
+        <source>If the connection drops, the game waits a minute for it to come back and then goes on by itself; otherwise it ends without a result.</source>
+        <translation>Bricht die Verbindung ab, wartet das Spiel eine Minute auf ihre Rückkehr und geht dann von selbst weiter; sonst endet es ohne Ergebnis.</translation>
+    </message>
+    <message>
         <source>&lt;b&gt;H&lt;/b&gt;</source>
         <translation>&lt;b&gt;H&lt;/b&gt;</translation>
     </message>
@@ -1178,6 +1264,10 @@ auf, aber dieser Ordner ist schreibgeschützt.</translation>
         <translation>SPIEL AUS. Ihre Schüsse: %1.</translation>
     </message>
     <message>
+        <source>Ne&amp;twork Game...</source>
+        <translation>Ne&amp;tzwerkspiel...</translation>
+    </message>
+    <message>
         <source>Carrier afloat</source>
         <translation>Flugzeugträger schwimmt</translation>
     </message>
@@ -1297,6 +1387,26 @@ auf, aber dieser Ordner ist schreibgeschützt.</translation>
 </context>
 <context>
     <name>Network</name>
+    <message>
+        <source>it holds no key and certificate that belong together</source>
+        <translation>sie enthält keinen Schlüssel mit passendem Zertifikat</translation>
+    </message>
+    <message>
+        <source>the encryption library could not make a key</source>
+        <translation>die Verschlüsselungsbibliothek konnte keinen Schlüssel erzeugen</translation>
+    </message>
+    <message>
+        <source>the counts of record %1 are not whole numbers</source>
+        <translation>die Zahlen von Eintrag %1 sind keine ganzen Zahlen</translation>
+    </message>
+    <message>
+        <source>The other computer does not answer.</source>
+        <translation>Der andere Computer antwortet nicht.</translation>
+    </message>
+    <message>
+        <source>The other computer is not the one this game started with.</source>
+        <translation>Der andere Computer ist nicht der, mit dem dieses Spiel begann.</translation>
+    </message>
     <message>
         <source>The %1 lies neither across nor down.</source>
         <translation>%1 liegt weder waagerecht noch senkrecht.</translation>
@@ -1444,6 +1554,166 @@ auf, aber dieser Ordner ist schreibgeschützt.</translation>
     <message>
         <source>%1&apos;s fleet breaks the placement rules: %2</source>
         <translation>Die Flotte von %1 verstößt gegen die Aufstellungsregeln: %2</translation>
+    </message>
+    <message>
+        <source>The other computer closed the connection.</source>
+        <translation>Der andere Computer hat die Verbindung geschlossen.</translation>
+    </message>
+</context>
+<context>
+    <name>NetworkDlg</name>
+    <message>
+        <source>Network Game</source>
+        <translation>Netzwerkspiel</translation>
+    </message>
+    <message>
+        <source>H&amp;ost a game</source>
+        <translation>Spiel an&amp;bieten</translation>
+    </message>
+    <message>
+        <source>&amp;Join a game</source>
+        <translation>Spiel bei&amp;treten</translation>
+    </message>
+    <message>
+        <source>Host or join</source>
+        <translation>Anbieten oder beitreten</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Stand</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>&amp;Port:</source>
+        <translation>&amp;Port:</translation>
+    </message>
+    <message>
+        <source>&amp;Start hosting</source>
+        <translation>An&amp;bieten</translation>
+    </message>
+    <message>
+        <source>The other player joins at one of this computer&apos;s addresses:</source>
+        <translation>Der andere Spieler tritt über eine der Adressen dieses Computers bei:</translation>
+    </message>
+    <message>
+        <source>&amp;Games on the local network:</source>
+        <translation>&amp;Spiele im lokalen Netz:</translation>
+    </message>
+    <message>
+        <source>Host &amp;name or address:</source>
+        <translation>&amp;Name oder Adresse des Gastgebers:</translation>
+    </message>
+    <message>
+        <source>Po&amp;rt:</source>
+        <translation>P&amp;ort:</translation>
+    </message>
+    <message>
+        <source>Conn&amp;ect</source>
+        <translation>&amp;Verbinden</translation>
+    </message>
+    <message>
+        <source>The code of this game:</source>
+        <translation>Der Code dieses Spiels:</translation>
+    </message>
+    <message>
+        <source>Sa&amp;me code</source>
+        <translation>&amp;Gleicher Code</translation>
+    </message>
+    <message>
+        <source>&amp;Different code</source>
+        <translation>&amp;Anderer Code</translation>
+    </message>
+    <message>
+        <source>(none: this computer is on no network)</source>
+        <translation>(keine: Dieser Computer ist in keinem Netz)</translation>
+    </message>
+    <message>
+        <source>Does %1&apos;s screen show the same code? Read it to each other.</source>
+        <translation>Zeigt der Bildschirm von %1 denselben Code? Lesen Sie ihn einander vor.</translation>
+    </message>
+    <message>
+        <source>Waiting for %1 to answer...</source>
+        <translation>Warten auf die Antwort von %1...</translation>
+    </message>
+    <message>
+        <source>%1 (%2, port %3)</source>
+        <translation>%1 (%2, Port %3)</translation>
+    </message>
+    <message>
+        <source>Type the other computer&apos;s address below.</source>
+        <translation>Geben Sie unten die Adresse des anderen Computers ein.</translation>
+    </message>
+    <message>
+        <source>No game found yet. Games hosted on this network appear here.</source>
+        <translation>Noch kein Spiel gefunden. In diesem Netz angebotene Spiele erscheinen hier.</translation>
+    </message>
+    <message>
+        <source>Type the other computer&apos;s name or address first.</source>
+        <translation>Geben Sie zuerst Namen oder Adresse des anderen Computers ein.</translation>
+    </message>
+</context>
+<context>
+    <name>NetworkPlay</name>
+    <message>
+        <source>the other player</source>
+        <translation>der andere Spieler</translation>
+    </message>
+    <message>
+        <source>Leave the game in progress to play across the network?</source>
+        <translation>Das laufende Spiel verlassen, um über das Netzwerk zu spielen?</translation>
+    </message>
+    <message>
+        <source>This computer cannot host a game on port %1: %2</source>
+        <translation>Dieser Computer kann auf Port %1 kein Spiel anbieten: %2</translation>
+    </message>
+    <message>
+        <source>Waiting for the other player to join on port %1.</source>
+        <translation>Warten, bis der andere Spieler auf Port %1 beitritt.</translation>
+    </message>
+    <message>
+        <source>Connecting to %1, port %2...</source>
+        <translation>Verbindung mit %1, Port %2...</translation>
+    </message>
+    <message>
+        <source>Could not reach %1: %2</source>
+        <translation>%1 ist nicht erreichbar: %2</translation>
+    </message>
+    <message>
+        <source>Waiting for %1 to place the fleet...</source>
+        <translation>Warten, bis %1 die Flotte aufgestellt hat...</translation>
+    </message>
+    <message>
+        <source>The fair draw says: you fire first.</source>
+        <translation>Das faire Los sagt: Sie schießen zuerst.</translation>
+    </message>
+    <message>
+        <source>The fair draw says: %1 fires first.</source>
+        <translation>Das faire Los sagt: %1 schießt zuerst.</translation>
+    </message>
+    <message>
+        <source>%1 lets you fire first.</source>
+        <translation>%1 lässt Sie zuerst schießen.</translation>
+    </message>
+    <message>
+        <source>%1 chose to fire first.</source>
+        <translation>%1 hat entschieden, zuerst zu schießen.</translation>
+    </message>
+    <message>
+        <source>The connection to %1 is lost: %2
+The game waits up to a minute for it to come back.</source>
+        <translation>Die Verbindung zu %1 ist verloren: %2
+Das Spiel wartet bis zu einer Minute auf ihre Rückkehr.</translation>
+    </message>
+    <message>
+        <source>&amp;Leave the Game</source>
+        <translation>Spiel &amp;verlassen</translation>
     </message>
 </context>
 <context>

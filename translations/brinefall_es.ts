@@ -286,6 +286,25 @@
     </message>
 </context>
 <context>
+    <name>Discovery</name>
+    <message>
+        <source>Games on the local network cannot be listed: the system&apos;s message bus is not running.</source>
+        <translation>No se pueden listar las partidas de la red local: el bus de mensajes del sistema no está en marcha.</translation>
+    </message>
+    <message>
+        <source>Games on the local network cannot be listed: Avahi, the service that finds them, is not running.</source>
+        <translation>No se pueden listar las partidas de la red local: Avahi, el servicio que las encuentra, no está en marcha.</translation>
+    </message>
+    <message>
+        <source>The game could not be published on the local network: %1</source>
+        <translation>No se pudo anunciar la partida en la red local: %1</translation>
+    </message>
+    <message>
+        <source>Games on the local network cannot be listed: %1</source>
+        <translation>No se pueden listar las partidas de la red local: %1</translation>
+    </message>
+</context>
+<context>
     <name>Files</name>
     <message>
         <source>the file does not exist</source>
@@ -302,6 +321,37 @@
     <message>
         <source>the file is cut short: %1 of its %2 bytes</source>
         <translation>el archivo está cortado: %1 de sus %2 bytes</translation>
+    </message>
+</context>
+<context>
+    <name>FirstTurnDlg</name>
+    <message>
+        <source>About to Start Game...</source>
+        <translation>La partida va a empezar...</translation>
+    </message>
+    <message>
+        <source>Would you like to go first?</source>
+        <translation>¿Quiere disparar primero?</translation>
+    </message>
+    <message>
+        <source>&amp;Yes</source>
+        <translation>&amp;Sí</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>&amp;No</translation>
+    </message>
+    <message>
+        <source>Fair &amp;draw</source>
+        <translation>Sorteo &amp;justo</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Ayuda</translation>
+    </message>
+    <message>
+        <source>Yes: you fire first. No: %1 does. Fair draw: chance decides, and neither computer can steer it.</source>
+        <translation>Sí: usted dispara primero. No: lo hace %1. Sorteo justo: decide el azar, y ningún ordenador puede influir en él.</translation>
     </message>
 </context>
 <context>
@@ -858,6 +908,42 @@
         <translation>Para borrar toda la tabla, pulse el botón &lt;b&gt;Borrar&lt;/b&gt; y confirme. No se puede deshacer. &lt;b&gt;Aceptar&lt;/b&gt; o Escape cierra la ventana.</translation>
     </message>
     <message>
+        <source>&lt;a href=&quot;#network&quot;&gt;Playing a friend across the network&lt;/a&gt;</source>
+        <translation>&lt;a href=&quot;#network&quot;&gt;Jugar contra un amigo por la red&lt;/a&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;a name=&quot;network&quot;&gt;Playing a friend across the network&lt;/a&gt;</source>
+        <translation>&lt;a name=&quot;network&quot;&gt;Jugar contra un amigo por la red&lt;/a&gt;</translation>
+    </message>
+    <message>
+        <source>Choose &lt;b&gt;Game &amp;gt; Network Game...&lt;/b&gt; on both computers. One player hosts, the other joins.</source>
+        <translation>Elija &lt;b&gt;Juego &amp;gt; Partida en red...&lt;/b&gt; en los dos ordenadores. Un jugador la aloja y el otro se une.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Host a game&lt;/b&gt;: keep the port or type another, then press &lt;b&gt;Start hosting&lt;/b&gt;. The window shows this computer&apos;s addresses; the game is also announced on the local network. Wait for the other player.</source>
+        <translation>&lt;b&gt;Alojar&lt;/b&gt;: deje el puerto o escriba otro y pulse &lt;b&gt;Empezar a alojar&lt;/b&gt;. La ventana muestra las direcciones de este ordenador; la partida también se anuncia en la red local. Espere al otro jugador.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Join a game&lt;/b&gt;: the games hosted on the local network appear in the list; pick one and press &lt;b&gt;Connect&lt;/b&gt;. If the list is empty (the window says why), type the host&apos;s name or address and the port it shows.</source>
+        <translation>&lt;b&gt;Unirse&lt;/b&gt;: las partidas alojadas en la red local aparecen en la lista; elija una y pulse &lt;b&gt;Conectar&lt;/b&gt;. Si la lista está vacía (la ventana dice por qué), escriba el nombre o la dirección del anfitrión y el puerto que muestra.</translation>
+    </message>
+    <message>
+        <source>Both screens then show a code of six digits. Read it to each other. Press &lt;b&gt;Same code&lt;/b&gt; only when both codes are the same. A different code means that another computer stands between you and could read or change the game: press &lt;b&gt;Different code&lt;/b&gt;, and no game is played.</source>
+        <translation>Las dos pantallas muestran entonces un código de seis cifras. Léanselo el uno al otro. Pulse &lt;b&gt;Mismo código&lt;/b&gt; solo si los dos códigos son iguales. Un código distinto significa que otro ordenador está entre ustedes y podría leer o cambiar la partida: pulse &lt;b&gt;Código distinto&lt;/b&gt; y no se juega.</translation>
+    </message>
+    <message>
+        <source>Then place your fleet as usual. The host answers &lt;i&gt;Would you like to go first?&lt;/i&gt; with &lt;b&gt;Yes&lt;/b&gt;, &lt;b&gt;No&lt;/b&gt; or &lt;b&gt;Fair draw&lt;/b&gt;, where chance decides and neither computer can steer it; the other player is told. The battle runs as against the computer.</source>
+        <translation>Luego coloque su flota como siempre. El anfitrión responde a &lt;i&gt;¿Quiere disparar primero?&lt;/i&gt; con &lt;b&gt;Sí&lt;/b&gt;, &lt;b&gt;No&lt;/b&gt; o &lt;b&gt;Sorteo justo&lt;/b&gt;, en el que decide el azar y ningún ordenador puede influir; el otro jugador recibe el aviso. La batalla transcurre como contra el ordenador.</translation>
+    </message>
+    <message>
+        <source>Nobody can cheat unseen: before the first shot each computer seals its fleet, and at GAME OVER both fleets are shown and every answer is checked. A false answer or an illegal fleet is shown in plain words, and the game counts for nobody. Only fair games count, in a tally of their own; they never enter the high score table.</source>
+        <translation>Nadie puede hacer trampa sin que se vea: antes del primer disparo cada ordenador sella su flota, y en GAME OVER se muestran ambas flotas y se comprueba cada respuesta. Una respuesta falsa o una flota ilegal se indica con claridad, y la partida no cuenta para nadie. Solo cuentan las partidas limpias, en un recuento propio; nunca entran en la tabla de récords.</translation>
+    </message>
+    <message>
+        <source>If the connection drops, the game waits a minute for it to come back and then goes on by itself; otherwise it ends without a result.</source>
+        <translation>Si la conexión se corta, la partida espera un minuto a que vuelva y luego sigue sola; si no, termina sin resultado.</translation>
+    </message>
+    <message>
         <source>&lt;b&gt;H&lt;/b&gt;</source>
         <translation>&lt;b&gt;H&lt;/b&gt;</translation>
     </message>
@@ -1178,6 +1264,10 @@ pero esa carpeta es de solo lectura.</translation>
         <translation>FIN DEL JUEGO. Su puntuación: %1.</translation>
     </message>
     <message>
+        <source>Ne&amp;twork Game...</source>
+        <translation>Partida en &amp;red...</translation>
+    </message>
+    <message>
         <source>Carrier afloat</source>
         <translation>Portaaviones a flote</translation>
     </message>
@@ -1297,6 +1387,26 @@ pero esa carpeta es de solo lectura.</translation>
 </context>
 <context>
     <name>Network</name>
+    <message>
+        <source>it holds no key and certificate that belong together</source>
+        <translation>no contiene una clave y un certificado que vayan juntos</translation>
+    </message>
+    <message>
+        <source>the encryption library could not make a key</source>
+        <translation>la biblioteca de cifrado no pudo crear una clave</translation>
+    </message>
+    <message>
+        <source>the counts of record %1 are not whole numbers</source>
+        <translation>los recuentos del registro %1 no son números enteros</translation>
+    </message>
+    <message>
+        <source>The other computer does not answer.</source>
+        <translation>El otro ordenador no responde.</translation>
+    </message>
+    <message>
+        <source>The other computer is not the one this game started with.</source>
+        <translation>El otro ordenador no es con el que empezó esta partida.</translation>
+    </message>
     <message>
         <source>The %1 lies neither across nor down.</source>
         <translation>%1 no está ni en horizontal ni en vertical.</translation>
@@ -1444,6 +1554,166 @@ pero esa carpeta es de solo lectura.</translation>
     <message>
         <source>%1&apos;s fleet breaks the placement rules: %2</source>
         <translation>La flota de %1 incumple las reglas de colocación: %2</translation>
+    </message>
+    <message>
+        <source>The other computer closed the connection.</source>
+        <translation>El otro ordenador cerró la conexión.</translation>
+    </message>
+</context>
+<context>
+    <name>NetworkDlg</name>
+    <message>
+        <source>Network Game</source>
+        <translation>Partida en red</translation>
+    </message>
+    <message>
+        <source>H&amp;ost a game</source>
+        <translation>&amp;Alojar</translation>
+    </message>
+    <message>
+        <source>&amp;Join a game</source>
+        <translation>&amp;Unirse</translation>
+    </message>
+    <message>
+        <source>Host or join</source>
+        <translation>Alojar o unirse</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Estado</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>A&amp;yuda</translation>
+    </message>
+    <message>
+        <source>&amp;Port:</source>
+        <translation>&amp;Puerto:</translation>
+    </message>
+    <message>
+        <source>&amp;Start hosting</source>
+        <translation>Empe&amp;zar a alojar</translation>
+    </message>
+    <message>
+        <source>The other player joins at one of this computer&apos;s addresses:</source>
+        <translation>El otro jugador se une en una de las direcciones de este ordenador:</translation>
+    </message>
+    <message>
+        <source>&amp;Games on the local network:</source>
+        <translation>Partidas de la red &amp;local:</translation>
+    </message>
+    <message>
+        <source>Host &amp;name or address:</source>
+        <translation>&amp;Nombre o dirección del anfitrión:</translation>
+    </message>
+    <message>
+        <source>Po&amp;rt:</source>
+        <translation>P&amp;uerto:</translation>
+    </message>
+    <message>
+        <source>Conn&amp;ect</source>
+        <translation>&amp;Conectar</translation>
+    </message>
+    <message>
+        <source>The code of this game:</source>
+        <translation>El código de esta partida:</translation>
+    </message>
+    <message>
+        <source>Sa&amp;me code</source>
+        <translation>&amp;Mismo código</translation>
+    </message>
+    <message>
+        <source>&amp;Different code</source>
+        <translation>Código &amp;distinto</translation>
+    </message>
+    <message>
+        <source>(none: this computer is on no network)</source>
+        <translation>(ninguna: este ordenador no está en ninguna red)</translation>
+    </message>
+    <message>
+        <source>Does %1&apos;s screen show the same code? Read it to each other.</source>
+        <translation>¿La pantalla de %1 muestra el mismo código? Léanselo el uno al otro.</translation>
+    </message>
+    <message>
+        <source>Waiting for %1 to answer...</source>
+        <translation>Esperando la respuesta de %1...</translation>
+    </message>
+    <message>
+        <source>%1 (%2, port %3)</source>
+        <translation>%1 (%2, puerto %3)</translation>
+    </message>
+    <message>
+        <source>Type the other computer&apos;s address below.</source>
+        <translation>Escriba abajo la dirección del otro ordenador.</translation>
+    </message>
+    <message>
+        <source>No game found yet. Games hosted on this network appear here.</source>
+        <translation>Aún no se ha encontrado ninguna partida. Las partidas alojadas en esta red aparecen aquí.</translation>
+    </message>
+    <message>
+        <source>Type the other computer&apos;s name or address first.</source>
+        <translation>Escriba primero el nombre o la dirección del otro ordenador.</translation>
+    </message>
+</context>
+<context>
+    <name>NetworkPlay</name>
+    <message>
+        <source>the other player</source>
+        <translation>el otro jugador</translation>
+    </message>
+    <message>
+        <source>Leave the game in progress to play across the network?</source>
+        <translation>¿Dejar la partida en curso para jugar por la red?</translation>
+    </message>
+    <message>
+        <source>This computer cannot host a game on port %1: %2</source>
+        <translation>Este ordenador no puede alojar una partida en el puerto %1: %2</translation>
+    </message>
+    <message>
+        <source>Waiting for the other player to join on port %1.</source>
+        <translation>Esperando a que el otro jugador se una en el puerto %1.</translation>
+    </message>
+    <message>
+        <source>Connecting to %1, port %2...</source>
+        <translation>Conectando con %1, puerto %2...</translation>
+    </message>
+    <message>
+        <source>Could not reach %1: %2</source>
+        <translation>No se pudo llegar a %1: %2</translation>
+    </message>
+    <message>
+        <source>Waiting for %1 to place the fleet...</source>
+        <translation>Esperando a que %1 coloque su flota...</translation>
+    </message>
+    <message>
+        <source>The fair draw says: you fire first.</source>
+        <translation>El sorteo justo dice: usted dispara primero.</translation>
+    </message>
+    <message>
+        <source>The fair draw says: %1 fires first.</source>
+        <translation>El sorteo justo dice: %1 dispara primero.</translation>
+    </message>
+    <message>
+        <source>%1 lets you fire first.</source>
+        <translation>%1 le deja disparar primero.</translation>
+    </message>
+    <message>
+        <source>%1 chose to fire first.</source>
+        <translation>%1 eligió disparar primero.</translation>
+    </message>
+    <message>
+        <source>The connection to %1 is lost: %2
+The game waits up to a minute for it to come back.</source>
+        <translation>Se ha perdido la conexión con %1: %2
+La partida espera hasta un minuto a que vuelva.</translation>
+    </message>
+    <message>
+        <source>&amp;Leave the Game</source>
+        <translation>&amp;Dejar la partida</translation>
     </message>
 </context>
 <context>

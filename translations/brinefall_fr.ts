@@ -286,6 +286,25 @@
     </message>
 </context>
 <context>
+    <name>Discovery</name>
+    <message>
+        <source>Games on the local network cannot be listed: the system&apos;s message bus is not running.</source>
+        <translation>Impossible de lister les parties du réseau local : le bus de messages du système ne fonctionne pas.</translation>
+    </message>
+    <message>
+        <source>Games on the local network cannot be listed: Avahi, the service that finds them, is not running.</source>
+        <translation>Impossible de lister les parties du réseau local : Avahi, le service qui les trouve, ne fonctionne pas.</translation>
+    </message>
+    <message>
+        <source>The game could not be published on the local network: %1</source>
+        <translation>La partie n&apos;a pas pu être annoncée sur le réseau local : %1</translation>
+    </message>
+    <message>
+        <source>Games on the local network cannot be listed: %1</source>
+        <translation>Impossible de lister les parties du réseau local : %1</translation>
+    </message>
+</context>
+<context>
     <name>Files</name>
     <message>
         <source>the file does not exist</source>
@@ -302,6 +321,37 @@
     <message>
         <source>the file is cut short: %1 of its %2 bytes</source>
         <translation>le fichier est tronqué : %1 de ses %2 octets</translation>
+    </message>
+</context>
+<context>
+    <name>FirstTurnDlg</name>
+    <message>
+        <source>About to Start Game...</source>
+        <translation>La partie va commencer...</translation>
+    </message>
+    <message>
+        <source>Would you like to go first?</source>
+        <translation>Tirer le premier ?</translation>
+    </message>
+    <message>
+        <source>&amp;Yes</source>
+        <translation>&amp;Oui</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>&amp;Non</translation>
+    </message>
+    <message>
+        <source>Fair &amp;draw</source>
+        <translation>&amp;Tirage équitable</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Aide</translation>
+    </message>
+    <message>
+        <source>Yes: you fire first. No: %1 does. Fair draw: chance decides, and neither computer can steer it.</source>
+        <translation>Oui : vous tirez le premier. Non : %1 tire le premier. Tirage équitable : le hasard décide, et aucun ordinateur ne peut l&apos;influencer.</translation>
     </message>
 </context>
 <context>
@@ -858,12 +908,48 @@
         <translation>Pour effacer tout le tableau, appuyez sur le bouton &lt;b&gt;Effacer&lt;/b&gt; et confirmez. C&apos;est irréversible. &lt;b&gt;OK&lt;/b&gt; ou Échap ferme la fenêtre.</translation>
     </message>
     <message>
+        <source>&lt;a href=&quot;#network&quot;&gt;Playing a friend across the network&lt;/a&gt;</source>
+        <translation>&lt;a href=&quot;#network&quot;&gt;Jouer contre un ami en réseau&lt;/a&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;a name=&quot;network&quot;&gt;Playing a friend across the network&lt;/a&gt;</source>
+        <translation>&lt;a name=&quot;network&quot;&gt;Jouer contre un ami en réseau&lt;/a&gt;</translation>
+    </message>
+    <message>
+        <source>Choose &lt;b&gt;Game &amp;gt; Network Game...&lt;/b&gt; on both computers. One player hosts, the other joins.</source>
+        <translation>Choisissez &lt;b&gt;Partie &amp;gt; Partie en réseau...&lt;/b&gt; sur les deux ordinateurs. Un joueur héberge la partie, l&apos;autre la rejoint.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Host a game&lt;/b&gt;: keep the port or type another, then press &lt;b&gt;Start hosting&lt;/b&gt;. The window shows this computer&apos;s addresses; the game is also announced on the local network. Wait for the other player.</source>
+        <translation>&lt;b&gt;Héberger&lt;/b&gt; : gardez le port ou tapez-en un autre, puis appuyez sur &lt;b&gt;Héberger la partie&lt;/b&gt;. La fenêtre montre les adresses de cet ordinateur ; la partie est aussi annoncée sur le réseau local. Attendez l&apos;autre joueur.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Join a game&lt;/b&gt;: the games hosted on the local network appear in the list; pick one and press &lt;b&gt;Connect&lt;/b&gt;. If the list is empty (the window says why), type the host&apos;s name or address and the port it shows.</source>
+        <translation>&lt;b&gt;Rejoindre&lt;/b&gt; : les parties hébergées sur le réseau local apparaissent dans la liste ; choisissez-en une et appuyez sur &lt;b&gt;Se connecter&lt;/b&gt;. Si la liste est vide (la fenêtre dit pourquoi), tapez le nom ou l&apos;adresse de l&apos;hôte et le port qu&apos;il affiche.</translation>
+    </message>
+    <message>
+        <source>Both screens then show a code of six digits. Read it to each other. Press &lt;b&gt;Same code&lt;/b&gt; only when both codes are the same. A different code means that another computer stands between you and could read or change the game: press &lt;b&gt;Different code&lt;/b&gt;, and no game is played.</source>
+        <translation>Les deux écrans montrent alors un code de six chiffres. Lisez-le l&apos;un à l&apos;autre. N&apos;appuyez sur &lt;b&gt;Même code&lt;/b&gt; que si les deux codes sont identiques. Un code différent signifie qu&apos;un autre ordinateur se trouve entre vous et pourrait lire ou modifier la partie : appuyez sur &lt;b&gt;Code différent&lt;/b&gt;, et aucune partie n&apos;a lieu.</translation>
+    </message>
+    <message>
+        <source>Then place your fleet as usual. The host answers &lt;i&gt;Would you like to go first?&lt;/i&gt; with &lt;b&gt;Yes&lt;/b&gt;, &lt;b&gt;No&lt;/b&gt; or &lt;b&gt;Fair draw&lt;/b&gt;, where chance decides and neither computer can steer it; the other player is told. The battle runs as against the computer.</source>
+        <translation>Placez ensuite votre flotte comme d&apos;habitude. L&apos;hôte répond à &lt;i&gt;Tirer le premier ?&lt;/i&gt; par &lt;b&gt;Oui&lt;/b&gt;, &lt;b&gt;Non&lt;/b&gt; ou &lt;b&gt;Tirage équitable&lt;/b&gt;, où le hasard décide sans qu&apos;aucun ordinateur puisse l&apos;influencer ; l&apos;autre joueur en est informé. La bataille se déroule comme contre l&apos;ordinateur.</translation>
+    </message>
+    <message>
+        <source>Nobody can cheat unseen: before the first shot each computer seals its fleet, and at GAME OVER both fleets are shown and every answer is checked. A false answer or an illegal fleet is shown in plain words, and the game counts for nobody. Only fair games count, in a tally of their own; they never enter the high score table.</source>
+        <translation>Personne ne peut tricher sans être vu : avant le premier tir chaque ordinateur scelle sa flotte, et à GAME OVER les deux flottes sont montrées et chaque réponse est vérifiée. Une fausse réponse ou une flotte irrégulière est signalée en toutes lettres, et la partie ne compte pour personne. Seules les parties loyales comptent, dans un bilan à part ; elles n&apos;entrent jamais dans le tableau des meilleurs scores.</translation>
+    </message>
+    <message>
+        <source>If the connection drops, the game waits a minute for it to come back and then goes on by itself; otherwise it ends without a result.</source>
+        <translation>Si la connexion est coupée, la partie attend une minute qu&apos;elle revienne puis continue d&apos;elle-même ; sinon elle se termine sans résultat.</translation>
+    </message>
+    <message>
         <source>&lt;b&gt;H&lt;/b&gt;</source>
         <translation>&lt;b&gt;H&lt;/b&gt;</translation>
     </message>
     <message>
         <source>Read your own board: the keys go to it, on the square the enemy fired at last, and the arrow keys move from square to square, each told by a screen reader. &lt;b&gt;H&lt;/b&gt; or &lt;b&gt;Escape&lt;/b&gt; goes back to the enemy grid, with the frame where you left it.</source>
-        <translation>Lire votre propre plateau : les touches y passent, sur la case où l'ennemi a tiré en dernier, et les flèches vont de case en case, chacune annoncée par le lecteur d'écran. &lt;b&gt;H&lt;/b&gt; ou &lt;b&gt;Échap&lt;/b&gt; ramène à la grille ennemie, avec le cadre là où vous l'aviez laissé.</translation>
+        <translation>Lire votre propre plateau : les touches y passent, sur la case où l&apos;ennemi a tiré en dernier, et les flèches vont de case en case, chacune annoncée par le lecteur d&apos;écran. &lt;b&gt;H&lt;/b&gt; ou &lt;b&gt;Échap&lt;/b&gt; ramène à la grille ennemie, avec le cadre là où vous l&apos;aviez laissé.</translation>
     </message>
 </context>
 <context>
@@ -941,7 +1027,7 @@
     </message>
     <message>
         <source>Your ships and the opponent&apos;s shots at them. The arrow keys move, H goes back to the target grid.</source>
-        <translation>Vos navires et les tirs de l'adversaire sur eux. Les flèches déplacent, H ramène à la grille de tir.</translation>
+        <translation>Vos navires et les tirs de l&apos;adversaire sur eux. Les flèches déplacent, H ramène à la grille de tir.</translation>
     </message>
 </context>
 <context>
@@ -1178,6 +1264,10 @@ mais ce dossier est en lecture seule.</translation>
         <translation>FIN DE PARTIE. Votre score : %1.</translation>
     </message>
     <message>
+        <source>Ne&amp;twork Game...</source>
+        <translation>Partie en &amp;réseau...</translation>
+    </message>
+    <message>
         <source>Carrier afloat</source>
         <translation>Porte-avions à flot</translation>
     </message>
@@ -1297,6 +1387,26 @@ mais ce dossier est en lecture seule.</translation>
 </context>
 <context>
     <name>Network</name>
+    <message>
+        <source>it holds no key and certificate that belong together</source>
+        <translation>il ne contient pas de clé et de certificat qui vont ensemble</translation>
+    </message>
+    <message>
+        <source>the encryption library could not make a key</source>
+        <translation>la bibliothèque de chiffrement n&apos;a pas pu créer de clé</translation>
+    </message>
+    <message>
+        <source>the counts of record %1 are not whole numbers</source>
+        <translation>les nombres de l&apos;entrée %1 ne sont pas des entiers</translation>
+    </message>
+    <message>
+        <source>The other computer does not answer.</source>
+        <translation>L&apos;autre ordinateur ne répond pas.</translation>
+    </message>
+    <message>
+        <source>The other computer is not the one this game started with.</source>
+        <translation>L&apos;autre ordinateur n&apos;est pas celui avec lequel la partie a commencé.</translation>
+    </message>
     <message>
         <source>The %1 lies neither across nor down.</source>
         <translation>%1 n’est placé ni à l’horizontale ni à la verticale.</translation>
@@ -1444,6 +1554,166 @@ mais ce dossier est en lecture seule.</translation>
     <message>
         <source>%1&apos;s fleet breaks the placement rules: %2</source>
         <translation>La flotte de %1 enfreint les règles de placement : %2</translation>
+    </message>
+    <message>
+        <source>The other computer closed the connection.</source>
+        <translation>L&apos;autre ordinateur a fermé la connexion.</translation>
+    </message>
+</context>
+<context>
+    <name>NetworkDlg</name>
+    <message>
+        <source>Network Game</source>
+        <translation>Partie en réseau</translation>
+    </message>
+    <message>
+        <source>H&amp;ost a game</source>
+        <translation>&amp;Héberger</translation>
+    </message>
+    <message>
+        <source>&amp;Join a game</source>
+        <translation>&amp;Rejoindre</translation>
+    </message>
+    <message>
+        <source>Host or join</source>
+        <translation>Héberger ou rejoindre</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>État</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>Ai&amp;de</translation>
+    </message>
+    <message>
+        <source>&amp;Port:</source>
+        <translation>&amp;Port :</translation>
+    </message>
+    <message>
+        <source>&amp;Start hosting</source>
+        <translation>Héberger la &amp;partie</translation>
+    </message>
+    <message>
+        <source>The other player joins at one of this computer&apos;s addresses:</source>
+        <translation>L&apos;autre joueur se connecte à l&apos;une des adresses de cet ordinateur :</translation>
+    </message>
+    <message>
+        <source>&amp;Games on the local network:</source>
+        <translation>Parties du réseau &amp;local :</translation>
+    </message>
+    <message>
+        <source>Host &amp;name or address:</source>
+        <translation>&amp;Nom ou adresse de l&apos;hôte :</translation>
+    </message>
+    <message>
+        <source>Po&amp;rt:</source>
+        <translation>P&amp;ort :</translation>
+    </message>
+    <message>
+        <source>Conn&amp;ect</source>
+        <translation>&amp;Se connecter</translation>
+    </message>
+    <message>
+        <source>The code of this game:</source>
+        <translation>Le code de cette partie :</translation>
+    </message>
+    <message>
+        <source>Sa&amp;me code</source>
+        <translation>&amp;Même code</translation>
+    </message>
+    <message>
+        <source>&amp;Different code</source>
+        <translation>Code &amp;différent</translation>
+    </message>
+    <message>
+        <source>(none: this computer is on no network)</source>
+        <translation>(aucune : cet ordinateur n&apos;est sur aucun réseau)</translation>
+    </message>
+    <message>
+        <source>Does %1&apos;s screen show the same code? Read it to each other.</source>
+        <translation>L&apos;écran de %1 montre-t-il le même code ? Lisez-le l&apos;un à l&apos;autre.</translation>
+    </message>
+    <message>
+        <source>Waiting for %1 to answer...</source>
+        <translation>En attente de la réponse de %1...</translation>
+    </message>
+    <message>
+        <source>%1 (%2, port %3)</source>
+        <translation>%1 (%2, port %3)</translation>
+    </message>
+    <message>
+        <source>Type the other computer&apos;s address below.</source>
+        <translation>Tapez ci-dessous l&apos;adresse de l&apos;autre ordinateur.</translation>
+    </message>
+    <message>
+        <source>No game found yet. Games hosted on this network appear here.</source>
+        <translation>Aucune partie trouvée pour l&apos;instant. Les parties hébergées sur ce réseau apparaissent ici.</translation>
+    </message>
+    <message>
+        <source>Type the other computer&apos;s name or address first.</source>
+        <translation>Tapez d&apos;abord le nom ou l&apos;adresse de l&apos;autre ordinateur.</translation>
+    </message>
+</context>
+<context>
+    <name>NetworkPlay</name>
+    <message>
+        <source>the other player</source>
+        <translation>l&apos;autre joueur</translation>
+    </message>
+    <message>
+        <source>Leave the game in progress to play across the network?</source>
+        <translation>Quitter la partie en cours pour jouer en réseau ?</translation>
+    </message>
+    <message>
+        <source>This computer cannot host a game on port %1: %2</source>
+        <translation>Cet ordinateur ne peut pas héberger de partie sur le port %1 : %2</translation>
+    </message>
+    <message>
+        <source>Waiting for the other player to join on port %1.</source>
+        <translation>En attente de l&apos;autre joueur sur le port %1.</translation>
+    </message>
+    <message>
+        <source>Connecting to %1, port %2...</source>
+        <translation>Connexion à %1, port %2...</translation>
+    </message>
+    <message>
+        <source>Could not reach %1: %2</source>
+        <translation>Impossible de joindre %1 : %2</translation>
+    </message>
+    <message>
+        <source>Waiting for %1 to place the fleet...</source>
+        <translation>En attente que %1 place sa flotte...</translation>
+    </message>
+    <message>
+        <source>The fair draw says: you fire first.</source>
+        <translation>Le tirage équitable dit : vous tirez le premier.</translation>
+    </message>
+    <message>
+        <source>The fair draw says: %1 fires first.</source>
+        <translation>Le tirage équitable dit : %1 tire le premier.</translation>
+    </message>
+    <message>
+        <source>%1 lets you fire first.</source>
+        <translation>%1 vous laisse tirer le premier.</translation>
+    </message>
+    <message>
+        <source>%1 chose to fire first.</source>
+        <translation>%1 a choisi de tirer le premier.</translation>
+    </message>
+    <message>
+        <source>The connection to %1 is lost: %2
+The game waits up to a minute for it to come back.</source>
+        <translation>La connexion avec %1 est perdue : %2
+La partie attend jusqu&apos;à une minute qu&apos;elle revienne.</translation>
+    </message>
+    <message>
+        <source>&amp;Leave the Game</source>
+        <translation>&amp;Quitter la partie</translation>
     </message>
 </context>
 <context>

@@ -286,6 +286,25 @@
     </message>
 </context>
 <context>
+    <name>Discovery</name>
+    <message>
+        <source>Games on the local network cannot be listed: the system&apos;s message bus is not running.</source>
+        <translation>Impossibile elencare le partite della rete locale: il bus dei messaggi del sistema non è attivo.</translation>
+    </message>
+    <message>
+        <source>Games on the local network cannot be listed: Avahi, the service that finds them, is not running.</source>
+        <translation>Impossibile elencare le partite della rete locale: Avahi, il servizio che le trova, non è attivo.</translation>
+    </message>
+    <message>
+        <source>The game could not be published on the local network: %1</source>
+        <translation>Non è stato possibile annunciare la partita sulla rete locale: %1</translation>
+    </message>
+    <message>
+        <source>Games on the local network cannot be listed: %1</source>
+        <translation>Impossibile elencare le partite della rete locale: %1</translation>
+    </message>
+</context>
+<context>
     <name>Files</name>
     <message>
         <source>the file does not exist</source>
@@ -302,6 +321,37 @@
     <message>
         <source>the file is cut short: %1 of its %2 bytes</source>
         <translation>il file è troncato: %1 dei suoi %2 byte</translation>
+    </message>
+</context>
+<context>
+    <name>FirstTurnDlg</name>
+    <message>
+        <source>About to Start Game...</source>
+        <translation>La partita sta per iniziare...</translation>
+    </message>
+    <message>
+        <source>Would you like to go first?</source>
+        <translation>Vuoi sparare per primo?</translation>
+    </message>
+    <message>
+        <source>&amp;Yes</source>
+        <translation>&amp;Sì</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>&amp;No</translation>
+    </message>
+    <message>
+        <source>Fair &amp;draw</source>
+        <translation>Sorteggio &amp;equo</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Aiuto</translation>
+    </message>
+    <message>
+        <source>Yes: you fire first. No: %1 does. Fair draw: chance decides, and neither computer can steer it.</source>
+        <translation>Sì: spari tu per primo. No: spara %1. Sorteggio equo: decide il caso, e nessun computer può pilotarlo.</translation>
     </message>
 </context>
 <context>
@@ -858,12 +908,48 @@
         <translation>Per cancellare tutta la classifica premi il pulsante &lt;b&gt;Azzera&lt;/b&gt; e conferma. Non si può annullare. &lt;b&gt;OK&lt;/b&gt; o Esc chiude la finestra.</translation>
     </message>
     <message>
+        <source>&lt;a href=&quot;#network&quot;&gt;Playing a friend across the network&lt;/a&gt;</source>
+        <translation>&lt;a href=&quot;#network&quot;&gt;Giocare contro un amico in rete&lt;/a&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;a name=&quot;network&quot;&gt;Playing a friend across the network&lt;/a&gt;</source>
+        <translation>&lt;a name=&quot;network&quot;&gt;Giocare contro un amico in rete&lt;/a&gt;</translation>
+    </message>
+    <message>
+        <source>Choose &lt;b&gt;Game &amp;gt; Network Game...&lt;/b&gt; on both computers. One player hosts, the other joins.</source>
+        <translation>Scegliete &lt;b&gt;Partita &amp;gt; Partita in rete...&lt;/b&gt; su entrambi i computer. Un giocatore ospita, l&apos;altro si unisce.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Host a game&lt;/b&gt;: keep the port or type another, then press &lt;b&gt;Start hosting&lt;/b&gt;. The window shows this computer&apos;s addresses; the game is also announced on the local network. Wait for the other player.</source>
+        <translation>&lt;b&gt;Ospitare&lt;/b&gt;: lasciate la porta o scrivetene un&apos;altra, poi premete &lt;b&gt;Inizia a ospitare&lt;/b&gt;. La finestra mostra gli indirizzi di questo computer; la partita è annunciata anche sulla rete locale. Attendete l&apos;altro giocatore.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Join a game&lt;/b&gt;: the games hosted on the local network appear in the list; pick one and press &lt;b&gt;Connect&lt;/b&gt;. If the list is empty (the window says why), type the host&apos;s name or address and the port it shows.</source>
+        <translation>&lt;b&gt;Unirsi&lt;/b&gt;: le partite ospitate sulla rete locale compaiono nell&apos;elenco; sceglietene una e premete &lt;b&gt;Connetti&lt;/b&gt;. Se l&apos;elenco è vuoto (la finestra dice perché), scrivete il nome o l&apos;indirizzo dell&apos;host e la porta che mostra.</translation>
+    </message>
+    <message>
+        <source>Both screens then show a code of six digits. Read it to each other. Press &lt;b&gt;Same code&lt;/b&gt; only when both codes are the same. A different code means that another computer stands between you and could read or change the game: press &lt;b&gt;Different code&lt;/b&gt;, and no game is played.</source>
+        <translation>Entrambi gli schermi mostrano poi un codice di sei cifre. Leggetelo l&apos;uno all&apos;altro. Premete &lt;b&gt;Stesso codice&lt;/b&gt; solo se i due codici sono uguali. Un codice diverso vuol dire che un altro computer si trova tra voi e potrebbe leggere o cambiare la partita: premete &lt;b&gt;Codice diverso&lt;/b&gt; e non si gioca.</translation>
+    </message>
+    <message>
+        <source>Then place your fleet as usual. The host answers &lt;i&gt;Would you like to go first?&lt;/i&gt; with &lt;b&gt;Yes&lt;/b&gt;, &lt;b&gt;No&lt;/b&gt; or &lt;b&gt;Fair draw&lt;/b&gt;, where chance decides and neither computer can steer it; the other player is told. The battle runs as against the computer.</source>
+        <translation>Poi schierate la flotta come al solito. L&apos;host risponde a &lt;i&gt;Vuoi sparare per primo?&lt;/i&gt; con &lt;b&gt;Sì&lt;/b&gt;, &lt;b&gt;No&lt;/b&gt; o &lt;b&gt;Sorteggio equo&lt;/b&gt;, in cui decide il caso e nessun computer può pilotarlo; l&apos;altro giocatore ne è informato. La battaglia si svolge come contro il computer.</translation>
+    </message>
+    <message>
+        <source>Nobody can cheat unseen: before the first shot each computer seals its fleet, and at GAME OVER both fleets are shown and every answer is checked. A false answer or an illegal fleet is shown in plain words, and the game counts for nobody. Only fair games count, in a tally of their own; they never enter the high score table.</source>
+        <translation>Nessuno può barare senza che si veda: prima del primo colpo ogni computer sigilla la sua flotta, e a GAME OVER entrambe le flotte sono mostrate e ogni risposta è verificata. Una risposta falsa o una flotta irregolare è segnalata a chiare lettere, e la partita non conta per nessuno. Contano solo le partite leali, in un conteggio a parte; non entrano mai nella tabella dei record.</translation>
+    </message>
+    <message>
+        <source>If the connection drops, the game waits a minute for it to come back and then goes on by itself; otherwise it ends without a result.</source>
+        <translation>Se la connessione cade, la partita aspetta un minuto che torni e poi prosegue da sola; altrimenti finisce senza risultato.</translation>
+    </message>
+    <message>
         <source>&lt;b&gt;H&lt;/b&gt;</source>
         <translation>&lt;b&gt;H&lt;/b&gt;</translation>
     </message>
     <message>
         <source>Read your own board: the keys go to it, on the square the enemy fired at last, and the arrow keys move from square to square, each told by a screen reader. &lt;b&gt;H&lt;/b&gt; or &lt;b&gt;Escape&lt;/b&gt; goes back to the enemy grid, with the frame where you left it.</source>
-        <translation>Leggere il proprio campo: i tasti passano lì, sulla casella dove il nemico ha sparato per ultimo, e le frecce vanno di casella in casella, ognuna annunciata dal lettore di schermo. &lt;b&gt;H&lt;/b&gt; o &lt;b&gt;Esc&lt;/b&gt; torna alla griglia nemica, con la cornice dove l'avevi lasciata.</translation>
+        <translation>Leggere il proprio campo: i tasti passano lì, sulla casella dove il nemico ha sparato per ultimo, e le frecce vanno di casella in casella, ognuna annunciata dal lettore di schermo. &lt;b&gt;H&lt;/b&gt; o &lt;b&gt;Esc&lt;/b&gt; torna alla griglia nemica, con la cornice dove l&apos;avevi lasciata.</translation>
     </message>
 </context>
 <context>
@@ -941,7 +1027,7 @@
     </message>
     <message>
         <source>Your ships and the opponent&apos;s shots at them. The arrow keys move, H goes back to the target grid.</source>
-        <translation>Le tue navi e i colpi dell'avversario su di esse. Le frecce spostano, H torna alla griglia di tiro.</translation>
+        <translation>Le tue navi e i colpi dell&apos;avversario su di esse. Le frecce spostano, H torna alla griglia di tiro.</translation>
     </message>
 </context>
 <context>
@@ -1178,6 +1264,10 @@ ma quella cartella è di sola lettura.</translation>
         <translation>FINE PARTITA. Tuo punteggio: %1.</translation>
     </message>
     <message>
+        <source>Ne&amp;twork Game...</source>
+        <translation>Partita in &amp;rete...</translation>
+    </message>
+    <message>
         <source>Carrier afloat</source>
         <translation>Portaerei a galla</translation>
     </message>
@@ -1297,6 +1387,26 @@ ma quella cartella è di sola lettura.</translation>
 </context>
 <context>
     <name>Network</name>
+    <message>
+        <source>it holds no key and certificate that belong together</source>
+        <translation>non contiene una chiave e un certificato che vadano insieme</translation>
+    </message>
+    <message>
+        <source>the encryption library could not make a key</source>
+        <translation>la libreria di cifratura non ha potuto creare una chiave</translation>
+    </message>
+    <message>
+        <source>the counts of record %1 are not whole numbers</source>
+        <translation>i conteggi del record %1 non sono numeri interi</translation>
+    </message>
+    <message>
+        <source>The other computer does not answer.</source>
+        <translation>L&apos;altro computer non risponde.</translation>
+    </message>
+    <message>
+        <source>The other computer is not the one this game started with.</source>
+        <translation>L&apos;altro computer non è quello con cui è iniziata la partita.</translation>
+    </message>
     <message>
         <source>The %1 lies neither across nor down.</source>
         <translation>%1 non è né in orizzontale né in verticale.</translation>
@@ -1444,6 +1554,166 @@ ma quella cartella è di sola lettura.</translation>
     <message>
         <source>%1&apos;s fleet breaks the placement rules: %2</source>
         <translation>La flotta di %1 viola le regole di posizionamento: %2</translation>
+    </message>
+    <message>
+        <source>The other computer closed the connection.</source>
+        <translation>L&apos;altro computer ha chiuso la connessione.</translation>
+    </message>
+</context>
+<context>
+    <name>NetworkDlg</name>
+    <message>
+        <source>Network Game</source>
+        <translation>Partita in rete</translation>
+    </message>
+    <message>
+        <source>H&amp;ost a game</source>
+        <translation>&amp;Ospitare</translation>
+    </message>
+    <message>
+        <source>&amp;Join a game</source>
+        <translation>&amp;Unirsi</translation>
+    </message>
+    <message>
+        <source>Host or join</source>
+        <translation>Ospitare o unirsi</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Stato</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>Aiu&amp;to</translation>
+    </message>
+    <message>
+        <source>&amp;Port:</source>
+        <translation>&amp;Porta:</translation>
+    </message>
+    <message>
+        <source>&amp;Start hosting</source>
+        <translation>In&amp;izia a ospitare</translation>
+    </message>
+    <message>
+        <source>The other player joins at one of this computer&apos;s addresses:</source>
+        <translation>L&apos;altro giocatore si unisce a uno degli indirizzi di questo computer:</translation>
+    </message>
+    <message>
+        <source>&amp;Games on the local network:</source>
+        <translation>Partite della rete &amp;locale:</translation>
+    </message>
+    <message>
+        <source>Host &amp;name or address:</source>
+        <translation>&amp;Nome o indirizzo dell&apos;host:</translation>
+    </message>
+    <message>
+        <source>Po&amp;rt:</source>
+        <translation>Po&amp;rta:</translation>
+    </message>
+    <message>
+        <source>Conn&amp;ect</source>
+        <translation>&amp;Connetti</translation>
+    </message>
+    <message>
+        <source>The code of this game:</source>
+        <translation>Il codice di questa partita:</translation>
+    </message>
+    <message>
+        <source>Sa&amp;me code</source>
+        <translation>Stesso &amp;codice</translation>
+    </message>
+    <message>
+        <source>&amp;Different code</source>
+        <translation>Codice &amp;diverso</translation>
+    </message>
+    <message>
+        <source>(none: this computer is on no network)</source>
+        <translation>(nessuno: questo computer non è in alcuna rete)</translation>
+    </message>
+    <message>
+        <source>Does %1&apos;s screen show the same code? Read it to each other.</source>
+        <translation>Lo schermo di %1 mostra lo stesso codice? Leggetelo l&apos;uno all&apos;altro.</translation>
+    </message>
+    <message>
+        <source>Waiting for %1 to answer...</source>
+        <translation>In attesa della risposta di %1...</translation>
+    </message>
+    <message>
+        <source>%1 (%2, port %3)</source>
+        <translation>%1 (%2, porta %3)</translation>
+    </message>
+    <message>
+        <source>Type the other computer&apos;s address below.</source>
+        <translation>Scrivete qui sotto l&apos;indirizzo dell&apos;altro computer.</translation>
+    </message>
+    <message>
+        <source>No game found yet. Games hosted on this network appear here.</source>
+        <translation>Nessuna partita trovata finora. Le partite ospitate su questa rete compaiono qui.</translation>
+    </message>
+    <message>
+        <source>Type the other computer&apos;s name or address first.</source>
+        <translation>Scrivete prima il nome o l&apos;indirizzo dell&apos;altro computer.</translation>
+    </message>
+</context>
+<context>
+    <name>NetworkPlay</name>
+    <message>
+        <source>the other player</source>
+        <translation>l&apos;altro giocatore</translation>
+    </message>
+    <message>
+        <source>Leave the game in progress to play across the network?</source>
+        <translation>Lasciare la partita in corso per giocare in rete?</translation>
+    </message>
+    <message>
+        <source>This computer cannot host a game on port %1: %2</source>
+        <translation>Questo computer non può ospitare una partita sulla porta %1: %2</translation>
+    </message>
+    <message>
+        <source>Waiting for the other player to join on port %1.</source>
+        <translation>In attesa che l&apos;altro giocatore si unisca sulla porta %1.</translation>
+    </message>
+    <message>
+        <source>Connecting to %1, port %2...</source>
+        <translation>Connessione a %1, porta %2...</translation>
+    </message>
+    <message>
+        <source>Could not reach %1: %2</source>
+        <translation>Impossibile raggiungere %1: %2</translation>
+    </message>
+    <message>
+        <source>Waiting for %1 to place the fleet...</source>
+        <translation>In attesa che %1 schieri la flotta...</translation>
+    </message>
+    <message>
+        <source>The fair draw says: you fire first.</source>
+        <translation>Il sorteggio equo dice: spari tu per primo.</translation>
+    </message>
+    <message>
+        <source>The fair draw says: %1 fires first.</source>
+        <translation>Il sorteggio equo dice: %1 spara per primo.</translation>
+    </message>
+    <message>
+        <source>%1 lets you fire first.</source>
+        <translation>%1 ti lascia sparare per primo.</translation>
+    </message>
+    <message>
+        <source>%1 chose to fire first.</source>
+        <translation>%1 ha scelto di sparare per primo.</translation>
+    </message>
+    <message>
+        <source>The connection to %1 is lost: %2
+The game waits up to a minute for it to come back.</source>
+        <translation>La connessione con %1 è persa: %2
+La partita aspetta fino a un minuto che torni.</translation>
+    </message>
+    <message>
+        <source>&amp;Leave the Game</source>
+        <translation>&amp;Lascia la partita</translation>
     </message>
 </context>
 <context>

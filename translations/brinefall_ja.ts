@@ -286,6 +286,25 @@
     </message>
 </context>
 <context>
+    <name>Discovery</name>
+    <message>
+        <source>Games on the local network cannot be listed: the system&apos;s message bus is not running.</source>
+        <translation>ローカルネットワークのゲームを一覧できません: システムのメッセージバスが動いていません。</translation>
+    </message>
+    <message>
+        <source>Games on the local network cannot be listed: Avahi, the service that finds them, is not running.</source>
+        <translation>ローカルネットワークのゲームを一覧できません: ゲームを見つけるサービス Avahi が動いていません。</translation>
+    </message>
+    <message>
+        <source>The game could not be published on the local network: %1</source>
+        <translation>ローカルネットワークにゲームを公開できませんでした: %1</translation>
+    </message>
+    <message>
+        <source>Games on the local network cannot be listed: %1</source>
+        <translation>ローカルネットワークのゲームを一覧できません: %1</translation>
+    </message>
+</context>
+<context>
     <name>Files</name>
     <message>
         <source>the file does not exist</source>
@@ -302,6 +321,37 @@
     <message>
         <source>the file is cut short: %1 of its %2 bytes</source>
         <translation>ファイルが途中で切れています: %2 バイト中 %1 バイト</translation>
+    </message>
+</context>
+<context>
+    <name>FirstTurnDlg</name>
+    <message>
+        <source>About to Start Game...</source>
+        <translation>まもなく開戦…</translation>
+    </message>
+    <message>
+        <source>Would you like to go first?</source>
+        <translation>先攻しますか？</translation>
+    </message>
+    <message>
+        <source>&amp;Yes</source>
+        <translation>はい(&amp;Y)</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>いいえ(&amp;N)</translation>
+    </message>
+    <message>
+        <source>Fair &amp;draw</source>
+        <translation>公平な抽選(&amp;D)</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>ヘルプ(&amp;H)</translation>
+    </message>
+    <message>
+        <source>Yes: you fire first. No: %1 does. Fair draw: chance decides, and neither computer can steer it.</source>
+        <translation>はい: あなたが先攻。いいえ: %1 が先攻。公平な抽選: 偶然が決め、どちらのコンピューターも操作できません。</translation>
     </message>
 </context>
 <context>
@@ -858,6 +908,42 @@
         <translation>表全体を消去するには、&lt;b&gt;消去&lt;/b&gt; ボタンを押して確認します。元に戻すことはできません。&lt;b&gt;OK&lt;/b&gt; または Escape でウィンドウを閉じます。</translation>
     </message>
     <message>
+        <source>&lt;a href=&quot;#network&quot;&gt;Playing a friend across the network&lt;/a&gt;</source>
+        <translation>&lt;a href=&quot;#network&quot;&gt;ネットワークで友達と対戦する&lt;/a&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;a name=&quot;network&quot;&gt;Playing a friend across the network&lt;/a&gt;</source>
+        <translation>&lt;a name=&quot;network&quot;&gt;ネットワークで友達と対戦する&lt;/a&gt;</translation>
+    </message>
+    <message>
+        <source>Choose &lt;b&gt;Game &amp;gt; Network Game...&lt;/b&gt; on both computers. One player hosts, the other joins.</source>
+        <translation>両方のコンピューターで &lt;b&gt;ゲーム &amp;gt; ネットワーク対戦...&lt;/b&gt; を選びます。一方がホストになり、もう一方が参加します。</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Host a game&lt;/b&gt;: keep the port or type another, then press &lt;b&gt;Start hosting&lt;/b&gt;. The window shows this computer&apos;s addresses; the game is also announced on the local network. Wait for the other player.</source>
+        <translation>&lt;b&gt;ホストになる&lt;/b&gt;: ポートはそのままか別の番号を入力し、&lt;b&gt;ホスト開始&lt;/b&gt;を押します。ウィンドウにこのコンピューターのアドレスが表示され、ゲームはローカルネットワークにも公開されます。相手を待ちます。</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Join a game&lt;/b&gt;: the games hosted on the local network appear in the list; pick one and press &lt;b&gt;Connect&lt;/b&gt;. If the list is empty (the window says why), type the host&apos;s name or address and the port it shows.</source>
+        <translation>&lt;b&gt;参加する&lt;/b&gt;: ローカルネットワークでホストされたゲームが一覧に表示されます。一つ選んで&lt;b&gt;接続&lt;/b&gt;を押します。一覧が空のとき (理由はウィンドウに表示されます) は、ホストの名前かアドレスと、表示されたポートを入力します。</translation>
+    </message>
+    <message>
+        <source>Both screens then show a code of six digits. Read it to each other. Press &lt;b&gt;Same code&lt;/b&gt; only when both codes are the same. A different code means that another computer stands between you and could read or change the game: press &lt;b&gt;Different code&lt;/b&gt;, and no game is played.</source>
+        <translation>すると両方の画面に6桁のコードが表示されます。互いに読み上げてください。両方のコードが同じときだけ&lt;b&gt;同じコード&lt;/b&gt;を押します。コードが違うときは、別のコンピューターが間に入ってゲームを読んだり変えたりできるということです。&lt;b&gt;違うコード&lt;/b&gt;を押すと、ゲームは行われません。</translation>
+    </message>
+    <message>
+        <source>Then place your fleet as usual. The host answers &lt;i&gt;Would you like to go first?&lt;/i&gt; with &lt;b&gt;Yes&lt;/b&gt;, &lt;b&gt;No&lt;/b&gt; or &lt;b&gt;Fair draw&lt;/b&gt;, where chance decides and neither computer can steer it; the other player is told. The battle runs as against the computer.</source>
+        <translation>その後、いつもどおり艦隊を配置します。ホストは &lt;i&gt;先攻しますか？&lt;/i&gt; に &lt;b&gt;はい&lt;/b&gt;、&lt;b&gt;いいえ&lt;/b&gt;、または &lt;b&gt;公平な抽選&lt;/b&gt; で答えます。抽選では偶然が決め、どちらのコンピューターも操作できません。相手にも知らされます。戦闘はコンピューター相手と同じように進みます。</translation>
+    </message>
+    <message>
+        <source>Nobody can cheat unseen: before the first shot each computer seals its fleet, and at GAME OVER both fleets are shown and every answer is checked. A false answer or an illegal fleet is shown in plain words, and the game counts for nobody. Only fair games count, in a tally of their own; they never enter the high score table.</source>
+        <translation>誰も見つからずに不正はできません。最初の砲撃の前に各コンピューターが艦隊を封印し、GAME OVER で両方の艦隊が示され、すべての答えが確認されます。偽りの答えや不正な艦隊ははっきりと示され、そのゲームは誰の記録にもなりません。公正なゲームだけが専用の集計に数えられ、ハイスコア表には入りません。</translation>
+    </message>
+    <message>
+        <source>If the connection drops, the game waits a minute for it to come back and then goes on by itself; otherwise it ends without a result.</source>
+        <translation>接続が切れると、ゲームは回復を1分間待ち、戻ればそのまま続きます。戻らなければ結果なしで終わります。</translation>
+    </message>
+    <message>
         <source>&lt;b&gt;H&lt;/b&gt;</source>
         <translation>&lt;b&gt;H&lt;/b&gt;</translation>
     </message>
@@ -1178,6 +1264,10 @@ but that folder is read-only.</source>
         <translation>戦闘終了。あなたの得点: %1。</translation>
     </message>
     <message>
+        <source>Ne&amp;twork Game...</source>
+        <translation>ネットワーク対戦(&amp;T)...</translation>
+    </message>
+    <message>
         <source>Carrier afloat</source>
         <translation>空母 健在</translation>
     </message>
@@ -1297,6 +1387,26 @@ but that folder is read-only.</source>
 </context>
 <context>
     <name>Network</name>
+    <message>
+        <source>it holds no key and certificate that belong together</source>
+        <translation>対応する鍵と証明書が入っていません</translation>
+    </message>
+    <message>
+        <source>the encryption library could not make a key</source>
+        <translation>暗号ライブラリーが鍵を作れませんでした</translation>
+    </message>
+    <message>
+        <source>the counts of record %1 are not whole numbers</source>
+        <translation>レコード %1 の数が整数ではありません</translation>
+    </message>
+    <message>
+        <source>The other computer does not answer.</source>
+        <translation>相手のコンピューターが応答しません。</translation>
+    </message>
+    <message>
+        <source>The other computer is not the one this game started with.</source>
+        <translation>相手のコンピューターは、このゲームを始めたものではありません。</translation>
+    </message>
     <message>
         <source>The %1 lies neither across nor down.</source>
         <translation>%1 が縦にも横にも置かれていません。</translation>
@@ -1444,6 +1554,166 @@ but that folder is read-only.</source>
     <message>
         <source>%1&apos;s fleet breaks the placement rules: %2</source>
         <translation>%1 の艦隊は配置のルールに反しています：%2</translation>
+    </message>
+    <message>
+        <source>The other computer closed the connection.</source>
+        <translation>相手のコンピューターが接続を閉じました。</translation>
+    </message>
+</context>
+<context>
+    <name>NetworkDlg</name>
+    <message>
+        <source>Network Game</source>
+        <translation>ネットワーク対戦</translation>
+    </message>
+    <message>
+        <source>H&amp;ost a game</source>
+        <translation>ホストになる(&amp;O)</translation>
+    </message>
+    <message>
+        <source>&amp;Join a game</source>
+        <translation>参加する(&amp;J)</translation>
+    </message>
+    <message>
+        <source>Host or join</source>
+        <translation>ホストか参加か</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>状態</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>ヘルプ(&amp;H)</translation>
+    </message>
+    <message>
+        <source>&amp;Port:</source>
+        <translation>ポート(&amp;P):</translation>
+    </message>
+    <message>
+        <source>&amp;Start hosting</source>
+        <translation>ホスト開始(&amp;S)</translation>
+    </message>
+    <message>
+        <source>The other player joins at one of this computer&apos;s addresses:</source>
+        <translation>相手はこのコンピューターのいずれかのアドレスで参加します:</translation>
+    </message>
+    <message>
+        <source>&amp;Games on the local network:</source>
+        <translation>ローカルネットワークのゲーム(&amp;G):</translation>
+    </message>
+    <message>
+        <source>Host &amp;name or address:</source>
+        <translation>ホスト名またはアドレス(&amp;N):</translation>
+    </message>
+    <message>
+        <source>Po&amp;rt:</source>
+        <translation>ポート(&amp;R):</translation>
+    </message>
+    <message>
+        <source>Conn&amp;ect</source>
+        <translation>接続(&amp;E)</translation>
+    </message>
+    <message>
+        <source>The code of this game:</source>
+        <translation>このゲームのコード:</translation>
+    </message>
+    <message>
+        <source>Sa&amp;me code</source>
+        <translation>同じコード(&amp;M)</translation>
+    </message>
+    <message>
+        <source>&amp;Different code</source>
+        <translation>違うコード(&amp;D)</translation>
+    </message>
+    <message>
+        <source>(none: this computer is on no network)</source>
+        <translation>(なし: このコンピューターはネットワークにつながっていません)</translation>
+    </message>
+    <message>
+        <source>Does %1&apos;s screen show the same code? Read it to each other.</source>
+        <translation>%1 の画面にも同じコードが出ていますか? 互いに読み上げてください。</translation>
+    </message>
+    <message>
+        <source>Waiting for %1 to answer...</source>
+        <translation>%1 の返事を待っています…</translation>
+    </message>
+    <message>
+        <source>%1 (%2, port %3)</source>
+        <translation>%1 (%2、ポート %3)</translation>
+    </message>
+    <message>
+        <source>Type the other computer&apos;s address below.</source>
+        <translation>下に相手のコンピューターのアドレスを入力してください。</translation>
+    </message>
+    <message>
+        <source>No game found yet. Games hosted on this network appear here.</source>
+        <translation>まだゲームが見つかりません。このネットワークでホストされたゲームがここに表示されます。</translation>
+    </message>
+    <message>
+        <source>Type the other computer&apos;s name or address first.</source>
+        <translation>先に相手のコンピューターの名前かアドレスを入力してください。</translation>
+    </message>
+</context>
+<context>
+    <name>NetworkPlay</name>
+    <message>
+        <source>the other player</source>
+        <translation>相手</translation>
+    </message>
+    <message>
+        <source>Leave the game in progress to play across the network?</source>
+        <translation>進行中のゲームをやめてネットワーク対戦をしますか?</translation>
+    </message>
+    <message>
+        <source>This computer cannot host a game on port %1: %2</source>
+        <translation>このコンピューターはポート %1 でゲームをホストできません: %2</translation>
+    </message>
+    <message>
+        <source>Waiting for the other player to join on port %1.</source>
+        <translation>ポート %1 で相手の参加を待っています。</translation>
+    </message>
+    <message>
+        <source>Connecting to %1, port %2...</source>
+        <translation>%1 のポート %2 に接続中…</translation>
+    </message>
+    <message>
+        <source>Could not reach %1: %2</source>
+        <translation>%1 に接続できませんでした: %2</translation>
+    </message>
+    <message>
+        <source>Waiting for %1 to place the fleet...</source>
+        <translation>%1 が艦隊を配置するのを待っています…</translation>
+    </message>
+    <message>
+        <source>The fair draw says: you fire first.</source>
+        <translation>公平な抽選の結果: あなたが先攻です。</translation>
+    </message>
+    <message>
+        <source>The fair draw says: %1 fires first.</source>
+        <translation>公平な抽選の結果: %1 が先攻です。</translation>
+    </message>
+    <message>
+        <source>%1 lets you fire first.</source>
+        <translation>%1 があなたに先攻を譲りました。</translation>
+    </message>
+    <message>
+        <source>%1 chose to fire first.</source>
+        <translation>%1 は先攻を選びました。</translation>
+    </message>
+    <message>
+        <source>The connection to %1 is lost: %2
+The game waits up to a minute for it to come back.</source>
+        <translation>%1 との接続が切れました: %2
+ゲームは最大1分間、回復を待ちます。</translation>
+    </message>
+    <message>
+        <source>&amp;Leave the Game</source>
+        <translation>ゲームをやめる(&amp;L)</translation>
     </message>
 </context>
 <context>

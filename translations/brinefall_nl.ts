@@ -286,6 +286,25 @@
     </message>
 </context>
 <context>
+    <name>Discovery</name>
+    <message>
+        <source>Games on the local network cannot be listed: the system&apos;s message bus is not running.</source>
+        <translation>Spellen op het lokale netwerk kunnen niet worden getoond: de berichtenbus van het systeem draait niet.</translation>
+    </message>
+    <message>
+        <source>Games on the local network cannot be listed: Avahi, the service that finds them, is not running.</source>
+        <translation>Spellen op het lokale netwerk kunnen niet worden getoond: Avahi, de dienst die ze vindt, draait niet.</translation>
+    </message>
+    <message>
+        <source>The game could not be published on the local network: %1</source>
+        <translation>Het spel kon niet op het lokale netwerk worden aangekondigd: %1</translation>
+    </message>
+    <message>
+        <source>Games on the local network cannot be listed: %1</source>
+        <translation>Spellen op het lokale netwerk kunnen niet worden getoond: %1</translation>
+    </message>
+</context>
+<context>
     <name>Files</name>
     <message>
         <source>the file does not exist</source>
@@ -302,6 +321,37 @@
     <message>
         <source>the file is cut short: %1 of its %2 bytes</source>
         <translation>het bestand is afgebroken: %1 van zijn %2 bytes</translation>
+    </message>
+</context>
+<context>
+    <name>FirstTurnDlg</name>
+    <message>
+        <source>About to Start Game...</source>
+        <translation>Het spel gaat beginnen...</translation>
+    </message>
+    <message>
+        <source>Would you like to go first?</source>
+        <translation>Schiet u als eerste?</translation>
+    </message>
+    <message>
+        <source>&amp;Yes</source>
+        <translation>&amp;Ja</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>&amp;Nee</translation>
+    </message>
+    <message>
+        <source>Fair &amp;draw</source>
+        <translation>Eerlijke &amp;loting</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Help</translation>
+    </message>
+    <message>
+        <source>Yes: you fire first. No: %1 does. Fair draw: chance decides, and neither computer can steer it.</source>
+        <translation>Ja: jij schiet eerst. Nee: %1 schiet eerst. Eerlijke loting: het toeval beslist, en geen van beide computers kan het sturen.</translation>
     </message>
 </context>
 <context>
@@ -858,6 +908,42 @@
         <translation>Wilt u de hele lijst wissen, druk dan op de knop &lt;b&gt;Wissen&lt;/b&gt; en bevestig. Dit kan niet ongedaan worden gemaakt. &lt;b&gt;OK&lt;/b&gt; of Escape sluit het venster.</translation>
     </message>
     <message>
+        <source>&lt;a href=&quot;#network&quot;&gt;Playing a friend across the network&lt;/a&gt;</source>
+        <translation>&lt;a href=&quot;#network&quot;&gt;Tegen een vriend spelen via het netwerk&lt;/a&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;a name=&quot;network&quot;&gt;Playing a friend across the network&lt;/a&gt;</source>
+        <translation>&lt;a name=&quot;network&quot;&gt;Tegen een vriend spelen via het netwerk&lt;/a&gt;</translation>
+    </message>
+    <message>
+        <source>Choose &lt;b&gt;Game &amp;gt; Network Game...&lt;/b&gt; on both computers. One player hosts, the other joins.</source>
+        <translation>Kies op beide computers &lt;b&gt;Spel &amp;gt; Netwerkspel...&lt;/b&gt;. De ene speler host, de andere doet mee.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Host a game&lt;/b&gt;: keep the port or type another, then press &lt;b&gt;Start hosting&lt;/b&gt;. The window shows this computer&apos;s addresses; the game is also announced on the local network. Wait for the other player.</source>
+        <translation>&lt;b&gt;Spel hosten&lt;/b&gt;: houd de poort of typ een andere en druk op &lt;b&gt;Start hosten&lt;/b&gt;. Het venster toont de adressen van deze computer; het spel wordt ook op het lokale netwerk aangekondigd. Wacht op de andere speler.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Join a game&lt;/b&gt;: the games hosted on the local network appear in the list; pick one and press &lt;b&gt;Connect&lt;/b&gt;. If the list is empty (the window says why), type the host&apos;s name or address and the port it shows.</source>
+        <translation>&lt;b&gt;Meedoen&lt;/b&gt;: de spellen die op het lokale netwerk worden gehost staan in de lijst; kies er een en druk op &lt;b&gt;Verbinden&lt;/b&gt;. Is de lijst leeg (het venster zegt waarom), typ dan de naam of het adres van de host en de poort die hij toont.</translation>
+    </message>
+    <message>
+        <source>Both screens then show a code of six digits. Read it to each other. Press &lt;b&gt;Same code&lt;/b&gt; only when both codes are the same. A different code means that another computer stands between you and could read or change the game: press &lt;b&gt;Different code&lt;/b&gt;, and no game is played.</source>
+        <translation>Beide schermen tonen dan een code van zes cijfers. Lees hem aan elkaar voor. Druk alleen op &lt;b&gt;Zelfde code&lt;/b&gt; als beide codes gelijk zijn. Een andere code betekent dat er een andere computer tussen jullie staat die het spel kan lezen of veranderen: druk op &lt;b&gt;Andere code&lt;/b&gt;, en er wordt niet gespeeld.</translation>
+    </message>
+    <message>
+        <source>Then place your fleet as usual. The host answers &lt;i&gt;Would you like to go first?&lt;/i&gt; with &lt;b&gt;Yes&lt;/b&gt;, &lt;b&gt;No&lt;/b&gt; or &lt;b&gt;Fair draw&lt;/b&gt;, where chance decides and neither computer can steer it; the other player is told. The battle runs as against the computer.</source>
+        <translation>Plaats daarna je vloot zoals gewoonlijk. De host beantwoordt &lt;i&gt;Schiet u als eerste?&lt;/i&gt; met &lt;b&gt;Ja&lt;/b&gt;, &lt;b&gt;Nee&lt;/b&gt; of &lt;b&gt;Eerlijke loting&lt;/b&gt;, waarbij het toeval beslist en geen van beide computers het kan sturen; de andere speler hoort het. De slag verloopt als tegen de computer.</translation>
+    </message>
+    <message>
+        <source>Nobody can cheat unseen: before the first shot each computer seals its fleet, and at GAME OVER both fleets are shown and every answer is checked. A false answer or an illegal fleet is shown in plain words, and the game counts for nobody. Only fair games count, in a tally of their own; they never enter the high score table.</source>
+        <translation>Niemand kan ongezien valsspelen: voor het eerste schot verzegelt elke computer zijn vloot, en bij GAME OVER worden beide vloten getoond en wordt elk antwoord gecontroleerd. Een vals antwoord of een ongeldige vloot wordt duidelijk gemeld, en het spel telt voor niemand. Alleen eerlijke spellen tellen, in een eigen telling; ze komen nooit in de tabel met topscores.</translation>
+    </message>
+    <message>
+        <source>If the connection drops, the game waits a minute for it to come back and then goes on by itself; otherwise it ends without a result.</source>
+        <translation>Valt de verbinding weg, dan wacht het spel een minuut tot ze terugkomt en gaat dan vanzelf verder; anders eindigt het zonder uitslag.</translation>
+    </message>
+    <message>
         <source>&lt;b&gt;H&lt;/b&gt;</source>
         <translation>&lt;b&gt;H&lt;/b&gt;</translation>
     </message>
@@ -1178,6 +1264,10 @@ maar die map is alleen-lezen.</translation>
         <translation>EINDE VAN HET SPEL. Uw score: %1.</translation>
     </message>
     <message>
+        <source>Ne&amp;twork Game...</source>
+        <translation>Ne&amp;twerkspel...</translation>
+    </message>
+    <message>
         <source>Carrier afloat</source>
         <translation>Vliegdekschip drijft</translation>
     </message>
@@ -1444,6 +1534,186 @@ maar die map is alleen-lezen.</translation>
     <message>
         <source>%1&apos;s fleet breaks the placement rules: %2</source>
         <translation>De vloot van %1 overtreedt de opstellingsregels: %2</translation>
+    </message>
+    <message>
+        <source>it holds no key and certificate that belong together</source>
+        <translation>het bevat geen sleutel en certificaat die bij elkaar horen</translation>
+    </message>
+    <message>
+        <source>the encryption library could not make a key</source>
+        <translation>de versleutelingsbibliotheek kon geen sleutel maken</translation>
+    </message>
+    <message>
+        <source>the counts of record %1 are not whole numbers</source>
+        <translation>de aantallen van record %1 zijn geen gehele getallen</translation>
+    </message>
+    <message>
+        <source>The other computer does not answer.</source>
+        <translation>De andere computer antwoordt niet.</translation>
+    </message>
+    <message>
+        <source>The other computer is not the one this game started with.</source>
+        <translation>De andere computer is niet die waarmee dit spel begon.</translation>
+    </message>
+    <message>
+        <source>The other computer closed the connection.</source>
+        <translation>De andere computer heeft de verbinding gesloten.</translation>
+    </message>
+</context>
+<context>
+    <name>NetworkDlg</name>
+    <message>
+        <source>Network Game</source>
+        <translation>Netwerkspel</translation>
+    </message>
+    <message>
+        <source>H&amp;ost a game</source>
+        <translation>Spel h&amp;osten</translation>
+    </message>
+    <message>
+        <source>&amp;Join a game</source>
+        <translation>&amp;Meedoen</translation>
+    </message>
+    <message>
+        <source>Host or join</source>
+        <translation>Hosten of meedoen</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuleren</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>He&amp;lp</translation>
+    </message>
+    <message>
+        <source>&amp;Port:</source>
+        <translation>&amp;Poort:</translation>
+    </message>
+    <message>
+        <source>&amp;Start hosting</source>
+        <translation>&amp;Start hosten</translation>
+    </message>
+    <message>
+        <source>The other player joins at one of this computer&apos;s addresses:</source>
+        <translation>De andere speler doet mee via een van de adressen van deze computer:</translation>
+    </message>
+    <message>
+        <source>&amp;Games on the local network:</source>
+        <translation>Spellen op het &amp;lokale netwerk:</translation>
+    </message>
+    <message>
+        <source>Host &amp;name or address:</source>
+        <translation>&amp;Naam of adres van de host:</translation>
+    </message>
+    <message>
+        <source>Po&amp;rt:</source>
+        <translation>P&amp;oort:</translation>
+    </message>
+    <message>
+        <source>Conn&amp;ect</source>
+        <translation>&amp;Verbinden</translation>
+    </message>
+    <message>
+        <source>The code of this game:</source>
+        <translation>De code van dit spel:</translation>
+    </message>
+    <message>
+        <source>Sa&amp;me code</source>
+        <translation>&amp;Zelfde code</translation>
+    </message>
+    <message>
+        <source>&amp;Different code</source>
+        <translation>&amp;Andere code</translation>
+    </message>
+    <message>
+        <source>(none: this computer is on no network)</source>
+        <translation>(geen: deze computer zit op geen netwerk)</translation>
+    </message>
+    <message>
+        <source>Does %1&apos;s screen show the same code? Read it to each other.</source>
+        <translation>Toont het scherm van %1 dezelfde code? Lees hem aan elkaar voor.</translation>
+    </message>
+    <message>
+        <source>Waiting for %1 to answer...</source>
+        <translation>Wachten op het antwoord van %1...</translation>
+    </message>
+    <message>
+        <source>%1 (%2, port %3)</source>
+        <translation>%1 (%2, poort %3)</translation>
+    </message>
+    <message>
+        <source>Type the other computer&apos;s address below.</source>
+        <translation>Typ hieronder het adres van de andere computer.</translation>
+    </message>
+    <message>
+        <source>No game found yet. Games hosted on this network appear here.</source>
+        <translation>Nog geen spel gevonden. Spellen die op dit netwerk worden gehost verschijnen hier.</translation>
+    </message>
+    <message>
+        <source>Type the other computer&apos;s name or address first.</source>
+        <translation>Typ eerst de naam of het adres van de andere computer.</translation>
+    </message>
+</context>
+<context>
+    <name>NetworkPlay</name>
+    <message>
+        <source>the other player</source>
+        <translation>de andere speler</translation>
+    </message>
+    <message>
+        <source>Leave the game in progress to play across the network?</source>
+        <translation>Het lopende spel verlaten om via het netwerk te spelen?</translation>
+    </message>
+    <message>
+        <source>This computer cannot host a game on port %1: %2</source>
+        <translation>Deze computer kan geen spel hosten op poort %1: %2</translation>
+    </message>
+    <message>
+        <source>Waiting for the other player to join on port %1.</source>
+        <translation>Wachten tot de andere speler meedoet op poort %1.</translation>
+    </message>
+    <message>
+        <source>Connecting to %1, port %2...</source>
+        <translation>Verbinden met %1, poort %2...</translation>
+    </message>
+    <message>
+        <source>Could not reach %1: %2</source>
+        <translation>%1 is niet bereikbaar: %2</translation>
+    </message>
+    <message>
+        <source>Waiting for %1 to place the fleet...</source>
+        <translation>Wachten tot %1 de vloot heeft geplaatst...</translation>
+    </message>
+    <message>
+        <source>The fair draw says: you fire first.</source>
+        <translation>De eerlijke loting zegt: jij schiet eerst.</translation>
+    </message>
+    <message>
+        <source>The fair draw says: %1 fires first.</source>
+        <translation>De eerlijke loting zegt: %1 schiet eerst.</translation>
+    </message>
+    <message>
+        <source>%1 lets you fire first.</source>
+        <translation>%1 laat jou eerst schieten.</translation>
+    </message>
+    <message>
+        <source>%1 chose to fire first.</source>
+        <translation>%1 heeft gekozen om eerst te schieten.</translation>
+    </message>
+    <message>
+        <source>The connection to %1 is lost: %2
+The game waits up to a minute for it to come back.</source>
+        <translation>De verbinding met %1 is verbroken: %2
+Het spel wacht tot een minuut tot ze terugkomt.</translation>
+    </message>
+    <message>
+        <source>&amp;Leave the Game</source>
+        <translation>Spel &amp;verlaten</translation>
     </message>
 </context>
 <context>

@@ -286,6 +286,25 @@
     </message>
 </context>
 <context>
+    <name>Discovery</name>
+    <message>
+        <source>Games on the local network cannot be listed: the system&apos;s message bus is not running.</source>
+        <translation>Nie można wyświetlić gier w sieci lokalnej: systemowa magistrala komunikatów nie działa.</translation>
+    </message>
+    <message>
+        <source>Games on the local network cannot be listed: Avahi, the service that finds them, is not running.</source>
+        <translation>Nie można wyświetlić gier w sieci lokalnej: Avahi, usługa, która je znajduje, nie działa.</translation>
+    </message>
+    <message>
+        <source>The game could not be published on the local network: %1</source>
+        <translation>Nie udało się ogłosić gry w sieci lokalnej: %1</translation>
+    </message>
+    <message>
+        <source>Games on the local network cannot be listed: %1</source>
+        <translation>Nie można wyświetlić gier w sieci lokalnej: %1</translation>
+    </message>
+</context>
+<context>
     <name>Files</name>
     <message>
         <source>the file does not exist</source>
@@ -302,6 +321,37 @@
     <message>
         <source>the file is cut short: %1 of its %2 bytes</source>
         <translation>plik jest ucięty: %1 z jego %2 bajtów</translation>
+    </message>
+</context>
+<context>
+    <name>FirstTurnDlg</name>
+    <message>
+        <source>About to Start Game...</source>
+        <translation>Gra zaraz się zacznie...</translation>
+    </message>
+    <message>
+        <source>Would you like to go first?</source>
+        <translation>Chcesz strzelać pierwszy?</translation>
+    </message>
+    <message>
+        <source>&amp;Yes</source>
+        <translation>&amp;Tak</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>&amp;Nie</translation>
+    </message>
+    <message>
+        <source>Fair &amp;draw</source>
+        <translation>&amp;Uczciwe losowanie</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>Pomo&amp;c</translation>
+    </message>
+    <message>
+        <source>Yes: you fire first. No: %1 does. Fair draw: chance decides, and neither computer can steer it.</source>
+        <translation>Tak: strzelasz pierwszy. Nie: pierwszy strzela %1. Uczciwe losowanie: decyduje przypadek, a żaden komputer nie może na nie wpłynąć.</translation>
     </message>
 </context>
 <context>
@@ -858,6 +908,42 @@
         <translation>Aby wymazać całą tabelę, naciśnij przycisk &lt;b&gt;Wyniki&lt;/b&gt; i potwierdź. Tego nie da się cofnąć. &lt;b&gt;OK&lt;/b&gt; lub Escape zamyka okno.</translation>
     </message>
     <message>
+        <source>&lt;a href=&quot;#network&quot;&gt;Playing a friend across the network&lt;/a&gt;</source>
+        <translation>&lt;a href=&quot;#network&quot;&gt;Gra z przyjacielem przez sieć&lt;/a&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;a name=&quot;network&quot;&gt;Playing a friend across the network&lt;/a&gt;</source>
+        <translation>&lt;a name=&quot;network&quot;&gt;Gra z przyjacielem przez sieć&lt;/a&gt;</translation>
+    </message>
+    <message>
+        <source>Choose &lt;b&gt;Game &amp;gt; Network Game...&lt;/b&gt; on both computers. One player hosts, the other joins.</source>
+        <translation>Wybierz &lt;b&gt;Gra &amp;gt; Gra sieciowa...&lt;/b&gt; na obu komputerach. Jeden gracz zakłada grę, drugi dołącza.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Host a game&lt;/b&gt;: keep the port or type another, then press &lt;b&gt;Start hosting&lt;/b&gt;. The window shows this computer&apos;s addresses; the game is also announced on the local network. Wait for the other player.</source>
+        <translation>&lt;b&gt;Załóż grę&lt;/b&gt;: zostaw port lub wpisz inny i naciśnij &lt;b&gt;Załóż&lt;/b&gt;. Okno pokazuje adresy tego komputera; gra jest też ogłaszana w sieci lokalnej. Poczekaj na drugiego gracza.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Join a game&lt;/b&gt;: the games hosted on the local network appear in the list; pick one and press &lt;b&gt;Connect&lt;/b&gt;. If the list is empty (the window says why), type the host&apos;s name or address and the port it shows.</source>
+        <translation>&lt;b&gt;Dołącz&lt;/b&gt;: gry założone w sieci lokalnej pojawiają się na liście; wybierz jedną i naciśnij &lt;b&gt;Połącz&lt;/b&gt;. Jeśli lista jest pusta (okno mówi dlaczego), wpisz nazwę lub adres komputera gospodarza i pokazany port.</translation>
+    </message>
+    <message>
+        <source>Both screens then show a code of six digits. Read it to each other. Press &lt;b&gt;Same code&lt;/b&gt; only when both codes are the same. A different code means that another computer stands between you and could read or change the game: press &lt;b&gt;Different code&lt;/b&gt;, and no game is played.</source>
+        <translation>Oba ekrany pokazują wtedy kod z sześciu cyfr. Przeczytajcie go sobie nawzajem. Naciśnij &lt;b&gt;Ten sam kod&lt;/b&gt; tylko wtedy, gdy oba kody są jednakowe. Inny kod oznacza, że między wami stoi inny komputer, który mógłby czytać lub zmieniać grę: naciśnij &lt;b&gt;Inny kod&lt;/b&gt; i gra się nie odbędzie.</translation>
+    </message>
+    <message>
+        <source>Then place your fleet as usual. The host answers &lt;i&gt;Would you like to go first?&lt;/i&gt; with &lt;b&gt;Yes&lt;/b&gt;, &lt;b&gt;No&lt;/b&gt; or &lt;b&gt;Fair draw&lt;/b&gt;, where chance decides and neither computer can steer it; the other player is told. The battle runs as against the computer.</source>
+        <translation>Następnie rozstaw flotę jak zwykle. Gospodarz odpowiada na &lt;i&gt;Czy chcesz strzelać pierwszy?&lt;/i&gt; przyciskiem &lt;b&gt;Tak&lt;/b&gt;, &lt;b&gt;Nie&lt;/b&gt; lub &lt;b&gt;Uczciwe losowanie&lt;/b&gt;, w którym decyduje przypadek i żaden komputer nie może na nie wpłynąć; drugi gracz dostaje o tym wiadomość. Bitwa toczy się jak z komputerem.</translation>
+    </message>
+    <message>
+        <source>Nobody can cheat unseen: before the first shot each computer seals its fleet, and at GAME OVER both fleets are shown and every answer is checked. A false answer or an illegal fleet is shown in plain words, and the game counts for nobody. Only fair games count, in a tally of their own; they never enter the high score table.</source>
+        <translation>Nikt nie oszuka niepostrzeżenie: przed pierwszym strzałem każdy komputer pieczętuje swoją flotę, a przy GAME OVER obie floty są pokazywane i każda odpowiedź jest sprawdzana. Fałszywa odpowiedź lub niedozwolona flota zostaje jasno wskazana, a gra nie liczy się nikomu. Liczą się tylko uczciwe gry, we własnym bilansie; nigdy nie trafiają do tabeli rekordów.</translation>
+    </message>
+    <message>
+        <source>If the connection drops, the game waits a minute for it to come back and then goes on by itself; otherwise it ends without a result.</source>
+        <translation>Jeśli połączenie zostanie przerwane, gra czeka minutę na jego powrót i potem toczy się dalej sama; inaczej kończy się bez wyniku.</translation>
+    </message>
+    <message>
         <source>&lt;b&gt;H&lt;/b&gt;</source>
         <translation>&lt;b&gt;H&lt;/b&gt;</translation>
     </message>
@@ -1178,6 +1264,10 @@ ale ten folder jest tylko do odczytu.</translation>
         <translation>KONIEC GRY. Twój wynik: %1.</translation>
     </message>
     <message>
+        <source>Ne&amp;twork Game...</source>
+        <translation>Gra &amp;sieciowa...</translation>
+    </message>
+    <message>
         <source>Carrier afloat</source>
         <translation>Lotniskowiec na wodzie</translation>
     </message>
@@ -1297,6 +1387,26 @@ ale ten folder jest tylko do odczytu.</translation>
 </context>
 <context>
     <name>Network</name>
+    <message>
+        <source>it holds no key and certificate that belong together</source>
+        <translation>nie zawiera pasujących do siebie klucza i certyfikatu</translation>
+    </message>
+    <message>
+        <source>the encryption library could not make a key</source>
+        <translation>biblioteka szyfrowania nie mogła utworzyć klucza</translation>
+    </message>
+    <message>
+        <source>the counts of record %1 are not whole numbers</source>
+        <translation>liczby w rekordzie %1 nie są liczbami całkowitymi</translation>
+    </message>
+    <message>
+        <source>The other computer does not answer.</source>
+        <translation>Drugi komputer nie odpowiada.</translation>
+    </message>
+    <message>
+        <source>The other computer is not the one this game started with.</source>
+        <translation>Drugi komputer nie jest tym, z którym zaczęła się ta gra.</translation>
+    </message>
     <message>
         <source>The %1 lies neither across nor down.</source>
         <translation>%1 nie leży ani poziomo, ani pionowo.</translation>
@@ -1444,6 +1554,166 @@ ale ten folder jest tylko do odczytu.</translation>
     <message>
         <source>%1&apos;s fleet breaks the placement rules: %2</source>
         <translation>Flota gracza %1 łamie zasady rozmieszczania: %2</translation>
+    </message>
+    <message>
+        <source>The other computer closed the connection.</source>
+        <translation>Drugi komputer zamknął połączenie.</translation>
+    </message>
+</context>
+<context>
+    <name>NetworkDlg</name>
+    <message>
+        <source>Network Game</source>
+        <translation>Gra sieciowa</translation>
+    </message>
+    <message>
+        <source>H&amp;ost a game</source>
+        <translation>&amp;Załóż grę</translation>
+    </message>
+    <message>
+        <source>&amp;Join a game</source>
+        <translation>&amp;Dołącz</translation>
+    </message>
+    <message>
+        <source>Host or join</source>
+        <translation>Załóż lub dołącz</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Stan</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>Pomo&amp;c</translation>
+    </message>
+    <message>
+        <source>&amp;Port:</source>
+        <translation>&amp;Port:</translation>
+    </message>
+    <message>
+        <source>&amp;Start hosting</source>
+        <translation>Za&amp;łóż</translation>
+    </message>
+    <message>
+        <source>The other player joins at one of this computer&apos;s addresses:</source>
+        <translation>Drugi gracz dołącza pod jednym z adresów tego komputera:</translation>
+    </message>
+    <message>
+        <source>&amp;Games on the local network:</source>
+        <translation>Gry w sieci &amp;lokalnej:</translation>
+    </message>
+    <message>
+        <source>Host &amp;name or address:</source>
+        <translation>&amp;Nazwa lub adres gospodarza:</translation>
+    </message>
+    <message>
+        <source>Po&amp;rt:</source>
+        <translation>P&amp;ort:</translation>
+    </message>
+    <message>
+        <source>Conn&amp;ect</source>
+        <translation>P&amp;ołącz</translation>
+    </message>
+    <message>
+        <source>The code of this game:</source>
+        <translation>Kod tej gry:</translation>
+    </message>
+    <message>
+        <source>Sa&amp;me code</source>
+        <translation>&amp;Ten sam kod</translation>
+    </message>
+    <message>
+        <source>&amp;Different code</source>
+        <translation>&amp;Inny kod</translation>
+    </message>
+    <message>
+        <source>(none: this computer is on no network)</source>
+        <translation>(brak: ten komputer nie jest w żadnej sieci)</translation>
+    </message>
+    <message>
+        <source>Does %1&apos;s screen show the same code? Read it to each other.</source>
+        <translation>Czy ekran gracza %1 pokazuje ten sam kod? Przeczytajcie go sobie nawzajem.</translation>
+    </message>
+    <message>
+        <source>Waiting for %1 to answer...</source>
+        <translation>Czekanie na odpowiedź gracza %1...</translation>
+    </message>
+    <message>
+        <source>%1 (%2, port %3)</source>
+        <translation>%1 (%2, port %3)</translation>
+    </message>
+    <message>
+        <source>Type the other computer&apos;s address below.</source>
+        <translation>Wpisz poniżej adres drugiego komputera.</translation>
+    </message>
+    <message>
+        <source>No game found yet. Games hosted on this network appear here.</source>
+        <translation>Nie znaleziono jeszcze gry. Gry założone w tej sieci pojawiają się tutaj.</translation>
+    </message>
+    <message>
+        <source>Type the other computer&apos;s name or address first.</source>
+        <translation>Najpierw wpisz nazwę lub adres drugiego komputera.</translation>
+    </message>
+</context>
+<context>
+    <name>NetworkPlay</name>
+    <message>
+        <source>the other player</source>
+        <translation>drugi gracz</translation>
+    </message>
+    <message>
+        <source>Leave the game in progress to play across the network?</source>
+        <translation>Opuścić trwającą grę, aby zagrać przez sieć?</translation>
+    </message>
+    <message>
+        <source>This computer cannot host a game on port %1: %2</source>
+        <translation>Ten komputer nie może założyć gry na porcie %1: %2</translation>
+    </message>
+    <message>
+        <source>Waiting for the other player to join on port %1.</source>
+        <translation>Czekanie, aż drugi gracz dołączy na porcie %1.</translation>
+    </message>
+    <message>
+        <source>Connecting to %1, port %2...</source>
+        <translation>Łączenie z %1, port %2...</translation>
+    </message>
+    <message>
+        <source>Could not reach %1: %2</source>
+        <translation>Nie można połączyć się z %1: %2</translation>
+    </message>
+    <message>
+        <source>Waiting for %1 to place the fleet...</source>
+        <translation>Czekanie, aż %1 rozstawi flotę...</translation>
+    </message>
+    <message>
+        <source>The fair draw says: you fire first.</source>
+        <translation>Uczciwe losowanie: strzelasz pierwszy.</translation>
+    </message>
+    <message>
+        <source>The fair draw says: %1 fires first.</source>
+        <translation>Uczciwe losowanie: %1 strzela pierwszy.</translation>
+    </message>
+    <message>
+        <source>%1 lets you fire first.</source>
+        <translation>%1 pozwala ci strzelać pierwszemu.</translation>
+    </message>
+    <message>
+        <source>%1 chose to fire first.</source>
+        <translation>%1 postanowił strzelać pierwszy.</translation>
+    </message>
+    <message>
+        <source>The connection to %1 is lost: %2
+The game waits up to a minute for it to come back.</source>
+        <translation>Połączenie z %1 zostało utracone: %2
+Gra czeka do minuty na jego powrót.</translation>
+    </message>
+    <message>
+        <source>&amp;Leave the Game</source>
+        <translation>&amp;Opuść grę</translation>
     </message>
 </context>
 <context>

@@ -286,6 +286,25 @@
     </message>
 </context>
 <context>
+    <name>Discovery</name>
+    <message>
+        <source>Games on the local network cannot be listed: the system&apos;s message bus is not running.</source>
+        <translation>Não é possível listar os jogos da rede local: o barramento de mensagens do sistema não está em execução.</translation>
+    </message>
+    <message>
+        <source>Games on the local network cannot be listed: Avahi, the service that finds them, is not running.</source>
+        <translation>Não é possível listar os jogos da rede local: o Avahi, o serviço que os encontra, não está em execução.</translation>
+    </message>
+    <message>
+        <source>The game could not be published on the local network: %1</source>
+        <translation>Não foi possível anunciar o jogo na rede local: %1</translation>
+    </message>
+    <message>
+        <source>Games on the local network cannot be listed: %1</source>
+        <translation>Não é possível listar os jogos da rede local: %1</translation>
+    </message>
+</context>
+<context>
     <name>Files</name>
     <message>
         <source>the file does not exist</source>
@@ -302,6 +321,37 @@
     <message>
         <source>the file is cut short: %1 of its %2 bytes</source>
         <translation>o arquivo está cortado: %1 dos seus %2 bytes</translation>
+    </message>
+</context>
+<context>
+    <name>FirstTurnDlg</name>
+    <message>
+        <source>About to Start Game...</source>
+        <translation>O jogo vai começar...</translation>
+    </message>
+    <message>
+        <source>Would you like to go first?</source>
+        <translation>Quer atirar primeiro?</translation>
+    </message>
+    <message>
+        <source>&amp;Yes</source>
+        <translation>&amp;Sim</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>&amp;Não</translation>
+    </message>
+    <message>
+        <source>Fair &amp;draw</source>
+        <translation>Sorteio &amp;justo</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Ajuda</translation>
+    </message>
+    <message>
+        <source>Yes: you fire first. No: %1 does. Fair draw: chance decides, and neither computer can steer it.</source>
+        <translation>Sim: você atira primeiro. Não: %1 atira. Sorteio justo: o acaso decide, e nenhum computador pode influenciá-lo.</translation>
     </message>
 </context>
 <context>
@@ -858,6 +908,42 @@
         <translation>Para apagar a tabela inteira, aperte o botão &lt;b&gt;Apagar&lt;/b&gt; e confirme. Não dá para desfazer. &lt;b&gt;OK&lt;/b&gt; ou Esc fecha a janela.</translation>
     </message>
     <message>
+        <source>&lt;a href=&quot;#network&quot;&gt;Playing a friend across the network&lt;/a&gt;</source>
+        <translation>&lt;a href=&quot;#network&quot;&gt;Jogar contra um amigo pela rede&lt;/a&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;a name=&quot;network&quot;&gt;Playing a friend across the network&lt;/a&gt;</source>
+        <translation>&lt;a name=&quot;network&quot;&gt;Jogar contra um amigo pela rede&lt;/a&gt;</translation>
+    </message>
+    <message>
+        <source>Choose &lt;b&gt;Game &amp;gt; Network Game...&lt;/b&gt; on both computers. One player hosts, the other joins.</source>
+        <translation>Escolha &lt;b&gt;Jogo &amp;gt; Jogo em rede...&lt;/b&gt; nos dois computadores. Um jogador hospeda, o outro entra.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Host a game&lt;/b&gt;: keep the port or type another, then press &lt;b&gt;Start hosting&lt;/b&gt;. The window shows this computer&apos;s addresses; the game is also announced on the local network. Wait for the other player.</source>
+        <translation>&lt;b&gt;Hospedar&lt;/b&gt;: mantenha a porta ou digite outra e pressione &lt;b&gt;Começar a hospedar&lt;/b&gt;. A janela mostra os endereços deste computador; o jogo também é anunciado na rede local. Aguarde o outro jogador.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Join a game&lt;/b&gt;: the games hosted on the local network appear in the list; pick one and press &lt;b&gt;Connect&lt;/b&gt;. If the list is empty (the window says why), type the host&apos;s name or address and the port it shows.</source>
+        <translation>&lt;b&gt;Entrar&lt;/b&gt;: os jogos hospedados na rede local aparecem na lista; escolha um e pressione &lt;b&gt;Conectar&lt;/b&gt;. Se a lista estiver vazia (a janela diz por quê), digite o nome ou endereço do anfitrião e a porta que ele mostra.</translation>
+    </message>
+    <message>
+        <source>Both screens then show a code of six digits. Read it to each other. Press &lt;b&gt;Same code&lt;/b&gt; only when both codes are the same. A different code means that another computer stands between you and could read or change the game: press &lt;b&gt;Different code&lt;/b&gt;, and no game is played.</source>
+        <translation>As duas telas mostram então um código de seis dígitos. Leiam-no um para o outro. Pressione &lt;b&gt;Mesmo código&lt;/b&gt; só quando os dois códigos forem iguais. Um código diferente significa que outro computador está entre vocês e poderia ler ou alterar o jogo: pressione &lt;b&gt;Código diferente&lt;/b&gt;, e não há jogo.</translation>
+    </message>
+    <message>
+        <source>Then place your fleet as usual. The host answers &lt;i&gt;Would you like to go first?&lt;/i&gt; with &lt;b&gt;Yes&lt;/b&gt;, &lt;b&gt;No&lt;/b&gt; or &lt;b&gt;Fair draw&lt;/b&gt;, where chance decides and neither computer can steer it; the other player is told. The battle runs as against the computer.</source>
+        <translation>Depois posicione sua frota como de costume. O anfitrião responde a &lt;i&gt;Quer atirar primeiro?&lt;/i&gt; com &lt;b&gt;Sim&lt;/b&gt;, &lt;b&gt;Não&lt;/b&gt; ou &lt;b&gt;Sorteio justo&lt;/b&gt;, em que o acaso decide e nenhum computador pode influenciá-lo; o outro jogador é avisado. A batalha corre como contra o computador.</translation>
+    </message>
+    <message>
+        <source>Nobody can cheat unseen: before the first shot each computer seals its fleet, and at GAME OVER both fleets are shown and every answer is checked. A false answer or an illegal fleet is shown in plain words, and the game counts for nobody. Only fair games count, in a tally of their own; they never enter the high score table.</source>
+        <translation>Ninguém pode trapacear sem ser visto: antes do primeiro tiro cada computador lacra sua frota, e no GAME OVER as duas frotas são mostradas e cada resposta é conferida. Uma resposta falsa ou uma frota ilegal é apontada com clareza, e o jogo não conta para ninguém. Só jogos limpos contam, num placar próprio; eles nunca entram na tabela de recordes.</translation>
+    </message>
+    <message>
+        <source>If the connection drops, the game waits a minute for it to come back and then goes on by itself; otherwise it ends without a result.</source>
+        <translation>Se a conexão cair, o jogo espera um minuto que ela volte e então continua sozinho; senão termina sem resultado.</translation>
+    </message>
+    <message>
         <source>&lt;b&gt;H&lt;/b&gt;</source>
         <translation>&lt;b&gt;H&lt;/b&gt;</translation>
     </message>
@@ -1178,6 +1264,10 @@ mas essa pasta é somente leitura.</translation>
         <translation>FIM DE JOGO. Sua pontuação: %1.</translation>
     </message>
     <message>
+        <source>Ne&amp;twork Game...</source>
+        <translation>Jogo em &amp;rede...</translation>
+    </message>
+    <message>
         <source>Carrier afloat</source>
         <translation>Porta-aviões flutuando</translation>
     </message>
@@ -1297,6 +1387,26 @@ mas essa pasta é somente leitura.</translation>
 </context>
 <context>
     <name>Network</name>
+    <message>
+        <source>it holds no key and certificate that belong together</source>
+        <translation>ele não contém uma chave e um certificado que combinem</translation>
+    </message>
+    <message>
+        <source>the encryption library could not make a key</source>
+        <translation>a biblioteca de criptografia não conseguiu criar uma chave</translation>
+    </message>
+    <message>
+        <source>the counts of record %1 are not whole numbers</source>
+        <translation>as contagens do registro %1 não são números inteiros</translation>
+    </message>
+    <message>
+        <source>The other computer does not answer.</source>
+        <translation>O outro computador não responde.</translation>
+    </message>
+    <message>
+        <source>The other computer is not the one this game started with.</source>
+        <translation>O outro computador não é aquele com que este jogo começou.</translation>
+    </message>
     <message>
         <source>The %1 lies neither across nor down.</source>
         <translation>%1 não está nem na horizontal nem na vertical.</translation>
@@ -1444,6 +1554,166 @@ mas essa pasta é somente leitura.</translation>
     <message>
         <source>%1&apos;s fleet breaks the placement rules: %2</source>
         <translation>A frota de %1 viola as regras de posicionamento: %2</translation>
+    </message>
+    <message>
+        <source>The other computer closed the connection.</source>
+        <translation>O outro computador fechou a conexão.</translation>
+    </message>
+</context>
+<context>
+    <name>NetworkDlg</name>
+    <message>
+        <source>Network Game</source>
+        <translation>Jogo em rede</translation>
+    </message>
+    <message>
+        <source>H&amp;ost a game</source>
+        <translation>&amp;Hospedar</translation>
+    </message>
+    <message>
+        <source>&amp;Join a game</source>
+        <translation>&amp;Entrar</translation>
+    </message>
+    <message>
+        <source>Host or join</source>
+        <translation>Hospedar ou entrar</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Situação</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>Aj&amp;uda</translation>
+    </message>
+    <message>
+        <source>&amp;Port:</source>
+        <translation>&amp;Porta:</translation>
+    </message>
+    <message>
+        <source>&amp;Start hosting</source>
+        <translation>&amp;Começar a hospedar</translation>
+    </message>
+    <message>
+        <source>The other player joins at one of this computer&apos;s addresses:</source>
+        <translation>O outro jogador entra por um dos endereços deste computador:</translation>
+    </message>
+    <message>
+        <source>&amp;Games on the local network:</source>
+        <translation>Jogos da rede &amp;local:</translation>
+    </message>
+    <message>
+        <source>Host &amp;name or address:</source>
+        <translation>&amp;Nome ou endereço do anfitrião:</translation>
+    </message>
+    <message>
+        <source>Po&amp;rt:</source>
+        <translation>Po&amp;rta:</translation>
+    </message>
+    <message>
+        <source>Conn&amp;ect</source>
+        <translation>&amp;Conectar</translation>
+    </message>
+    <message>
+        <source>The code of this game:</source>
+        <translation>O código deste jogo:</translation>
+    </message>
+    <message>
+        <source>Sa&amp;me code</source>
+        <translation>&amp;Mesmo código</translation>
+    </message>
+    <message>
+        <source>&amp;Different code</source>
+        <translation>Código &amp;diferente</translation>
+    </message>
+    <message>
+        <source>(none: this computer is on no network)</source>
+        <translation>(nenhum: este computador não está em rede)</translation>
+    </message>
+    <message>
+        <source>Does %1&apos;s screen show the same code? Read it to each other.</source>
+        <translation>A tela de %1 mostra o mesmo código? Leiam-no um para o outro.</translation>
+    </message>
+    <message>
+        <source>Waiting for %1 to answer...</source>
+        <translation>Aguardando a resposta de %1...</translation>
+    </message>
+    <message>
+        <source>%1 (%2, port %3)</source>
+        <translation>%1 (%2, porta %3)</translation>
+    </message>
+    <message>
+        <source>Type the other computer&apos;s address below.</source>
+        <translation>Digite abaixo o endereço do outro computador.</translation>
+    </message>
+    <message>
+        <source>No game found yet. Games hosted on this network appear here.</source>
+        <translation>Nenhum jogo encontrado ainda. Os jogos hospedados nesta rede aparecem aqui.</translation>
+    </message>
+    <message>
+        <source>Type the other computer&apos;s name or address first.</source>
+        <translation>Digite primeiro o nome ou o endereço do outro computador.</translation>
+    </message>
+</context>
+<context>
+    <name>NetworkPlay</name>
+    <message>
+        <source>the other player</source>
+        <translation>o outro jogador</translation>
+    </message>
+    <message>
+        <source>Leave the game in progress to play across the network?</source>
+        <translation>Deixar o jogo em andamento para jogar pela rede?</translation>
+    </message>
+    <message>
+        <source>This computer cannot host a game on port %1: %2</source>
+        <translation>Este computador não pode hospedar um jogo na porta %1: %2</translation>
+    </message>
+    <message>
+        <source>Waiting for the other player to join on port %1.</source>
+        <translation>Aguardando o outro jogador entrar na porta %1.</translation>
+    </message>
+    <message>
+        <source>Connecting to %1, port %2...</source>
+        <translation>Conectando a %1, porta %2...</translation>
+    </message>
+    <message>
+        <source>Could not reach %1: %2</source>
+        <translation>Não foi possível alcançar %1: %2</translation>
+    </message>
+    <message>
+        <source>Waiting for %1 to place the fleet...</source>
+        <translation>Aguardando %1 posicionar a frota...</translation>
+    </message>
+    <message>
+        <source>The fair draw says: you fire first.</source>
+        <translation>O sorteio justo diz: você atira primeiro.</translation>
+    </message>
+    <message>
+        <source>The fair draw says: %1 fires first.</source>
+        <translation>O sorteio justo diz: %1 atira primeiro.</translation>
+    </message>
+    <message>
+        <source>%1 lets you fire first.</source>
+        <translation>%1 deixa você atirar primeiro.</translation>
+    </message>
+    <message>
+        <source>%1 chose to fire first.</source>
+        <translation>%1 escolheu atirar primeiro.</translation>
+    </message>
+    <message>
+        <source>The connection to %1 is lost: %2
+The game waits up to a minute for it to come back.</source>
+        <translation>A conexão com %1 foi perdida: %2
+O jogo espera até um minuto que ela volte.</translation>
+    </message>
+    <message>
+        <source>&amp;Leave the Game</source>
+        <translation>&amp;Deixar o jogo</translation>
     </message>
 </context>
 <context>

@@ -286,6 +286,25 @@
     </message>
 </context>
 <context>
+    <name>Discovery</name>
+    <message>
+        <source>Games on the local network cannot be listed: the system&apos;s message bus is not running.</source>
+        <translation>Невозможно показать игры в локальной сети: системная шина сообщений не запущена.</translation>
+    </message>
+    <message>
+        <source>Games on the local network cannot be listed: Avahi, the service that finds them, is not running.</source>
+        <translation>Невозможно показать игры в локальной сети: служба Avahi, которая их находит, не запущена.</translation>
+    </message>
+    <message>
+        <source>The game could not be published on the local network: %1</source>
+        <translation>Не удалось объявить игру в локальной сети: %1</translation>
+    </message>
+    <message>
+        <source>Games on the local network cannot be listed: %1</source>
+        <translation>Невозможно показать игры в локальной сети: %1</translation>
+    </message>
+</context>
+<context>
     <name>Files</name>
     <message>
         <source>the file does not exist</source>
@@ -302,6 +321,37 @@
     <message>
         <source>the file is cut short: %1 of its %2 bytes</source>
         <translation>файл обрезан: %1 из его %2 байт</translation>
+    </message>
+</context>
+<context>
+    <name>FirstTurnDlg</name>
+    <message>
+        <source>About to Start Game...</source>
+        <translation>Игра начинается...</translation>
+    </message>
+    <message>
+        <source>Would you like to go first?</source>
+        <translation>Стреляете первым?</translation>
+    </message>
+    <message>
+        <source>&amp;Yes</source>
+        <translation>&amp;Да</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>&amp;Нет</translation>
+    </message>
+    <message>
+        <source>Fair &amp;draw</source>
+        <translation>&amp;Честный жребий</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Справка</translation>
+    </message>
+    <message>
+        <source>Yes: you fire first. No: %1 does. Fair draw: chance decides, and neither computer can steer it.</source>
+        <translation>Да: вы стреляете первым. Нет: первым стреляет %1. Честный жребий: решает случай, и ни один компьютер не может на него повлиять.</translation>
     </message>
 </context>
 <context>
@@ -858,6 +908,42 @@
         <translation>Чтобы стереть всю таблицу, нажмите кнопку &lt;b&gt;Стереть&lt;/b&gt; и подтвердите. Отменить это нельзя. &lt;b&gt;OK&lt;/b&gt; или Escape закрывает окно.</translation>
     </message>
     <message>
+        <source>&lt;a href=&quot;#network&quot;&gt;Playing a friend across the network&lt;/a&gt;</source>
+        <translation>&lt;a href=&quot;#network&quot;&gt;Игра с другом по сети&lt;/a&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;a name=&quot;network&quot;&gt;Playing a friend across the network&lt;/a&gt;</source>
+        <translation>&lt;a name=&quot;network&quot;&gt;Игра с другом по сети&lt;/a&gt;</translation>
+    </message>
+    <message>
+        <source>Choose &lt;b&gt;Game &amp;gt; Network Game...&lt;/b&gt; on both computers. One player hosts, the other joins.</source>
+        <translation>Выберите &lt;b&gt;Игра &amp;gt; Сетевая игра...&lt;/b&gt; на обоих компьютерах. Один игрок создаёт игру, другой присоединяется.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Host a game&lt;/b&gt;: keep the port or type another, then press &lt;b&gt;Start hosting&lt;/b&gt;. The window shows this computer&apos;s addresses; the game is also announced on the local network. Wait for the other player.</source>
+        <translation>&lt;b&gt;Создать игру&lt;/b&gt;: оставьте порт или введите другой и нажмите &lt;b&gt;Создать&lt;/b&gt;. В окне показаны адреса этого компьютера; игра также объявляется в локальной сети. Дождитесь другого игрока.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Join a game&lt;/b&gt;: the games hosted on the local network appear in the list; pick one and press &lt;b&gt;Connect&lt;/b&gt;. If the list is empty (the window says why), type the host&apos;s name or address and the port it shows.</source>
+        <translation>&lt;b&gt;Присоединиться&lt;/b&gt;: игры, созданные в локальной сети, появляются в списке; выберите одну и нажмите &lt;b&gt;Подключиться&lt;/b&gt;. Если список пуст (окно объясняет почему), введите имя или адрес компьютера хозяина и показанный им порт.</translation>
+    </message>
+    <message>
+        <source>Both screens then show a code of six digits. Read it to each other. Press &lt;b&gt;Same code&lt;/b&gt; only when both codes are the same. A different code means that another computer stands between you and could read or change the game: press &lt;b&gt;Different code&lt;/b&gt;, and no game is played.</source>
+        <translation>Затем оба экрана показывают код из шести цифр. Прочитайте его друг другу. Нажимайте &lt;b&gt;Код совпадает&lt;/b&gt;, только если оба кода одинаковы. Другой код означает, что между вами стоит чужой компьютер, который может читать или менять игру: нажмите &lt;b&gt;Код другой&lt;/b&gt;, и игры не будет.</translation>
+    </message>
+    <message>
+        <source>Then place your fleet as usual. The host answers &lt;i&gt;Would you like to go first?&lt;/i&gt; with &lt;b&gt;Yes&lt;/b&gt;, &lt;b&gt;No&lt;/b&gt; or &lt;b&gt;Fair draw&lt;/b&gt;, where chance decides and neither computer can steer it; the other player is told. The battle runs as against the computer.</source>
+        <translation>Затем расставьте флот как обычно. Хозяин отвечает на вопрос &lt;i&gt;Стреляете первым?&lt;/i&gt; кнопкой &lt;b&gt;Да&lt;/b&gt;, &lt;b&gt;Нет&lt;/b&gt; или &lt;b&gt;Честный жребий&lt;/b&gt;: решает случай, и ни один компьютер не может на него повлиять; другому игроку об этом сообщают. Бой идёт как против компьютера.</translation>
+    </message>
+    <message>
+        <source>Nobody can cheat unseen: before the first shot each computer seals its fleet, and at GAME OVER both fleets are shown and every answer is checked. A false answer or an illegal fleet is shown in plain words, and the game counts for nobody. Only fair games count, in a tally of their own; they never enter the high score table.</source>
+        <translation>Никто не может сжульничать незаметно: перед первым выстрелом каждый компьютер запечатывает свой флот, а при GAME OVER оба флота показываются и каждый ответ проверяется. Ложный ответ или недопустимый флот называются прямо, и игра не засчитывается никому. Засчитываются только честные игры, в отдельном счёте; в таблицу рекордов они не попадают.</translation>
+    </message>
+    <message>
+        <source>If the connection drops, the game waits a minute for it to come back and then goes on by itself; otherwise it ends without a result.</source>
+        <translation>Если связь прервётся, игра ждёт минуту её возвращения и потом продолжается сама; иначе она заканчивается без результата.</translation>
+    </message>
+    <message>
         <source>&lt;b&gt;H&lt;/b&gt;</source>
         <translation>&lt;b&gt;H&lt;/b&gt;</translation>
     </message>
@@ -1178,6 +1264,10 @@ but that folder is read-only.</source>
         <translation>КОНЕЦ ИГРЫ. Ваш счёт: %1.</translation>
     </message>
     <message>
+        <source>Ne&amp;twork Game...</source>
+        <translation>&amp;Сетевая игра...</translation>
+    </message>
+    <message>
         <source>Carrier afloat</source>
         <translation>Авианосец на плаву</translation>
     </message>
@@ -1444,6 +1534,186 @@ but that folder is read-only.</source>
     <message>
         <source>%1&apos;s fleet breaks the placement rules: %2</source>
         <translation>Флот %1 нарушает правила расстановки: %2</translation>
+    </message>
+    <message>
+        <source>it holds no key and certificate that belong together</source>
+        <translation>в нём нет подходящих друг к другу ключа и сертификата</translation>
+    </message>
+    <message>
+        <source>the encryption library could not make a key</source>
+        <translation>библиотеке шифрования не удалось создать ключ</translation>
+    </message>
+    <message>
+        <source>the counts of record %1 are not whole numbers</source>
+        <translation>счёт в записи %1 — не целые числа</translation>
+    </message>
+    <message>
+        <source>The other computer does not answer.</source>
+        <translation>Другой компьютер не отвечает.</translation>
+    </message>
+    <message>
+        <source>The other computer is not the one this game started with.</source>
+        <translation>Другой компьютер — не тот, с которым началась эта игра.</translation>
+    </message>
+    <message>
+        <source>The other computer closed the connection.</source>
+        <translation>Другой компьютер закрыл соединение.</translation>
+    </message>
+</context>
+<context>
+    <name>NetworkDlg</name>
+    <message>
+        <source>Network Game</source>
+        <translation>Сетевая игра</translation>
+    </message>
+    <message>
+        <source>H&amp;ost a game</source>
+        <translation>&amp;Создать игру</translation>
+    </message>
+    <message>
+        <source>&amp;Join a game</source>
+        <translation>&amp;Присоединиться</translation>
+    </message>
+    <message>
+        <source>Host or join</source>
+        <translation>Создать или присоединиться</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Состояние</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>Сп&amp;равка</translation>
+    </message>
+    <message>
+        <source>&amp;Port:</source>
+        <translation>&amp;Порт:</translation>
+    </message>
+    <message>
+        <source>&amp;Start hosting</source>
+        <translation>Со&amp;здать</translation>
+    </message>
+    <message>
+        <source>The other player joins at one of this computer&apos;s addresses:</source>
+        <translation>Другой игрок подключается по одному из адресов этого компьютера:</translation>
+    </message>
+    <message>
+        <source>&amp;Games on the local network:</source>
+        <translation>Игры в &amp;локальной сети:</translation>
+    </message>
+    <message>
+        <source>Host &amp;name or address:</source>
+        <translation>&amp;Имя или адрес хозяина:</translation>
+    </message>
+    <message>
+        <source>Po&amp;rt:</source>
+        <translation>П&amp;орт:</translation>
+    </message>
+    <message>
+        <source>Conn&amp;ect</source>
+        <translation>Подк&amp;лючиться</translation>
+    </message>
+    <message>
+        <source>The code of this game:</source>
+        <translation>Код этой игры:</translation>
+    </message>
+    <message>
+        <source>Sa&amp;me code</source>
+        <translation>Код &amp;совпадает</translation>
+    </message>
+    <message>
+        <source>&amp;Different code</source>
+        <translation>Код &amp;другой</translation>
+    </message>
+    <message>
+        <source>(none: this computer is on no network)</source>
+        <translation>(нет: этот компьютер не подключён к сети)</translation>
+    </message>
+    <message>
+        <source>Does %1&apos;s screen show the same code? Read it to each other.</source>
+        <translation>На экране у %1 тот же код? Прочитайте его друг другу.</translation>
+    </message>
+    <message>
+        <source>Waiting for %1 to answer...</source>
+        <translation>Ожидание ответа %1...</translation>
+    </message>
+    <message>
+        <source>%1 (%2, port %3)</source>
+        <translation>%1 (%2, порт %3)</translation>
+    </message>
+    <message>
+        <source>Type the other computer&apos;s address below.</source>
+        <translation>Введите ниже адрес другого компьютера.</translation>
+    </message>
+    <message>
+        <source>No game found yet. Games hosted on this network appear here.</source>
+        <translation>Игры пока не найдены. Игры, созданные в этой сети, появятся здесь.</translation>
+    </message>
+    <message>
+        <source>Type the other computer&apos;s name or address first.</source>
+        <translation>Сначала введите имя или адрес другого компьютера.</translation>
+    </message>
+</context>
+<context>
+    <name>NetworkPlay</name>
+    <message>
+        <source>the other player</source>
+        <translation>другой игрок</translation>
+    </message>
+    <message>
+        <source>Leave the game in progress to play across the network?</source>
+        <translation>Покинуть текущую игру, чтобы играть по сети?</translation>
+    </message>
+    <message>
+        <source>This computer cannot host a game on port %1: %2</source>
+        <translation>Этот компьютер не может создать игру на порту %1: %2</translation>
+    </message>
+    <message>
+        <source>Waiting for the other player to join on port %1.</source>
+        <translation>Ожидание другого игрока на порту %1.</translation>
+    </message>
+    <message>
+        <source>Connecting to %1, port %2...</source>
+        <translation>Подключение к %1, порт %2...</translation>
+    </message>
+    <message>
+        <source>Could not reach %1: %2</source>
+        <translation>Не удалось связаться с %1: %2</translation>
+    </message>
+    <message>
+        <source>Waiting for %1 to place the fleet...</source>
+        <translation>Ожидание, пока %1 расставит флот...</translation>
+    </message>
+    <message>
+        <source>The fair draw says: you fire first.</source>
+        <translation>Честный жребий: вы стреляете первым.</translation>
+    </message>
+    <message>
+        <source>The fair draw says: %1 fires first.</source>
+        <translation>Честный жребий: %1 стреляет первым.</translation>
+    </message>
+    <message>
+        <source>%1 lets you fire first.</source>
+        <translation>%1 уступает вам первый выстрел.</translation>
+    </message>
+    <message>
+        <source>%1 chose to fire first.</source>
+        <translation>%1 решил стрелять первым.</translation>
+    </message>
+    <message>
+        <source>The connection to %1 is lost: %2
+The game waits up to a minute for it to come back.</source>
+        <translation>Связь с %1 потеряна: %2
+Игра ждёт её возвращения до минуты.</translation>
+    </message>
+    <message>
+        <source>&amp;Leave the Game</source>
+        <translation>&amp;Покинуть игру</translation>
     </message>
 </context>
 <context>

@@ -286,6 +286,25 @@
     </message>
 </context>
 <context>
+    <name>Discovery</name>
+    <message>
+        <source>Games on the local network cannot be listed: the system&apos;s message bus is not running.</source>
+        <translation>无法列出局域网中的游戏：系统消息总线未运行。</translation>
+    </message>
+    <message>
+        <source>Games on the local network cannot be listed: Avahi, the service that finds them, is not running.</source>
+        <translation>无法列出局域网中的游戏：用于查找游戏的 Avahi 服务未运行。</translation>
+    </message>
+    <message>
+        <source>The game could not be published on the local network: %1</source>
+        <translation>无法在局域网中发布游戏：%1</translation>
+    </message>
+    <message>
+        <source>Games on the local network cannot be listed: %1</source>
+        <translation>无法列出局域网中的游戏：%1</translation>
+    </message>
+</context>
+<context>
     <name>Files</name>
     <message>
         <source>the file does not exist</source>
@@ -302,6 +321,37 @@
     <message>
         <source>the file is cut short: %1 of its %2 bytes</source>
         <translation>文件被截断：%2 字节中只有 %1 字节</translation>
+    </message>
+</context>
+<context>
+    <name>FirstTurnDlg</name>
+    <message>
+        <source>About to Start Game...</source>
+        <translation>游戏即将开始……</translation>
+    </message>
+    <message>
+        <source>Would you like to go first?</source>
+        <translation>你想先开火吗？</translation>
+    </message>
+    <message>
+        <source>&amp;Yes</source>
+        <translation>是(&amp;Y)</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>否(&amp;N)</translation>
+    </message>
+    <message>
+        <source>Fair &amp;draw</source>
+        <translation>公平抽签(&amp;D)</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>帮助(&amp;H)</translation>
+    </message>
+    <message>
+        <source>Yes: you fire first. No: %1 does. Fair draw: chance decides, and neither computer can steer it.</source>
+        <translation>是：你先开火。否：%1 先开火。公平抽签：由运气决定，任何一台电脑都无法操纵。</translation>
     </message>
 </context>
 <context>
@@ -858,6 +908,42 @@
         <translation>要清除整个排行榜，请按&lt;b&gt;清除&lt;/b&gt;按钮并确认。此操作无法撤销。&lt;b&gt;确定&lt;/b&gt;或 Esc 关闭窗口。</translation>
     </message>
     <message>
+        <source>&lt;a href=&quot;#network&quot;&gt;Playing a friend across the network&lt;/a&gt;</source>
+        <translation>&lt;a href=&quot;#network&quot;&gt;通过网络与朋友对战&lt;/a&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;a name=&quot;network&quot;&gt;Playing a friend across the network&lt;/a&gt;</source>
+        <translation>&lt;a name=&quot;network&quot;&gt;通过网络与朋友对战&lt;/a&gt;</translation>
+    </message>
+    <message>
+        <source>Choose &lt;b&gt;Game &amp;gt; Network Game...&lt;/b&gt; on both computers. One player hosts, the other joins.</source>
+        <translation>在两台电脑上都选择&lt;b&gt;游戏 &amp;gt; 网络对战...&lt;/b&gt;。一位玩家主持，另一位加入。</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Host a game&lt;/b&gt;: keep the port or type another, then press &lt;b&gt;Start hosting&lt;/b&gt;. The window shows this computer&apos;s addresses; the game is also announced on the local network. Wait for the other player.</source>
+        <translation>&lt;b&gt;主持游戏&lt;/b&gt;：保留端口或输入其他端口，然后按&lt;b&gt;开始主持&lt;/b&gt;。窗口显示本机的地址；游戏也会在局域网中公布。等待另一位玩家。</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Join a game&lt;/b&gt;: the games hosted on the local network appear in the list; pick one and press &lt;b&gt;Connect&lt;/b&gt;. If the list is empty (the window says why), type the host&apos;s name or address and the port it shows.</source>
+        <translation>&lt;b&gt;加入游戏&lt;/b&gt;：局域网中主持的游戏会出现在列表中；选择一个并按&lt;b&gt;连接&lt;/b&gt;。如果列表为空（窗口会说明原因），请输入主机的名称或地址以及它显示的端口。</translation>
+    </message>
+    <message>
+        <source>Both screens then show a code of six digits. Read it to each other. Press &lt;b&gt;Same code&lt;/b&gt; only when both codes are the same. A different code means that another computer stands between you and could read or change the game: press &lt;b&gt;Different code&lt;/b&gt;, and no game is played.</source>
+        <translation>然后两个屏幕会显示一个六位数的代码。请互相读出来。只有两个代码相同时才按&lt;b&gt;代码相同&lt;/b&gt;。代码不同意味着有另一台电脑插在你们之间，可能读取或篡改游戏：请按&lt;b&gt;代码不同&lt;/b&gt;，游戏不会开始。</translation>
+    </message>
+    <message>
+        <source>Then place your fleet as usual. The host answers &lt;i&gt;Would you like to go first?&lt;/i&gt; with &lt;b&gt;Yes&lt;/b&gt;, &lt;b&gt;No&lt;/b&gt; or &lt;b&gt;Fair draw&lt;/b&gt;, where chance decides and neither computer can steer it; the other player is told. The battle runs as against the computer.</source>
+        <translation>然后照常部署舰队。主持人用&lt;b&gt;是&lt;/b&gt;、&lt;b&gt;否&lt;/b&gt;或&lt;b&gt;公平抽签&lt;/b&gt;回答&lt;i&gt;你想先开火吗？&lt;/i&gt;；抽签由运气决定，任何一台电脑都无法操纵，另一位玩家会收到通知。战斗的进行与对战电脑时相同。</translation>
+    </message>
+    <message>
+        <source>Nobody can cheat unseen: before the first shot each computer seals its fleet, and at GAME OVER both fleets are shown and every answer is checked. A false answer or an illegal fleet is shown in plain words, and the game counts for nobody. Only fair games count, in a tally of their own; they never enter the high score table.</source>
+        <translation>谁也无法暗中作弊：第一炮之前每台电脑都会封存自己的舰队，在 GAME OVER 时双方舰队都会公开，每个回答都会被核对。虚假回答或不合规则的舰队会被明确指出，该局不计入任何人。只有公平的对局才计入单独的战绩，永远不会进入高分榜。</translation>
+    </message>
+    <message>
+        <source>If the connection drops, the game waits a minute for it to come back and then goes on by itself; otherwise it ends without a result.</source>
+        <translation>如果连接中断，游戏会等待一分钟让它恢复，然后自动继续；否则游戏以无结果结束。</translation>
+    </message>
+    <message>
         <source>&lt;b&gt;H&lt;/b&gt;</source>
         <translation>&lt;b&gt;H&lt;/b&gt;</translation>
     </message>
@@ -1178,6 +1264,10 @@ but that folder is read-only.</source>
         <translation>游戏结束。你的得分：%1。</translation>
     </message>
     <message>
+        <source>Ne&amp;twork Game...</source>
+        <translation>网络对战(&amp;T)...</translation>
+    </message>
+    <message>
         <source>Carrier afloat</source>
         <translation>航空母舰 尚存</translation>
     </message>
@@ -1297,6 +1387,26 @@ but that folder is read-only.</source>
 </context>
 <context>
     <name>Network</name>
+    <message>
+        <source>it holds no key and certificate that belong together</source>
+        <translation>其中没有相互匹配的密钥和证书</translation>
+    </message>
+    <message>
+        <source>the encryption library could not make a key</source>
+        <translation>加密库无法生成密钥</translation>
+    </message>
+    <message>
+        <source>the counts of record %1 are not whole numbers</source>
+        <translation>记录 %1 的计数不是整数</translation>
+    </message>
+    <message>
+        <source>The other computer does not answer.</source>
+        <translation>另一台电脑没有响应。</translation>
+    </message>
+    <message>
+        <source>The other computer is not the one this game started with.</source>
+        <translation>另一台电脑不是开始这局游戏的那台。</translation>
+    </message>
     <message>
         <source>The %1 lies neither across nor down.</source>
         <translation>%1 既不是横放也不是竖放。</translation>
@@ -1444,6 +1554,166 @@ but that folder is read-only.</source>
     <message>
         <source>%1&apos;s fleet breaks the placement rules: %2</source>
         <translation>%1 的舰队违反了布阵规则：%2</translation>
+    </message>
+    <message>
+        <source>The other computer closed the connection.</source>
+        <translation>另一台电脑关闭了连接。</translation>
+    </message>
+</context>
+<context>
+    <name>NetworkDlg</name>
+    <message>
+        <source>Network Game</source>
+        <translation>网络对战</translation>
+    </message>
+    <message>
+        <source>H&amp;ost a game</source>
+        <translation>主持游戏(&amp;O)</translation>
+    </message>
+    <message>
+        <source>&amp;Join a game</source>
+        <translation>加入游戏(&amp;J)</translation>
+    </message>
+    <message>
+        <source>Host or join</source>
+        <translation>主持或加入</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>状态</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>帮助(&amp;H)</translation>
+    </message>
+    <message>
+        <source>&amp;Port:</source>
+        <translation>端口(&amp;P)：</translation>
+    </message>
+    <message>
+        <source>&amp;Start hosting</source>
+        <translation>开始主持(&amp;S)</translation>
+    </message>
+    <message>
+        <source>The other player joins at one of this computer&apos;s addresses:</source>
+        <translation>另一位玩家通过本机的以下某个地址加入：</translation>
+    </message>
+    <message>
+        <source>&amp;Games on the local network:</source>
+        <translation>局域网中的游戏(&amp;G)：</translation>
+    </message>
+    <message>
+        <source>Host &amp;name or address:</source>
+        <translation>主机名称或地址(&amp;N)：</translation>
+    </message>
+    <message>
+        <source>Po&amp;rt:</source>
+        <translation>端口(&amp;R)：</translation>
+    </message>
+    <message>
+        <source>Conn&amp;ect</source>
+        <translation>连接(&amp;E)</translation>
+    </message>
+    <message>
+        <source>The code of this game:</source>
+        <translation>本局游戏的代码：</translation>
+    </message>
+    <message>
+        <source>Sa&amp;me code</source>
+        <translation>代码相同(&amp;M)</translation>
+    </message>
+    <message>
+        <source>&amp;Different code</source>
+        <translation>代码不同(&amp;D)</translation>
+    </message>
+    <message>
+        <source>(none: this computer is on no network)</source>
+        <translation>（无：本机未连接任何网络）</translation>
+    </message>
+    <message>
+        <source>Does %1&apos;s screen show the same code? Read it to each other.</source>
+        <translation>%1 的屏幕上显示的代码相同吗？请互相读出来。</translation>
+    </message>
+    <message>
+        <source>Waiting for %1 to answer...</source>
+        <translation>正在等待 %1 回答……</translation>
+    </message>
+    <message>
+        <source>%1 (%2, port %3)</source>
+        <translation>%1（%2，端口 %3）</translation>
+    </message>
+    <message>
+        <source>Type the other computer&apos;s address below.</source>
+        <translation>请在下方输入另一台电脑的地址。</translation>
+    </message>
+    <message>
+        <source>No game found yet. Games hosted on this network appear here.</source>
+        <translation>还没有找到游戏。在此网络中主持的游戏会显示在这里。</translation>
+    </message>
+    <message>
+        <source>Type the other computer&apos;s name or address first.</source>
+        <translation>请先输入另一台电脑的名称或地址。</translation>
+    </message>
+</context>
+<context>
+    <name>NetworkPlay</name>
+    <message>
+        <source>the other player</source>
+        <translation>对方</translation>
+    </message>
+    <message>
+        <source>Leave the game in progress to play across the network?</source>
+        <translation>要离开正在进行的游戏去进行网络对战吗？</translation>
+    </message>
+    <message>
+        <source>This computer cannot host a game on port %1: %2</source>
+        <translation>本机无法在端口 %1 上主持游戏：%2</translation>
+    </message>
+    <message>
+        <source>Waiting for the other player to join on port %1.</source>
+        <translation>正在端口 %1 上等待另一位玩家加入。</translation>
+    </message>
+    <message>
+        <source>Connecting to %1, port %2...</source>
+        <translation>正在连接 %1，端口 %2……</translation>
+    </message>
+    <message>
+        <source>Could not reach %1: %2</source>
+        <translation>无法连接到 %1：%2</translation>
+    </message>
+    <message>
+        <source>Waiting for %1 to place the fleet...</source>
+        <translation>正在等待 %1 部署舰队……</translation>
+    </message>
+    <message>
+        <source>The fair draw says: you fire first.</source>
+        <translation>公平抽签结果：你先开火。</translation>
+    </message>
+    <message>
+        <source>The fair draw says: %1 fires first.</source>
+        <translation>公平抽签结果：%1 先开火。</translation>
+    </message>
+    <message>
+        <source>%1 lets you fire first.</source>
+        <translation>%1 让你先开火。</translation>
+    </message>
+    <message>
+        <source>%1 chose to fire first.</source>
+        <translation>%1 选择先开火。</translation>
+    </message>
+    <message>
+        <source>The connection to %1 is lost: %2
+The game waits up to a minute for it to come back.</source>
+        <translation>与 %1 的连接已断开：%2
+游戏最多等待一分钟让它恢复。</translation>
+    </message>
+    <message>
+        <source>&amp;Leave the Game</source>
+        <translation>离开游戏(&amp;L)</translation>
     </message>
 </context>
 <context>

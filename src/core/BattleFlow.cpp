@@ -153,6 +153,9 @@ void BattleFlow::PlayGame() {
   state.CurrentPlayer = state.FirstPlayer;
   state.AnnouncedPlayer = state.FirstPlayer;
   networkGame_ = remote_ != nullptr;
+  // The greeting's end hands the turn to the human; while the remote opponent's first shot is still to
+  // come, that turn is not the human's.
+  opponentFired_ = !networkGame_ || state.CurrentPlayer == 1;
   // The remote opponent's fleet is theirs alone: this board learns only the answers, until the reveal.
   if (networkGame_) {
     state.ComputerGrid.Clear();
@@ -182,6 +185,7 @@ void BattleFlow::Player1Turn() {
 }
 
 void BattleFlow::Player2Turn() {
+  if (networkGame_) opponentFired_ = false;
   Announce(0, Filled(s_.Words.Translate(BRINEFALL_TEXT("Battle", "It's %1's turn.")),
                      {ShownOpponentName(s_.Sides.OpponentName, s_.Words)}));
   Announce(1, "");
@@ -201,6 +205,7 @@ void BattleFlow::Player2Eval() {
     shot.Row = remoteShot_->Row;
     shot.Column = remoteShot_->Column;
     remoteShot_.reset();
+    opponentFired_ = true;
     shot.Result = EvaluateShot(state.PlayerGrid, shot.Row, shot.Column, true, state.Ships);
   } else {
     shot = ComputerShot(s_.Computer, state.PlayerGrid, state.Ships, s_.Random);
@@ -484,6 +489,8 @@ void BattleFlow::WinGame(int winner) {
 }
 
 void BattleFlow::HumansTurn() {
+  // A reaction that ends before the remote opponent has fired (the greeting) gives the human nothing.
+  if (networkGame_ && !opponentFired_) return;
   s_.State.CurrentPlayer = 1;
   // A reaction may end after the game did; a finished game gives nobody a shot.
   if (s_.State.GameState == 5) SetFire(true);

@@ -126,6 +126,8 @@ class BattleFlow : public TurnControl {
   };
   std::optional<RemoteCell> remoteShot_;
   bool awaitingRemoteShot_ = false;
+  // Whether the remote opponent's turn has been played; the human's turn waits for it.
+  bool opponentFired_ = true;
 };
 
 }  // namespace brinefall

@@ -43,7 +43,8 @@ class SystemBeep {
   virtual void Beep() = 0;
 };
 
-// Help topics: 1 main window, 7 players, 8 ship placement, 9 start of game, 12 high scores.
+// Help topics: 1 main window, 7 players, 8 ship placement, 9 start of game, 12 high scores, 13 network
+// game.
 class HelpViewer {
  public:
   virtual ~HelpViewer() = default;

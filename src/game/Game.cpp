@@ -33,13 +33,21 @@ Game::Game(GameEnvironment environment)
             &Window);
       }),
       FlagForm(
-          Sides, env_.Boxes, env_.Words, env_.Time, Loader, env_.WorkFolder, [this] { ShipPlaceDlg->exec(); },
+          Sides, env_.Boxes, env_.Words, env_.Time, Loader, env_.WorkFolder,
+          [this] {
+            if (!choosingForNetwork_) ShipPlaceDlg->exec();
+          },
           &Window),
       NameDlg([this] { return std::make_unique<TNameDlg>(Sides, env_.Beeper, &Window); }),
       PlayerDialog([this] {
         return std::make_unique<TPlayerDialog>(
             Sides, env_.Boxes, env_.Words, *Help, env_.WorkFolder,
-            [this] { return NameDlg->exec() == QDialog::Accepted; }, [this] { FlagForm.exec(); }, &Window);
+            [this] { return NameDlg->exec() == QDialog::Accepted; },
+            [this] {
+              // A new player still chooses the country to defend.
+              if (!choosingForNetwork_ || Sides.HumanCountry.empty()) FlagForm.exec();
+            },
+            &Window);
       }),
       AboutBox([this] { return std::make_unique<TAboutBox>(&Window); }),
       SoundDlg([this] { return std::make_unique<TSoundDlg>(Audio, &Window); }),
@@ -51,7 +59,23 @@ Game::Game(GameEnvironment environment)
                                                Loader, *DifficultyDlg, &Window);
       }),
       Flow({State, Sides, Computer, Audio, env_.Random, env_.Time, env_.Words, env_.Boxes, env_.Beeper,
-            Window.Area(), Window, Figures, Chain, Window.Area().Marks()}) {
+            Window.Area(), Window, Figures, Chain, Window.Area().Marks()}),
+      Network({env_.WorkFolder, env_.Boxes, env_.Words, [this]() -> HelpViewer& { return *Help; }, Window,
+               State, Sides, Flow,
+               [this] {
+                 choosingForNetwork_ = true;
+                 Chain.ShowPlayerDialog();
+                 choosingForNetwork_ = false;
+               },
+               [this](std::function<void()> ask) {
+                 ShipPlaceDlg->SetStartQuestion(std::move(ask));
+                 ShipPlaceDlg->exec();
+                 ShipPlaceDlg->SetStartQuestion({});
+               },
+               [this] {
+                 if (QDialog* placement = ShipPlaceDlg.IfBuilt()) placement->reject();
+               },
+               [this](int line, const std::string& text) { Window.SetMessageLine(line, text); }}) {
   Window.AttachCharacters(Figures);
   Figures.SetTurnControl(Flow);
   Window.AttachFlow(Flow);
@@ -82,6 +106,7 @@ void Game::WireCommands() {
   commands.ShowHighScores = [this] { HighScoreForm->exec(); };
   commands.ShowProfile = [this] { ProfileDlg->exec(); };
   commands.ShowAbout = [this] { AboutBox->exec(); };
+  commands.ShowNetworkGame = [this] { Network.Open(); };
   commands.ShowTechNotes = [this](char ship) { TechNoteDlg->ShowNotes(ship); };
   commands.PositionedBox = env_.PositionedBox;
   Window.SetCommands(std::move(commands));

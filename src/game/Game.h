@@ -15,6 +15,7 @@
 #include "core/Sound.h"
 #include "core/Targeting.h"
 #include "core/Wording.h"
+#include "game/NetworkPlay.h"
 #include "platform/Announcer.h"
 #include "platform/HeldKeys.h"
 #include "platform/HelpWindow.h"
@@ -114,10 +115,14 @@ class Game {
   OnFirstUse<TShipPlaceDlg> ShipPlaceDlg;
   DialogChain Chain;
   BattleFlow Flow;
+  NetworkPlay Network;
 
  private:
   void WireChain();
   void WireCommands();
+  // The Players dialog is open for a network game: the choice ends with the player, not with the
+  // opponent's country and the placement of a game against the computer.
+  bool choosingForNetwork_ = false;
 };
 
 }  // namespace brinefall

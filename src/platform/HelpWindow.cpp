@@ -79,6 +79,8 @@ QString HelpWindow::AnchorOfTopic(int context) {
       return "start";
     case 12:
       return "scores";
+    case 13:
+      return "network";
     default:
       return "contents";
   }

@@ -18,8 +18,8 @@ class HelpWindow : public QWidget, public HelpViewer {
  public:
   HelpWindow(std::filesystem::path helpFile, MessageBoxes& boxes, QWidget* parent = nullptr);
 
-  // Topics 1 main window, 7 players, 8 ship placement, 9 start of game, 12 high scores; any other
-  // number opens the contents.
+  // Topics 1 main window, 7 players, 8 ship placement, 9 start of game, 12 high scores, 13 network game;
+  // any other number opens the contents.
   void ShowTopic(int context) override;
   static QString AnchorOfTopic(int context);
 

@@ -158,8 +158,10 @@ std::string WriteAll(int fd, std::string_view data) {
 // Writes `data` to `temp`, flushes it to disk and renames it over `target`, then flushes `folder` (the
 // folder of both, whose lock the caller holds) so the rename itself survives a power cut. Answers an
 // error text, or empty on success; on failure the target is untouched and the temporary file is gone.
+// A private file is made readable by its owner alone from its first byte on.
 std::string ReplaceFile(const Translator& words, const std::filesystem::path& target,
-                        const std::filesystem::path& temp, std::string_view data, int folder) {
+                        const std::filesystem::path& temp, std::string_view data, int folder,
+                        bool isPrivate) {
   // A file the player may not write to is not replaced behind the player's back, and the new file
   // keeps the mode of the old one.
   struct stat old {};
@@ -167,13 +169,17 @@ std::string ReplaceFile(const Translator& words, const std::filesystem::path& ta
   if (replacing && ::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0) return Reason(errno);
   // A fresh file, never one reached through a link someone left in its place.
   ::unlink(temp.c_str());
-  Descriptor file(
-      ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY, 0644));
+  Descriptor file(::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY,
+                         isPrivate ? 0600 : 0644));
   if (file.get() < 0)
     return Filled(words.Translate(BRINEFALL_TEXT("Records", "cannot create %1: %2")),
                   {temp.filename().string(), Reason(errno)});
   std::string error;
-  if (replacing && ::fchmod(file.get(), old.st_mode & 07777) != 0) error = Reason(errno);
+  if (isPrivate) {
+    if (::fchmod(file.get(), 0600) != 0) error = Reason(errno);
+  } else if (replacing && ::fchmod(file.get(), old.st_mode & 07777) != 0) {
+    error = Reason(errno);
+  }
   if (error.empty()) error = WriteAll(file.get(), data);
   if (error.empty() && ::fsync(file.get()) != 0) error = Reason(errno);
   if (const int closeError = file.Close(); error.empty() && closeError != 0) error = Reason(closeError);
@@ -220,8 +226,13 @@ std::string Windows1252ToUtf8(std::string_view line) {
 }
 
 RecordFile::RecordFile(std::filesystem::path folder, std::string name, MessageBoxes& boxes,
-                       const Translator& words, OnDamage onDamage)
-    : folder_(std::move(folder)), name_(std::move(name)), boxes_(boxes), words_(words), onDamage_(onDamage) {}
+                       const Translator& words, OnDamage onDamage, Readers readers)
+    : folder_(std::move(folder)),
+      name_(std::move(name)),
+      boxes_(boxes),
+      words_(words),
+      onDamage_(onDamage),
+      readers_(readers) {}
 
 RecordFile::~RecordFile() {
   if (lockedFolder_ >= 0) ::close(lockedFolder_);
@@ -345,8 +356,8 @@ bool RecordFile::WriteLines(const std::vector<std::string>& lines) {
   // The lock also keeps two copies from renaming each other's unfinished temp.txt.
   const Hold hold(*this);
   const std::filesystem::path target = Target();
-  if (const std::string error =
-          ReplaceFile(words_, target, target.parent_path() / kTempName, content, lockedFolder_);
+  if (const std::string error = ReplaceFile(words_, target, target.parent_path() / kTempName, content,
+                                            lockedFolder_, readers_ == Readers::OwnerOnly);
       !error.empty()) {
     ReportError("write", error);
     return false;
@@ -390,7 +401,8 @@ bool RecordFile::RefuseContent(std::string_view reason) {
                        {reason, Reason(error)}));
     return false;
   }
-  const std::string fresh = ReplaceFile(words_, target, target.parent_path() / kTempName, {}, lockedFolder_);
+  const std::string fresh = ReplaceFile(words_, target, target.parent_path() / kTempName, {}, lockedFolder_,
+                                        readers_ == Readers::OwnerOnly);
   if (!fresh.empty()) {
     ReportError("read",
                 Filled(words_.Translate(BRINEFALL_TEXT(

@@ -52,9 +52,13 @@ class RecordFile {
     SetAside,  // reports it, keeps the file as `<name>.damaged-<date>-<time>` and starts it empty
   };
 
+  // Who may read the file. A file that holds a secret is the player's alone: it is written readable by
+  // its owner only, whatever mode an older copy had.
+  enum class Readers { Anyone, OwnerOnly };
+
   // `name` is the file's name in `folder`; it is also the name the error boxes give.
   RecordFile(std::filesystem::path folder, std::string name, MessageBoxes& boxes, const Translator& words,
-             OnDamage onDamage = OnDamage::Report);
+             OnDamage onDamage = OnDamage::Report, Readers readers = Readers::Anyone);
   ~RecordFile();
   RecordFile(const RecordFile&) = delete;
   RecordFile& operator=(const RecordFile&) = delete;
@@ -108,6 +112,7 @@ class RecordFile {
   MessageBoxes& boxes_;
   const Translator& words_;
   OnDamage onDamage_;
+  Readers readers_;
   int holds_ = 0;
   int lockedFolder_ = -1;  // the descriptor that holds the lock, while holds_ > 0
   std::vector<std::pair<bool, std::string>> heldBoxes_;  // (is an error box, its text)

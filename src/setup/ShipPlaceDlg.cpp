@@ -412,7 +412,10 @@ void TShipPlaceDlg::paintEvent(QPaintEvent* event) {
 
 void TShipPlaceDlg::OKBtnClick() {
   if (state_.GameState == kShipKinds) {
-    difficultyDlg_.exec();
+    if (startQuestion_)
+      startQuestion_();
+    else
+      difficultyDlg_.exec();
     accept();
     return;
   }

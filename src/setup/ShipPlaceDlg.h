@@ -14,6 +14,7 @@
 #include <QImage>
 #include <QPointer>
 #include <array>
+#include <functional>
 #include <optional>
 
 #include "core/Desktop.h"
@@ -48,6 +49,9 @@ class TShipPlaceDlg : public QDialog {
   QPushButton* CancelBtn() const { return cancelBtn_; }
   QPushButton* HelpBtn() const { return helpBtn_; }
   QPushButton* RandomBtn() const { return randomBtn_; }
+  // What OK asks once the fleet is complete: the start-of-game dialog unless another question is given
+  // (a network game's, or none); an empty function brings the start-of-game dialog back.
+  void SetStartQuestion(std::function<void()> ask) { startQuestion_ = std::move(ask); }
   // The dialog's pixels beneath its controls, as the screen shows them.
   const QImage& Canvas() const { return canvas_.Image(); }
   bool Dragging() const { return hold_.Holding(); }
@@ -97,6 +101,7 @@ class TShipPlaceDlg : public QDialog {
   HelpViewer& help_;
   PictureLoader& pictures_;
   TDifficultyDlg& difficultyDlg_;
+  std::function<void()> startQuestion_;
   FleetPlacement placement_;
   ShipHold hold_;
   RandomLaying randomLaying_;

@@ -294,6 +294,10 @@ void MainWindow::BuildMenus() {
   addItem(game, "New1", QCoreApplication::translate("MainWindow", "&New"), withFlow(&BattleFlow::New1Click));
   addItem(game, "NewPlayer", QCoreApplication::translate("MainWindow", "New &Player..."),
           withFlow(&BattleFlow::NewPlayerClick));
+  addItem(game, "NetworkGame1", QCoreApplication::translate("MainWindow", "Ne&twork Game..."), [this, run] {
+    s_.Audio.SoundStop();
+    run(commands_.ShowNetworkGame);
+  });
   game->addSeparator();
   addItem(game, "Exit1", QCoreApplication::translate("MainWindow", "E&xit"),
           withFlow(&BattleFlow::ExitBtnClick));

@@ -38,6 +38,7 @@ struct MainCommands {
   std::function<void()> ShowProfile;
   std::function<void(char)> ShowTechNotes;  // the ship's letter
   std::function<void()> ShowSounds;         // the Sounds dialog, modal
+  std::function<void()> ShowNetworkGame;    // the Network Game window, modal
   // An information box with its top-left corner at a screen position.
   std::function<void(const std::string&, int, int)> PositionedBox;
 };

@@ -56,6 +56,7 @@ TEST_F(HelpWindowTest, EachTopicOpensAtItsPlace) {
                                                 {8, "Placing your ships"},
                                                 {9, "The difficulty levels and the first shot"},
                                                 {12, "High scores"},
+                                                {13, "Playing a friend across the network"},
                                                 {1, "The main window and how to play"},
                                                 {3, "Brinefall Sea Help"}};
   for (const auto& [topic, heading] : topics) {
