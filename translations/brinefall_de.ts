@@ -303,6 +303,14 @@
         <source>Games on the local network cannot be listed: %1</source>
         <translation>Spiele im lokalen Netz können nicht aufgelistet werden: %1</translation>
     </message>
+    <message>
+        <source>The game is not announced on the local network: the system&apos;s message bus is not running.</source>
+        <translation>Das Spiel wird im lokalen Netz nicht angekündigt: Der Nachrichtenbus des Systems läuft nicht.</translation>
+    </message>
+    <message>
+        <source>The game is not announced on the local network: Avahi, the service that announces it, is not running.</source>
+        <translation>Das Spiel wird im lokalen Netz nicht angekündigt: Avahi, der Dienst, der es ankündigt, läuft nicht.</translation>
+    </message>
 </context>
 <context>
     <name>Files</name>
@@ -1568,7 +1576,7 @@ auf, aber dieser Ordner ist schreibgeschützt.</translation>
     </message>
     <message>
         <source>H&amp;ost a game</source>
-        <translation>Spiel an&amp;bieten</translation>
+        <translation>Spiel &amp;anbieten</translation>
     </message>
     <message>
         <source>&amp;Join a game</source>
@@ -1714,6 +1722,10 @@ Das Spiel wartet bis zu einer Minute auf ihre Rückkehr.</translation>
     <message>
         <source>&amp;Leave the Game</source>
         <translation>Spiel &amp;verlassen</translation>
+    </message>
+    <message>
+        <source>The game ends without a result.</source>
+        <translation>Das Spiel endet ohne Ergebnis.</translation>
     </message>
 </context>
 <context>

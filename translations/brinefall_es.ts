@@ -303,6 +303,14 @@
         <source>Games on the local network cannot be listed: %1</source>
         <translation>No se pueden listar las partidas de la red local: %1</translation>
     </message>
+    <message>
+        <source>The game is not announced on the local network: the system&apos;s message bus is not running.</source>
+        <translation>La partida no se anuncia en la red local: el bus de mensajes del sistema no está en marcha.</translation>
+    </message>
+    <message>
+        <source>The game is not announced on the local network: Avahi, the service that announces it, is not running.</source>
+        <translation>La partida no se anuncia en la red local: Avahi, el servicio que la anuncia, no está en marcha.</translation>
+    </message>
 </context>
 <context>
     <name>Files</name>
@@ -1612,7 +1620,7 @@ pero esa carpeta es de solo lectura.</translation>
     </message>
     <message>
         <source>Po&amp;rt:</source>
-        <translation>P&amp;uerto:</translation>
+        <translation>Pue&amp;rto:</translation>
     </message>
     <message>
         <source>Conn&amp;ect</source>
@@ -1714,6 +1722,10 @@ La partida espera hasta un minuto a que vuelva.</translation>
     <message>
         <source>&amp;Leave the Game</source>
         <translation>&amp;Dejar la partida</translation>
+    </message>
+    <message>
+        <source>The game ends without a result.</source>
+        <translation>La partida termina sin resultado.</translation>
     </message>
 </context>
 <context>

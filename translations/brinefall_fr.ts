@@ -303,6 +303,14 @@
         <source>Games on the local network cannot be listed: %1</source>
         <translation>Impossible de lister les parties du réseau local : %1</translation>
     </message>
+    <message>
+        <source>The game is not announced on the local network: the system&apos;s message bus is not running.</source>
+        <translation>La partie n&apos;est pas annoncée sur le réseau local : le bus de messages du système ne fonctionne pas.</translation>
+    </message>
+    <message>
+        <source>The game is not announced on the local network: Avahi, the service that announces it, is not running.</source>
+        <translation>La partie n&apos;est pas annoncée sur le réseau local : Avahi, le service qui l&apos;annonce, ne fonctionne pas.</translation>
+    </message>
 </context>
 <context>
     <name>Files</name>
@@ -1588,7 +1596,7 @@ mais ce dossier est en lecture seule.</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation>Ai&amp;de</translation>
+        <translation>&amp;Aide</translation>
     </message>
     <message>
         <source>&amp;Port:</source>
@@ -1596,7 +1604,7 @@ mais ce dossier est en lecture seule.</translation>
     </message>
     <message>
         <source>&amp;Start hosting</source>
-        <translation>Héberger la &amp;partie</translation>
+        <translation>Héberger la parti&amp;e</translation>
     </message>
     <message>
         <source>The other player joins at one of this computer&apos;s addresses:</source>
@@ -1714,6 +1722,10 @@ La partie attend jusqu&apos;à une minute qu&apos;elle revienne.</translation>
     <message>
         <source>&amp;Leave the Game</source>
         <translation>&amp;Quitter la partie</translation>
+    </message>
+    <message>
+        <source>The game ends without a result.</source>
+        <translation>La partie se termine sans résultat.</translation>
     </message>
 </context>
 <context>

@@ -303,6 +303,14 @@
         <source>Games on the local network cannot be listed: %1</source>
         <translation>Impossibile elencare le partite della rete locale: %1</translation>
     </message>
+    <message>
+        <source>The game is not announced on the local network: the system&apos;s message bus is not running.</source>
+        <translation>La partita non è annunciata sulla rete locale: il bus dei messaggi del sistema non è attivo.</translation>
+    </message>
+    <message>
+        <source>The game is not announced on the local network: Avahi, the service that announces it, is not running.</source>
+        <translation>La partita non è annunciata sulla rete locale: Avahi, il servizio che la annuncia, non è attivo.</translation>
+    </message>
 </context>
 <context>
     <name>Files</name>
@@ -1714,6 +1722,10 @@ La partita aspetta fino a un minuto che torni.</translation>
     <message>
         <source>&amp;Leave the Game</source>
         <translation>&amp;Lascia la partita</translation>
+    </message>
+    <message>
+        <source>The game ends without a result.</source>
+        <translation>La partita finisce senza risultato.</translation>
     </message>
 </context>
 <context>

@@ -303,6 +303,14 @@
         <source>Games on the local network cannot be listed: %1</source>
         <translation>ローカルネットワークのゲームを一覧できません: %1</translation>
     </message>
+    <message>
+        <source>The game is not announced on the local network: the system&apos;s message bus is not running.</source>
+        <translation>ゲームはローカルネットワークに公開されていません: システムのメッセージバスが動いていません。</translation>
+    </message>
+    <message>
+        <source>The game is not announced on the local network: Avahi, the service that announces it, is not running.</source>
+        <translation>ゲームはローカルネットワークに公開されていません: 公開するサービス Avahi が動いていません。</translation>
+    </message>
 </context>
 <context>
     <name>Files</name>
@@ -1714,6 +1722,10 @@ The game waits up to a minute for it to come back.</source>
     <message>
         <source>&amp;Leave the Game</source>
         <translation>ゲームをやめる(&amp;L)</translation>
+    </message>
+    <message>
+        <source>The game ends without a result.</source>
+        <translation>ゲームは結果なしで終わります。</translation>
     </message>
 </context>
 <context>

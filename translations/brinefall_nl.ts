@@ -303,6 +303,14 @@
         <source>Games on the local network cannot be listed: %1</source>
         <translation>Spellen op het lokale netwerk kunnen niet worden getoond: %1</translation>
     </message>
+    <message>
+        <source>The game is not announced on the local network: the system&apos;s message bus is not running.</source>
+        <translation>Het spel wordt niet op het lokale netwerk aangekondigd: de berichtenbus van het systeem draait niet.</translation>
+    </message>
+    <message>
+        <source>The game is not announced on the local network: Avahi, the service that announces it, is not running.</source>
+        <translation>Het spel wordt niet op het lokale netwerk aangekondigd: Avahi, de dienst die het aankondigt, draait niet.</translation>
+    </message>
 </context>
 <context>
     <name>Files</name>
@@ -1588,7 +1596,7 @@ maar die map is alleen-lezen.</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation>He&amp;lp</translation>
+        <translation>&amp;Help</translation>
     </message>
     <message>
         <source>&amp;Port:</source>
@@ -1612,7 +1620,7 @@ maar die map is alleen-lezen.</translation>
     </message>
     <message>
         <source>Po&amp;rt:</source>
-        <translation>P&amp;oort:</translation>
+        <translation>Poo&amp;rt:</translation>
     </message>
     <message>
         <source>Conn&amp;ect</source>
@@ -1714,6 +1722,10 @@ Het spel wacht tot een minuut tot ze terugkomt.</translation>
     <message>
         <source>&amp;Leave the Game</source>
         <translation>Spel &amp;verlaten</translation>
+    </message>
+    <message>
+        <source>The game ends without a result.</source>
+        <translation>Het spel eindigt zonder uitslag.</translation>
     </message>
 </context>
 <context>

@@ -303,6 +303,14 @@
         <source>Games on the local network cannot be listed: %1</source>
         <translation>Nie można wyświetlić gier w sieci lokalnej: %1</translation>
     </message>
+    <message>
+        <source>The game is not announced on the local network: the system&apos;s message bus is not running.</source>
+        <translation>Gra nie jest ogłaszana w sieci lokalnej: systemowa magistrala komunikatów nie działa.</translation>
+    </message>
+    <message>
+        <source>The game is not announced on the local network: Avahi, the service that announces it, is not running.</source>
+        <translation>Gra nie jest ogłaszana w sieci lokalnej: Avahi, usługa, która ją ogłasza, nie działa.</translation>
+    </message>
 </context>
 <context>
     <name>Files</name>
@@ -1616,7 +1624,7 @@ ale ten folder jest tylko do odczytu.</translation>
     </message>
     <message>
         <source>Conn&amp;ect</source>
-        <translation>P&amp;ołącz</translation>
+        <translation>&amp;Połącz</translation>
     </message>
     <message>
         <source>The code of this game:</source>
@@ -1714,6 +1722,10 @@ Gra czeka do minuty na jego powrót.</translation>
     <message>
         <source>&amp;Leave the Game</source>
         <translation>&amp;Opuść grę</translation>
+    </message>
+    <message>
+        <source>The game ends without a result.</source>
+        <translation>Gra kończy się bez wyniku.</translation>
     </message>
 </context>
 <context>

@@ -303,6 +303,14 @@
         <source>Games on the local network cannot be listed: %1</source>
         <translation>Não é possível listar os jogos da rede local: %1</translation>
     </message>
+    <message>
+        <source>The game is not announced on the local network: the system&apos;s message bus is not running.</source>
+        <translation>O jogo não é anunciado na rede local: o barramento de mensagens do sistema não está em execução.</translation>
+    </message>
+    <message>
+        <source>The game is not announced on the local network: Avahi, the service that announces it, is not running.</source>
+        <translation>O jogo não é anunciado na rede local: o Avahi, o serviço que o anuncia, não está em execução.</translation>
+    </message>
 </context>
 <context>
     <name>Files</name>
@@ -1714,6 +1722,10 @@ O jogo espera até um minuto que ela volte.</translation>
     <message>
         <source>&amp;Leave the Game</source>
         <translation>&amp;Deixar o jogo</translation>
+    </message>
+    <message>
+        <source>The game ends without a result.</source>
+        <translation>O jogo termina sem resultado.</translation>
     </message>
 </context>
 <context>

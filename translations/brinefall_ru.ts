@@ -303,6 +303,14 @@
         <source>Games on the local network cannot be listed: %1</source>
         <translation>Невозможно показать игры в локальной сети: %1</translation>
     </message>
+    <message>
+        <source>The game is not announced on the local network: the system&apos;s message bus is not running.</source>
+        <translation>Игра не объявлена в локальной сети: системная шина сообщений не запущена.</translation>
+    </message>
+    <message>
+        <source>The game is not announced on the local network: Avahi, the service that announces it, is not running.</source>
+        <translation>Игра не объявлена в локальной сети: служба Avahi, которая её объявляет, не запущена.</translation>
+    </message>
 </context>
 <context>
     <name>Files</name>
@@ -1592,7 +1600,7 @@ but that folder is read-only.</source>
     </message>
     <message>
         <source>&amp;Port:</source>
-        <translation>&amp;Порт:</translation>
+        <translation>Пор&amp;т:</translation>
     </message>
     <message>
         <source>&amp;Start hosting</source>
@@ -1616,7 +1624,7 @@ but that folder is read-only.</source>
     </message>
     <message>
         <source>Conn&amp;ect</source>
-        <translation>Подк&amp;лючиться</translation>
+        <translation>По&amp;дключиться</translation>
     </message>
     <message>
         <source>The code of this game:</source>
@@ -1714,6 +1722,10 @@ The game waits up to a minute for it to come back.</source>
     <message>
         <source>&amp;Leave the Game</source>
         <translation>&amp;Покинуть игру</translation>
+    </message>
+    <message>
+        <source>The game ends without a result.</source>
+        <translation>Игра заканчивается без результата.</translation>
     </message>
 </context>
 <context>

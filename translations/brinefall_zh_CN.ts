@@ -303,6 +303,14 @@
         <source>Games on the local network cannot be listed: %1</source>
         <translation>无法列出局域网中的游戏：%1</translation>
     </message>
+    <message>
+        <source>The game is not announced on the local network: the system&apos;s message bus is not running.</source>
+        <translation>游戏未在局域网中公布：系统消息总线未运行。</translation>
+    </message>
+    <message>
+        <source>The game is not announced on the local network: Avahi, the service that announces it, is not running.</source>
+        <translation>游戏未在局域网中公布：用于公布游戏的 Avahi 服务未运行。</translation>
+    </message>
 </context>
 <context>
     <name>Files</name>
@@ -1714,6 +1722,10 @@ The game waits up to a minute for it to come back.</source>
     <message>
         <source>&amp;Leave the Game</source>
         <translation>离开游戏(&amp;L)</translation>
+    </message>
+    <message>
+        <source>The game ends without a result.</source>
+        <translation>本局游戏无结果结束。</translation>
     </message>
 </context>
 <context>

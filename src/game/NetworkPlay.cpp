@@ -231,6 +231,13 @@ void NetworkPlay::Ended(const protocol::SessionEnded& end) {
   if (placing_) s_.ClosePlacement();
   Finish();
   if (end.Reason == protocol::EndReason::Finished || end.Reason == protocol::EndReason::LocalLeft) return;
+  // A battle cut short no longer says whose turn it is.
+  if (s_.Flow.NetworkGame() && s_.State.GameState == 0) {
+    s_.MessageLine(
+        0, QCoreApplication::translate("NetworkPlay", "The game ends without a result.").toStdString());
+    s_.MessageLine(1, {});
+    s_.MessageLine(2, {});
+  }
   const QString text = QString::fromStdString(end.Text);
   // Shown once the session's call is over: the box's event loop must not run inside it.
   QTimer::singleShot(0, this, [this, text] {

@@ -66,7 +66,14 @@ GamePublisher::~GamePublisher() {
 
 QString GamePublisher::Publish(const QString& name, quint16 port) {
   Withdraw();
-  if (QString why = WhyNoDiscovery(bus_); !why.isEmpty()) return why;
+  if (!bus_.isConnected())
+    return QCoreApplication::translate(
+        "Discovery",
+        "The game is not announced on the local network: the system's message bus is not running.");
+  if (!WhyNoDiscovery(bus_).isEmpty())
+    return QCoreApplication::translate("Discovery",
+                                       "The game is not announced on the local network: Avahi, the service "
+                                       "that announces it, is not running.");
   const QDBusMessage reply = bus_.call(Call(QStringLiteral("/"), kServer, QStringLiteral("EntryGroupNew")));
   if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty())
     return QCoreApplication::translate("Discovery",

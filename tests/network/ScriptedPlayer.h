@@ -45,6 +45,8 @@ class ScriptedPlayer : public QObject {
   int shotsFired = 0;
   // Called before each shot: a test clock moves on by a player's thinking time.
   std::function<void()> beforeShot;
+  // Sees the bytes before they go out, and may change them: a cheating copy.
+  std::function<void(protocol::Bytes&)> rewrite;
 
  private:
   void Log(const std::string& what) {
@@ -53,6 +55,7 @@ class ScriptedPlayer : public QObject {
   }
 
   void Handle(protocol::Steps steps) {
+    if (rewrite) rewrite(steps.Outgoing);
     driver_.Write(steps.Outgoing);
     if (steps.CloseStream) driver_.Close();
     for (const protocol::Event& event : steps.Events) std::visit([this](const auto& e) { On(e); }, event);
