@@ -52,16 +52,4 @@ std::string Isolated(std::string_view text) {
   return out;
 }
 
-int VisibleLength(std::string_view text) {
-  int length = 0;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    if (KindAt(text, i) != Bidi::None) {
-      i += kBidiBytes - 1;
-    } else if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) {
-      ++length;
-    }
-  }
-  return length;
-}
-
 }  // namespace brinefall

@@ -17,8 +17,4 @@ bool HoldsBidiControl(std::string_view text);
 // too many dropped, so that its effect ends where it ends.
 std::string Isolated(std::string_view text);
 
-// The number of characters of UTF-8 text that take room: code points, bidirectional formatting
-// characters not counted.
-int VisibleLength(std::string_view text);
-
 }  // namespace brinefall

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QFontMetricsF>
+#include <QLabel>
 #include <QListWidget>
 #include <QShowEvent>
 #include <algorithm>
@@ -12,6 +13,7 @@
 #include "players/Countries.h"
 #include "players/DialogKit.h"
 #include "players/PlayerArt.h"
+#include "players/PlayerListRows.h"
 #include "players/PlayerRow.h"
 #include "window/Animated.h"
 
@@ -54,10 +56,16 @@ TPlayerDialog::TPlayerDialog(Players& players, MessageBoxes& boxes, const Transl
     return textLeft + qRound(rowText.horizontalAdvance(QString(column * kPlayerRowColumn, QLatin1Char(' '))));
   };
   const QFont heading = PixelFont(QStringLiteral("MS Sans Serif"), 13, true);
-  PlainLabel(this, QCoreApplication::translate("PlayerDialog", "Name"), 112, 64, heading);
-  PlainLabel(this, QCoreApplication::translate("PlayerDialog", "Rank"), columnLeft(1), 64, heading);
-  PlainLabel(this, QCoreApplication::translate("PlayerDialog", "Country"), columnLeft(2), 64, heading);
+  // A heading in a taller script stands higher, so that the list does not cut it.
+  for (const auto& [text, left] :
+       {std::pair(QCoreApplication::translate("PlayerDialog", "Name"), 112),
+        std::pair(QCoreApplication::translate("PlayerDialog", "Rank"), columnLeft(1)),
+        std::pair(QCoreApplication::translate("PlayerDialog", "Country"), columnLeft(2))}) {
+    QLabel* label = PlainLabel(this, text, left, 64, heading);
+    label->move(left, std::min(64, nameListBox_->y() - label->height()));
+  }
   nameListBox_->setUniformItemSizes(true);
+  nameListBox_->setItemDelegate(new PlayerListRows(nameListBox_));
   connect(nameListBox_, &QListWidget::currentRowChanged, this, &TPlayerDialog::NameListBoxClick);
   connect(nameListBox_, &QListWidget::itemDoubleClicked, this, &TPlayerDialog::NameListBoxDblClick);
 
@@ -110,6 +118,9 @@ void TPlayerDialog::FillPlayerList() {
   new QListWidgetItem(QCoreApplication::translate("PlayerDialog", "New Player"), nameListBox_);
   for (const PlayerProfile& player : shown_) {
     auto* item = new QListWidgetItem(QString::fromStdString(PlayerRow(player, words_)), nameListBox_);
+    QStringList fields;
+    for (const std::string& field : PlayerRowFields(player, words_)) fields << QString::fromStdString(field);
+    item->setData(PlayerListRows::kFieldsRole, fields);
     // Heard field by field: the blanks that line the columns up say nothing, and a long name fills its
     // column to the rank.
     item->setData(Qt::AccessibleTextRole,

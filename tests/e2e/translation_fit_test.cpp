@@ -29,6 +29,7 @@
 #include "platform/Fonts.h"
 #include "platform/Language.h"
 #include "players/BidiText.h"
+#include "players/DisplayWidth.h"
 #include "players/Countries.h"
 #include "players/HighScoreForm.h"
 #include "players/PlayerRow.h"
@@ -256,7 +257,7 @@ Measurer MeasureEverything(const Translator& words) {
                               : Tr(words, rankName);
     m.Room("Profile rank", shown, Widest(rank.font(), shown), 2 * (faceCentre - 8));
     // The player list pads the rank to its column.
-    m.Room("Players rank column", shown, VisibleLength(shown.toStdString()) + 1, kPlayerRowColumn);
+    m.Room("Players rank column", shown, DisplayWidth(shown.toStdString()) + 1, kPlayerRowColumn);
   }
   // The technical notes' lines.
   const QLabel& first = *g.TechNoteDlg->findChild<QLabel*>(QStringLiteral("Label1"));

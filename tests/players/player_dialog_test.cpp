@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <QAccessible>
 #include <QApplication>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -71,6 +72,51 @@ class PlayerDialogTest : public ::testing::Test {
                        },
                        nullptr};
 };
+
+// Ranks and countries stand under their headings whatever the script of the names before them: a
+// Chinese or Japanese name, a name with a combining mark, an emoji.
+TEST(PlayerListColumns, FieldsStartUnderTheirHeadings) {
+  TempFolder folder;
+  folder.Write("Players.txt",
+               "Sam\r\nJapan\r\nCadet\r\n山田太郎\r\nJapan\r\nCadet\r\nZoe\u0301\r\nJapan\r\nCadet\r\n"
+               "🚢 Ahoy\r\nJapan\r\nCadet\r\n新玩家\r\nJapan\r\nCadet\r\n");
+  FakeMessageBoxes boxes;
+  RecordingHelp help;
+  Players players;
+  TPlayerDialog dialog(
+      players, boxes, testing::kEnglish, help, folder.path, [] { return false; }, [] {}, nullptr);
+  dialog.show();
+  QListWidget& list = *dialog.NameListBox();
+  list.setCurrentRow(0);
+  QImage drawn(list.viewport()->size(), QImage::Format_RGB32);
+  list.viewport()->render(&drawn);
+  const QColor paper = drawn.pixelColor(drawn.width() - 2, list.visualItemRect(list.item(1)).center().y());
+  // The first column of ink at or right of `from` in `row`.
+  const auto inkFrom = [&](int row, int from) {
+    const QRect band = list.visualItemRect(list.item(row));
+    for (int x = std::max(0, from); x < drawn.width(); ++x)
+      for (int y = band.top(); y <= band.bottom(); ++y)
+        if (qGray(drawn.pixel(x, y)) < qGray(paper.rgb()) - 96) return x;
+    return -1;
+  };
+  for (const char* heading : {"Rank", "Country"}) {
+    const auto labels = dialog.findChildren<QLabel*>();
+    const auto label =
+        std::find_if(labels.begin(), labels.end(), [&](QLabel* l) { return l->text() == heading; });
+    ASSERT_NE(label, labels.end()) << heading;
+    const int column = list.viewport()->mapFrom(&dialog, (*label)->pos()).x();
+    const int sam = inkFrom(1, column - 6);
+    EXPECT_NEAR(sam, column, 3) << heading;
+    for (int row = 2; row <= 5; ++row)
+      EXPECT_EQ(inkFrom(row, column - 6), sam)
+          << heading << " in row " << list.item(row)->text().toStdString();
+  }
+  // The headings stand above the list, whole.
+  for (QLabel* label : dialog.findChildren<QLabel*>())
+    if (label->y() < list.y() && label->y() > 40) {
+      EXPECT_LE(label->geometry().bottom(), list.y() - 1) << label->text().toStdString();
+    }
+}
 
 // The list shows "New Player" and one row per record, name and rank padded to 21 characters. It opens
 // focused on the first player when no player is chosen yet.

@@ -8,6 +8,7 @@
 #include <set>
 
 #include "players/BidiText.h"
+#include "players/DisplayWidth.h"
 #include "players/PlayerRow.h"
 #include "players/RecordFiles.h"
 #include "support/Fakes.h"
@@ -345,6 +346,39 @@ TEST(PlayerRowTest, PadsColumnsTo21Characters) {
             "A name longer than twenty-oneCadet                Cuba");
 }
 
+// A row pads each field by the cells it takes on the list's grid: two for a wide character, none for a
+// combining mark or a joined part of an emoji, so Rank and Country start in their columns whatever the
+// script of a name read from the file.
+TEST(PlayerRowTest, PadsByTheCellsATextTakes) {
+  const struct {
+    const char* text;
+    int cells;
+  } cases[] = {
+      {"Sam", 3},
+      {"山田太郎", 8},
+      {"新玩家", 6},
+      {"士官候補生", 10},
+      {"Ｆｕｌｌ", 8},            // fullwidth Latin
+      {"Zoe\u0301", 3},           // e and a combining acute
+      {"\u1112\u1161\u11AB", 2},  // a hangul syllable written as three jamo
+      {"🚢 Ahoy", 7},              // an emoji
+      {"👍🏽", 2},            // with a skin tone
+      {"👨\u200D👩\u200D👧", 2},     // a family joined into one picture
+      {"caf\xE9", 4},             // a byte that starts no character
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(DisplayWidth(c.text), c.cells) << c.text;
+    const std::string row = PlayerRow({c.text, "Japan", "Cadet"}, testing::kEnglish);
+    EXPECT_EQ(
+        row, c.text + std::string(kPlayerRowColumn - c.cells, ' ') + "Cadet" + std::string(16, ' ') + "Japan")
+        << c.text;
+  }
+  EXPECT_EQ(DisplayWidth("\u2068\u202Eevil\u2069"), 4);  // direction marks take no cell
+  // A rank the game does not know is shown as stored, padded by its cells too.
+  EXPECT_EQ(PlayerRow({"山田太郎", "Japan", "士官候補生"}, testing::kEnglish),
+            "山田太郎" + std::string(13, ' ') + "士官候補生" + std::string(11, ' ') + "Japan");
+}
+
 // A field holding a direction-changing character is isolated, its own isolates closed and a closing mark
 // too many dropped; the marks take no room, so the columns stay 21 characters wide.
 TEST(PlayerRowTest, DirectionChangingFieldsAreIsolated) {
@@ -358,11 +392,11 @@ TEST(PlayerRowTest, DirectionChangingFieldsAreIsolated) {
       {"\u2066x\u2069\u2069", fsi + "\u2066x\u2069" + pdi},
   };
   for (const Case& c : cases) {
-    const std::string pad(kPlayerRowColumn - VisibleLength(c.shown), ' ');
+    const std::string pad(kPlayerRowColumn - DisplayWidth(c.shown), ' ');
     EXPECT_EQ(PlayerRow({c.name, "Canada", "Cadet\u202B"}, testing::kEnglish),
               c.shown + pad + fsi + "Cadet\u202B" + pdi + std::string(16, ' ') + "Canada");
   }
-  EXPECT_EQ(VisibleLength(fsi + "Zoë\u202A" + pdi), 3);
+  EXPECT_EQ(DisplayWidth(fsi + "Zoë\u202A" + pdi), 3);
   EXPECT_FALSE(HoldsBidiControl("Zoë \u2028\u200F"));
   EXPECT_TRUE(HoldsBidiControl("x\u2066"));
 }
