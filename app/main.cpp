@@ -22,6 +22,7 @@
 #include "platform/QtClock.h"
 #include "platform/QtDesktop.h"
 #include "platform/SdlSound.h"
+#include "platform/TerminationSignal.h"
 
 namespace {
 
@@ -111,6 +112,8 @@ int main(int argc, char** argv) {
   // is freed, the allocator would keep up to twice its size free at the top of the heap, resident;
   // this gives the top back to the system as soon as it is free.
   mallopt(M_TRIM_THRESHOLD, 0);
+  // Before any thread is started, so that SIGTERM reaches the game only through its event loop.
+  TerminationSignal::BlockInEveryThread();
   GameTranslation translation;
   FollowLanguageInFonts(translation.Language());
   const auto [scale, freePixels] = ReadStartScale(argc, argv, translation);
@@ -157,6 +160,13 @@ int main(int argc, char** argv) {
       return 1;
     }
   }
+  // Told to end, the game closes its window as the player would, and every dialog open over it.
+  const TerminationSignal termination([&game] {
+    game.Window.close();
+    QCoreApplication::exit(0);
+  });
+  // A session that ends keeps the game in progress before it asks the program to go.
+  QObject::connect(&app, &QGuiApplication::commitDataRequest, &app, [&game] { game.Keeper.KeepAtClose(); });
   game.Start();
   return app.exec();
 }

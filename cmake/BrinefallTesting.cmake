@@ -3,7 +3,8 @@
 # environment (offscreen, silent audio, BRINEFALL_DATA_DIR, BRINEFALL_SOURCE_DIR: tests/support); QT
 # tests also get a QApplication. An X11 program runs as one test on a virtual X display of its own
 # (tests/support/on-xvfb.sh), to meet what only a real window system does; WINDOW_MANAGER adds a window
-# manager to that display, for what only a framed window does.
+# manager to that display, for what only a framed window does. A program or case that skipped everything
+# is shown as skipped (tests/support/TestEnvironment.h).
 function(brinefall_add_test)
   cmake_parse_arguments(T "QT;X11;WINDOW_MANAGER" "NAME" "SOURCES;LIBS" ${ARGN})
   add_executable(${T_NAME} ${T_SOURCES})
@@ -25,10 +26,11 @@ function(brinefall_add_test)
     endif()
     add_test(NAME ${T_NAME} COMMAND ${CMAKE_SOURCE_DIR}/tests/support/on-xvfb.sh ${wm_option} $<TARGET_FILE:${T_NAME}>
              WORKING_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
-    set_tests_properties(${T_NAME} PROPERTIES TIMEOUT 60)
+    set_tests_properties(${T_NAME} PROPERTIES TIMEOUT 60 SKIP_RETURN_CODE 77)
     return()
   endif()
   gtest_discover_tests(${T_NAME}
     DISCOVERY_MODE PRE_TEST
-    WORKING_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+    WORKING_DIRECTORY ${CMAKE_BINARY_DIR}/tests
+    PROPERTIES SKIP_RETURN_CODE 77)
 endfunction()

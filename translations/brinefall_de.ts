@@ -122,6 +122,10 @@
         <source>Your Destroyer is sunk.</source>
         <translation>Dein Zerstörer ist versenkt.</translation>
     </message>
+    <message>
+        <source>A game was left unfinished. Do you want to go on with it?</source>
+        <translation>Ein Spiel wurde nicht zu Ende gespielt. Möchtest du es fortsetzen?</translation>
+    </message>
 </context>
 <context>
     <name>Countries</name>
@@ -1988,6 +1992,18 @@ Eine Seeschlacht gegen den Computer.
     <message>
         <source>The player profiles file does not exist. About to create.</source>
         <translation>Die Datei der Spielerprofile gibt es nicht. Sie wird angelegt.</translation>
+    </message>
+    <message>
+        <source>the game left unfinished was kept by another version of Brinefall Sea</source>
+        <translation>das unvollendete Spiel stammt von einer anderen Version von Brinefall Sea</translation>
+    </message>
+    <message>
+        <source>the game left unfinished is damaged</source>
+        <translation>das unvollendete Spiel ist beschädigt</translation>
+    </message>
+    <message>
+        <source>the game left unfinished was played by %1, who is no longer a player</source>
+        <translation>das unvollendete Spiel gehört %1, der kein Spieler mehr ist</translation>
     </message>
 </context>
 <context>

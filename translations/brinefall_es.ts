@@ -122,6 +122,10 @@
         <source>Your Destroyer is sunk.</source>
         <translation>Tu destructor está hundido.</translation>
     </message>
+    <message>
+        <source>A game was left unfinished. Do you want to go on with it?</source>
+        <translation>Quedó una partida sin terminar. ¿Quieres continuarla?</translation>
+    </message>
 </context>
 <context>
     <name>Countries</name>
@@ -1988,6 +1992,18 @@ Una batalla naval contra el ordenador.
     <message>
         <source>The player profiles file does not exist. About to create.</source>
         <translation>El archivo de perfiles de jugadores no existe. Se va a crear.</translation>
+    </message>
+    <message>
+        <source>the game left unfinished was kept by another version of Brinefall Sea</source>
+        <translation>la partida sin terminar la guardó otra versión de Brinefall Sea</translation>
+    </message>
+    <message>
+        <source>the game left unfinished is damaged</source>
+        <translation>la partida sin terminar está dañada</translation>
+    </message>
+    <message>
+        <source>the game left unfinished was played by %1, who is no longer a player</source>
+        <translation>la partida sin terminar era de %1, que ya no es jugador</translation>
     </message>
 </context>
 <context>

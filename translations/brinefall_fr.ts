@@ -122,6 +122,10 @@
         <source>Your Destroyer is sunk.</source>
         <translation>Votre destroyer est coulé.</translation>
     </message>
+    <message>
+        <source>A game was left unfinished. Do you want to go on with it?</source>
+        <translation>Une partie est restée inachevée. Voulez-vous la reprendre ?</translation>
+    </message>
 </context>
 <context>
     <name>Countries</name>
@@ -1988,6 +1992,18 @@ Une bataille navale contre l&apos;ordinateur.
     <message>
         <source>The player profiles file does not exist. About to create.</source>
         <translation>Le fichier des profils de joueurs n&apos;existe pas. Il va être créé.</translation>
+    </message>
+    <message>
+        <source>the game left unfinished was kept by another version of Brinefall Sea</source>
+        <translation>la partie inachevée a été gardée par une autre version de Brinefall Sea</translation>
+    </message>
+    <message>
+        <source>the game left unfinished is damaged</source>
+        <translation>la partie inachevée est endommagée</translation>
+    </message>
+    <message>
+        <source>the game left unfinished was played by %1, who is no longer a player</source>
+        <translation>la partie inachevée était celle de %1, qui n’est plus un joueur</translation>
     </message>
 </context>
 <context>

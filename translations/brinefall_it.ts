@@ -122,6 +122,10 @@
         <source>Your Destroyer is sunk.</source>
         <translation>Il tuo cacciatorpediniere è giù.</translation>
     </message>
+    <message>
+        <source>A game was left unfinished. Do you want to go on with it?</source>
+        <translation>Una partita è rimasta a metà. Vuoi continuarla?</translation>
+    </message>
 </context>
 <context>
     <name>Countries</name>
@@ -1988,6 +1992,18 @@ Una battaglia navale contro il computer.
     <message>
         <source>The player profiles file does not exist. About to create.</source>
         <translation>Il file dei profili dei giocatori non esiste. Sto per crearlo.</translation>
+    </message>
+    <message>
+        <source>the game left unfinished was kept by another version of Brinefall Sea</source>
+        <translation>la partita a metà è stata salvata da un’altra versione di Brinefall Sea</translation>
+    </message>
+    <message>
+        <source>the game left unfinished is damaged</source>
+        <translation>la partita a metà è danneggiata</translation>
+    </message>
+    <message>
+        <source>the game left unfinished was played by %1, who is no longer a player</source>
+        <translation>la partita a metà era di %1, che non è più un giocatore</translation>
     </message>
 </context>
 <context>

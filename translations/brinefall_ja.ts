@@ -122,6 +122,10 @@
         <source>Your Destroyer is sunk.</source>
         <translation>味方の駆逐艦が沈没。</translation>
     </message>
+    <message>
+        <source>A game was left unfinished. Do you want to go on with it?</source>
+        <translation>中断されたゲームがあります。続きをプレイしますか？</translation>
+    </message>
 </context>
 <context>
     <name>Countries</name>
@@ -1988,6 +1992,18 @@ A naval battle against the computer.
     <message>
         <source>The player profiles file does not exist. About to create.</source>
         <translation>プレイヤープロフィールのファイルがありません。作成します。</translation>
+    </message>
+    <message>
+        <source>the game left unfinished was kept by another version of Brinefall Sea</source>
+        <translation>中断されたゲームは別のバージョンの Brinefall Sea で保存されています</translation>
+    </message>
+    <message>
+        <source>the game left unfinished is damaged</source>
+        <translation>中断されたゲームは壊れています</translation>
+    </message>
+    <message>
+        <source>the game left unfinished was played by %1, who is no longer a player</source>
+        <translation>中断されたゲームのプレイヤー %1 はもう登録されていません</translation>
     </message>
 </context>
 <context>

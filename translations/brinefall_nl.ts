@@ -122,6 +122,10 @@
         <source>Your Destroyer is sunk.</source>
         <translation>Je torpedobootjager is gezonken.</translation>
     </message>
+    <message>
+        <source>A game was left unfinished. Do you want to go on with it?</source>
+        <translation>Er is een spel niet afgemaakt. Wil je het voortzetten?</translation>
+    </message>
 </context>
 <context>
     <name>Countries</name>
@@ -1988,6 +1992,18 @@ Een zeeslag tegen de computer.
     <message>
         <source>The player profiles file does not exist. About to create.</source>
         <translation>Het bestand met spelersprofielen bestaat niet. Het wordt gemaakt.</translation>
+    </message>
+    <message>
+        <source>the game left unfinished was kept by another version of Brinefall Sea</source>
+        <translation>het onafgemaakte spel is bewaard door een andere versie van Brinefall Sea</translation>
+    </message>
+    <message>
+        <source>the game left unfinished is damaged</source>
+        <translation>het onafgemaakte spel is beschadigd</translation>
+    </message>
+    <message>
+        <source>the game left unfinished was played by %1, who is no longer a player</source>
+        <translation>het onafgemaakte spel was van %1, die geen speler meer is</translation>
     </message>
 </context>
 <context>

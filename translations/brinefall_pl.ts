@@ -122,6 +122,10 @@
         <source>Your Destroyer is sunk.</source>
         <translation>Twój niszczyciel zatopiony.</translation>
     </message>
+    <message>
+        <source>A game was left unfinished. Do you want to go on with it?</source>
+        <translation>Gra nie została dokończona. Czy chcesz ją kontynuować?</translation>
+    </message>
 </context>
 <context>
     <name>Countries</name>
@@ -1988,6 +1992,18 @@ Bitwa morska z komputerem.
     <message>
         <source>The player profiles file does not exist. About to create.</source>
         <translation>Plik profili graczy nie istnieje. Zostanie utworzony.</translation>
+    </message>
+    <message>
+        <source>the game left unfinished was kept by another version of Brinefall Sea</source>
+        <translation>niedokończoną grę zapisała inna wersja Brinefall Sea</translation>
+    </message>
+    <message>
+        <source>the game left unfinished is damaged</source>
+        <translation>niedokończona gra jest uszkodzona</translation>
+    </message>
+    <message>
+        <source>the game left unfinished was played by %1, who is no longer a player</source>
+        <translation>niedokończoną grę prowadził gracz %1, którego już nie ma</translation>
     </message>
 </context>
 <context>

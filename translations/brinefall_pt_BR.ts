@@ -122,6 +122,10 @@
         <source>Your Destroyer is sunk.</source>
         <translation>Seu destróier afundou.</translation>
     </message>
+    <message>
+        <source>A game was left unfinished. Do you want to go on with it?</source>
+        <translation>Uma partida ficou inacabada. Deseja continuá-la?</translation>
+    </message>
 </context>
 <context>
     <name>Countries</name>
@@ -1988,6 +1992,18 @@ Uma batalha naval contra o computador.
     <message>
         <source>The player profiles file does not exist. About to create.</source>
         <translation>O arquivo de perfis de jogadores não existe. Ele será criado.</translation>
+    </message>
+    <message>
+        <source>the game left unfinished was kept by another version of Brinefall Sea</source>
+        <translation>a partida inacabada foi guardada por outra versão do Brinefall Sea</translation>
+    </message>
+    <message>
+        <source>the game left unfinished is damaged</source>
+        <translation>a partida inacabada está danificada</translation>
+    </message>
+    <message>
+        <source>the game left unfinished was played by %1, who is no longer a player</source>
+        <translation>a partida inacabada era de %1, que não é mais um jogador</translation>
     </message>
 </context>
 <context>

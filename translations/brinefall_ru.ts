@@ -122,6 +122,10 @@
         <source>Your Destroyer is sunk.</source>
         <translation>Ваш эсминец потоплен.</translation>
     </message>
+    <message>
+        <source>A game was left unfinished. Do you want to go on with it?</source>
+        <translation>Игра осталась незаконченной. Продолжить её?</translation>
+    </message>
 </context>
 <context>
     <name>Countries</name>
@@ -1988,6 +1992,18 @@ A naval battle against the computer.
     <message>
         <source>The player profiles file does not exist. About to create.</source>
         <translation>Файла профилей игроков нет. Сейчас он будет создан.</translation>
+    </message>
+    <message>
+        <source>the game left unfinished was kept by another version of Brinefall Sea</source>
+        <translation>незаконченная игра сохранена другой версией Brinefall Sea</translation>
+    </message>
+    <message>
+        <source>the game left unfinished is damaged</source>
+        <translation>незаконченная игра повреждена</translation>
+    </message>
+    <message>
+        <source>the game left unfinished was played by %1, who is no longer a player</source>
+        <translation>незаконченную игру вёл %1, которого больше нет среди игроков</translation>
     </message>
 </context>
 <context>

@@ -122,6 +122,10 @@
         <source>Your Destroyer is sunk.</source>
         <translation>我方驱逐舰被击沉。</translation>
     </message>
+    <message>
+        <source>A game was left unfinished. Do you want to go on with it?</source>
+        <translation>有一局游戏尚未结束。要继续吗？</translation>
+    </message>
 </context>
 <context>
     <name>Countries</name>
@@ -1987,6 +1991,18 @@ A naval battle against the computer.
     <message>
         <source>The player profiles file does not exist. About to create.</source>
         <translation>玩家档案文件不存在。即将创建。</translation>
+    </message>
+    <message>
+        <source>the game left unfinished was kept by another version of Brinefall Sea</source>
+        <translation>未结束的游戏由另一版本的 Brinefall Sea 保存</translation>
+    </message>
+    <message>
+        <source>the game left unfinished is damaged</source>
+        <translation>未结束的游戏已损坏</translation>
+    </message>
+    <message>
+        <source>the game left unfinished was played by %1, who is no longer a player</source>
+        <translation>未结束的游戏属于 %1，该玩家已不存在</translation>
     </message>
 </context>
 <context>

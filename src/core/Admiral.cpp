@@ -18,17 +18,7 @@ constexpr int kTries = 8000;
 // beats 0.2 by a few hundredths since the last ship's hunt is planned on its own, LastShipPlan).
 constexpr double kLatticeBonus = 0.3;
 
-constexpr CellSet kBoard = (CellSet{1} << kCells) - 1;
-
-int CountCells(CellSet cells) {
-  return std::popcount(static_cast<std::uint64_t>(cells)) +
-         std::popcount(static_cast<std::uint64_t>(cells >> 64));
-}
-
-int LowestCell(CellSet cells) {
-  const auto low = static_cast<std::uint64_t>(cells);
-  return low != 0 ? std::countr_zero(low) : 64 + std::countr_zero(static_cast<std::uint64_t>(cells >> 64));
-}
+constexpr CellSet kBoard = CellSet::First(kCells);
 
 // Every way each kind of ship can lie on the board.
 struct PlacementTable {
@@ -38,8 +28,8 @@ struct PlacementTable {
       const int length = LengthOfKind(kind);
       for (int row = 0; row < kBoardSize; ++row) {
         for (int first = 0; first + length <= kBoardSize; ++first) {
-          CellSet across = 0;
-          CellSet down = 0;
+          CellSet across;
+          CellSet down;
           for (int i = 0; i < length; ++i) {
             across |= CellBit(row, first + i);
             down |= CellBit(first + i, row);
@@ -62,8 +52,12 @@ const PlacementTable& Placements() {
 class ShotRandom {
  public:
   explicit ShotRandom(std::uint64_t seed) : state_(seed) {}
+  // The high word of the 128-bit product of a draw and n, in two 64-bit steps: n < 2^31, so neither
+  // step overflows and no bit of the result is lost.
   int Below(int n) {
-    return static_cast<int>((static_cast<unsigned __int128>(Next()) * static_cast<std::uint64_t>(n)) >> 64);
+    const std::uint64_t x = Next();
+    const auto m = static_cast<std::uint64_t>(n);
+    return static_cast<int>(((x >> 32) * m + ((x & 0xffffffffULL) * m >> 32)) >> 32);
   }
 
  private:
@@ -107,18 +101,18 @@ FleetSpace SpaceOf(const AdmiralLog& log) {
     space.AfloatKinds &= ~(1u << sinking.Kind);
     const CellSet sinkCell = CellBit(sinking.Row, sinking.Column);
     for (const CellSet cells : table.OfKind[sinking.Kind]) {
-      if ((cells & sinkCell) != 0 && (cells & ~sinking.HitsThen) == 0) space.Sunk[s].push_back(cells);
+      if (!(cells & sinkCell).Empty() && (cells & ~sinking.HitsThen).Empty()) space.Sunk[s].push_back(cells);
     }
   }
   const CellSet fired = log.Misses | log.Hits;
   for (ShipKind kind = 0; kind < kShipKinds; ++kind) {
     if ((space.AfloatKinds >> kind & 1) == 0) continue;
     for (const CellSet cells : table.OfKind[kind]) {
-      if ((cells & fired) == 0) {
+      if ((cells & fired).Empty()) {
         space.OnOpenWater[kind].push_back(cells);
-      } else if ((cells & log.Misses) == 0 && (cells & ~log.Hits) != 0) {
-        for (CellSet hits = cells & log.Hits; hits != 0; hits &= hits - 1) {
-          space.Covering[LowestCell(hits)].push_back({cells, kind});
+      } else if ((cells & log.Misses).Empty() && !(cells & ~log.Hits).Empty()) {
+        for (CellSet hits = cells & log.Hits; !hits.Empty(); hits = hits.WithoutLowest()) {
+          space.Covering[hits.Lowest()].push_back({cells, kind});
         }
       }
     }
@@ -131,13 +125,13 @@ FleetSpace SpaceOf(const AdmiralLog& log) {
 // rule. The weight is the product of the number of choices at every step, the inverse of the odds of
 // drawing this fleet, so that over many draws every consistent fleet counts the same.
 double DrawFleet(const FleetSpace& space, const AdmiralLog& log, ShotRandom& random, FleetCells& fleet) {
-  CellSet taken = 0;
+  CellSet taken;
   double weight = 1.0;
   CellSet choices[kShipKinds * 2 * kBoardSize];
   for (int s = 0; s < space.SinkingCount; ++s) {
     int count = 0;
     for (const CellSet cells : space.Sunk[s]) {
-      if ((cells & taken) == 0) choices[count++] = cells;
+      if ((cells & taken).Empty()) choices[count++] = cells;
     }
     if (count == 0) return 0.0;
     const CellSet chosen = choices[random.Below(count)];
@@ -147,10 +141,10 @@ double DrawFleet(const FleetSpace& space, const AdmiralLog& log, ShotRandom& ran
   }
   unsigned afloat = space.AfloatKinds;
   KindPlacement covers[kShipKinds * 2 * kBoardSize];
-  for (CellSet bare = log.Hits & ~taken; bare != 0;) {
+  for (CellSet bare = log.Hits & ~taken; !bare.Empty();) {
     int count = 0;
-    for (const KindPlacement& option : space.Covering[LowestCell(bare)]) {
-      if ((afloat >> option.Kind & 1) != 0 && (option.Cells & taken) == 0) covers[count++] = option;
+    for (const KindPlacement& option : space.Covering[bare.Lowest()]) {
+      if ((afloat >> option.Kind & 1) != 0 && (option.Cells & taken).Empty()) covers[count++] = option;
     }
     if (count == 0) return 0.0;
     const KindPlacement& chosen = covers[random.Below(count)];
@@ -165,7 +159,7 @@ double DrawFleet(const FleetSpace& space, const AdmiralLog& log, ShotRandom& ran
     const std::vector<CellSet>& open = space.OnOpenWater[kind];
     if (open.empty()) return 0.0;
     const CellSet cells = open[random.Below(static_cast<int>(open.size()))];
-    if ((cells & taken) != 0) return 0.0;
+    if (!(cells & taken).Empty()) return 0.0;
     taken |= cells;
     fleet[kind] = cells;
     weight *= static_cast<double>(open.size());
@@ -180,9 +174,9 @@ CellWeights LoneShipWeights(const AdmiralLog& log) {
   const CellSet open = kBoard & ~(log.Misses | log.Hits);
   for (ShipKind kind = 0; kind < kShipKinds; ++kind) {
     for (const CellSet cells : Placements().OfKind[kind]) {
-      if ((cells & log.Misses) != 0) continue;
-      const double weight = 1.0 + 100.0 * CountCells(cells & log.Hits);
-      for (CellSet c = cells & open; c != 0; c &= c - 1) weights[LowestCell(c)] += weight;
+      if (!(cells & log.Misses).Empty()) continue;
+      const double weight = 1.0 + 100.0 * (cells & log.Hits).Count();
+      for (CellSet c = cells & open; !c.Empty(); c = c.WithoutLowest()) weights[c.Lowest()] += weight;
     }
   }
   return weights;
@@ -203,19 +197,19 @@ class LastShipPlan {
 
   LastShipPlan(ShipKind kind, CellSet open) {
     for (const CellSet cells : Placements().OfKind[kind]) {
-      if ((cells & ~open) != 0) continue;
+      if (!(cells & ~open).Empty()) continue;
       const int index = static_cast<int>(places_.size());
       places_.push_back(cells);
       all_[index / 64] |= std::uint64_t{1} << (index % 64);
-      for (CellSet c = cells; c != 0; c &= c - 1)
-        cover_[LowestCell(c)][index / 64] |= std::uint64_t{1} << (index % 64);
+      for (CellSet c = cells; !c.Empty(); c = c.WithoutLowest())
+        cover_[c.Lowest()][index / 64] |= std::uint64_t{1} << (index % 64);
     }
   }
 
   // The cell to fire at, or -1 when no place is left.
   int BestCell() const {
     double cost = 0.0;
-    return Plan(all_, 0, true, cost);
+    return Plan(all_, {}, true, cost);
   }
 
  private:
@@ -241,12 +235,12 @@ class LastShipPlan {
     const double n = Count(places);
     const Places onCell = And(places, cover_[cell]);
     const Places missed = AndNot(places, cover_[cell]);
-    const CellSet hitsAfter = hits | (CellSet{1} << cell);
+    const CellSet hitsAfter = hits | CellSet::Of(cell);
     Places afloat{};
     for (std::size_t w = 0; w < onCell.size(); ++w) {
       for (std::uint64_t bits = onCell[w]; bits != 0; bits &= bits - 1) {
         const int index = static_cast<int>(w * 64) + std::countr_zero(bits);
-        if ((places_[index] & ~hitsAfter) != 0) afloat[w] |= std::uint64_t{1} << (index % 64);
+        if (!(places_[index] & ~hitsAfter).Empty()) afloat[w] |= std::uint64_t{1} << (index % 64);
       }
     }
     double cost = 1.0;
@@ -271,7 +265,7 @@ class LastShipPlan {
     std::array<std::pair<int, int>, kCells> byCount{};
     int candidates = 0;
     for (int cell = 0; cell < kCells; ++cell) {
-      if ((hits >> cell & 1) != 0) continue;
+      if (hits.Has(cell)) continue;
       const int count = Count(And(places, cover_[cell]));
       if (count > 0) byCount[candidates++] = {-count, cell};
     }
@@ -322,7 +316,7 @@ CellWeights AdmiralWeights(const AdmiralLog& log, RandomSource& random) {
     if (weight == 0.0) continue;
     total += weight;
     for (const CellSet cells : ships) {
-      for (CellSet c = cells & open; c != 0; c &= c - 1) weights[LowestCell(c)] += weight;
+      for (CellSet c = cells & open; !c.Empty(); c = c.WithoutLowest()) weights[c.Lowest()] += weight;
     }
   }
   return total > 0.0 ? weights : LoneShipWeights(log);
@@ -336,7 +330,7 @@ AdmiralCell ChooseAdmiralShot(const AdmiralLog& log, RandomSource& random) {
     afloat &= ~(1u << log.Sinkings[s].Kind);
     sunkCells += LengthOfKind(log.Sinkings[s].Kind);
   }
-  const bool hunting = CountCells(log.Hits) == sunkCells;
+  const bool hunting = log.Hits.Count() == sunkCells;
   if (hunting && std::popcount(afloat) == 1) {
     const int cell = LastShipPlan(std::countr_zero(afloat), kBoard & ~(log.Misses | log.Hits)).BestCell();
     if (cell >= 0) return {cell / kBoardSize, cell % kBoardSize};

@@ -127,6 +127,50 @@ void BattleFlow::LetGameBegin() {
   s_.Controls.SetBusyCursor(false);
 }
 
+void BattleFlow::ResumePlacement() {
+  s_.Controls.Erase();
+  Announce(0, s_.Words.Translate(kTitleLine));
+  SetFire(false);
+  s_.Dialogs.ShowShipPlacement();
+  if (s_.State.GameState == 5) s_.State.GameStartRequested = true;
+}
+
+void BattleFlow::ResumeBattle(int nextPlayer) {
+  BattleState& state = s_.State;
+  s_.Controls.SetBusyCursor(true);
+  // Loading the pictures moves the vertical ships' anchors to their last cell, as at a game's start; the
+  // kept anchors are already there, so they go back to their first cell before.
+  for (ShipRecord& ship : state.Ships)
+    if (ship.Direction == kVertical) ship.Row -= ship.Length - 1;
+  s_.Dialogs.LoadGameShipPictures();
+  s_.Area.ReloadBackdrop();
+  s_.Area.MakeGrid(0, 0);
+  s_.Area.MakeGrid(1, 0);
+  s_.Characters.HideAll();
+  s_.Characters.ShowAll();
+  s_.Characters.HideAll2();
+  s_.Characters.ShowAll2();
+  s_.Controls.SetGameLabelVisible(false);
+  s_.Controls.SetOverLabelVisible(false);
+  s_.Controls.EnableProfile();
+  s_.Controls.ShowCounters(state.Counters);
+  s_.Controls.ShowPlayers(s_.Sides);
+  s_.Time.HandlePendingEvents();
+  s_.Area.CaptureBackdrop();
+  s_.Area.RebuildScreen();
+  s_.Area.UpdateScreen();
+  s_.Controls.Erase();
+  Announce(0, s_.Words.Translate(kTitleLine));
+  s_.Controls.SetBusyCursor(false);
+  // The next pass gives the turn, as when a reaction has ended.
+  state.AnnouncedPlayer = 3 - nextPlayer;
+  if (nextPlayer == 1) {
+    HumansTurn();
+  } else {
+    ComputersTurn();
+  }
+}
+
 void BattleFlow::PlayGame() {
   BattleState& state = s_.State;
   s_.Random.Randomize();
@@ -166,6 +210,7 @@ void BattleFlow::PlayGame() {
   Announce(0, s_.Words.Translate(kTitleLine));
   s_.Audio.MyPlaySlot(2 + s_.Random.Random(3));
   s_.Characters.GGTalk2Anim();
+  Keep(state.CurrentPlayer);
   if (state.CurrentPlayer == 1) {
     // The fire cursor comes only with the announcement: a click during the start, while the board is
     // still being drawn and the computer's fleet not yet placed, must not count as a shot.
@@ -234,6 +279,7 @@ void BattleFlow::Player2Eval() {
   }
   Count(state.Counters.Score2);
   s_.Area.UpdateScreen();
+  Keep(1);
 }
 
 void BattleFlow::Fire(int x, int y) {
@@ -288,6 +334,7 @@ void BattleFlow::ShowShot(int row, int column, const Rect& marker, ShotResult re
   Count(state.Counters.Score1);
   // A sinking keeps the sunk ship's name on the second line.
   if (result != 'S') Announce(1, "");
+  Keep(2);
 }
 
 void BattleFlow::P2ShipMiss(const Rect& marker) {

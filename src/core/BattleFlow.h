@@ -35,6 +35,7 @@ struct FlowServices {
   CharacterAnimations& Characters;
   GameDialogs& Dialogs;
   const MarkPlaces& Marks;
+  GameKeeping* Keeper = nullptr;  // none: the game is not kept between runs
 };
 
 class BattleFlow : public TurnControl {
@@ -51,6 +52,11 @@ class BattleFlow : public TurnControl {
   // The main loop: once when it starts, then the battle steps on every pass.
   void StartMainLoop();
   void BattleSteps();
+
+  // A kept game put back: the placement dialog opened again with the ships laid so far, or the battle
+  // shown as it was left, the characters at rest, and the next turn given.
+  void ResumePlacement();
+  void ResumeBattle(int nextPlayer);
 
   void LetGameBegin();
   void PlayGame();
@@ -86,6 +92,9 @@ class BattleFlow : public TurnControl {
   void ComputersTurn() override;
   void GameOverSequence(bool humanWon) override;
 
+  // Whether the opponent is a player on another machine (asked for, or playing).
+  bool PlaysRemote() const { return remote_ != nullptr || networkGame_; }
+
   // The target-grid cell being handled, or -1 when none.
   int AimColumn = -1;
   int AimRow = -1;
@@ -107,6 +116,9 @@ class BattleFlow : public TurnControl {
   void ShowShot(int row, int column, const Rect& marker, ShotResult result, ShipKind kind);
   // A pumping wait that answers whether the main window was closed during it.
   bool ClosedDuringWait(std::uint32_t ms);
+  void Keep(int nextPlayer) {
+    if (s_.Keeper) s_.Keeper->Keep(nextPlayer);
+  }
 
   FlowServices s_;
 

@@ -139,6 +139,14 @@ class GameDialogs {
   virtual void CheckHighScore(int score) = 0;
 };
 
+// Keeps the game in progress between runs. The course of a game tells it each moment the game is at
+// rest: the first turn about to be given, and every shot made. `nextPlayer` fires next.
+class GameKeeping {
+ public:
+  virtual ~GameKeeping() = default;
+  virtual void Keep(int nextPlayer) = 0;
+};
+
 // What the animation checks hand back to the course of the game when a reaction has ended.
 class TurnControl {
  public:

@@ -1,6 +1,8 @@
 #include "core/StdRandom.h"
 
+#include <charconv>
 #include <chrono>
+#include <cstdio>
 
 namespace brinefall {
 namespace {
@@ -39,6 +41,30 @@ void StdRandom::Seed(std::uint64_t seed) {
 
 void StdRandom::Randomize() {
   Seed(ClockSeed());
+}
+
+std::string StdRandom::SavedState() const {
+  std::string text;
+  for (const std::uint64_t word : state_) {
+    char hex[17];
+    std::snprintf(hex, sizeof hex, "%016llx", static_cast<unsigned long long>(word));
+    text += (text.empty() ? "" : " ") + std::string(hex);
+  }
+  return text;
+}
+
+bool StdRandom::RestoreState(const std::string& text) {
+  std::array<std::uint64_t, 4> words{};
+  if (text.size() != 4 * 17 - 1) return false;
+  for (std::size_t i = 0; i < words.size(); ++i) {
+    const char* begin = text.data() + 17 * i;
+    if (i > 0 && begin[-1] != ' ') return false;
+    if (std::from_chars(begin, begin + 16, words[i], 16).ptr != begin + 16) return false;
+  }
+  // The one state xoshiro never leaves is never taken.
+  if (words == std::array<std::uint64_t, 4>{}) return false;
+  state_ = words;
+  return true;
 }
 
 std::uint64_t StdRandom::Next() {

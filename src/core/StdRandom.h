@@ -18,6 +18,9 @@ class StdRandom final : public RandomSource {
   int Random(int n) override;
   void Randomize() override;
   void Seed(std::uint64_t seed);
+  // Four words of 16 hexadecimal digits.
+  std::string SavedState() const override;
+  bool RestoreState(const std::string& text) override;
 
  private:
   std::uint64_t Next();

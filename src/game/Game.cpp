@@ -2,7 +2,9 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QTimer>
 
+#include "core/Wording.h"
 #include "players/HighScores.h"
 #include "players/Roster.h"
 #include "setup/GameShipPictures.h"
@@ -14,7 +16,11 @@ Game::Game(GameEnvironment environment)
       Audio(env_.Channels),
       Loader(env_.DataFolder, env_.Boxes, qApp->devicePixelRatio()),
       Window({State, Sides, Audio, env_.Time, env_.Random, env_.Words, Loader, News, env_.WaitForEvents,
-              env_.Terminate}),
+              [this] {
+                // The window is closing: what is not kept yet is kept before anything else stops.
+                Keeper.KeepAtClose();
+                if (env_.Terminate) env_.Terminate();
+              }}),
       Figures(*Window.ClientArea(), Audio, env_.Time, env_.Random, State),
       Help([this] {
         return std::make_unique<HelpWindow>(env_.DataFolder / "help" / "brinefall.html", env_.Boxes);
@@ -35,7 +41,7 @@ Game::Game(GameEnvironment environment)
       FlagForm(
           Sides, env_.Boxes, env_.Words, env_.Time, Loader, env_.WorkFolder,
           [this] {
-            if (!choosingForNetwork_) ShipPlaceDlg->exec();
+            if (!choosingForNetwork_) RunShipPlacement();
           },
           &Window),
       NameDlg([this] { return std::make_unique<TNameDlg>(Sides, env_.Beeper, &Window); }),
@@ -59,7 +65,9 @@ Game::Game(GameEnvironment environment)
                                                Loader, *DifficultyDlg, &Window);
       }),
       Flow({State, Sides, Computer, Audio, env_.Random, env_.Time, env_.Words, env_.Boxes, env_.Beeper,
-            Window.Area(), Window, Figures, Chain, Window.Area().Marks()}),
+            Window.Area(), Window, Figures, Chain, Window.Area().Marks(), &Keeper}),
+      Keeper({State, Sides, Computer, env_.Random, Flow, [this] { return placingAgainstComputer_; }},
+             SavedGameFile(env_.WorkFolder, env_.Boxes, env_.Words)),
       Network({env_.WorkFolder, env_.Boxes, env_.Words, [this]() -> HelpViewer& { return *Help; }, Window,
                State, Sides, Flow,
                [this] {
@@ -89,9 +97,11 @@ void Game::WireChain() {
     PlayerDialog->exec();
   };
   Chain.CountryForm = [this] { FlagForm.exec(); };
-  Chain.ShipPlacement = [this] { ShipPlaceDlg->exec(); };
+  Chain.ShipPlacement = [this] { RunShipPlacement(); };
   Chain.GameShipPictures = [this] { LoadGameShipPictures(State, Window.Area().ShipPictures(), Loader); };
   Chain.OfficerInc = [this](int score) {
+    // The results are entered once: the kept win goes first, so that a kill now never enters them twice.
+    Keeper.Forget();
     CheckOfficerInc(score, Sides, env_.Boxes, env_.Words, env_.WorkFolder);
   };
   Chain.HighScore = [this](int score) {
@@ -112,6 +122,54 @@ void Game::WireCommands() {
   Window.SetCommands(std::move(commands));
 }
 
+void Game::RunShipPlacement() {
+  if (!resumingPlacement_) Keeper.Forget();
+  placingAgainstComputer_ = true;
+  ShipPlaceDlg->exec();
+  placingAgainstComputer_ = false;
+  // A placement given up gives up the game; one cut short by the window's closing was kept.
+  if (State.GameState != kShipKinds && !Window.Closing()) Keeper.Forget();
+}
+
+void Game::Restore(const SavedGame& kept) {
+  State = kept.State;
+  State.FireAllowed = false;
+  State.GameStartRequested = false;
+  Sides = kept.Sides;
+  Computer = kept.Computer;
+  env_.Random.RestoreState(kept.RandomState);
+  Flow.LastShotRow = kept.LastShotRow;
+  Flow.LastShotColumn = kept.LastShotColumn;
+}
+
+void Game::OfferKeptGame() {
+  const std::optional<SavedGame> kept = Keeper.Take();
+  if (!kept) return;
+  if (kept->Phase == SavedPhase::Won) {
+    Restore(*kept);
+    State.GameState = 0;
+    Chain.OfficerInc(State.Counters.Score1);
+    Chain.HighScore(State.Counters.Score1);
+    return;
+  }
+  if (!env_.Boxes.Confirm(
+          QCoreApplication::translate("Battle", "A game was left unfinished. Do you want to go on with it?")
+              .toStdString())) {
+    Keeper.Forget();
+    return;
+  }
+  Restore(*kept);
+  if (kept->Phase == SavedPhase::Placement) {
+    ShipPlaceDlg->KeepFleetOnNextOpening();
+    resumingPlacement_ = true;
+    Flow.ResumePlacement();
+    resumingPlacement_ = false;
+  } else {
+    Flow.ResumeBattle(kept->NextPlayer);
+    Keeper.Keep(kept->NextPlayer);
+  }
+}
+
 void NameApplication() {
   QCoreApplication::setApplicationName(QStringLiteral("Brinefall Sea"));
 }
@@ -119,6 +177,8 @@ void NameApplication() {
 void Game::Start() {
   Window.FormCreate();
   Window.show();
+  // Once the window is up and its loop runs, as a command would be.
+  QTimer::singleShot(0, &Window, [this] { OfferKeptGame(); });
 }
 
 }  // namespace brinefall

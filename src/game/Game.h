@@ -15,6 +15,7 @@
 #include "core/Sound.h"
 #include "core/Targeting.h"
 #include "core/Wording.h"
+#include "game/GameKeeper.h"
 #include "game/NetworkPlay.h"
 #include "platform/Announcer.h"
 #include "platform/HeldKeys.h"
@@ -115,11 +116,22 @@ class Game {
   OnFirstUse<TShipPlaceDlg> ShipPlaceDlg;
   DialogChain Chain;
   BattleFlow Flow;
+  GameKeeper Keeper;
   NetworkPlay Network;
+
+  // The game kept from an earlier run, offered back: a win cut short gets its results, a game in
+  // progress is resumed if the player says so, and is given up otherwise.
+  void OfferKeptGame();
 
  private:
   void WireChain();
   void WireCommands();
+  // Every opening of the ship placement: a new game's (the game in progress is given up) or a resumed one.
+  void RunShipPlacement();
+  void Restore(const SavedGame& kept);
+  bool resumingPlacement_ = false;
+  // The ship placement of a game against the computer is open (a network game's is not kept).
+  bool placingAgainstComputer_ = false;
   // The Players dialog is open for a network game: the choice ends with the player, not with the
   // opponent's country and the placement of a game against the computer.
   bool choosingForNetwork_ = false;

@@ -5,7 +5,7 @@
 
 #include "platform/Pictures.h"
 #include "players/Countries.h"
-#include "window/Animated.h"
+#include "platform/Animated.h"
 
 namespace brinefall {
 

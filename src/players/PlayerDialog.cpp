@@ -15,7 +15,7 @@
 #include "players/PlayerArt.h"
 #include "players/PlayerListRows.h"
 #include "players/PlayerRow.h"
-#include "window/Animated.h"
+#include "platform/Animated.h"
 
 namespace brinefall {
 namespace {

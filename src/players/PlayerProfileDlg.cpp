@@ -6,10 +6,10 @@
 
 #include "core/Countries.h"
 #include "core/Wording.h"
+#include "platform/Animated.h"
 #include "players/DialogKit.h"
 #include "players/PlayerArt.h"
 #include "players/Roster.h"
-#include "window/Animated.h"
 
 namespace brinefall {
 namespace {
@@ -50,7 +50,7 @@ void TPlayerProfileDlg::showEvent(QShowEvent* event) {
 void TPlayerProfileDlg::ProfileActivate() {
   CentreOnMainWindow(*this, mainWindow_);
   sound_.System().Play("sounds/profile.wav");
-  // The design's centring rule: half the outer width, shifted right past the face.
+  // The labels centre on half the outer width, shifted right past the face.
   const int centre = frameGeometry().width() / 2 + 45;
   CentreLabel(name_, players_.HumanName, centre);
   CentreLabel(country_, ShownCountry(players_.HumanCountry, words_), centre);

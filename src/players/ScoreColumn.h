@@ -22,7 +22,7 @@ class ScoreColumn : public QWidget {
   QFont FontFor(const QString& line) const;
   static constexpr int kNarrowest = 80;
   const QStringList& Lines() const { return lines_; }
-  // Called when the column receives the focus (the design's MemoScoreEnter and its kin).
+  // Called when the column receives the focus.
   std::function<void()> OnEnter;
 
  protected:

@@ -27,7 +27,7 @@ constexpr Text kLevelCaptions[kDifficultyLevels] = {
 };
 
 // The levels stand one below the other in the group's frame, as far in from its left edge as the widest
-// caption ends from its right edge; 241 pixels held the longest caption in the original face.
+// caption ends from its right edge; the English captions need 241 pixels, which is the least width.
 constexpr int kGroupLeft = 24;
 constexpr int kGroupTop = 16;
 constexpr int kLevelLeft = 48;
@@ -84,7 +84,8 @@ TDifficultyDlg::TDifficultyDlg(BattleState& state, int& difficultyLevel, HelpVie
       new QLabel(QCoreApplication::translate("DifficultyDlg", "Would you like to go first?"), this);
   question->setTextFormat(Qt::PlainText);
   const int questionTop = groupBottom + kQuestionGap;
-  // Where the original frame put it, moved right by half of what the frame has grown, so it stays centred.
+  // 72 pixels in for the frame of the least width, moved right by half of what the frame has grown, so it
+  // stays centred.
   question->setGeometry(72 + (groupWidth - kLeastGroupWidth) / 2, questionTop, 179, 16);
   question->setFont(PixelFont(QStringLiteral("MS Sans Serif"), 13, true, false));
 
@@ -106,7 +107,7 @@ TDifficultyDlg::TDifficultyDlg(BattleState& state, int& difficultyLevel, HelpVie
   connect(cancelBtn_, &QPushButton::clicked, this, &TDifficultyDlg::CancelBtnClick);
   BindHelpKey(*this, *helpBtn_);
   connect(helpBtn_, &QPushButton::clicked, this, &TDifficultyDlg::HelpBtnClick);
-  // The margins round the frame and below the buttons are the original's: 22 right, 10 below.
+  // The margins round the frame and below the buttons: 22 right, 10 below.
   setFixedSize(groupRight + 22, buttonTop + kButtonHeight + 10);
 
   // The level starts at 2, matching the button selected above.

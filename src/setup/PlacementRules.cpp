@@ -121,9 +121,11 @@ void FleetPlacement::PlaceAtRandom(std::span<const ShipKind> kinds, RandomSource
   std::vector<std::vector<ShipSpot>> spots;
   for (const ShipKind kind : kinds) spots.push_back(FreeSpots(state_.PlayerGrid, LengthOfKind(kind)));
   // Drawing each ship alone, uniformly, and keeping only sets whose ships lie apart is uniform over the
-  // legal sets. One always exists, so this ends: the ships left on the grid hold at most 15 cells, which
-  // leaves at least as many rows with no more than one of them (and so a free run of five) as there are
-  // ships to place, one to a row.
+  // legal sets. One always exists, so this ends. A row holding at most one cell of the ships left on the
+  // grid has a free run of five (a cell in column c leaves runs of c and 9 - c); a row holding more takes
+  // two of their cells at least. With k ships left, holding at most 0, 5, 9, 12 or 15 cells for k = 0 to
+  // 4, at most 0, 2, 4, 6 or 7 rows hold more, which leaves at least 5 - k rows for the 5 - k ships to
+  // place, one across each.
   std::vector<const ShipSpot*> chosen(kinds.size());
   for (bool apart = false; !apart;) {
     CellSet taken;

@@ -214,7 +214,8 @@ void TShipPlaceDlg::showEvent(QShowEvent* event) {
   if (!event->spontaneous()) FormActivate();
 }
 
-// Every opening starts afresh: an empty grid, all five ships horizontal, none placed.
+// Every opening starts afresh: an empty grid, all five ships horizontal, none placed; or, once, with the
+// ships kept from an earlier run where they lie.
 void TShipPlaceDlg::FormActivate() {
   canvas_.Forget();
   hold_.Reset();
@@ -223,8 +224,12 @@ void TShipPlaceDlg::FormActivate() {
   unsetCursor();
   if (parentWidget()) MoveFrameTo(*this, OuterGeometry(*parentWidget()).topLeft());
   sound_.MediaPlayer1().Open("sounds/explosn.wav");
-  for (ShipKind kind = 0; kind < kShipKinds; ++kind) dragPictures_[kind] = LoadDragPicture(kind, kHorizontal);
-  placement_.Reset();
+  if (!keepFleet_) placement_.Reset();
+  keepFleet_ = false;
+  for (ShipKind kind = 0; kind < kShipKinds; ++kind) {
+    const ShipRecord& ship = state_.Ships[kind];
+    dragPictures_[kind] = LoadDragPicture(kind, ship.Placed ? ship.Direction : kHorizontal);
+  }
   RedrawScreen();
 }
 

@@ -55,6 +55,9 @@ class TShipPlaceDlg : public QDialog {
   // The dialog's pixels beneath its controls, as the screen shows them.
   const QImage& Canvas() const { return canvas_.Image(); }
   bool Dragging() const { return hold_.Holding(); }
+  // The next opening keeps the ships the shared state has laid (a placement resumed from an earlier
+  // run) instead of starting afresh.
+  void KeepFleetOnNextOpening() { keepFleet_ = true; }
   int DragDirection() const { return hold_.Direction(); }
 
  protected:
@@ -116,6 +119,7 @@ class TShipPlaceDlg : public QDialog {
   std::optional<PlacementNarration> narration_;
 
   std::array<QImage, kShipKinds> dragPictures_;
+  bool keepFleet_ = false;
 };
 
 }  // namespace brinefall

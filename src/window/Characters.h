@@ -19,7 +19,7 @@
 #include "core/Presentation.h"
 #include "core/Random.h"
 #include "core/Sound.h"
-#include "window/Animated.h"
+#include "platform/Animated.h"
 
 namespace brinefall {
 

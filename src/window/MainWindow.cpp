@@ -22,7 +22,7 @@
 #include "core/OpponentNames.h"
 #include "core/Wording.h"
 #include "platform/Announcer.h"
-#include "window/Animated.h"
+#include "platform/Animated.h"
 #include "window/Characters.h"
 #include "window/DecorativeAccessible.h"
 #include "window/FleetDisplay.h"

@@ -7,7 +7,7 @@ set -u
 program=$1
 # shellcheck source=tests/app/common.sh
 source "$(dirname "$0")/common.sh"
-start_xvfb 1280x1024 || { echo "SKIP: needs Xvfb and xdotool"; exit 0; }
+start_xvfb 1280x1024 || { echo "skipped: needs Xvfb and xdotool"; exit 77; }
 export DISPLAY=":$display_number" QT_QPA_PLATFORM=xcb SDL_AUDIODRIVER=dummy
 
 # Runs the game, waits for its error box, checks that the box stands in the middle of the screen, presses

@@ -196,14 +196,14 @@ TEST(AdmiralTest, PlansTheHuntForTheLastShip) {
     AdmiralCell best;
     int bestCount = 0;
     for (int cell = 0; cell < kBoardSize * kBoardSize; ++cell) {
-      const CellSet bit = CellSet{1} << cell;
-      if (((log.Misses | log.Hits) & bit) != 0) continue;
+      const CellSet bit = CellSet::Of(cell);
+      if (!((log.Misses | log.Hits) & bit).Empty()) continue;
       int count = 0;
       for (const CellSet place : places)
-        count +=
-            (place & bit) != 0 && (place & log.Misses) == 0 && (place & log.Hits) == (log.Hits & ~start.Hits)
-                ? 1
-                : 0;
+        count += !(place & bit).Empty() && (place & log.Misses).Empty() &&
+                         (place & log.Hits) == (log.Hits & ~start.Hits)
+                     ? 1
+                     : 0;
       if (count > bestCount) {
         best = {cell / kBoardSize, cell % kBoardSize};
         bestCount = count;
@@ -218,9 +218,9 @@ TEST(AdmiralTest, PlansTheHuntForTheLastShip) {
       const AdmiralCell cell = choose(log);
       const CellSet bit = CellBit(cell.Row, cell.Column);
       EXPECT_FALSE(log.Fired(cell.Row, cell.Column));
-      if ((place & bit) == 0) {
+      if ((place & bit).Empty()) {
         log.Record(cell.Row, cell.Column, 'M', 0);
-      } else if ((place & ~(log.Hits | bit)) == 0) {
+      } else if ((place & ~(log.Hits | bit)).Empty()) {
         return shots;
       } else {
         log.Record(cell.Row, cell.Column, 'H', 0);

@@ -17,7 +17,7 @@
 
 #include "players/Countries.h"
 #include "setup/PlacementMouse.h"
-#include "window/Animated.h"
+#include "platform/Animated.h"
 
 namespace brinefall::testing {
 namespace {

@@ -31,6 +31,8 @@ class SeededRandom : public RandomSource {
   explicit SeededRandom(std::uint64_t seed) : seed_(seed), random_(seed) {}
   int Random(int n) override { return random_.Random(n); }
   void Randomize() override { random_.Seed(++seed_ * 7919); }
+  std::string SavedState() const override { return random_.SavedState(); }
+  bool RestoreState(const std::string& text) override { return random_.RestoreState(text); }
 
  private:
   std::uint64_t seed_;

@@ -271,7 +271,7 @@ Measurer MeasureEverything(const Translator& words) {
 }
 
 // A text fits when it needs no more room than its widget gives, or than the English text needs there (the
-// English windows are the design: their few tight spots are kept as they are).
+// English windows are laid out for their texts: their few tight spots are kept as they are).
 TEST(TranslationFit, EveryTextFitsItsPlaceInEveryLanguage) {
   std::optional<Measurer> english;
   for (const std::string& language : Languages()) {

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <QtCore/qtestsupport_core.h>
+#include <QElapsedTimer>
 #include <QGuiApplication>
+#include <QTemporaryDir>
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -11,6 +13,7 @@
 #include "platform/QtDesktop.h"
 #include "platform/SdlSound.h"
 #include "support/Fakes.h"
+#include "support/TestWave.h"
 
 namespace brinefall {
 namespace {
@@ -44,16 +47,33 @@ TEST(Beep, TheToneIsAShortSoftEdgedBeep) {
 }
 
 // On the sound output (the silent dummy driver here) the beep plays for its length, and beeping again
-// while it sounds starts it over without touching the game's channels.
+// while it sounds starts it over, so it sounds its whole length from the second beep on; the game's
+// channel that is playing meanwhile goes on.
 TEST(Beep, PlaysOnTheSoundOutput) {
+  QTemporaryDir data;
+  ASSERT_TRUE(data.isValid());
+  const std::filesystem::path folder = data.path().toStdString();
+  std::filesystem::create_directories(folder / "sounds");
+  testing::WriteWave(folder / "sounds/sea.wav", 3000, [](std::uint32_t) { return std::int16_t(0); });
   testing::FakeMessageBoxes boxes;
-  SdlAudio audio(std::filesystem::temp_directory_path(), boxes);
+  SdlAudio audio(folder, boxes);
+  ASSERT_TRUE(audio.MediaPlayer1().Open("sounds/sea.wav"));
+  audio.MediaPlayer1().Play();
+  ASSERT_TRUE(audio.MediaPlayer1().IsPlaying());
+
+  QElapsedTimer clock;
+  clock.start();
   audio.Beep().Play();
   EXPECT_TRUE(audio.Beep().IsPlaying());
-  EXPECT_FALSE(audio.MediaPlayer1().IsPlaying());
+  QTest::qWait(60);
+  ASSERT_TRUE(audio.Beep().IsPlaying()) << "the beep lasts 120 ms";
+  const qint64 again = clock.elapsed();
   audio.Beep().Play();
-  EXPECT_TRUE(audio.Beep().IsPlaying());
   EXPECT_TRUE(QTest::qWaitFor([&] { return !audio.Beep().IsPlaying(); }, 5000));
+  // Waits only ever end late, so a beep that went on from where it was would have ended 60 ms or more
+  // before its full length after the second beep.
+  EXPECT_GE(clock.elapsed() - again, 100) << "the second beep did not start the tone over";
+  EXPECT_TRUE(audio.MediaPlayer1().IsPlaying()) << "the beep stopped the game's channel";
   EXPECT_TRUE(boxes.shown.empty());
 }
 

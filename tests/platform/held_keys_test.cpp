@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QStringList>
 #include <QTimer>
 
 #include "platform/QtDesktop.h"
@@ -45,11 +46,12 @@ TEST(HeldKeys, AHeldKeyAnswersOneBox) {
     }
 }
 
-// Two quick presses of a hand are two presses: only a release and a press at one millisecond pair up.
+// Two quick presses of a hand are two presses: only a release and a press at one millisecond pair up. A
+// press the filter swallowed would leave its box open: a guard closes a box still open after a few
+// seconds, and counts it, so that the test fails instead of waiting for ever.
 TEST(HeldKeys, TwoQuickPressesAnswerTwoBoxes) {
   HeldKeyFilter filter;
   QtMessageBoxes boxes;
-  int answered = 0;
   unsigned long time = 5000;
   const std::function<void()> pressEnter = [&] {
     QWidget* target = testing::KeyTarget();
@@ -58,13 +60,22 @@ TEST(HeldKeys, TwoQuickPressesAnswerTwoBoxes) {
     testing::SendKey(target, false, Qt::Key_Return, "\r", false, time + 40);
     time += 70;
   };
-  QTimer::singleShot(20, pressEnter);
-  boxes.Information("first");
-  ++answered;
-  QTimer::singleShot(20, pressEnter);
-  boxes.Information("second");
-  ++answered;
-  EXPECT_EQ(answered, 2);
+  QStringList leftOpen;
+  QTimer guard;
+  guard.setSingleShot(true);
+  QObject::connect(&guard, &QTimer::timeout, [&leftOpen] {
+    if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+      leftOpen << box->text();
+      box->close();
+    }
+  });
+  for (const char* text : {"first", "second"}) {
+    QTimer::singleShot(20, pressEnter);
+    guard.start(3000);
+    boxes.Information(text);
+  }
+  EXPECT_TRUE(leftOpen.isEmpty()) << "a press was swallowed: "
+                                  << leftOpen.join(QStringLiteral(", ")).toStdString();
 }
 
 // A held Space in a text field still types one space per repeat.

@@ -17,7 +17,7 @@
 #include "players/PlayerProfileDlg.h"
 #include "players/RecordFiles.h"
 #include "support/Fakes.h"
-#include "window/Animated.h"
+#include "platform/Animated.h"
 
 namespace brinefall {
 namespace {

@@ -9,7 +9,7 @@
 #include "players/PlayerArt.h"
 #include "players/RecordFiles.h"
 #include "support/Fakes.h"
-#include "window/Animated.h"
+#include "platform/Animated.h"
 
 namespace brinefall {
 namespace {

@@ -383,18 +383,20 @@ TEST(PlayerRowTest, PadsByTheCellsATextTakes) {
 // too many dropped; the marks take no room, so the columns stay 21 characters wide.
 TEST(PlayerRowTest, DirectionChangingFieldsAreIsolated) {
   const std::string fsi = "\u2068", pdi = "\u2069";
+  // The blanks after the name fill the 21 characters its letters leave.
   struct Case {
     std::string name, shown;
+    std::size_t blanks;
   } cases[] = {
-      {"\u202Eevil", fsi + "\u202Eevil" + pdi},
-      {"\u2067open", fsi + "\u2067open" + pdi + pdi},
-      {"a\u2069b", fsi + "ab" + pdi},
-      {"\u2066x\u2069\u2069", fsi + "\u2066x\u2069" + pdi},
+      {"\u202Eevil", fsi + "\u202Eevil" + pdi, 17},
+      {"\u2067open", fsi + "\u2067open" + pdi + pdi, 17},
+      {"a\u2069b", fsi + "ab" + pdi, 19},
+      {"\u2066x\u2069\u2069", fsi + "\u2066x\u2069" + pdi, 20},
   };
   for (const Case& c : cases) {
-    const std::string pad(kPlayerRowColumn - DisplayWidth(c.shown), ' ');
-    EXPECT_EQ(PlayerRow({c.name, "Canada", "Cadet\u202B"}, testing::kEnglish),
-              c.shown + pad + fsi + "Cadet\u202B" + pdi + std::string(16, ' ') + "Canada");
+    EXPECT_EQ(
+        PlayerRow({c.name, "Canada", "Cadet\u202B"}, testing::kEnglish),
+        c.shown + std::string(c.blanks, ' ') + fsi + "Cadet\u202B" + pdi + std::string(16, ' ') + "Canada");
   }
   EXPECT_EQ(DisplayWidth(fsi + "Zoë\u202A" + pdi), 3);
   EXPECT_FALSE(HoldsBidiControl("Zoë \u2028\u200F"));

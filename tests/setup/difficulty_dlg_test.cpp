@@ -46,7 +46,9 @@ class DifficultyDlgTest : public ::testing::Test {
 
 // The caption, the frame, the five levels with their exact captions, the question and the buttons. The
 // levels stand 16 pixels apart from (48, 40), all as wide as the widest caption needs, and the frame holds
-// them with as much room to its right as to its left; the question and the buttons follow below it.
+// them with as much room to its right as to its left; the question and the buttons follow below it. In
+// English, with the game's fonts, the widest caption ("Nowhere near fair...") needs 282 pixels, which
+// sets every place and the dialog's size.
 TEST_F(DifficultyDlgTest, LayoutAndCaptions) {
   EXPECT_EQ(dlg.windowTitle(), "About to Start Game...");
   const auto* group = dlg.findChild<QGroupBox*>();
@@ -56,9 +58,7 @@ TEST_F(DifficultyDlgTest, LayoutAndCaptions) {
   EXPECT_EQ(group->font().pixelSize(), 16);
   EXPECT_TRUE(group->font().bold() && group->font().italic());
   const QRect frame = group->geometry();
-  EXPECT_EQ(frame.topLeft(), QPoint(24, 16));
-  EXPECT_EQ(frame.height(), 113);
-  EXPECT_GE(frame.width(), 273);
+  EXPECT_EQ(frame, QRect(24, 16, 330, 113));
 
   const char* captions[kDifficultyLevels] = {
       "   \"Blessed are the meek...\"   (Easy)", "   \"No Fear...\"  (Intermediate)",
@@ -66,7 +66,7 @@ TEST_F(DifficultyDlgTest, LayoutAndCaptions) {
       "   \"Fair, but merciless...\"  (Expert)",
   };
   const int width = dlg.RadioButton(1)->width();
-  EXPECT_GE(width, 241);
+  EXPECT_EQ(width, 282);
   for (int level = 1; level <= kDifficultyLevels; ++level) {
     SCOPED_TRACE(level);
     const QRadioButton* button = dlg.RadioButton(level);
@@ -83,15 +83,16 @@ TEST_F(DifficultyDlgTest, LayoutAndCaptions) {
   const auto* question = dlg.findChild<QLabel*>();
   ASSERT_NE(question, nullptr);
   EXPECT_EQ(question->text(), "Would you like to go first?");
-  EXPECT_EQ(question->geometry().size(), QSize(179, 16));
+  EXPECT_EQ(question->geometry(), QRect(100, 152, 179, 16));
   EXPECT_EQ(question->y(), frame.bottom() + 24);
   EXPECT_LE(std::abs(question->geometry().center().x() - frame.center().x()), 1);
   EXPECT_TRUE(question->font().bold());
   const int buttonTop = question->y() + 32;
+  EXPECT_EQ(buttonTop, 184);
   EXPECT_EQ(dlg.OKBtn()->geometry(), QRect(28, buttonTop, 77, 27));
-  EXPECT_EQ(dlg.HelpBtn()->geometry(), QRect(frame.right() - 76, buttonTop, 77, 27));
-  EXPECT_EQ(dlg.CancelBtn()->geometry(), QRect((28 + dlg.HelpBtn()->x()) / 2, buttonTop, 77, 27));
-  EXPECT_EQ(dlg.size(), QSize(frame.right() + 1 + 22, buttonTop + 27 + 10));
+  EXPECT_EQ(dlg.HelpBtn()->geometry(), QRect(277, buttonTop, 77, 27));
+  EXPECT_EQ(dlg.CancelBtn()->geometry(), QRect(152, buttonTop, 77, 27));
+  EXPECT_EQ(dlg.size(), QSize(376, 221));
   EXPECT_EQ(dlg.OKBtn()->text(), "&Yes");
   EXPECT_EQ(dlg.CancelBtn()->text(), "&No");
   EXPECT_EQ(dlg.HelpBtn()->text(), "&Help");

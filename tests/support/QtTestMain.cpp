@@ -9,5 +9,5 @@ int main(int argc, char** argv) {
   brinefall::testing::SetTestEnvironment();
   QApplication app(argc, argv);
   ::testing::InitGoogleTest(&argc, argv);
-  return RUN_ALL_TESTS();
+  return brinefall::testing::ExitStatus(RUN_ALL_TESTS());
 }

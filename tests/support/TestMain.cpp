@@ -6,5 +6,5 @@
 int main(int argc, char** argv) {
   brinefall::testing::SetTestEnvironment();
   ::testing::InitGoogleTest(&argc, argv);
-  return RUN_ALL_TESTS();
+  return brinefall::testing::ExitStatus(RUN_ALL_TESTS());
 }

@@ -22,7 +22,7 @@
 #include "platform/QtClock.h"
 #include "support/Fakes.h"
 #include "support/ScriptedRandom.h"
-#include "window/Animated.h"
+#include "platform/Animated.h"
 #include "window/Characters.h"
 #include "window/DialogChain.h"
 #include "window/FleetDisplay.h"

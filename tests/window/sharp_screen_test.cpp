@@ -8,7 +8,7 @@
 #include "platform/Pictures.h"
 #include "support/Fakes.h"
 #include "support/ScriptedRandom.h"
-#include "window/Animated.h"
+#include "platform/Animated.h"
 #include "window/Characters.h"
 #include "window/FleetDisplay.h"
 #include "window/SoundDialog.h"

@@ -1,4 +1,4 @@
-#include "window/Animated.h"
+#include "platform/Animated.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -1,4 +1,4 @@
-#include "window/Animated.h"
+#include "platform/Animated.h"
 
 #include <QPaintEvent>
 #include <QPainter>
