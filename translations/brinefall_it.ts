@@ -2318,7 +2318,7 @@ Una battaglia navale contro il computer.
     </message>
     <message>
         <source>Destroyer</source>
-        <translation>Cacciatorpediniere</translation>
+        <translation>Caccia</translation>
     </message>
 </context>
 <context>

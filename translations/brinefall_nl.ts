@@ -2318,7 +2318,7 @@ Een zeeslag tegen de computer.
     </message>
     <message>
         <source>Destroyer</source>
-        <translation>Torpedobootjager</translation>
+        <translation>Torpedojager</translation>
     </message>
 </context>
 <context>

@@ -27,6 +27,11 @@ class CellSet {
                   : CellSet(~std::uint64_t{0}, (std::uint64_t{1} << (n - 64)) - 1);
   }
 
+  // The set of a stored pair of words (cells 0..63, cells 64..127).
+  static constexpr CellSet FromWords(std::uint64_t low, std::uint64_t high) { return {low, high}; }
+  constexpr std::uint64_t LowWord() const { return low_; }
+  constexpr std::uint64_t HighWord() const { return high_; }
+
   constexpr bool Empty() const { return (low_ | high_) == 0; }
   constexpr bool Has(int cell) const { return !(*this & Of(cell)).Empty(); }
   constexpr int Count() const { return std::popcount(low_) + std::popcount(high_); }

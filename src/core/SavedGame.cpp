@@ -31,7 +31,7 @@ std::string Hex(std::uint64_t value) {
 }
 
 std::string Hex128(CellSet value) {
-  return Hex(static_cast<std::uint64_t>(value >> 64)) + Hex(static_cast<std::uint64_t>(value));
+  return Hex(value.HighWord()) + Hex(value.LowWord());
 }
 
 // Open water and cells not fired at are written as '.', so that no line ends in blanks.
@@ -102,15 +102,15 @@ class LineReader {
   CellSet Cells(const std::string& text) {
     if (text.size() != 32) {
       failed_ = true;
-      return 0;
+      return {};
     }
     std::uint64_t high = 0, low = 0;
     const char* begin = text.data();
     if (std::from_chars(begin, begin + 16, high, 16).ptr != begin + 16 ||
         std::from_chars(begin + 16, begin + 32, low, 16).ptr != begin + 32)
       failed_ = true;
-    const CellSet cells = (CellSet{high} << 64) | low;
-    if (cells >> (kBoardSize * kBoardSize) != 0) failed_ = true;
+    const CellSet cells = CellSet::FromWords(low, high);
+    if (!(cells & ~CellSet::First(kBoardSize * kBoardSize)).Empty()) failed_ = true;
     return cells;
   }
 

@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
@@ -10,6 +12,14 @@
 #include "platform/DialogParts.h"
 
 namespace brinefall {
+
+int TitleWidth(const QString& title) {
+  QFont font = QApplication::font();
+  font.setBold(true);
+  // The title bar's buttons and margins beside the title.
+  return QFontMetrics(font).horizontalAdvance(title) + 96;
+}
+
 namespace {
 
 // The error sign drawn for the box's own pixels: the style's picture has only 32 x 32 of them, which a
@@ -47,6 +57,11 @@ class GameMessageBox : public QMessageBox {
         setIconPixmap(ErrorSign(size, devicePixelRatio()));
       }
     }
+    // Wide enough for its title, which the window manager would cut short ("Infor…tion") on the narrow
+    // box of a short text. After the sign above: a new sign lays the box out afresh.
+    if (auto* grid = qobject_cast<QGridLayout*>(layout()))
+      grid->addItem(new QSpacerItem(TitleWidth(windowTitle()), 0, QSizePolicy::Minimum, QSizePolicy::Fixed),
+                    grid->rowCount(), 0, 1, grid->columnCount());
     QMessageBox::showEvent(event);
     if (!parentWidget()) CentreOnScreen(*this);
   }

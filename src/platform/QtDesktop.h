@@ -28,6 +28,9 @@ class QtMessageBoxes : public MessageBoxes {
   std::function<QWidget*()> parent_;
 };
 
+// The width a window needs to show `title` whole in its title bar, beside the bar's buttons.
+int TitleWidth(const QString& title);
+
 // The desktop's beep where the platform has one (X11). Qt's other platforms (Wayland among them) have
 // none and would stay silent: there `ownBeep`, the game's own tone, sounds instead.
 class QtBeep : public SystemBeep {

@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDialog>
 #include <QFontMetrics>
+#include <QFrame>
 #include <QGroupBox>
 #include <QKeySequence>
 #include <QLabel>
@@ -17,9 +19,11 @@
 #include <QRadioButton>
 #include <QStyle>
 #include <QTextBrowser>
+#include <QTimer>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <set>
 
@@ -28,14 +32,16 @@
 #include "e2e/GameDriver.h"
 #include "platform/Fonts.h"
 #include "platform/Language.h"
+#include "platform/QtDesktop.h"
 #include "players/BidiText.h"
-#include "players/DisplayWidth.h"
 #include "players/Countries.h"
+#include "players/DisplayWidth.h"
 #include "players/HighScoreForm.h"
 #include "players/PlayerRow.h"
 #include "players/Roster.h"
 #include "players/ScoreColumn.h"
 #include "reference/ShipNotes.h"
+#include "setup/PlacementRules.h"
 
 namespace brinefall {
 namespace {
@@ -99,6 +105,7 @@ class Measurer {
     int need, room;
   };
   std::map<std::string, Fit> fits;
+  std::vector<Fit> titles;  // each must fit its window, in English too
   std::map<std::string, QString> outside;
   std::set<std::string> overlaps;
 
@@ -106,9 +113,22 @@ class Measurer {
     fits[where + " #" + std::to_string(fits.size())] = {where, text, need, room};
   }
 
-  // The texts of one window's widgets.
-  void Window(const std::string& name, QWidget& window) {
+  // The texts of one window's widgets, against each other and against what the window draws beside
+  // them: its pictures, portraits and grids, and the `drawn` places it paints itself.
+  void Window(const std::string& name, QWidget& window, const std::vector<QRect>& drawn = {}) {
     const QList<QWidget*> widgets = window.findChildren<QWidget*>();
+    std::vector<std::pair<std::string, QRect>> pictures;
+    for (const QRect& place : drawn) pictures.push_back({name + " drawing", place});
+    for (QWidget* w : widgets) {
+      if (w->window() != &window || w->isHidden()) continue;
+      const auto* frame = qobject_cast<QFrame*>(w);
+      const auto* label = qobject_cast<QLabel*>(w);
+      const QString kind = QString::fromLatin1(w->metaObject()->className());
+      if ((label && !label->pixmap().isNull()) || (frame && !label && frame->frameShape() == QFrame::Box) ||
+          kind.endsWith(QLatin1String("TAnimated")) || kind.endsWith(QLatin1String("TargetGrid")))
+        pictures.push_back(
+            {name + "/" + w->objectName().toStdString(), QRect(w->mapTo(&window, QPoint(0, 0)), w->size())});
+    }
     for (QWidget* w : widgets) {
       if (w->window() != &window) continue;  // a dialog of the main window's
       const std::string where =
@@ -136,25 +156,32 @@ class Measurer {
       const QRect place(w->mapTo(&window, QPoint(0, 0)), w->size());
       if (!window.rect().contains(place) || !w->parentWidget()->rect().contains(w->geometry()))
         outside[where + " #" + std::to_string(texts_.size())] = text;
-      texts_.push_back({name + "/" + w->objectName().toStdString() + "/" + std::to_string(texts_.size()),
-                        InkOf(*w, place), w->parentWidget()});
+      const QRect ink = InkOf(*w, place);
+      texts_.push_back({name + "/" + w->objectName().toStdString() + "/" + std::to_string(texts_.size()), ink,
+                        ink, w->parentWidget()});
     }
-    for (std::size_t i = 0; i < texts_.size(); ++i)
+    // Ink beside other ink or a picture on its line needs a blank pixel column between them ("Hits:17"
+    // is glued); ink that touches by a pixel row, as lines of tall script set 17 pixels apart do, is
+    // not an overlap.
+    const auto touch = [](const QRect& a, const QRect& b) {
+      const QRect both = a.adjusted(-1, 0, 1, 0).intersected(b);
+      return !both.isEmpty() && both.height() > 1;
+    };
+    for (std::size_t i = 0; i < texts_.size(); ++i) {
       for (std::size_t j = i + 1; j < texts_.size(); ++j)
-        if (texts_[i].parent == texts_[j].parent && texts_[i].place.intersects(texts_[j].place)) {
-          // Ink that touches by a pixel row, as lines of tall script set 17 pixels apart do, is not an
-          // overlap.
-          const QRect both = texts_[i].place.intersected(texts_[j].place);
-          if (both.width() > 1 && both.height() > 1)
-            overlaps.insert(texts_[i].key + " over " + texts_[j].key);
-        }
+        if (texts_[i].parent == texts_[j].parent && touch(texts_[i].place, texts_[j].place))
+          overlaps.insert(texts_[i].key + " touches " + texts_[j].key);
+      for (const auto& [picture, place] : pictures)
+        if (touch(texts_[i].windowPlace, place)) overlaps.insert(texts_[i].key + " runs into " + picture);
+    }
     texts_.clear();
   }
 
  private:
   struct Text {
     std::string key;
-    QRect place;
+    QRect place;        // among the texts of its panel
+    QRect windowPlace;  // in the window
     QWidget* parent;
   };
   std::vector<Text> texts_;
@@ -185,7 +212,38 @@ Measurer MeasureEverything(const Translator& words) {
                                                       {"About", &*g.AboutBox},
                                                       {"Sounds", &*g.SoundDlg},
                                                       {"Help", &*g.Help}};
-  for (const auto& [name, window] : windows) m.Window(name, *window);
+  for (const auto& [name, window] : windows) {
+    const QString title = window->windowTitle();
+    if (window != &g.Window) m.titles.push_back({name, title, TitleWidth(title), window->width()});
+  }
+  // A message box is as wide as its text: the shortest of each kind.
+  const std::pair<std::function<void(QtMessageBoxes&)>, const char*> boxes[] = {
+      {[&](QtMessageBoxes& b) {
+         b.Information(words.Translate(BRINEFALL_TEXT("Records", "You made a new high score!")));
+       },
+       "information box"},
+      {[&](QtMessageBoxes& b) {
+         b.Confirm(words.Translate(BRINEFALL_TEXT("Battle", "Are you sure you want to quit?")));
+       },
+       "confirmation box"},
+      {[&](QtMessageBoxes& b) { b.Error("?"); }, "error box"},
+      {[&](QtMessageBoxes& b) { b.WarningOkCancel("?"); }, "warning box"}};
+  for (const auto& [show, name] : boxes) {
+    QTimer::singleShot(0, [&m, name = name] {
+      QWidget* box = QApplication::activeModalWidget();
+      if (!box) return;
+      m.titles.push_back({name, box->windowTitle(), TitleWidth(box->windowTitle()), box->width()});
+      qobject_cast<QDialog*>(box)->reject();
+    });
+    QtMessageBoxes shower;
+    show(shower);
+  }
+  for (const auto& [name, window] : windows)
+    m.Window(name, *window,
+             window == &*g.ShipPlaceDlg
+                 ? std::vector<QRect>{{kPlacementGridLeft, kPlacementGridTop, 10 * kPlacementCellWidth + 1,
+                                       10 * kPlacementCellHeight + 1}}
+                 : std::vector<QRect>{});
   m.Room("main window menu bar", "", g.Window.menuBar()->sizeHint().width(), g.Window.width());
 
   // The message area's lines, with the longest of the shipped opponents' names.
@@ -286,11 +344,15 @@ TEST(TranslationFit, EveryTextFitsItsPlaceInEveryLanguage) {
       report += "  " + fit.where + ": \"" + fit.text.toStdString() + "\" needs " + std::to_string(fit.need) +
                 " px, has " + std::to_string(fit.room) + "\n";
     }
+    for (const Measurer::Fit& title : m.titles)
+      if (title.need > title.room)
+        report += "  the title of the " + title.where + ": \"" + title.text.toStdString() + "\" needs " +
+                  std::to_string(title.need) + " px, the window is " + std::to_string(title.room) + "\n";
     for (const auto& [key, text] : m.outside)
       if (!english->outside.contains(key))
         report += "  leaves its window or panel: " + key + " \"" + text.toStdString() + "\"\n";
     for (const std::string& overlap : m.overlaps)
-      if (!english->overlaps.contains(overlap)) report += "  texts overlap: " + overlap + "\n";
+      if (!english->overlaps.contains(overlap)) report += "  " + overlap + "\n";
     EXPECT_TRUE(report.empty()) << "in " << language << ":\n" << report;
   }
 }
