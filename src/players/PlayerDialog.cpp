@@ -9,7 +9,7 @@
 
 #include "core/Wording.h"
 #include "platform/Pictures.h"
-#include "players/BidiText.h"
+#include "core/BidiText.h"
 #include "players/Countries.h"
 #include "players/DialogKit.h"
 #include "players/PlayerArt.h"

@@ -18,11 +18,12 @@
 #include <tuple>
 
 #include "core/BattleFlow.h"
+#include "core/BidiText.h"
 #include "core/Countries.h"
 #include "core/OpponentNames.h"
 #include "core/Wording.h"
-#include "platform/Announcer.h"
 #include "platform/Animated.h"
+#include "platform/Announcer.h"
 #include "window/Characters.h"
 #include "window/DecorativeAccessible.h"
 #include "window/FleetDisplay.h"
@@ -527,7 +528,8 @@ void MainWindow::SetMessageLine(int line, const std::string& text) {
 // player's language and word order.
 QString MainWindow::ShownOfficer() const {
   const std::string officer = OfficerInPassing(QString::fromStdString(s_.Sides.OpponentName)).toStdString();
-  return QString::fromStdString(ShownOpponentName(officer, s_.Words));
+  // Isolated, so that a name from the file never turns the sentence around it.
+  return QString::fromStdString(Isolated(ShownOpponentName(officer, s_.Words)));
 }
 
 void MainWindow::TellShot(const ShotNews& shot) {
