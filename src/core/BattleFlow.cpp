@@ -311,6 +311,9 @@ void BattleFlow::Fire(int x, int y) {
   const PictureSize size = s_.Area.SizeOf(Picture::HitMarker);
   const Rect marker{cell.Corner.X, cell.Corner.Y, size.Width, size.Height};
   if (networkGame_) {
+    // The human's turn is spent: a reaction or the greeting that ends before the opponent's shot has been
+    // played gives no second shot.
+    opponentFired_ = false;
     shotInFlight_ = ShotInFlight{cell.Row, cell.Column, marker};
     if (remote_ != nullptr) remote_->SendShot(cell.Row, cell.Column);
     return;

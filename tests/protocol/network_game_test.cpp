@@ -63,9 +63,11 @@ struct Controls : MainControls {
 };
 
 // Each reaction ends on the next pass of the main loop and hands back what the window's animation check
-// would: the turn, or GAME OVER after an explosion.
+// would: the turn (given only where it changes), or GAME OVER after an explosion. The greeting's talk ends
+// as the human's reactions do.
 struct Characters : CharacterAnimations {
   TurnControl* turns = nullptr;
+  const BattleState* state = nullptr;
   std::deque<std::function<void()>> ending;
   std::vector<std::string> calls;
   void Then(const char* name, std::function<void()> end) {
@@ -73,10 +75,14 @@ struct Characters : CharacterAnimations {
     ending.push_back(std::move(end));
   }
   void ToHuman(const char* name) {
-    Then(name, [this] { turns->HumansTurn(); });
+    Then(name, [this] {
+      if (state->CurrentPlayer != 1) turns->HumansTurn();
+    });
   }
   void ToOpponent(const char* name) {
-    Then(name, [this] { turns->ComputersTurn(); });
+    Then(name, [this] {
+      if (state->CurrentPlayer != 2) turns->ComputersTurn();
+    });
   }
   void HideAll() override {}
   void ShowAll() override {}
@@ -85,7 +91,7 @@ struct Characters : CharacterAnimations {
   void SetSmileVisible(int, bool) override {}
   void Scream(int) override {}
   void ResetExplosions() override {}
-  void GGTalk2Anim() override {}
+  void GGTalk2Anim() override { ToHuman("GGTalk2"); }
   void GGFallAnim() override { ToHuman("GGFall"); }
   void GGRedAnim(int) override { ToHuman("GGRed"); }
   void GGFearAnim() override { ToHuman("GGFear"); }
@@ -147,6 +153,7 @@ struct Copy {
                 brinefall::testing::kEnglish) {
     brinefall::testing::PlaceFleetInRows(state);
     characters.turns = &flow;
+    characters.state = &state;
   }
 
   BattleState state;
@@ -293,7 +300,8 @@ TEST(NetworkGame, TwoMachinesPlayAWholeGame) {
   }
 }
 
-// The joiner told that it fires first waits for the host's shot, then answers and plays it.
+// The joiner told that it fires first fires first: the host's greeting ends without giving the host the
+// turn, the host waits for the joiner's shot, answers it at once and plays it on its next pass.
 TEST(NetworkGame, TheFirstTurnIsTheOneBothWereTold) {
   TwoMachines m;
   m.host.controls.animations = false;
