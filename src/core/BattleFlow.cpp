@@ -201,6 +201,7 @@ void BattleFlow::PlayGame() {
   s_.Computer.SureShotCount = 0;
   // The last game's fleet leaves the board before the new game is shown: the enemy's fleet is afloat.
   state.ComputerGrid.Clear();
+  state.EnemySunk = {};
   s_.Controls.ShowPlayers(s_.Sides);
   s_.Time.HandlePendingEvents();
   s_.Area.CaptureBackdrop();
@@ -415,6 +416,7 @@ void BattleFlow::P2ShipSunk(const Rect& marker, ShipKind kind) {
   Announce(0, s_.Words.Translate(BRINEFALL_TEXT("Battle", "You've sunk a ship!")));
   Announce(1, s_.Words.Translate(kEnemyShipSunk[kind]));
   Announce(2, "");
+  state.EnemySunk[kind] = true;
   ++state.Counters.Sinks1;
   Count(state.Counters.Hits1);
   if (s_.Audio.SoundOn) {

@@ -2,6 +2,7 @@
 // The state of the game in progress and of the two sides' identities, owned by main for the whole run
 // and passed by reference to everything that reads or writes it.
 
+#include <array>
 #include <string>
 
 #include "core/Board.h"
@@ -31,6 +32,8 @@ struct BattleState {
   int LastGGReaction = 0;
   int LastBGReaction = 0;
   ScoreCounters Counters;
+  // The enemy's ships the human has sunk, as each sinking shot named them.
+  std::array<bool, kShipKinds> EnemySunk{};
   // The human may fire exactly while the target grid shows the fire cursor; this mirrors that cursor.
   bool FireAllowed = false;
 };

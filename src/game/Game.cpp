@@ -137,6 +137,8 @@ void Game::Restore(const SavedGame& kept) {
   State.GameStartRequested = false;
   Sides = kept.Sides;
   Computer = kept.Computer;
+  for (ShipKind kind = 0; kind < kShipKinds; ++kind)
+    State.EnemySunk[kind] = ShipSunk(State.ComputerGrid, kind);
   env_.Random.RestoreState(kept.RandomState);
   Flow.LastShotRow = kept.LastShotRow;
   Flow.LastShotColumn = kept.LastShotColumn;

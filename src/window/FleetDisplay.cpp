@@ -43,8 +43,7 @@ FleetDisplay::FleetDisplay(QWidget* parent, const BattleState& state) : QLabel(p
 
 QString FleetDisplay::FleetName() const {
   QStringList fates;
-  for (ShipKind kind = 0; kind < kShipKinds; ++kind)
-    fates << ShipFate(kind, ShipSunk(state_.ComputerGrid, kind));
+  for (ShipKind kind = 0; kind < kShipKinds; ++kind) fates << ShipFate(kind, state_.EnemySunk[kind]);
   return QCoreApplication::translate("MainWindow", "Enemy fleet: %1")
       .arg(fates.join(QCoreApplication::translate("MainWindow", ", ")));
 }
@@ -59,7 +58,7 @@ void FleetDisplay::Refresh() {
   for (ShipKind kind = 0; kind < kShipKinds; ++kind) {
     const QString name = QStringLiteral(":/art/fleet/%1%2.png")
                              .arg(QChar(LetterOfKind(kind)))
-                             .arg(ShipSunk(state_.ComputerGrid, kind) ? QStringLiteral("-sunk") : QString());
+                             .arg(state_.EnemySunk[kind] ? QStringLiteral("-sunk") : QString());
     const QPixmap ship = ResourcePixmap(name, ratio);
     const int width = static_cast<int>(ship.width() / ship.devicePixelRatio());
     painter.drawPixmap(kCentreX[kind] - width / 2, kTopY[kind], ship);

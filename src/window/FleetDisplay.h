@@ -1,7 +1,7 @@
 #pragma once
 // The enemy's fleet at a glance: the five kinds of the computer's ships on a light card in the sky under
-// the opponent's country, each afloat or sunk as the target grid has found it. A picture to the eye, and
-// to assistive technology a graphic whose name lists each ship and its fate.
+// the opponent's country, each afloat or sunk as the human's sinking shots have told. A picture to the eye,
+// and to assistive technology a graphic whose name lists each ship and its fate.
 
 #include <QLabel>
 
@@ -13,7 +13,7 @@ class FleetDisplay : public QLabel {
  public:
   FleetDisplay(QWidget* parent, const BattleState& state);
 
-  // Draws the fleet as the computer's board has it now, and names it so.
+  // Draws the fleet as the game has told it so far, and names it so.
   void Refresh();
   // "Enemy fleet: Carrier afloat, BattleShip sunk, ..." in the player's language.
   QString FleetName() const;

@@ -367,6 +367,7 @@ TEST(BattleFlow, SinkingNamesTheShip) {
     EXPECT_EQ(f.controls.lines[0], "You've sunk a ship!");
     EXPECT_EQ(f.controls.lines[1], enemy[kind]);
     EXPECT_EQ(f.state.Counters.Sinks1, 1);
+    for (ShipKind other = 0; other < kShipKinds; ++other) EXPECT_EQ(f.state.EnemySunk[other], other == kind);
 
     f.flow.P1ShipSunk(2 * kind, 1);
     EXPECT_EQ(f.controls.lines[0], "Captain Bosco Sank sunk a ship!");

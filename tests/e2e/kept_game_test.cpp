@@ -79,6 +79,7 @@ TEST(KeptGameTest, ABattleResumesShotForShot) {
     EXPECT_EQ(Marks(gb.State.PlayerGrid), Marks(ga.State.PlayerGrid));
     EXPECT_EQ(Marks(gb.State.ComputerGrid), Marks(ga.State.ComputerGrid));
     EXPECT_EQ(b.Counters(), a.Counters());
+    EXPECT_EQ(gb.State.EnemySunk, ga.State.EnemySunk);
     if (!computersTurn) {
       EXPECT_EQ(b.G().Window.MessageLine(2), "Select your target.");
     }

@@ -803,6 +803,7 @@ TEST_F(MainWindowFixture, TheEnemyFleetShowsEverySinking) {
   EXPECT_TRUE(fleet.isVisible());
   // A new game's start clears the boards; its fleet is afloat again.
   state.ComputerGrid.Clear();
+  state.EnemySunk = {};
   window.SetBusyCursor(true);
   EXPECT_FALSE(fleet.isVisible());
   window.ShowPlayers(sides);
