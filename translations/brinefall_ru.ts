@@ -513,7 +513,7 @@
     </message>
     <message>
         <source>Below the play area each side has four counters: &lt;b&gt;Sinks&lt;/b&gt; (enemy ships sunk), &lt;b&gt;Hits&lt;/b&gt;, &lt;b&gt;Misses&lt;/b&gt; and &lt;b&gt;Score&lt;/b&gt;. The score is the number of shots fired, hits and misses together, so a &lt;b&gt;lower score is better&lt;/b&gt;. A fleet has 17 squares, so no game can be won in fewer than 17 shots.</source>
-        <translation>Под игровым полем у каждой стороны четыре счётчика: &lt;b&gt;Потоплено&lt;/b&gt; (потопленные корабли противника), &lt;b&gt;В цель&lt;/b&gt; (попадания), &lt;b&gt;Промахи&lt;/b&gt; и &lt;b&gt;Счёт&lt;/b&gt;. Счёт — это число сделанных выстрелов, попаданий и промахов вместе, поэтому &lt;b&gt;чем меньше счёт, тем лучше&lt;/b&gt;. Флот занимает 17 клеток, так что ни одну игру нельзя выиграть меньше чем за 17 выстрелов.</translation>
+        <translation>Под игровым полем у каждой стороны четыре счётчика: &lt;b&gt;Ко дну&lt;/b&gt; (потопленные корабли противника), &lt;b&gt;В цель&lt;/b&gt; (попадания), &lt;b&gt;Промахи&lt;/b&gt; и &lt;b&gt;Счёт&lt;/b&gt;. Счёт — это число сделанных выстрелов, попаданий и промахов вместе, поэтому &lt;b&gt;чем меньше счёт, тем лучше&lt;/b&gt;. Флот занимает 17 клеток, так что ни одну игру нельзя выиграть меньше чем за 17 выстрелов.</translation>
     </message>
     <message>
         <source>The end of a game</source>
@@ -1109,7 +1109,7 @@ but that folder is read-only.</source>
     </message>
     <message>
         <source>Sinks:</source>
-        <translation>Потоплено:</translation>
+        <translation>Ко дну:</translation>
     </message>
     <message>
         <source>Hits:</source>

@@ -296,7 +296,7 @@ void BattleFlow::Player2Eval() {
 void BattleFlow::Fire(int x, int y) {
   BattleState& state = s_.State;
   if (!state.FireAllowed) return;
-  const AimedCell cell = FindCoord({x + 195, y + 1});
+  const AimedCell cell = FindCoord({x + kTargetGridCorner.X, y + kTargetGridCorner.Y});
   // Presses outside the grid's cells (its last pixel column or row) have no cell to fire at.
   if (!BoardGrid::OnBoard(cell.Row, cell.Column)) return;
   AimColumn = cell.Column;

@@ -1,5 +1,7 @@
 #include "core/BoardGeometry.h"
 
+#include <algorithm>
+
 #include <cmath>
 
 namespace brinefall {
@@ -174,13 +176,20 @@ ShipPlaces BuildShipPlaces(const ShipTable& table) {
 }
 
 ScreenPoint FindXYCoord(int column, int row) {
-  return {196 + kTargetCellWidth * column, 2 + kTargetCellHeight * row};
+  return {kTargetGridCorner.X + 1 + kTargetCellWidth * column,
+          kTargetGridCorner.Y + 1 + kTargetCellHeight * row};
+}
+
+Rect TargetCellRect(int row, int column) {
+  const ScreenPoint corner = FindXYCoord(column, row);
+  return {corner.X, corner.Y, kTargetCellWidth - 1, kTargetCellHeight - 1};
 }
 
 AimedCell FindCoord(ScreenPoint press) {
   // Integer division truncates towards zero, so the grid's first pixel column and row fall into cell 0.
-  const int column = (press.X - 196) / kTargetCellWidth;
-  const int row = (press.Y - 2) / kTargetCellHeight;
+  const ScreenPoint first = FindXYCoord(0, 0);
+  const int column = (press.X - first.X) / kTargetCellWidth;
+  const int row = (press.Y - first.Y) / kTargetCellHeight;
   return {column, row, FindXYCoord(column, row)};
 }
 
@@ -199,6 +208,33 @@ ScreenPoint FanLineTop(int k) {
 }
 ScreenPoint FanLineBottom(int k) {
   return {40 + 56 * k, 366};
+}
+
+Rect HomeBoardArea() {
+  const ScreenPoint farLeft = FanLineTop(0);
+  const ScreenPoint nearLeft = FanLineBottom(0);
+  const ScreenPoint nearRight = FanLineBottom(kBoardSize);
+  return {nearLeft.X, farLeft.Y, nearRight.X - nearLeft.X + 1, nearLeft.Y - farLeft.Y + 1};
+}
+
+namespace {
+
+// Where column boundary k crosses the height y, between its two ends.
+double FanX(int k, int y) {
+  const ScreenPoint top = FanLineTop(k);
+  const ScreenPoint bottom = FanLineBottom(k);
+  return top.X + double(bottom.X - top.X) * (y - top.Y) / (bottom.Y - top.Y);
+}
+
+}  // namespace
+
+Rect HomeCellBounds(int row, int column) {
+  const auto lines = BuildCrossLines();
+  const int top = lines[row].Y;
+  const int bottom = lines[row + 1].Y;
+  const int left = int(std::min(FanX(column, top), FanX(column, bottom)));
+  const int right = int(std::max(FanX(column + 1, top), FanX(column + 1, bottom)));
+  return {left, top, right - left + 1, bottom - top + 1};
 }
 
 }  // namespace brinefall

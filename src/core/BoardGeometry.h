@@ -8,6 +8,7 @@
 #include <cstdint>
 
 #include "core/Board.h"
+#include "core/Presentation.h"
 
 namespace brinefall {
 
@@ -64,12 +65,22 @@ ShipPlaces BuildShipPlaces(const ShipTable& table);
 // Whether a ship of the given length can be anchored at (row, column) in that direction during a game.
 bool IsGameAnchor(int length, int row, int column, std::int32_t direction);
 
-// A target-grid cell's size in play-area pixels, from one grid line to the next.
+// The target grid on the play area: its picture's top-left corner, where its first lines cross, and a
+// cell's size from one grid line to the next. A cell's inside begins a pixel past its lines.
+inline constexpr ScreenPoint kTargetGridCorner{195, 1};
 inline constexpr int kTargetCellWidth = 25;
 inline constexpr int kTargetCellHeight = 22;
 
+// Where the target grid takes presses and keys on the play area: from its left line and below its top
+// line, ten cells each way.
+inline constexpr Rect kTargetGridArea{kTargetGridCorner.X, kTargetGridCorner.Y + 1,
+                                      kBoardSize* kTargetCellWidth, kBoardSize* kTargetCellHeight};
+
 // The inner top-left pixel of a target-grid cell, where its markers are drawn.
 ScreenPoint FindXYCoord(int column, int row);
+
+// A target-grid cell's inside: from FindXYCoord up to its next lines.
+Rect TargetCellRect(int row, int column);
 
 struct AimedCell {
   int Column = 0;
@@ -78,7 +89,7 @@ struct AimedCell {
 };
 
 // Maps a press on the target grid, given in play-area pixels (the grid picture's point moved by
-// (+195, +1)), to its cell. Presses on the grid's first pixel column or row still belong to cell 0.
+// kTargetGridCorner), to its cell. Presses on the grid's first pixel column or row still belong to cell 0.
 AimedCell FindCoord(ScreenPoint press);
 
 // The home board's eleven row boundaries, from the far edge (k = 0) to the near edge (k = 10).
@@ -94,5 +105,13 @@ std::array<CrossLine, kBoardSize + 1> BuildCrossLines();
 // target grid's vertical k.
 ScreenPoint FanLineTop(int k);
 ScreenPoint FanLineBottom(int k);
+
+// The home board's bounding box on the play area, from its far edge under the target grid to its near
+// edge, both outer column boundaries included.
+Rect HomeBoardArea();
+
+// The bounding box on the play area of the home-board cell between cross lines `row` and `row` + 1 and
+// column boundaries `column` and `column` + 1.
+Rect HomeCellBounds(int row, int column);
 
 }  // namespace brinefall

@@ -2,7 +2,6 @@
 
 #include <QCoreApplication>
 #include <QKeyEvent>
-#include <algorithm>
 #include <optional>
 
 #include "core/BoardGeometry.h"
@@ -12,14 +11,8 @@
 namespace brinefall {
 namespace {
 
-// The board's bounding box on the play area: from the far edge under the target grid to the near edge.
-const QRect kBoardArea(40, 221, 561, 146);
-
-// Where column boundary k crosses the height y, between its two ends.
-double FanX(int k, int y) {
-  const ScreenPoint top = FanLineTop(k);
-  const ScreenPoint bottom = FanLineBottom(k);
-  return top.X + double(bottom.X - top.X) * (y - top.Y) / (bottom.Y - top.Y);
+QRect ToQRect(const Rect& r) {
+  return QRect(r.Left, r.Top, r.Width, r.Height);
 }
 
 }  // namespace
@@ -30,7 +23,7 @@ HomeBoard::HomeBoard(QWidget* parent, const BattleState& state, std::function<vo
   setAttribute(Qt::WA_TransparentForMouseEvents);
   // The keyboard reaches it only through H during a game: Tab keeps to the buttons.
   setFocusPolicy(Qt::ClickFocus);
-  setGeometry(kBoardArea);
+  setGeometry(ToQRect(HomeBoardArea()));
   setAccessibleName(QCoreApplication::translate("HomeBoard", "Your fleet"));
   setAccessibleDescription(QCoreApplication::translate(
       "HomeBoard",
@@ -94,12 +87,7 @@ QString HomeBoard::CellName(int row, int column) const {
 }
 
 QRect HomeBoard::CellRect(int row, int column) const {
-  const auto lines = BuildCrossLines();
-  const int top = lines[row].Y;
-  const int bottom = lines[row + 1].Y;
-  const double left = std::min(FanX(column, top), FanX(column, bottom));
-  const double right = std::max(FanX(column + 1, top), FanX(column + 1, bottom));
-  return QRect(QPoint(int(left), top), QPoint(int(right), bottom)).translated(-kBoardArea.topLeft());
+  return ToQRect(HomeCellBounds(row, column)).translated(-ToQRect(HomeBoardArea()).topLeft());
 }
 
 void HomeBoard::CellsChanged() {

@@ -202,7 +202,8 @@ void MainWindow::BuildControls() {
                                           return std::pair(flow_->LastShotRow, flow_->LastShotColumn);
                                         },
                                         [this] { playArea_->update(); }});
-  gridImage_->setGeometry(195, 2, 250, 220);
+  gridImage_->setGeometry(kTargetGridArea.Left, kTargetGridArea.Top, kTargetGridArea.Width,
+                          kTargetGridArea.Height);
   fleet_ = new FleetDisplay(client_, s_.State);
 
   const QFont captionFont = PixelFont(QStringLiteral("Arial"), 13, true);

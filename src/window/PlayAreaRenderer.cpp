@@ -251,10 +251,12 @@ void PlayAreaRenderer::MakeGrid(int pass, int delayMs) {
       s_.Time.HandlePendingEvents();
     }
     if (released_) return;
-    DrawLine(backBuffer_, 195, 1 + 22 * k, 445, 1 + 22 * k, colour);
+    const ScreenPoint grid = kTargetGridCorner;
+    const int across = grid.Y + kTargetCellHeight * k;
+    DrawLine(backBuffer_, grid.X, across, grid.X + kTargetCellWidth * kBoardSize, across, colour);
     const ScreenPoint top = FanLineTop(k);
     const ScreenPoint bottom = FanLineBottom(k);
-    DrawLine(backBuffer_, 195 + 25 * k, 1, top.X, top.Y, colour);
+    DrawLine(backBuffer_, grid.X + kTargetCellWidth * k, grid.Y, top.X, top.Y, colour);
     DrawLine(backBuffer_, top.X, top.Y, bottom.X, bottom.Y, colour);
     DrawLine(backBuffer_, crossLines[k].Left, crossLines[k].Y, crossLines[k].Right, crossLines[k].Y, colour);
     s_.Time.WaitBlocking(static_cast<std::uint32_t>(delayMs));

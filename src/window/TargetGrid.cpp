@@ -12,7 +12,7 @@ namespace brinefall {
 namespace {
 
 // The grid control's top-left corner on the play area.
-const QPoint kGridOrigin(195, 2);
+const QPoint kGridOrigin(kTargetGridArea.Left, kTargetGridArea.Top);
 
 }  // namespace
 
@@ -119,8 +119,8 @@ QString TargetGrid::CellName(int row, int column) const {
 }
 
 QRect TargetGrid::CellRect(int row, int column) const {
-  const ScreenPoint corner = FindXYCoord(column, row);
-  return QRect(QPoint(corner.X, corner.Y) - kGridOrigin, QSize(kTargetCellWidth - 1, kTargetCellHeight - 1));
+  const Rect cell = TargetCellRect(row, column);
+  return QRect(cell.Left, cell.Top, cell.Width, cell.Height).translated(-kGridOrigin);
 }
 
 int TargetGrid::FocusedCell() const {

@@ -91,6 +91,35 @@ TEST(TargetGridTest, FindCoordMapsPressesToCells) {
   }
   EXPECT_EQ(FindXYCoord(9, 9), (ScreenPoint{421, 200}));
   EXPECT_EQ(FindXYCoord(0, 0), (ScreenPoint{196, 2}));
+  EXPECT_EQ(TargetCellRect(9, 9), (Rect{421, 200, 24, 21})) << "inside its lines";
+}
+
+// The boards' areas, which the windows take their places from, and each home-board cell's bounds: they
+// hold the cell's four corners, where its cross lines meet its column boundaries, and keep inside the
+// board.
+TEST(BoardAreasTest, EachCellLiesInItsBoundsInsideTheBoard) {
+  EXPECT_EQ(kTargetGridArea, (Rect{195, 2, 250, 220}));
+  const Rect board = HomeBoardArea();
+  EXPECT_EQ(board, (Rect{40, 221, 561, 146}));
+  const auto lines = BuildCrossLines();
+  const auto inside = [](const Rect& r, double x, int y) {
+    return x >= r.Left && x < r.Left + r.Width + 1 && y >= r.Top && y < r.Top + r.Height;
+  };
+  for (int row = 0; row < kBoardSize; ++row) {
+    for (int column = 0; column < kBoardSize; ++column) {
+      const Rect cell = HomeCellBounds(row, column);
+      for (const int k : {column, column + 1}) {
+        for (const int y : {lines[row].Y, lines[row + 1].Y}) {
+          const ScreenPoint top = FanLineTop(k), bottom = FanLineBottom(k);
+          const double x = top.X + double(bottom.X - top.X) * (y - top.Y) / (bottom.Y - top.Y);
+          EXPECT_TRUE(inside(cell, x, y)) << row << ", " << column << ": corner " << x << ", " << y;
+        }
+      }
+      EXPECT_TRUE(cell.Left >= board.Left && cell.Left + cell.Width <= board.Left + board.Width &&
+                  cell.Top >= board.Top && cell.Top + cell.Height <= board.Top + board.Height + 1)
+          << row << ", " << column;
+    }
+  }
 }
 
 // The cross lines' rule reproduces the home board's row boundaries.

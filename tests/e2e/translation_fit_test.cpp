@@ -163,7 +163,7 @@ class Measurer {
     // is glued); ink that touches by a pixel row, as lines of tall script set 17 pixels apart do, is
     // not an overlap.
     const auto touch = [](const QRect& a, const QRect& b) {
-      const QRect both = a.adjusted(-1, 0, 1, 0).intersected(b);
+      const QRect both = a.adjusted(-2, 0, 2, 0).intersected(b);
       return !both.isEmpty() && both.height() > 1;
     };
     for (std::size_t i = 0; i < texts_.size(); ++i) {
