@@ -23,6 +23,12 @@ cleanup() {
   rm -rf "$work"
 }
 trap cleanup EXIT
+trap 'exit 143' TERM INT HUP
+# A run killed outright (a test timeout) left its namespaces behind: those whose run is gone go now.
+for stale in $(ip netns list | grep -oE '^bf[0-9]+(a|b|br)\b'); do
+  owner="${stale#bf}"; owner="${owner%br}"; owner="${owner%a}"; owner="${owner%b}"
+  kill -0 "$owner" 2>/dev/null || ip netns del "$stale" 2>/dev/null
+done
 fail() { echo "FAILED: $*"; echo "--- host"; cat "$work/host.log"; echo "--- joiner"; cat "$work/join.log"; exit 1; }
 now() { date +%s%3N; }
 

@@ -22,6 +22,11 @@ cleanup() {
   rm -rf "$work"
 }
 trap cleanup EXIT
+trap 'exit 143' TERM INT HUP
+# A run killed outright (a test timeout) left its namespace behind: those whose run is gone go now.
+for stale in $(ip netns list | grep -oE '^bfdisc[0-9]+\b'); do
+  kill -0 "${stale#bfdisc}" 2>/dev/null || ip netns del "$stale" 2>/dev/null
+done
 ip netns add "$space" || skip "cannot make a network namespace"
 ip -n "$space" link set lo up
 ip -n "$space" link add bfv0 type veth peer name bfv1 || skip "cannot make a virtual Ethernet pair"
