@@ -1,7 +1,8 @@
 // How fast the computer plays: one ComputerShot at each level (a fresh game is set up, untimed, when
 // the fleet is sunk), whole games as the gunnery tool plays them, the widest-gap search that dominates
 // the hunt at levels 3 and 4, and the admiral's shot (level 5) in the positions that cost it most. The
-// goals: at least 100,000 games per second at level 3; at most 5 ms for any admiral's shot on one core.
+// goals: at least 100,000 games per second at level 3; at most 5 ms for any admiral's shot (levels 5 and
+// 6) on one core.
 
 #include <benchmark/benchmark.h>
 
@@ -12,6 +13,7 @@
 #include "core/StdRandom.h"
 #include "core/Targeting.h"
 #include "gunnery/GunneryGame.h"
+#include "gunnery/Placers.h"
 
 namespace brinefall {
 namespace {
@@ -47,7 +49,7 @@ void BM_ComputerShot(benchmark::State& state) {
   }
   state.SetItemsProcessed(state.iterations());
 }
-BENCHMARK(BM_ComputerShot)->DenseRange(1, 5)->ArgName("level");
+BENCHMARK(BM_ComputerShot)->DenseRange(1, 6)->ArgName("level");
 
 void BM_WholeGame(benchmark::State& state) {
   StdRandom random(2026);
@@ -59,7 +61,7 @@ void BM_WholeGame(benchmark::State& state) {
   state.counters["shots_per_game"] =
       benchmark::Counter(static_cast<double>(shots) / static_cast<double>(state.iterations()));
 }
-BENCHMARK(BM_WholeGame)->DenseRange(1, 5)->ArgName("level");
+BENCHMARK(BM_WholeGame)->DenseRange(1, 6)->ArgName("level");
 
 // The map of a level 3 game in the middle of its hunt.
 void BM_WidestGapShot(benchmark::State& state) {
@@ -109,6 +111,42 @@ void BM_AdmiralShot(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(ChooseAdmiralShot(log, random));
 }
 BENCHMARK(BM_AdmiralShot)->DenseRange(0, 5)->Unit(benchmark::kMillisecond);
+
+// Level 6 in the same positions, having learned the most fleets it keeps from a player who leans to the
+// edges and never lets ships touch (what it learns weighs every place and every fleet it draws, and
+// each of the fleets seen is checked against the log); then under the rule that ships may not touch,
+// level 6 as before and level 5, which draw on until enough fleets obey the rule. The block of nine
+// hits cannot come about under the rule: no fleet fits it, so every one of the most tries is drawn, the
+// bound of what a shot under the rule can cost.
+enum AdmiralKind { kLearned, kLearnedUnderRule, kLevel5UnderRule };
+
+PlacementHabits HabitsOfAHabitPlayer(bool noTouch) {
+  gunnery::Placer player(gunnery::PlacerKind::Habit, noTouch, 99);
+  std::vector<FleetCells> fleets;
+  for (int i = 0; i < kMostLearnedFleets; ++i) {
+    BoardGrid grid;
+    gunnery::LayFleet(grid, player.NextFleet());
+    fleets.push_back(FleetCellsOf(grid));
+  }
+  return PlacementHabits(fleets, noTouch);
+}
+
+void BM_LearnedAdmiralShot(benchmark::State& state) {
+  const AdmiralPosition& position = kAdmiralPositions[state.range(0)];
+  const auto kind = static_cast<AdmiralKind>(state.range(1));
+  static const char* const kKinds[] = {"level 6", "level 6, no touching", "level 5, no touching"};
+  state.SetLabel(std::string(position.name) + ", " + kKinds[kind]);
+  const AdmiralLog log = testing::AdmiralLogOf(position.board);
+  const bool noTouch = kind != kLearned;
+  const PlacementHabits habits = HabitsOfAHabitPlayer(noTouch);
+  const AdmiralKnowledge knows{noTouch, kind == kLevel5UnderRule ? nullptr : &habits};
+  StdRandom random(2026);
+  for (auto _ : state) benchmark::DoNotOptimize(ChooseAdmiralShot(log, random, knows));
+}
+BENCHMARK(BM_LearnedAdmiralShot)
+    ->ArgsProduct({{0, 1, 2, 3, 4, 5}, {kLearned}})
+    ->ArgsProduct({{0, 1, 2, 3, 4, 5}, {kLearnedUnderRule, kLevel5UnderRule}})
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace brinefall

@@ -285,8 +285,12 @@
         <translation>&amp;Hilfe</translation>
     </message>
     <message>
-        <source>   &quot;Fair, but merciless...&quot;  (Expert)</source>
-        <translation>   „Fair, doch gnadenlos...“  (Meister)</translation>
+        <source>   &quot;Fair, but merciless...&quot;  (Expert, plays fair)</source>
+        <translation>   „Fair, doch gnadenlos...“  (Meister, spielt fair)</translation>
+    </message>
+    <message>
+        <source>   &quot;I have studied you...&quot;  (Strongest fair level)</source>
+        <translation>   „Ich habe Sie studiert...“  (Stärkste faire Stufe)</translation>
     </message>
 </context>
 <context>
@@ -904,20 +908,36 @@
         <translation>Soll die Flotte für Sie aufgestellt werden, drücken Sie &lt;b&gt;Zufall&lt;/b&gt; (oder &lt;b&gt;Alt+Z&lt;/b&gt;): Jedes Schiff, das Sie nicht selbst aufgestellt haben, auch das, das Sie gerade halten, wird zufällig auf das Gitter gelegt, jede mögliche Aufstellung gleich wahrscheinlich. Ein weiterer Druck ergibt eine neue Aufstellung; die Schiffe, die Sie selbst aufgestellt haben, bleiben, wo sie sind. Danach können Sie jedes Schiff wie oben versetzen. Haben Sie alle fünf selbst aufgestellt, bleibt nichts zu legen, und Zufall piept nur.</translation>
     </message>
     <message>
-        <source>&lt;b&gt;&quot;Fair, but merciless...&quot;&lt;/b&gt; (Expert)</source>
-        <translation>&lt;b&gt;„Fair, doch gnadenlos...“&lt;/b&gt; (Meister)</translation>
-    </message>
-    <message>
-        <source>The computer never looks at your board. Before every shot it considers every way your fleet could lie that fits what its shots have shown so far (each miss, each hit, and which ship each sinking shot sank) and fires at the square most likely to hold a ship. The strongest level that plays fair.</source>
-        <translation>Der Computer sieht nie auf Ihr Spielfeld. Vor jedem Schuss erwägt er jede Lage Ihrer Flotte, die zu dem passt, was seine Schüsse bisher gezeigt haben (jeder Fehlschuss, jeder Treffer und welches Schiff jeder versenkende Schuss versenkt hat), und schießt auf das Feld, das am wahrscheinlichsten ein Schiff trägt. Die stärkste Stufe, die fair spielt.</translation>
-    </message>
-    <message>
         <source>&lt;b&gt;Alt+R&lt;/b&gt; presses Random, which places the ships you have not placed yourself.</source>
         <translation>&lt;b&gt;Alt+Z&lt;/b&gt; drückt Zufall, das die Schiffe aufstellt, die Sie nicht selbst aufgestellt haben.</translation>
     </message>
     <message>
         <source>To erase the whole table, press the &lt;b&gt;Scores&lt;/b&gt; button and confirm. This cannot be undone. &lt;b&gt;OK&lt;/b&gt; or Escape closes the window.</source>
         <translation>Um die ganze Liste zu löschen, drücken Sie den Knopf &lt;b&gt;Löschen&lt;/b&gt; und bestätigen. Das lässt sich nicht rückgängig machen. &lt;b&gt;OK&lt;/b&gt; oder Escape schließt das Fenster.</translation>
+    </message>
+    <message>
+        <source>With &lt;b&gt;Ships May Not Touch&lt;/b&gt; checked in the &lt;b&gt;Options&lt;/b&gt; menu, no two ships may lie next to each other, side by side, end to end or even corner to corner: a ship dropped next to another is refused with a beep, as one lying over another is, and the message under the grid says why. &lt;b&gt;Random&lt;/b&gt; keeps the rule too, and beeps if the ships you placed leave the others no room.</source>
+        <translation>Ist im Menü &lt;b&gt;Optionen&lt;/b&gt; &lt;b&gt;Schiffe dürfen sich nicht berühren&lt;/b&gt; angehakt, darf kein Schiff neben einem anderen liegen, weder Seite an Seite noch Ende an Ende noch auch nur Ecke an Ecke: Ein Schiff, das neben einem anderen abgesetzt wird, wird mit einem Piepton abgewiesen wie eines, das über einem anderen läge, und die Meldung unter dem Raster sagt, warum. Auch &lt;b&gt;Zufall&lt;/b&gt; hält sich an die Regel und piept, wenn Ihre aufgestellten Schiffe den übrigen keinen Platz lassen.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;&quot;Fair, but merciless...&quot;&lt;/b&gt; (Expert, plays fair)</source>
+        <translation>&lt;b&gt;„Fair, doch gnadenlos...“&lt;/b&gt; (Meister, spielt fair)</translation>
+    </message>
+    <message>
+        <source>The computer never looks at your board. Before every shot it considers every way your fleet could lie that fits what its shots have shown so far (each miss, each hit, and which ship each sinking shot sank) and fires at the square most likely to hold a ship. Unlike &quot;Nowhere near fair...&quot;, it never peeks.</source>
+        <translation>Der Computer sieht nie auf Ihr Spielfeld. Vor jedem Schuss erwägt er jede Lage Ihrer Flotte, die zu dem passt, was seine Schüsse bisher gezeigt haben (jeder Fehlschuss, jeder Treffer und welches Schiff jeder versenkende Schuss versenkt hat), und feuert auf das Feld, das am wahrscheinlichsten ein Schiff trägt. Anders als „Alles andere als fair...“ schaut er nie nach.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;&quot;I have studied you...&quot;&lt;/b&gt; (Strongest fair level)</source>
+        <translation>&lt;b&gt;„Ich habe Sie studiert...“&lt;/b&gt; (Stärkste faire Stufe)</translation>
+    </message>
+    <message>
+        <source>As Expert, and it also remembers how you placed your fleet in your finished games (it sees your fleet at GAME OVER, as you see it): where you like your ships, whether you let them touch, whether you lay the same fleet again. What a few games show counts for little, so against a player who places at random it plays as Expert, and against a player with habits it finds the fleet sooner. The strongest level that plays fair. Each player&apos;s record is kept apart and removed with the player.</source>
+        <translation>Wie Meister, und dazu merkt er sich, wie Sie Ihre Flotte in Ihren beendeten Spielen aufgestellt haben (er sieht Ihre Flotte bei GAME OVER, wie Sie sie sehen): wo Sie Ihre Schiffe gern hinlegen, ob Sie sie sich berühren lassen, ob Sie dieselbe Flotte wieder aufstellen. Was wenige Spiele zeigen, zählt wenig; gegen einen Spieler, der zufällig aufstellt, spielt er daher wie Meister, gegen einen Spieler mit Gewohnheiten findet er die Flotte früher. Die stärkste Stufe, die fair spielt. Jeder Spieler hat seine eigene Aufzeichnung, die mit dem Spieler entfernt wird.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Ships May Not Touch&lt;/b&gt; in the &lt;b&gt;Options&lt;/b&gt; menu is the rule that no two ships lie next to each other, not even at a corner. It holds for your fleet, for &lt;b&gt;Random&lt;/b&gt; and for the computer&apos;s fleet at every level, and the two fair levels know it. It stays as you set it for the following games; a change takes effect with the next game.</source>
+        <translation>&lt;b&gt;Schiffe dürfen sich nicht berühren&lt;/b&gt; im Menü &lt;b&gt;Optionen&lt;/b&gt; ist die Regel, dass kein Schiff neben einem anderen liegt, nicht einmal Ecke an Ecke. Sie gilt für Ihre Flotte, für &lt;b&gt;Zufall&lt;/b&gt; und für die Flotte des Computers auf jeder Stufe, und die beiden fairen Stufen kennen sie. Sie bleibt für die folgenden Spiele, wie Sie sie einstellen; eine Änderung gilt ab dem nächsten Spiel.</translation>
     </message>
     <message>
         <source>&lt;a href=&quot;#network&quot;&gt;Playing a friend across the network&lt;/a&gt;</source>
@@ -1326,6 +1346,10 @@ auf, aber dieser Ordner ist schreibgeschützt.</translation>
     <message>
         <source>, </source>
         <translation>, </translation>
+    </message>
+    <message>
+        <source>Ships May Not &amp;Touch</source>
+        <translation>Schiffe dürfen sich nicht &amp;berühren</translation>
     </message>
 </context>
 <context>
@@ -1994,6 +2018,18 @@ Eine Seeschlacht gegen den Computer.
         <translation>Die Datei der Spielerprofile gibt es nicht. Sie wird angelegt.</translation>
     </message>
     <message>
+        <source>it holds more fleets than the game keeps</source>
+        <translation>sie enthält mehr Flotten, als das Spiel aufbewahrt</translation>
+    </message>
+    <message>
+        <source>line %1 is not a fleet</source>
+        <translation>Zeile %1 ist keine Flotte</translation>
+    </message>
+    <message>
+        <source>line %1 is not a rule</source>
+        <translation>Zeile %1 ist keine Regel</translation>
+    </message>
+    <message>
         <source>the game left unfinished was kept by another version of Brinefall Sea</source>
         <translation>das unvollendete Spiel stammt von einer anderen Version von Brinefall Sea</translation>
     </message>
@@ -2296,6 +2332,10 @@ Eine Seeschlacht gegen den Computer.
     <message>
         <source>Placed: %1</source>
         <translation>Aufgestellt: %1</translation>
+    </message>
+    <message>
+        <source>Ships may not touch, not even at a corner.</source>
+        <translation>Schiffe dürfen sich nicht berühren, auch nicht an einer Ecke.</translation>
     </message>
 </context>
 <context>

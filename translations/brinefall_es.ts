@@ -285,8 +285,12 @@
         <translation>&amp;Ayuda</translation>
     </message>
     <message>
-        <source>   &quot;Fair, but merciless...&quot;  (Expert)</source>
-        <translation>   «Justo, pero implacable...»  (Experto)</translation>
+        <source>   &quot;Fair, but merciless...&quot;  (Expert, plays fair)</source>
+        <translation>   «Justo, pero implacable...»  (Experto, limpio)</translation>
+    </message>
+    <message>
+        <source>   &quot;I have studied you...&quot;  (Strongest fair level)</source>
+        <translation>   «Le he estudiado...»  (Máximo sin trampas)</translation>
     </message>
 </context>
 <context>
@@ -904,20 +908,36 @@
         <translation>Para que el juego coloque la flota por usted, pulse &lt;b&gt;Azar&lt;/b&gt; (o &lt;b&gt;Alt+R&lt;/b&gt;): cada barco que no haya colocado usted, también el que tenga en la mano, se pone en la cuadrícula al azar, con todas las disposiciones posibles igual de probables. Púlselo otra vez para otra disposición; los barcos que colocó usted se quedan donde están. Después puede mover cualquier barco como arriba. Si colocó usted los cinco, no queda nada que poner y Azar solo pita.</translation>
     </message>
     <message>
-        <source>&lt;b&gt;&quot;Fair, but merciless...&quot;&lt;/b&gt; (Expert)</source>
-        <translation>&lt;b&gt;«Justo, pero implacable...»&lt;/b&gt; (Experto)</translation>
-    </message>
-    <message>
-        <source>The computer never looks at your board. Before every shot it considers every way your fleet could lie that fits what its shots have shown so far (each miss, each hit, and which ship each sinking shot sank) and fires at the square most likely to hold a ship. The strongest level that plays fair.</source>
-        <translation>El ordenador nunca mira su tablero. Antes de cada disparo considera todas las formas en que su flota podría estar colocada que encajan con lo que sus disparos han mostrado (cada agua, cada tocado y qué barco hundió cada disparo que hundió uno) y dispara a la casilla con más probabilidad de tener un barco. El nivel más fuerte que juega limpio.</translation>
-    </message>
-    <message>
         <source>&lt;b&gt;Alt+R&lt;/b&gt; presses Random, which places the ships you have not placed yourself.</source>
         <translation>&lt;b&gt;Alt+R&lt;/b&gt; pulsa Azar, que coloca los barcos que no haya colocado usted.</translation>
     </message>
     <message>
         <source>To erase the whole table, press the &lt;b&gt;Scores&lt;/b&gt; button and confirm. This cannot be undone. &lt;b&gt;OK&lt;/b&gt; or Escape closes the window.</source>
         <translation>Para borrar toda la tabla, pulse el botón &lt;b&gt;Borrar&lt;/b&gt; y confirme. No se puede deshacer. &lt;b&gt;Aceptar&lt;/b&gt; o Escape cierra la ventana.</translation>
+    </message>
+    <message>
+        <source>With &lt;b&gt;Ships May Not Touch&lt;/b&gt; checked in the &lt;b&gt;Options&lt;/b&gt; menu, no two ships may lie next to each other, side by side, end to end or even corner to corner: a ship dropped next to another is refused with a beep, as one lying over another is, and the message under the grid says why. &lt;b&gt;Random&lt;/b&gt; keeps the rule too, and beeps if the ships you placed leave the others no room.</source>
+        <translation>Con &lt;b&gt;Barcos sin tocarse&lt;/b&gt; marcado en el menú &lt;b&gt;Opciones&lt;/b&gt;, ningún barco puede quedar junto a otro, ni costado con costado, ni extremo con extremo, ni siquiera esquina con esquina: un barco soltado junto a otro se rechaza con un pitido, como uno que se superpone a otro, y el mensaje bajo la cuadrícula dice por qué. &lt;b&gt;Azar&lt;/b&gt; también respeta la regla y pita si los barcos que ha colocado no dejan sitio a los demás.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;&quot;Fair, but merciless...&quot;&lt;/b&gt; (Expert, plays fair)</source>
+        <translation>&lt;b&gt;«Justo, pero implacable...»&lt;/b&gt; (Experto, limpio)</translation>
+    </message>
+    <message>
+        <source>The computer never looks at your board. Before every shot it considers every way your fleet could lie that fits what its shots have shown so far (each miss, each hit, and which ship each sinking shot sank) and fires at the square most likely to hold a ship. Unlike &quot;Nowhere near fair...&quot;, it never peeks.</source>
+        <translation>El ordenador nunca mira su tablero. Antes de cada disparo considera todas las posiciones de su flota que encajan con lo que sus disparos han mostrado hasta ahora (cada fallo, cada impacto y qué barco hundió cada disparo que hundió uno) y dispara a la casilla con más probabilidades de tener un barco. A diferencia de «Nada de juego limpio...», nunca mira.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;&quot;I have studied you...&quot;&lt;/b&gt; (Strongest fair level)</source>
+        <translation>&lt;b&gt;«Le he estudiado...»&lt;/b&gt; (Máximo sin trampas)</translation>
+    </message>
+    <message>
+        <source>As Expert, and it also remembers how you placed your fleet in your finished games (it sees your fleet at GAME OVER, as you see it): where you like your ships, whether you let them touch, whether you lay the same fleet again. What a few games show counts for little, so against a player who places at random it plays as Expert, and against a player with habits it finds the fleet sooner. The strongest level that plays fair. Each player&apos;s record is kept apart and removed with the player.</source>
+        <translation>Como Experto, y además recuerda cómo colocó usted su flota en sus partidas terminadas (ve su flota en el GAME OVER, como usted la ve): dónde le gusta poner sus barcos, si deja que se toquen, si vuelve a usar la misma flota. Lo que muestran pocas partidas cuenta poco, así que contra un jugador que coloca al azar juega como Experto, y contra un jugador con costumbres encuentra antes la flota. El nivel más fuerte que juega limpio. Cada jugador tiene su propio registro, que se borra con el jugador.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Ships May Not Touch&lt;/b&gt; in the &lt;b&gt;Options&lt;/b&gt; menu is the rule that no two ships lie next to each other, not even at a corner. It holds for your fleet, for &lt;b&gt;Random&lt;/b&gt; and for the computer&apos;s fleet at every level, and the two fair levels know it. It stays as you set it for the following games; a change takes effect with the next game.</source>
+        <translation>&lt;b&gt;Barcos sin tocarse&lt;/b&gt;, en el menú &lt;b&gt;Opciones&lt;/b&gt;, es la regla de que ningún barco quede junto a otro, ni siquiera por una esquina. Vale para su flota, para &lt;b&gt;Azar&lt;/b&gt; y para la flota del ordenador en todos los niveles, y los dos niveles que juegan limpio la conocen. Se mantiene como la deje para las partidas siguientes; un cambio surte efecto en la próxima partida.</translation>
     </message>
     <message>
         <source>&lt;a href=&quot;#network&quot;&gt;Playing a friend across the network&lt;/a&gt;</source>
@@ -1326,6 +1346,10 @@ pero esa carpeta es de solo lectura.</translation>
     <message>
         <source>, </source>
         <translation>, </translation>
+    </message>
+    <message>
+        <source>Ships May Not &amp;Touch</source>
+        <translation>Barcos sin &amp;tocarse</translation>
     </message>
 </context>
 <context>
@@ -1994,6 +2018,18 @@ Una batalla naval contra el ordenador.
         <translation>El archivo de perfiles de jugadores no existe. Se va a crear.</translation>
     </message>
     <message>
+        <source>it holds more fleets than the game keeps</source>
+        <translation>contiene más flotas de las que guarda el juego</translation>
+    </message>
+    <message>
+        <source>line %1 is not a fleet</source>
+        <translation>la línea %1 no es una flota</translation>
+    </message>
+    <message>
+        <source>line %1 is not a rule</source>
+        <translation>la línea %1 no es una regla</translation>
+    </message>
+    <message>
         <source>the game left unfinished was kept by another version of Brinefall Sea</source>
         <translation>la partida sin terminar la guardó otra versión de Brinefall Sea</translation>
     </message>
@@ -2296,6 +2332,10 @@ Una batalla naval contra el ordenador.
     <message>
         <source>Placed: %1</source>
         <translation>Colocado: %1</translation>
+    </message>
+    <message>
+        <source>Ships may not touch, not even at a corner.</source>
+        <translation>Los barcos no pueden tocarse, ni siquiera por una esquina.</translation>
     </message>
 </context>
 <context>

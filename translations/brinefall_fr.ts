@@ -285,8 +285,12 @@
         <translation>&amp;Aide</translation>
     </message>
     <message>
-        <source>   &quot;Fair, but merciless...&quot;  (Expert)</source>
-        <translation>   « Loyal, mais sans pitié... »  (Expert)</translation>
+        <source>   &quot;Fair, but merciless...&quot;  (Expert, plays fair)</source>
+        <translation>   « Loyal, mais sans pitié... »  (Expert, joue loyal)</translation>
+    </message>
+    <message>
+        <source>   &quot;I have studied you...&quot;  (Strongest fair level)</source>
+        <translation>   « Je vous ai étudié... »  (Le plus fort des loyaux)</translation>
     </message>
 </context>
 <context>
@@ -904,20 +908,36 @@
         <translation>Pour faire placer la flotte à votre place, appuyez sur &lt;b&gt;Hasard&lt;/b&gt; (ou &lt;b&gt;Alt+H&lt;/b&gt;) : chaque navire que vous n&apos;avez pas placé vous-même, y compris celui que vous tenez, est posé sur la grille au hasard, chaque disposition possible étant également probable. Appuyez de nouveau pour une nouvelle disposition ; les navires que vous avez placés vous-même restent où ils sont. Vous pouvez ensuite déplacer n&apos;importe quel navire comme plus haut. Si vous avez placé les cinq vous-même, il ne reste rien à poser et Hasard ne fait que biper.</translation>
     </message>
     <message>
-        <source>&lt;b&gt;&quot;Fair, but merciless...&quot;&lt;/b&gt; (Expert)</source>
-        <translation>&lt;b&gt;« Loyal, mais sans pitié... »&lt;/b&gt; (Expert)</translation>
-    </message>
-    <message>
-        <source>The computer never looks at your board. Before every shot it considers every way your fleet could lie that fits what its shots have shown so far (each miss, each hit, and which ship each sinking shot sank) and fires at the square most likely to hold a ship. The strongest level that plays fair.</source>
-        <translation>L&apos;ordinateur ne regarde jamais votre grille. Avant chaque tir, il envisage toutes les façons dont votre flotte peut être disposée qui s&apos;accordent avec ce que ses tirs ont montré (chaque tir manqué, chaque coup au but et le navire coulé par chaque tir décisif) et tire sur la case qui a le plus de chances de porter un navire. Le niveau le plus fort qui joue loyalement.</translation>
-    </message>
-    <message>
         <source>&lt;b&gt;Alt+R&lt;/b&gt; presses Random, which places the ships you have not placed yourself.</source>
         <translation>&lt;b&gt;Alt+H&lt;/b&gt; appuie sur Hasard, qui place les navires que vous n&apos;avez pas placés vous-même.</translation>
     </message>
     <message>
         <source>To erase the whole table, press the &lt;b&gt;Scores&lt;/b&gt; button and confirm. This cannot be undone. &lt;b&gt;OK&lt;/b&gt; or Escape closes the window.</source>
         <translation>Pour effacer tout le tableau, appuyez sur le bouton &lt;b&gt;Effacer&lt;/b&gt; et confirmez. C&apos;est irréversible. &lt;b&gt;OK&lt;/b&gt; ou Échap ferme la fenêtre.</translation>
+    </message>
+    <message>
+        <source>With &lt;b&gt;Ships May Not Touch&lt;/b&gt; checked in the &lt;b&gt;Options&lt;/b&gt; menu, no two ships may lie next to each other, side by side, end to end or even corner to corner: a ship dropped next to another is refused with a beep, as one lying over another is, and the message under the grid says why. &lt;b&gt;Random&lt;/b&gt; keeps the rule too, and beeps if the ships you placed leave the others no room.</source>
+        <translation>Quand &lt;b&gt;Les navires ne se touchent pas&lt;/b&gt; est coché dans le menu &lt;b&gt;Options&lt;/b&gt;, aucun navire ne peut se trouver à côté d&apos;un autre, ni bord à bord, ni bout à bout, ni même coin contre coin : un navire posé à côté d&apos;un autre est refusé avec un bip, comme un navire posé sur un autre, et le message sous la grille en donne la raison. &lt;b&gt;Hasard&lt;/b&gt; respecte aussi la règle et émet un bip si les navires que vous avez placés ne laissent pas de place aux autres.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;&quot;Fair, but merciless...&quot;&lt;/b&gt; (Expert, plays fair)</source>
+        <translation>&lt;b&gt;« Loyal, mais sans pitié... »&lt;/b&gt; (Expert, joue loyal)</translation>
+    </message>
+    <message>
+        <source>The computer never looks at your board. Before every shot it considers every way your fleet could lie that fits what its shots have shown so far (each miss, each hit, and which ship each sinking shot sank) and fires at the square most likely to hold a ship. Unlike &quot;Nowhere near fair...&quot;, it never peeks.</source>
+        <translation>L&apos;ordinateur ne regarde jamais votre grille. Avant chaque tir, il envisage toutes les positions de votre flotte compatibles avec ce que ses tirs ont montré jusque-là (chaque tir manqué, chaque touche et le navire coulé par chaque tir qui coule) et tire sur la case la plus susceptible d&apos;abriter un navire. Contrairement à « Loin d&apos;être loyal... », il ne triche jamais.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;&quot;I have studied you...&quot;&lt;/b&gt; (Strongest fair level)</source>
+        <translation>&lt;b&gt;« Je vous ai étudié... »&lt;/b&gt; (Le plus fort des loyaux)</translation>
+    </message>
+    <message>
+        <source>As Expert, and it also remembers how you placed your fleet in your finished games (it sees your fleet at GAME OVER, as you see it): where you like your ships, whether you let them touch, whether you lay the same fleet again. What a few games show counts for little, so against a player who places at random it plays as Expert, and against a player with habits it finds the fleet sooner. The strongest level that plays fair. Each player&apos;s record is kept apart and removed with the player.</source>
+        <translation>Comme Expert, et il retient en plus comment vous avez placé votre flotte lors de vos parties terminées (il voit votre flotte au GAME OVER, comme vous la voyez) : où vous aimez mettre vos navires, si vous les laissez se toucher, si vous reprenez la même flotte. Ce que montrent quelques parties compte peu : face à un joueur qui place au hasard, il joue comme Expert, et face à un joueur qui a ses habitudes, il trouve la flotte plus tôt. Le niveau le plus fort qui joue loyalement. Chaque joueur a son propre relevé, supprimé avec le joueur.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Ships May Not Touch&lt;/b&gt; in the &lt;b&gt;Options&lt;/b&gt; menu is the rule that no two ships lie next to each other, not even at a corner. It holds for your fleet, for &lt;b&gt;Random&lt;/b&gt; and for the computer&apos;s fleet at every level, and the two fair levels know it. It stays as you set it for the following games; a change takes effect with the next game.</source>
+        <translation>&lt;b&gt;Les navires ne se touchent pas&lt;/b&gt;, dans le menu &lt;b&gt;Options&lt;/b&gt;, est la règle selon laquelle aucun navire ne se trouve à côté d&apos;un autre, pas même par un coin. Elle vaut pour votre flotte, pour &lt;b&gt;Hasard&lt;/b&gt; et pour la flotte de l&apos;ordinateur à tous les niveaux, et les deux niveaux loyaux la connaissent. Elle reste telle que vous la réglez pour les parties suivantes ; un changement prend effet à la partie suivante.</translation>
     </message>
     <message>
         <source>&lt;a href=&quot;#network&quot;&gt;Playing a friend across the network&lt;/a&gt;</source>
@@ -1326,6 +1346,10 @@ mais ce dossier est en lecture seule.</translation>
     <message>
         <source>, </source>
         <translation>, </translation>
+    </message>
+    <message>
+        <source>Ships May Not &amp;Touch</source>
+        <translation>Les navires ne se &amp;touchent pas</translation>
     </message>
 </context>
 <context>
@@ -1994,6 +2018,18 @@ Une bataille navale contre l&apos;ordinateur.
         <translation>Le fichier des profils de joueurs n&apos;existe pas. Il va être créé.</translation>
     </message>
     <message>
+        <source>it holds more fleets than the game keeps</source>
+        <translation>il contient plus de flottes que le jeu n&apos;en garde</translation>
+    </message>
+    <message>
+        <source>line %1 is not a fleet</source>
+        <translation>la ligne %1 n&apos;est pas une flotte</translation>
+    </message>
+    <message>
+        <source>line %1 is not a rule</source>
+        <translation>la ligne %1 n&apos;est pas une règle</translation>
+    </message>
+    <message>
         <source>the game left unfinished was kept by another version of Brinefall Sea</source>
         <translation>la partie inachevée a été gardée par une autre version de Brinefall Sea</translation>
     </message>
@@ -2296,6 +2332,10 @@ Une bataille navale contre l&apos;ordinateur.
     <message>
         <source>Placed: %1</source>
         <translation>Placé : %1</translation>
+    </message>
+    <message>
+        <source>Ships may not touch, not even at a corner.</source>
+        <translation>Les navires ne se touchent pas, pas même par un coin.</translation>
     </message>
 </context>
 <context>

@@ -285,8 +285,12 @@
         <translation>&amp;Aiuto</translation>
     </message>
     <message>
-        <source>   &quot;Fair, but merciless...&quot;  (Expert)</source>
-        <translation>   &quot;Leale, ma spietato...&quot;  (Esperto)</translation>
+        <source>   &quot;Fair, but merciless...&quot;  (Expert, plays fair)</source>
+        <translation>   &quot;Leale, ma spietato...&quot;  (Esperto, leale)</translation>
+    </message>
+    <message>
+        <source>   &quot;I have studied you...&quot;  (Strongest fair level)</source>
+        <translation>   &quot;Ti ho studiato...&quot;  (Il più forte tra i leali)</translation>
     </message>
 </context>
 <context>
@@ -904,20 +908,36 @@
         <translation>Per far disporre la flotta al gioco, premi &lt;b&gt;Casuale&lt;/b&gt; (o &lt;b&gt;Alt+C&lt;/b&gt;): ogni nave che non hai disposto tu, anche quella che tieni in mano, viene posata a caso sulla griglia, e ogni disposizione possibile è ugualmente probabile. Premilo di nuovo per una nuova disposizione; le navi che hai disposto tu restano dove sono. Dopo puoi spostare qualunque nave come sopra. Se le hai disposte tutte e cinque tu, non resta niente da posare e Casuale emette solo un bip.</translation>
     </message>
     <message>
-        <source>&lt;b&gt;&quot;Fair, but merciless...&quot;&lt;/b&gt; (Expert)</source>
-        <translation>&lt;b&gt;&quot;Leale, ma spietato...&quot;&lt;/b&gt; (Esperto)</translation>
-    </message>
-    <message>
-        <source>The computer never looks at your board. Before every shot it considers every way your fleet could lie that fits what its shots have shown so far (each miss, each hit, and which ship each sinking shot sank) and fires at the square most likely to hold a ship. The strongest level that plays fair.</source>
-        <translation>Il computer non guarda mai la tua griglia. Prima di ogni colpo considera tutti i modi in cui la tua flotta potrebbe essere disposta che concordano con ciò che i suoi colpi hanno mostrato (ogni colpo a vuoto, ogni colpo a segno e quale nave ha affondato ogni colpo decisivo) e spara alla casella che più probabilmente ospita una nave. Il livello più forte che gioca lealmente.</translation>
-    </message>
-    <message>
         <source>&lt;b&gt;Alt+R&lt;/b&gt; presses Random, which places the ships you have not placed yourself.</source>
         <translation>&lt;b&gt;Alt+C&lt;/b&gt; preme Casuale, che dispone le navi che non hai disposto tu.</translation>
     </message>
     <message>
         <source>To erase the whole table, press the &lt;b&gt;Scores&lt;/b&gt; button and confirm. This cannot be undone. &lt;b&gt;OK&lt;/b&gt; or Escape closes the window.</source>
         <translation>Per cancellare tutta la classifica premi il pulsante &lt;b&gt;Azzera&lt;/b&gt; e conferma. Non si può annullare. &lt;b&gt;OK&lt;/b&gt; o Esc chiude la finestra.</translation>
+    </message>
+    <message>
+        <source>With &lt;b&gt;Ships May Not Touch&lt;/b&gt; checked in the &lt;b&gt;Options&lt;/b&gt; menu, no two ships may lie next to each other, side by side, end to end or even corner to corner: a ship dropped next to another is refused with a beep, as one lying over another is, and the message under the grid says why. &lt;b&gt;Random&lt;/b&gt; keeps the rule too, and beeps if the ships you placed leave the others no room.</source>
+        <translation>Con &lt;b&gt;Navi non a contatto&lt;/b&gt; spuntato nel menu &lt;b&gt;Opzioni&lt;/b&gt;, nessuna nave può stare accanto a un&apos;altra, né fianco a fianco, né di punta, né di spigolo: una nave lasciata accanto a un&apos;altra viene rifiutata con un bip, come una sovrapposta a un&apos;altra, e il messaggio sotto la griglia dice perché. Anche &lt;b&gt;Casuale&lt;/b&gt; rispetta la regola, ed emette un bip se le navi che hai piazzato non lasciano spazio alle altre.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;&quot;Fair, but merciless...&quot;&lt;/b&gt; (Expert, plays fair)</source>
+        <translation>&lt;b&gt;&quot;Leale, ma spietato...&quot;&lt;/b&gt; (Esperto, leale)</translation>
+    </message>
+    <message>
+        <source>The computer never looks at your board. Before every shot it considers every way your fleet could lie that fits what its shots have shown so far (each miss, each hit, and which ship each sinking shot sank) and fires at the square most likely to hold a ship. Unlike &quot;Nowhere near fair...&quot;, it never peeks.</source>
+        <translation>Il computer non guarda mai la tua griglia. Prima di ogni colpo considera ogni disposizione della tua flotta compatibile con quanto i suoi colpi hanno mostrato finora (ogni colpo a vuoto, ogni colpo a segno e quale nave ha affondato ogni colpo che ne ha affondata una) e spara sulla casella che più probabilmente ospita una nave. A differenza di &quot;Tutt&apos;altro che leale...&quot;, non sbircia mai.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;&quot;I have studied you...&quot;&lt;/b&gt; (Strongest fair level)</source>
+        <translation>&lt;b&gt;&quot;Ti ho studiato...&quot;&lt;/b&gt; (Il più forte tra i leali)</translation>
+    </message>
+    <message>
+        <source>As Expert, and it also remembers how you placed your fleet in your finished games (it sees your fleet at GAME OVER, as you see it): where you like your ships, whether you let them touch, whether you lay the same fleet again. What a few games show counts for little, so against a player who places at random it plays as Expert, and against a player with habits it finds the fleet sooner. The strongest level that plays fair. Each player&apos;s record is kept apart and removed with the player.</source>
+        <translation>Come Esperto, e in più ricorda come hai piazzato la tua flotta nelle partite finite (vede la tua flotta al GAME OVER, come la vedi tu): dove ti piace mettere le navi, se le lasci toccarsi, se rimetti la stessa flotta. Quello che mostrano poche partite conta poco, perciò contro un giocatore che piazza a caso gioca come Esperto, e contro un giocatore con le sue abitudini trova prima la flotta. Il livello più forte che gioca lealmente. Ogni giocatore ha la sua registrazione, eliminata insieme al giocatore.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Ships May Not Touch&lt;/b&gt; in the &lt;b&gt;Options&lt;/b&gt; menu is the rule that no two ships lie next to each other, not even at a corner. It holds for your fleet, for &lt;b&gt;Random&lt;/b&gt; and for the computer&apos;s fleet at every level, and the two fair levels know it. It stays as you set it for the following games; a change takes effect with the next game.</source>
+        <translation>&lt;b&gt;Navi non a contatto&lt;/b&gt;, nel menu &lt;b&gt;Opzioni&lt;/b&gt;, è la regola per cui nessuna nave sta accanto a un&apos;altra, nemmeno di spigolo. Vale per la tua flotta, per &lt;b&gt;Casuale&lt;/b&gt; e per la flotta del computer a ogni livello, e i due livelli leali la conoscono. Resta come l&apos;hai impostata per le partite seguenti; una modifica vale dalla partita successiva.</translation>
     </message>
     <message>
         <source>&lt;a href=&quot;#network&quot;&gt;Playing a friend across the network&lt;/a&gt;</source>
@@ -1326,6 +1346,10 @@ ma quella cartella è di sola lettura.</translation>
     <message>
         <source>, </source>
         <translation>, </translation>
+    </message>
+    <message>
+        <source>Ships May Not &amp;Touch</source>
+        <translation>Navi non a &amp;contatto</translation>
     </message>
 </context>
 <context>
@@ -1994,6 +2018,18 @@ Una battaglia navale contro il computer.
         <translation>Il file dei profili dei giocatori non esiste. Sto per crearlo.</translation>
     </message>
     <message>
+        <source>it holds more fleets than the game keeps</source>
+        <translation>contiene più flotte di quante il gioco ne conservi</translation>
+    </message>
+    <message>
+        <source>line %1 is not a fleet</source>
+        <translation>la riga %1 non è una flotta</translation>
+    </message>
+    <message>
+        <source>line %1 is not a rule</source>
+        <translation>la riga %1 non è una regola</translation>
+    </message>
+    <message>
         <source>the game left unfinished was kept by another version of Brinefall Sea</source>
         <translation>la partita a metà è stata salvata da un’altra versione di Brinefall Sea</translation>
     </message>
@@ -2296,6 +2332,10 @@ Una battaglia navale contro il computer.
     <message>
         <source>Placed: %1</source>
         <translation>Disposta: %1</translation>
+    </message>
+    <message>
+        <source>Ships may not touch, not even at a corner.</source>
+        <translation>Le navi non possono toccarsi, nemmeno di spigolo.</translation>
     </message>
 </context>
 <context>

@@ -285,8 +285,12 @@
         <translation>ヘルプ(&amp;H)</translation>
     </message>
     <message>
-        <source>   &quot;Fair, but merciless...&quot;  (Expert)</source>
-        <translation>   「公正、されど容赦なし…」  (達人)</translation>
+        <source>   &quot;Fair, but merciless...&quot;  (Expert, plays fair)</source>
+        <translation>   「公正、されど容赦なし…」  (達人・不正なし)</translation>
+    </message>
+    <message>
+        <source>   &quot;I have studied you...&quot;  (Strongest fair level)</source>
+        <translation>   「あなたを研究済み…」  (不正なしで最強)</translation>
     </message>
 </context>
 <context>
@@ -904,20 +908,36 @@
         <translation>艦隊を自動で配置するには &lt;b&gt;自動&lt;/b&gt; (または &lt;b&gt;Alt+R&lt;/b&gt;) を押します: 自分で置いていない艦は、手に持っている艦も含めて、すべてでたらめに海図に置かれます。どの配置も同じ確率です。もう一度押すと新しい配置になります。自分で置いた艦はそのままです。その後も上のようにどの艦でも動かせます。5 隻すべてを自分で置いたときは置く艦がなく、自動はビープ音を鳴らすだけです。</translation>
     </message>
     <message>
-        <source>&lt;b&gt;&quot;Fair, but merciless...&quot;&lt;/b&gt; (Expert)</source>
-        <translation>&lt;b&gt;「公正、されど容赦なし…」&lt;/b&gt; (達人)</translation>
-    </message>
-    <message>
-        <source>The computer never looks at your board. Before every shot it considers every way your fleet could lie that fits what its shots have shown so far (each miss, each hit, and which ship each sinking shot sank) and fires at the square most likely to hold a ship. The strongest level that plays fair.</source>
-        <translation>コンピューターはあなたの海図を決して覗きません。一発ごとに、これまでの砲撃で分かったこと (外れ、命中、そして撃沈した一発がどの艦を沈めたか) に合うあなたの艦隊の並べ方をすべて考え、艦がいる確率の最も高いマスを撃ちます。公正に戦う中で最強の強さです。</translation>
-    </message>
-    <message>
         <source>&lt;b&gt;Alt+R&lt;/b&gt; presses Random, which places the ships you have not placed yourself.</source>
         <translation>&lt;b&gt;Alt+R&lt;/b&gt; で、自分で置いていない艦を配置する「自動」を押します。</translation>
     </message>
     <message>
         <source>To erase the whole table, press the &lt;b&gt;Scores&lt;/b&gt; button and confirm. This cannot be undone. &lt;b&gt;OK&lt;/b&gt; or Escape closes the window.</source>
         <translation>表全体を消去するには、&lt;b&gt;消去&lt;/b&gt; ボタンを押して確認します。元に戻すことはできません。&lt;b&gt;OK&lt;/b&gt; または Escape でウィンドウを閉じます。</translation>
+    </message>
+    <message>
+        <source>With &lt;b&gt;Ships May Not Touch&lt;/b&gt; checked in the &lt;b&gt;Options&lt;/b&gt; menu, no two ships may lie next to each other, side by side, end to end or even corner to corner: a ship dropped next to another is refused with a beep, as one lying over another is, and the message under the grid says why. &lt;b&gt;Random&lt;/b&gt; keeps the rule too, and beeps if the ships you placed leave the others no room.</source>
+        <translation>&lt;b&gt;オプション&lt;/b&gt; メニューの &lt;b&gt;船の接触を禁止&lt;/b&gt; にチェックがあると、船どうしは横に並んでも、端と端でも、角と角でも隣り合えません。ほかの船の隣に置いた船は、重なった船と同じようにビープ音とともに拒否され、グリッドの下のメッセージが理由を示します。&lt;b&gt;自動&lt;/b&gt; もこのルールを守り、あなたが置いた船のせいで残りの船の置き場がないときはビープ音を鳴らします。</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;&quot;Fair, but merciless...&quot;&lt;/b&gt; (Expert, plays fair)</source>
+        <translation>&lt;b&gt;「公正、されど容赦なし…」&lt;/b&gt; (達人・不正なし)</translation>
+    </message>
+    <message>
+        <source>The computer never looks at your board. Before every shot it considers every way your fleet could lie that fits what its shots have shown so far (each miss, each hit, and which ship each sinking shot sank) and fires at the square most likely to hold a ship. Unlike &quot;Nowhere near fair...&quot;, it never peeks.</source>
+        <translation>コンピューターはあなたの盤を一切見ません。毎回の射撃の前に、これまでの射撃で分かったこと（外れ、命中、撃沈した射撃がどの船を沈めたか）に合うあなたの艦隊の配置をすべて考え、船がある可能性が最も高いマスを撃ちます。「公正とは程遠い…」と違い、盤をのぞき見ることはありません。</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;&quot;I have studied you...&quot;&lt;/b&gt; (Strongest fair level)</source>
+        <translation>&lt;b&gt;「あなたを研究済み…」&lt;/b&gt; (不正なしで最強)</translation>
+    </message>
+    <message>
+        <source>As Expert, and it also remembers how you placed your fleet in your finished games (it sees your fleet at GAME OVER, as you see it): where you like your ships, whether you let them touch, whether you lay the same fleet again. What a few games show counts for little, so against a player who places at random it plays as Expert, and against a player with habits it finds the fleet sooner. The strongest level that plays fair. Each player&apos;s record is kept apart and removed with the player.</source>
+        <translation>達人と同じですが、さらに終わったゲームであなたが艦隊をどう配置したかを覚えています（GAME OVER のとき、あなたと同じようにあなたの艦隊を見ます）。船をどこに置きたがるか、船どうしを接触させるか、同じ配置を繰り返すか。数ゲーム分の傾向はあまり重視しないので、でたらめに配置するプレイヤーには達人と同じように戦い、癖のあるプレイヤーには艦隊を早く見つけます。不正をしない最強のレベルです。記録はプレイヤーごとに別々で、プレイヤーと一緒に削除されます。</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Ships May Not Touch&lt;/b&gt; in the &lt;b&gt;Options&lt;/b&gt; menu is the rule that no two ships lie next to each other, not even at a corner. It holds for your fleet, for &lt;b&gt;Random&lt;/b&gt; and for the computer&apos;s fleet at every level, and the two fair levels know it. It stays as you set it for the following games; a change takes effect with the next game.</source>
+        <translation>&lt;b&gt;オプション&lt;/b&gt; メニューの &lt;b&gt;船の接触を禁止&lt;/b&gt; は、どの船もほかの船と隣り合わない（角でも接しない）というルールです。あなたの艦隊、&lt;b&gt;自動&lt;/b&gt;、すべてのレベルのコンピューターの艦隊に適用され、不正をしない 2 つのレベルはこのルールを知っています。設定は次のゲーム以降もそのまま続き、変更は次のゲームから有効になります。</translation>
     </message>
     <message>
         <source>&lt;a href=&quot;#network&quot;&gt;Playing a friend across the network&lt;/a&gt;</source>
@@ -1326,6 +1346,10 @@ but that folder is read-only.</source>
     <message>
         <source>, </source>
         <translation>、</translation>
+    </message>
+    <message>
+        <source>Ships May Not &amp;Touch</source>
+        <translation>船の接触を禁止(&amp;T)</translation>
     </message>
 </context>
 <context>
@@ -1994,6 +2018,18 @@ A naval battle against the computer.
         <translation>プレイヤープロフィールのファイルがありません。作成します。</translation>
     </message>
     <message>
+        <source>it holds more fleets than the game keeps</source>
+        <translation>ゲームが保存するより多くの艦隊が含まれています</translation>
+    </message>
+    <message>
+        <source>line %1 is not a fleet</source>
+        <translation>%1 行目は艦隊ではありません</translation>
+    </message>
+    <message>
+        <source>line %1 is not a rule</source>
+        <translation>%1 行目はルールではありません</translation>
+    </message>
+    <message>
         <source>the game left unfinished was kept by another version of Brinefall Sea</source>
         <translation>中断されたゲームは別のバージョンの Brinefall Sea で保存されています</translation>
     </message>
@@ -2296,6 +2332,10 @@ A naval battle against the computer.
     <message>
         <source>Placed: %1</source>
         <translation>配置: %1</translation>
+    </message>
+    <message>
+        <source>Ships may not touch, not even at a corner.</source>
+        <translation>船どうしは角でも接してはいけません。</translation>
     </message>
 </context>
 <context>

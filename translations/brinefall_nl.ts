@@ -285,8 +285,12 @@
         <translation>&amp;Help</translation>
     </message>
     <message>
-        <source>   &quot;Fair, but merciless...&quot;  (Expert)</source>
-        <translation>   &quot;Eerlijk, maar genadeloos...&quot;  (Expert)</translation>
+        <source>   &quot;Fair, but merciless...&quot;  (Expert, plays fair)</source>
+        <translation>   &quot;Eerlijk, maar genadeloos...&quot;  (Expert, eerlijk)</translation>
+    </message>
+    <message>
+        <source>   &quot;I have studied you...&quot;  (Strongest fair level)</source>
+        <translation>   &quot;Ik heb u bestudeerd...&quot;  (Sterkst en eerlijk)</translation>
     </message>
 </context>
 <context>
@@ -904,20 +908,36 @@
         <translation>Wilt u de vloot laten neerzetten, druk dan op &lt;b&gt;Lukraak&lt;/b&gt; (of &lt;b&gt;Alt+L&lt;/b&gt;): elk schip dat u niet zelf hebt neergezet, ook het schip dat u vasthoudt, wordt op goed geluk op het raster gelegd, elke mogelijke opstelling even waarschijnlijk. Druk nog eens voor een nieuwe opstelling; de schepen die u zelf neerzette blijven waar ze staan. Daarna kunt u elk schip verplaatsen zoals hierboven. Hebt u alle vijf zelf neergezet, dan valt er niets te leggen en piept Lukraak alleen.</translation>
     </message>
     <message>
-        <source>&lt;b&gt;&quot;Fair, but merciless...&quot;&lt;/b&gt; (Expert)</source>
-        <translation>&lt;b&gt;&quot;Eerlijk, maar genadeloos...&quot;&lt;/b&gt; (Expert)</translation>
-    </message>
-    <message>
-        <source>The computer never looks at your board. Before every shot it considers every way your fleet could lie that fits what its shots have shown so far (each miss, each hit, and which ship each sinking shot sank) and fires at the square most likely to hold a ship. The strongest level that plays fair.</source>
-        <translation>De computer kijkt nooit op uw bord. Voor elk schot weegt hij elke manier waarop uw vloot kan liggen die past bij wat zijn schoten tot nu toe lieten zien (elke misser, elke treffer en welk schip elk zinkend schot liet zinken), en schiet op het vakje dat het waarschijnlijkst een schip draagt. Het sterkste niveau dat eerlijk speelt.</translation>
-    </message>
-    <message>
         <source>&lt;b&gt;Alt+R&lt;/b&gt; presses Random, which places the ships you have not placed yourself.</source>
         <translation>&lt;b&gt;Alt+L&lt;/b&gt; drukt op Lukraak, dat de schepen neerzet die u niet zelf hebt neergezet.</translation>
     </message>
     <message>
         <source>To erase the whole table, press the &lt;b&gt;Scores&lt;/b&gt; button and confirm. This cannot be undone. &lt;b&gt;OK&lt;/b&gt; or Escape closes the window.</source>
         <translation>Wilt u de hele lijst wissen, druk dan op de knop &lt;b&gt;Wissen&lt;/b&gt; en bevestig. Dit kan niet ongedaan worden gemaakt. &lt;b&gt;OK&lt;/b&gt; of Escape sluit het venster.</translation>
+    </message>
+    <message>
+        <source>With &lt;b&gt;Ships May Not Touch&lt;/b&gt; checked in the &lt;b&gt;Options&lt;/b&gt; menu, no two ships may lie next to each other, side by side, end to end or even corner to corner: a ship dropped next to another is refused with a beep, as one lying over another is, and the message under the grid says why. &lt;b&gt;Random&lt;/b&gt; keeps the rule too, and beeps if the ships you placed leave the others no room.</source>
+        <translation>Met &lt;b&gt;Schepen mogen elkaar niet raken&lt;/b&gt; aangevinkt in het menu &lt;b&gt;Opties&lt;/b&gt; mag geen schip naast een ander liggen, niet zij aan zij, niet kop aan kop en zelfs niet hoek aan hoek: een schip dat naast een ander wordt neergezet, wordt met een piep geweigerd, net als een schip dat over een ander zou liggen, en de melding onder het rooster zegt waarom. Ook &lt;b&gt;Lukraak&lt;/b&gt; houdt zich aan de regel, en piept als de schepen die u hebt geplaatst de andere geen ruimte laten.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;&quot;Fair, but merciless...&quot;&lt;/b&gt; (Expert, plays fair)</source>
+        <translation>&lt;b&gt;&quot;Eerlijk, maar genadeloos...&quot;&lt;/b&gt; (Expert, eerlijk)</translation>
+    </message>
+    <message>
+        <source>The computer never looks at your board. Before every shot it considers every way your fleet could lie that fits what its shots have shown so far (each miss, each hit, and which ship each sinking shot sank) and fires at the square most likely to hold a ship. Unlike &quot;Nowhere near fair...&quot;, it never peeks.</source>
+        <translation>De computer kijkt nooit naar uw bord. Voor elk schot overweegt hij elke ligging van uw vloot die past bij wat zijn schoten tot nu toe hebben laten zien (elke misser, elke treffer en welk schip elk zinkend schot deed zinken) en schiet op het vak waar het waarschijnlijkst een schip ligt. Anders dan &quot;Verre van eerlijk...&quot; kijkt hij nooit stiekem.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;&quot;I have studied you...&quot;&lt;/b&gt; (Strongest fair level)</source>
+        <translation>&lt;b&gt;&quot;Ik heb u bestudeerd...&quot;&lt;/b&gt; (Sterkst en eerlijk)</translation>
+    </message>
+    <message>
+        <source>As Expert, and it also remembers how you placed your fleet in your finished games (it sees your fleet at GAME OVER, as you see it): where you like your ships, whether you let them touch, whether you lay the same fleet again. What a few games show counts for little, so against a player who places at random it plays as Expert, and against a player with habits it finds the fleet sooner. The strongest level that plays fair. Each player&apos;s record is kept apart and removed with the player.</source>
+        <translation>Als Expert, en bovendien onthoudt hij hoe u uw vloot in uw afgeronde spellen hebt opgesteld (hij ziet uw vloot bij GAME OVER, zoals u hem ziet): waar u uw schepen graag legt, of u ze elkaar laat raken, of u dezelfde vloot weer opstelt. Wat een paar spellen laten zien, telt weinig, dus tegen een speler die lukraak opstelt speelt hij als Expert, en tegen een speler met gewoonten vindt hij de vloot eerder. Het sterkste niveau dat eerlijk speelt. Elke speler heeft een eigen overzicht, dat met de speler wordt verwijderd.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Ships May Not Touch&lt;/b&gt; in the &lt;b&gt;Options&lt;/b&gt; menu is the rule that no two ships lie next to each other, not even at a corner. It holds for your fleet, for &lt;b&gt;Random&lt;/b&gt; and for the computer&apos;s fleet at every level, and the two fair levels know it. It stays as you set it for the following games; a change takes effect with the next game.</source>
+        <translation>&lt;b&gt;Schepen mogen elkaar niet raken&lt;/b&gt; in het menu &lt;b&gt;Opties&lt;/b&gt; is de regel dat geen schip naast een ander ligt, zelfs niet met een hoek. Hij geldt voor uw vloot, voor &lt;b&gt;Lukraak&lt;/b&gt; en voor de vloot van de computer op elk niveau, en de twee eerlijke niveaus kennen hem. Hij blijft zoals u hem instelt voor de volgende spellen; een wijziging geldt vanaf het volgende spel.</translation>
     </message>
     <message>
         <source>&lt;a href=&quot;#network&quot;&gt;Playing a friend across the network&lt;/a&gt;</source>
@@ -1326,6 +1346,10 @@ maar die map is alleen-lezen.</translation>
     <message>
         <source>, </source>
         <translation>, </translation>
+    </message>
+    <message>
+        <source>Ships May Not &amp;Touch</source>
+        <translation>Schepen mogen elkaar niet &amp;raken</translation>
     </message>
 </context>
 <context>
@@ -1994,6 +2018,18 @@ Een zeeslag tegen de computer.
         <translation>Het bestand met spelersprofielen bestaat niet. Het wordt gemaakt.</translation>
     </message>
     <message>
+        <source>it holds more fleets than the game keeps</source>
+        <translation>het bevat meer vloten dan het spel bewaart</translation>
+    </message>
+    <message>
+        <source>line %1 is not a fleet</source>
+        <translation>regel %1 is geen vloot</translation>
+    </message>
+    <message>
+        <source>line %1 is not a rule</source>
+        <translation>regel %1 is geen spelregel</translation>
+    </message>
+    <message>
         <source>the game left unfinished was kept by another version of Brinefall Sea</source>
         <translation>het onafgemaakte spel is bewaard door een andere versie van Brinefall Sea</translation>
     </message>
@@ -2296,6 +2332,10 @@ Een zeeslag tegen de computer.
     <message>
         <source>Placed: %1</source>
         <translation>Neergezet: %1</translation>
+    </message>
+    <message>
+        <source>Ships may not touch, not even at a corner.</source>
+        <translation>Schepen mogen elkaar niet raken, ook niet met een hoek.</translation>
     </message>
 </context>
 <context>

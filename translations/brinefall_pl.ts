@@ -285,8 +285,12 @@
         <translation>Pomo&amp;c</translation>
     </message>
     <message>
-        <source>   &quot;Fair, but merciless...&quot;  (Expert)</source>
-        <translation>   „Uczciwie, lecz bez litości...”  (Mistrz)</translation>
+        <source>   &quot;Fair, but merciless...&quot;  (Expert, plays fair)</source>
+        <translation>   „Uczciwie, lecz bez litości...”  (Mistrz, uczciwy)</translation>
+    </message>
+    <message>
+        <source>   &quot;I have studied you...&quot;  (Strongest fair level)</source>
+        <translation>   „Znam cię na wylot...”  (Najsilniejszy uczciwy)</translation>
     </message>
 </context>
 <context>
@@ -904,20 +908,36 @@
         <translation>Aby gra rozmieściła flotę za ciebie, naciśnij &lt;b&gt;Losowo&lt;/b&gt; (lub &lt;b&gt;Alt+L&lt;/b&gt;): każdy okręt, którego nie rozmieściłeś sam, także ten, który trzymasz, trafia na siatkę losowo, a każde możliwe rozmieszczenie jest równie prawdopodobne. Naciśnij ponownie, aby dostać nowe rozmieszczenie; okręty rozmieszczone przez ciebie zostają na miejscu. Potem możesz przesunąć dowolny okręt jak wyżej. Gdy wszystkie pięć rozmieściłeś sam, nie ma już czego kłaść i Losowo tylko piszczy.</translation>
     </message>
     <message>
-        <source>&lt;b&gt;&quot;Fair, but merciless...&quot;&lt;/b&gt; (Expert)</source>
-        <translation>&lt;b&gt;„Uczciwie, lecz bez litości...”&lt;/b&gt; (Mistrz)</translation>
-    </message>
-    <message>
-        <source>The computer never looks at your board. Before every shot it considers every way your fleet could lie that fits what its shots have shown so far (each miss, each hit, and which ship each sinking shot sank) and fires at the square most likely to hold a ship. The strongest level that plays fair.</source>
-        <translation>Komputer nigdy nie zagląda na twoją planszę. Przed każdym strzałem rozważa każde ułożenie twojej floty zgodne z tym, co dotąd pokazały jego strzały (każde pudło, każde trafienie i to, który okręt zatopił każdy zatapiający strzał), i strzela w pole, na którym najprawdopodobniej stoi okręt. Najsilniejszy poziom, który gra uczciwie.</translation>
-    </message>
-    <message>
         <source>&lt;b&gt;Alt+R&lt;/b&gt; presses Random, which places the ships you have not placed yourself.</source>
         <translation>&lt;b&gt;Alt+L&lt;/b&gt; naciska Losowo, co rozmieszcza okręty, których nie rozmieściłeś sam.</translation>
     </message>
     <message>
         <source>To erase the whole table, press the &lt;b&gt;Scores&lt;/b&gt; button and confirm. This cannot be undone. &lt;b&gt;OK&lt;/b&gt; or Escape closes the window.</source>
         <translation>Aby wymazać całą tabelę, naciśnij przycisk &lt;b&gt;Wyniki&lt;/b&gt; i potwierdź. Tego nie da się cofnąć. &lt;b&gt;OK&lt;/b&gt; lub Escape zamyka okno.</translation>
+    </message>
+    <message>
+        <source>With &lt;b&gt;Ships May Not Touch&lt;/b&gt; checked in the &lt;b&gt;Options&lt;/b&gt; menu, no two ships may lie next to each other, side by side, end to end or even corner to corner: a ship dropped next to another is refused with a beep, as one lying over another is, and the message under the grid says why. &lt;b&gt;Random&lt;/b&gt; keeps the rule too, and beeps if the ships you placed leave the others no room.</source>
+        <translation>Gdy w menu &lt;b&gt;Opcje&lt;/b&gt; zaznaczone jest &lt;b&gt;Statki nie mogą się stykać&lt;/b&gt;, żaden statek nie może leżeć obok innego, ani burtą w burtę, ani końcem w koniec, ani nawet rogiem w róg: statek upuszczony obok innego zostaje odrzucony z sygnałem, tak jak statek leżący na innym, a komunikat pod siatką mówi dlaczego. &lt;b&gt;Losowo&lt;/b&gt; także przestrzega tej zasady i daje sygnał, gdy ustawione przez ciebie statki nie zostawiają miejsca pozostałym.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;&quot;Fair, but merciless...&quot;&lt;/b&gt; (Expert, plays fair)</source>
+        <translation>&lt;b&gt;„Uczciwie, lecz bez litości...”&lt;/b&gt; (Mistrz, uczciwy)</translation>
+    </message>
+    <message>
+        <source>The computer never looks at your board. Before every shot it considers every way your fleet could lie that fits what its shots have shown so far (each miss, each hit, and which ship each sinking shot sank) and fires at the square most likely to hold a ship. Unlike &quot;Nowhere near fair...&quot;, it never peeks.</source>
+        <translation>Komputer nigdy nie zagląda na twoją planszę. Przed każdym strzałem rozważa każde ustawienie twojej floty zgodne z tym, co dotąd pokazały jego strzały (każde pudło, każde trafienie i to, który statek zatopił każdy zatapiający strzał), i strzela w pole, na którym statek jest najbardziej prawdopodobny. W przeciwieństwie do „Daleko od uczciwości...” nigdy nie podgląda.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;&quot;I have studied you...&quot;&lt;/b&gt; (Strongest fair level)</source>
+        <translation>&lt;b&gt;„Znam cię na wylot...”&lt;/b&gt; (Najsilniejszy uczciwy)</translation>
+    </message>
+    <message>
+        <source>As Expert, and it also remembers how you placed your fleet in your finished games (it sees your fleet at GAME OVER, as you see it): where you like your ships, whether you let them touch, whether you lay the same fleet again. What a few games show counts for little, so against a player who places at random it plays as Expert, and against a player with habits it finds the fleet sooner. The strongest level that plays fair. Each player&apos;s record is kept apart and removed with the player.</source>
+        <translation>Jak Mistrz, a do tego pamięta, jak ustawiałeś flotę w ukończonych grach (widzi twoją flotę przy GAME OVER, tak jak ty ją widzisz): gdzie lubisz stawiać statki, czy pozwalasz im się stykać, czy ustawiasz tę samą flotę ponownie. To, co pokazuje kilka gier, niewiele znaczy, więc przeciw graczowi ustawiającemu losowo gra jak Mistrz, a przeciw graczowi z nawykami szybciej znajduje flotę. Najsilniejszy poziom, który gra uczciwie. Każdy gracz ma własny zapis, usuwany razem z graczem.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Ships May Not Touch&lt;/b&gt; in the &lt;b&gt;Options&lt;/b&gt; menu is the rule that no two ships lie next to each other, not even at a corner. It holds for your fleet, for &lt;b&gt;Random&lt;/b&gt; and for the computer&apos;s fleet at every level, and the two fair levels know it. It stays as you set it for the following games; a change takes effect with the next game.</source>
+        <translation>&lt;b&gt;Statki nie mogą się stykać&lt;/b&gt; w menu &lt;b&gt;Opcje&lt;/b&gt; to zasada, że żaden statek nie leży obok innego, nawet rogiem. Obowiązuje twoją flotę, &lt;b&gt;Losowo&lt;/b&gt; i flotę komputera na każdym poziomie, a oba uczciwe poziomy ją znają. Pozostaje taka, jak ją ustawisz, w kolejnych grach; zmiana działa od następnej gry.</translation>
     </message>
     <message>
         <source>&lt;a href=&quot;#network&quot;&gt;Playing a friend across the network&lt;/a&gt;</source>
@@ -1326,6 +1346,10 @@ ale ten folder jest tylko do odczytu.</translation>
     <message>
         <source>, </source>
         <translation>, </translation>
+    </message>
+    <message>
+        <source>Ships May Not &amp;Touch</source>
+        <translation>Statki nie mogą się &amp;stykać</translation>
     </message>
 </context>
 <context>
@@ -1994,6 +2018,18 @@ Bitwa morska z komputerem.
         <translation>Plik profili graczy nie istnieje. Zostanie utworzony.</translation>
     </message>
     <message>
+        <source>it holds more fleets than the game keeps</source>
+        <translation>zawiera więcej flot, niż gra przechowuje</translation>
+    </message>
+    <message>
+        <source>line %1 is not a fleet</source>
+        <translation>wiersz %1 nie jest flotą</translation>
+    </message>
+    <message>
+        <source>line %1 is not a rule</source>
+        <translation>wiersz %1 nie jest zasadą</translation>
+    </message>
+    <message>
         <source>the game left unfinished was kept by another version of Brinefall Sea</source>
         <translation>niedokończoną grę zapisała inna wersja Brinefall Sea</translation>
     </message>
@@ -2296,6 +2332,10 @@ Bitwa morska z komputerem.
     <message>
         <source>Placed: %1</source>
         <translation>Postawiony: %1</translation>
+    </message>
+    <message>
+        <source>Ships may not touch, not even at a corner.</source>
+        <translation>Statki nie mogą się stykać, nawet rogiem.</translation>
     </message>
 </context>
 <context>

@@ -285,8 +285,12 @@
         <translation>&amp;Ajuda</translation>
     </message>
     <message>
-        <source>   &quot;Fair, but merciless...&quot;  (Expert)</source>
-        <translation>   &quot;Justo, mas impiedoso...&quot;  (Mestre)</translation>
+        <source>   &quot;Fair, but merciless...&quot;  (Expert, plays fair)</source>
+        <translation>   &quot;Justo, mas impiedoso...&quot;  (Mestre, joga limpo)</translation>
+    </message>
+    <message>
+        <source>   &quot;I have studied you...&quot;  (Strongest fair level)</source>
+        <translation>   &quot;Eu estudei você...&quot;  (Mais forte sem trapaça)</translation>
     </message>
 </context>
 <context>
@@ -904,20 +908,36 @@
         <translation>Para o jogo posicionar a frota por você, aperte &lt;b&gt;Aleatório&lt;/b&gt; (ou &lt;b&gt;Alt+R&lt;/b&gt;): cada navio que você não posicionou, inclusive o que está segurando, é colocado na grade ao acaso, com todas as disposições possíveis igualmente prováveis. Aperte de novo para outra disposição; os navios que você mesmo posicionou ficam onde estão. Depois você ainda pode mover qualquer navio como acima. Se você posicionou os cinco, não sobra nada para colocar e Aleatório só apita.</translation>
     </message>
     <message>
-        <source>&lt;b&gt;&quot;Fair, but merciless...&quot;&lt;/b&gt; (Expert)</source>
-        <translation>&lt;b&gt;&quot;Justo, mas impiedoso...&quot;&lt;/b&gt; (Mestre)</translation>
-    </message>
-    <message>
-        <source>The computer never looks at your board. Before every shot it considers every way your fleet could lie that fits what its shots have shown so far (each miss, each hit, and which ship each sinking shot sank) and fires at the square most likely to hold a ship. The strongest level that plays fair.</source>
-        <translation>O computador nunca olha o seu tabuleiro. Antes de cada tiro, ele considera todas as maneiras como sua frota poderia estar que combinam com o que seus tiros mostraram (cada erro, cada acerto e qual navio cada tiro que afundou afundou) e atira na casa com mais chance de ter um navio. O nível mais forte que joga limpo.</translation>
-    </message>
-    <message>
         <source>&lt;b&gt;Alt+R&lt;/b&gt; presses Random, which places the ships you have not placed yourself.</source>
         <translation>&lt;b&gt;Alt+R&lt;/b&gt; aperta Aleatório, que posiciona os navios que você não posicionou.</translation>
     </message>
     <message>
         <source>To erase the whole table, press the &lt;b&gt;Scores&lt;/b&gt; button and confirm. This cannot be undone. &lt;b&gt;OK&lt;/b&gt; or Escape closes the window.</source>
         <translation>Para apagar a tabela inteira, aperte o botão &lt;b&gt;Apagar&lt;/b&gt; e confirme. Não dá para desfazer. &lt;b&gt;OK&lt;/b&gt; ou Esc fecha a janela.</translation>
+    </message>
+    <message>
+        <source>With &lt;b&gt;Ships May Not Touch&lt;/b&gt; checked in the &lt;b&gt;Options&lt;/b&gt; menu, no two ships may lie next to each other, side by side, end to end or even corner to corner: a ship dropped next to another is refused with a beep, as one lying over another is, and the message under the grid says why. &lt;b&gt;Random&lt;/b&gt; keeps the rule too, and beeps if the ships you placed leave the others no room.</source>
+        <translation>Com &lt;b&gt;Navios sem se tocar&lt;/b&gt; marcado no menu &lt;b&gt;Opções&lt;/b&gt;, nenhum navio pode ficar ao lado de outro, nem lado a lado, nem ponta com ponta, nem mesmo canto com canto: um navio solto ao lado de outro é recusado com um bipe, como um que fique sobre outro, e a mensagem sob a grade diz por quê. &lt;b&gt;Aleatório&lt;/b&gt; também segue a regra, e bipa se os navios que você posicionou não deixam lugar para os outros.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;&quot;Fair, but merciless...&quot;&lt;/b&gt; (Expert, plays fair)</source>
+        <translation>&lt;b&gt;&quot;Justo, mas impiedoso...&quot;&lt;/b&gt; (Mestre, joga limpo)</translation>
+    </message>
+    <message>
+        <source>The computer never looks at your board. Before every shot it considers every way your fleet could lie that fits what its shots have shown so far (each miss, each hit, and which ship each sinking shot sank) and fires at the square most likely to hold a ship. Unlike &quot;Nowhere near fair...&quot;, it never peeks.</source>
+        <translation>O computador nunca olha o seu tabuleiro. Antes de cada tiro ele considera todas as posições da sua frota que combinam com o que os tiros dele mostraram até agora (cada erro, cada acerto e qual navio cada tiro que afundou afundou) e atira na casa com mais chance de ter um navio. Ao contrário de &quot;Nada de jogo limpo...&quot;, ele nunca espia.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;&quot;I have studied you...&quot;&lt;/b&gt; (Strongest fair level)</source>
+        <translation>&lt;b&gt;&quot;Eu estudei você...&quot;&lt;/b&gt; (Mais forte sem trapaça)</translation>
+    </message>
+    <message>
+        <source>As Expert, and it also remembers how you placed your fleet in your finished games (it sees your fleet at GAME OVER, as you see it): where you like your ships, whether you let them touch, whether you lay the same fleet again. What a few games show counts for little, so against a player who places at random it plays as Expert, and against a player with habits it finds the fleet sooner. The strongest level that plays fair. Each player&apos;s record is kept apart and removed with the player.</source>
+        <translation>Como Mestre, e além disso lembra como você posicionou sua frota nas partidas terminadas (ele vê sua frota no GAME OVER, como você a vê): onde você gosta de pôr seus navios, se deixa que se toquem, se repete a mesma frota. O que poucas partidas mostram conta pouco, então contra um jogador que posiciona ao acaso ele joga como Mestre, e contra um jogador com hábitos encontra a frota mais cedo. O nível mais forte que joga limpo. Cada jogador tem seu próprio registro, removido junto com o jogador.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Ships May Not Touch&lt;/b&gt; in the &lt;b&gt;Options&lt;/b&gt; menu is the rule that no two ships lie next to each other, not even at a corner. It holds for your fleet, for &lt;b&gt;Random&lt;/b&gt; and for the computer&apos;s fleet at every level, and the two fair levels know it. It stays as you set it for the following games; a change takes effect with the next game.</source>
+        <translation>&lt;b&gt;Navios sem se tocar&lt;/b&gt;, no menu &lt;b&gt;Opções&lt;/b&gt;, é a regra de que nenhum navio fica ao lado de outro, nem mesmo pelo canto. Vale para a sua frota, para &lt;b&gt;Aleatório&lt;/b&gt; e para a frota do computador em todos os níveis, e os dois níveis que jogam limpo a conhecem. Ela fica como você a deixar nas partidas seguintes; uma mudança vale a partir da próxima partida.</translation>
     </message>
     <message>
         <source>&lt;a href=&quot;#network&quot;&gt;Playing a friend across the network&lt;/a&gt;</source>
@@ -1326,6 +1346,10 @@ mas essa pasta é somente leitura.</translation>
     <message>
         <source>, </source>
         <translation>, </translation>
+    </message>
+    <message>
+        <source>Ships May Not &amp;Touch</source>
+        <translation>Navios sem se &amp;tocar</translation>
     </message>
 </context>
 <context>
@@ -1994,6 +2018,18 @@ Uma batalha naval contra o computador.
         <translation>O arquivo de perfis de jogadores não existe. Ele será criado.</translation>
     </message>
     <message>
+        <source>it holds more fleets than the game keeps</source>
+        <translation>contém mais frotas do que o jogo guarda</translation>
+    </message>
+    <message>
+        <source>line %1 is not a fleet</source>
+        <translation>a linha %1 não é uma frota</translation>
+    </message>
+    <message>
+        <source>line %1 is not a rule</source>
+        <translation>a linha %1 não é uma regra</translation>
+    </message>
+    <message>
         <source>the game left unfinished was kept by another version of Brinefall Sea</source>
         <translation>a partida inacabada foi guardada por outra versão do Brinefall Sea</translation>
     </message>
@@ -2296,6 +2332,10 @@ Uma batalha naval contra o computador.
     <message>
         <source>Placed: %1</source>
         <translation>Posicionado: %1</translation>
+    </message>
+    <message>
+        <source>Ships may not touch, not even at a corner.</source>
+        <translation>Os navios não podem se tocar, nem mesmo pelo canto.</translation>
     </message>
 </context>
 <context>

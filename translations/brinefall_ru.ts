@@ -285,8 +285,12 @@
         <translation>&amp;Справка</translation>
     </message>
     <message>
-        <source>   &quot;Fair, but merciless...&quot;  (Expert)</source>
-        <translation>   «Честно, но беспощадно...»  (Мастер)</translation>
+        <source>   &quot;Fair, but merciless...&quot;  (Expert, plays fair)</source>
+        <translation>   «Честно, но беспощадно...»  (Мастер, честно)</translation>
+    </message>
+    <message>
+        <source>   &quot;I have studied you...&quot;  (Strongest fair level)</source>
+        <translation>   «Я изучил вас...»  (Сильнейший честный)</translation>
     </message>
 </context>
 <context>
@@ -904,20 +908,36 @@
         <translation>Чтобы флот расставила игра, нажмите &lt;b&gt;Наугад&lt;/b&gt; (или &lt;b&gt;Alt+Н&lt;/b&gt;): каждый корабль, который вы не поставили сами, в том числе тот, что вы держите, ложится на сетку случайно, и любая возможная расстановка равновероятна. Нажмите ещё раз, чтобы получить новую расстановку; корабли, поставленные вами, остаются на местах. Потом любой корабль можно передвинуть, как описано выше. Если все пять вы поставили сами, ставить нечего, и «Наугад» только пищит.</translation>
     </message>
     <message>
-        <source>&lt;b&gt;&quot;Fair, but merciless...&quot;&lt;/b&gt; (Expert)</source>
-        <translation>&lt;b&gt;«Честно, но беспощадно...»&lt;/b&gt; (Мастер)</translation>
-    </message>
-    <message>
-        <source>The computer never looks at your board. Before every shot it considers every way your fleet could lie that fits what its shots have shown so far (each miss, each hit, and which ship each sinking shot sank) and fires at the square most likely to hold a ship. The strongest level that plays fair.</source>
-        <translation>Компьютер никогда не заглядывает на ваше поле. Перед каждым выстрелом он перебирает все расстановки вашего флота, которые согласуются с тем, что показали его выстрелы (каждый промах, каждое попадание и какой корабль потопил каждый топящий выстрел), и стреляет в клетку, где корабль вероятнее всего. Самый сильный уровень из честных.</translation>
-    </message>
-    <message>
         <source>&lt;b&gt;Alt+R&lt;/b&gt; presses Random, which places the ships you have not placed yourself.</source>
         <translation>&lt;b&gt;Alt+Н&lt;/b&gt; нажимает «Наугад», что расставляет корабли, которые вы не поставили сами.</translation>
     </message>
     <message>
         <source>To erase the whole table, press the &lt;b&gt;Scores&lt;/b&gt; button and confirm. This cannot be undone. &lt;b&gt;OK&lt;/b&gt; or Escape closes the window.</source>
         <translation>Чтобы стереть всю таблицу, нажмите кнопку &lt;b&gt;Стереть&lt;/b&gt; и подтвердите. Отменить это нельзя. &lt;b&gt;OK&lt;/b&gt; или Escape закрывает окно.</translation>
+    </message>
+    <message>
+        <source>With &lt;b&gt;Ships May Not Touch&lt;/b&gt; checked in the &lt;b&gt;Options&lt;/b&gt; menu, no two ships may lie next to each other, side by side, end to end or even corner to corner: a ship dropped next to another is refused with a beep, as one lying over another is, and the message under the grid says why. &lt;b&gt;Random&lt;/b&gt; keeps the rule too, and beeps if the ships you placed leave the others no room.</source>
+        <translation>Если в меню &lt;b&gt;Настройки&lt;/b&gt; отмечено &lt;b&gt;Корабли не касаются&lt;/b&gt;, ни один корабль не может стоять рядом с другим — ни борт к борту, ни нос к корме, ни даже угол к углу: корабль, поставленный рядом с другим, отклоняется со звуковым сигналом, как и корабль поверх другого, а сообщение под сеткой объясняет почему. &lt;b&gt;Наугад&lt;/b&gt; тоже соблюдает правило и подаёт сигнал, если расставленные вами корабли не оставляют места остальным.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;&quot;Fair, but merciless...&quot;&lt;/b&gt; (Expert, plays fair)</source>
+        <translation>&lt;b&gt;«Честно, но беспощадно...»&lt;/b&gt; (Мастер, честно)</translation>
+    </message>
+    <message>
+        <source>The computer never looks at your board. Before every shot it considers every way your fleet could lie that fits what its shots have shown so far (each miss, each hit, and which ship each sinking shot sank) and fires at the square most likely to hold a ship. Unlike &quot;Nowhere near fair...&quot;, it never peeks.</source>
+        <translation>Компьютер никогда не смотрит на ваше поле. Перед каждым выстрелом он перебирает все расстановки вашего флота, согласные с тем, что показали его выстрелы (каждый промах, каждое попадание и какой корабль потопил каждый топящий выстрел), и стреляет в клетку, где корабль вероятнее всего. В отличие от «Вовсе не честно...», он никогда не подглядывает.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;&quot;I have studied you...&quot;&lt;/b&gt; (Strongest fair level)</source>
+        <translation>&lt;b&gt;«Я изучил вас...»&lt;/b&gt; (Сильнейший честный)</translation>
+    </message>
+    <message>
+        <source>As Expert, and it also remembers how you placed your fleet in your finished games (it sees your fleet at GAME OVER, as you see it): where you like your ships, whether you let them touch, whether you lay the same fleet again. What a few games show counts for little, so against a player who places at random it plays as Expert, and against a player with habits it finds the fleet sooner. The strongest level that plays fair. Each player&apos;s record is kept apart and removed with the player.</source>
+        <translation>Как Мастер, и вдобавок помнит, как вы расставляли флот в завершённых играх (он видит ваш флот при GAME OVER, как видите его вы): куда вы любите ставить корабли, позволяете ли им касаться, повторяете ли ту же расстановку. То, что показали немногие игры, значит мало, поэтому против игрока, расставляющего наугад, он играет как Мастер, а против игрока с привычками находит флот быстрее. Сильнейший уровень, играющий честно. У каждого игрока своя запись, она удаляется вместе с игроком.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Ships May Not Touch&lt;/b&gt; in the &lt;b&gt;Options&lt;/b&gt; menu is the rule that no two ships lie next to each other, not even at a corner. It holds for your fleet, for &lt;b&gt;Random&lt;/b&gt; and for the computer&apos;s fleet at every level, and the two fair levels know it. It stays as you set it for the following games; a change takes effect with the next game.</source>
+        <translation>&lt;b&gt;Корабли не касаются&lt;/b&gt; в меню &lt;b&gt;Настройки&lt;/b&gt; — это правило, по которому ни один корабль не стоит рядом с другим, даже углом. Оно действует для вашего флота, для &lt;b&gt;Наугад&lt;/b&gt; и для флота компьютера на любом уровне, и оба честных уровня о нём знают. Оно сохраняется для следующих игр, пока вы его не измените; изменение действует со следующей игры.</translation>
     </message>
     <message>
         <source>&lt;a href=&quot;#network&quot;&gt;Playing a friend across the network&lt;/a&gt;</source>
@@ -1326,6 +1346,10 @@ but that folder is read-only.</source>
     <message>
         <source>, </source>
         <translation>, </translation>
+    </message>
+    <message>
+        <source>Ships May Not &amp;Touch</source>
+        <translation>Корабли не &amp;касаются</translation>
     </message>
 </context>
 <context>
@@ -1994,6 +2018,18 @@ A naval battle against the computer.
         <translation>Файла профилей игроков нет. Сейчас он будет создан.</translation>
     </message>
     <message>
+        <source>it holds more fleets than the game keeps</source>
+        <translation>в нём больше флотов, чем хранит игра</translation>
+    </message>
+    <message>
+        <source>line %1 is not a fleet</source>
+        <translation>строка %1 — не флот</translation>
+    </message>
+    <message>
+        <source>line %1 is not a rule</source>
+        <translation>строка %1 — не правило</translation>
+    </message>
+    <message>
         <source>the game left unfinished was kept by another version of Brinefall Sea</source>
         <translation>незаконченная игра сохранена другой версией Brinefall Sea</translation>
     </message>
@@ -2296,6 +2332,10 @@ A naval battle against the computer.
     <message>
         <source>Placed: %1</source>
         <translation>Поставлен: %1</translation>
+    </message>
+    <message>
+        <source>Ships may not touch, not even at a corner.</source>
+        <translation>Корабли не должны касаться, даже углом.</translation>
     </message>
 </context>
 <context>

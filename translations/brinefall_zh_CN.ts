@@ -285,8 +285,12 @@
         <translation>帮助(&amp;H)</translation>
     </message>
     <message>
-        <source>   &quot;Fair, but merciless...&quot;  (Expert)</source>
-        <translation>   “公平，但无情……”  （专家）</translation>
+        <source>   &quot;Fair, but merciless...&quot;  (Expert, plays fair)</source>
+        <translation>   “公平，但无情……”  （专家，公平对局）</translation>
+    </message>
+    <message>
+        <source>   &quot;I have studied you...&quot;  (Strongest fair level)</source>
+        <translation>   “我研究过你……”  （最强的公平级别）</translation>
     </message>
 </context>
 <context>
@@ -904,20 +908,36 @@
         <translation>想让游戏替你布置舰队，请按&lt;b&gt;随机&lt;/b&gt;（或 &lt;b&gt;Alt+R&lt;/b&gt;）：所有你没有亲手布置的舰船，包括你正拿着的那艘，都会被随机放到网格上，每种可能的布置机会均等。再按一次会换一种布置；你亲手布置的舰船留在原处。之后你仍可以像上面那样移动任何舰船。如果五艘都是你亲手布置的，就没有可放的舰船，按“随机”只会嘟一声。</translation>
     </message>
     <message>
-        <source>&lt;b&gt;&quot;Fair, but merciless...&quot;&lt;/b&gt; (Expert)</source>
-        <translation>&lt;b&gt;“公平，但无情……”&lt;/b&gt;（专家）</translation>
-    </message>
-    <message>
-        <source>The computer never looks at your board. Before every shot it considers every way your fleet could lie that fits what its shots have shown so far (each miss, each hit, and which ship each sinking shot sank) and fires at the square most likely to hold a ship. The strongest level that plays fair.</source>
-        <translation>电脑从不偷看你的棋盘。每次开火前，它都会考虑与它的炮击至今所显示的情况（每次未命中、每次命中，以及每次击沉击沉的是哪艘舰）相符的你舰队的所有摆法，并向最可能有舰船的格子开火。这是公平对战中最强的级别。</translation>
-    </message>
-    <message>
         <source>&lt;b&gt;Alt+R&lt;/b&gt; presses Random, which places the ships you have not placed yourself.</source>
         <translation>&lt;b&gt;Alt+R&lt;/b&gt; 按下“随机”，布置你没有亲手布置的舰船。</translation>
     </message>
     <message>
         <source>To erase the whole table, press the &lt;b&gt;Scores&lt;/b&gt; button and confirm. This cannot be undone. &lt;b&gt;OK&lt;/b&gt; or Escape closes the window.</source>
         <translation>要清除整个排行榜，请按&lt;b&gt;清除&lt;/b&gt;按钮并确认。此操作无法撤销。&lt;b&gt;确定&lt;/b&gt;或 Esc 关闭窗口。</translation>
+    </message>
+    <message>
+        <source>With &lt;b&gt;Ships May Not Touch&lt;/b&gt; checked in the &lt;b&gt;Options&lt;/b&gt; menu, no two ships may lie next to each other, side by side, end to end or even corner to corner: a ship dropped next to another is refused with a beep, as one lying over another is, and the message under the grid says why. &lt;b&gt;Random&lt;/b&gt; keeps the rule too, and beeps if the ships you placed leave the others no room.</source>
+        <translation>在&lt;b&gt;选项&lt;/b&gt;菜单中勾选&lt;b&gt;船只不得相邻&lt;/b&gt;后，任何两艘船都不能相邻，无论是并排、首尾相接，还是仅仅角对角：放在另一艘船旁边的船会像压在另一艘船上的船一样被拒绝并发出提示音，网格下方的消息会说明原因。&lt;b&gt;随机&lt;/b&gt;也遵守这条规则；如果你已放好的船没有给其余的船留下位置，它会发出提示音。</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;&quot;Fair, but merciless...&quot;&lt;/b&gt; (Expert, plays fair)</source>
+        <translation>&lt;b&gt;“公平，但无情……”&lt;/b&gt;（专家，公平对局）</translation>
+    </message>
+    <message>
+        <source>The computer never looks at your board. Before every shot it considers every way your fleet could lie that fits what its shots have shown so far (each miss, each hit, and which ship each sinking shot sank) and fires at the square most likely to hold a ship. Unlike &quot;Nowhere near fair...&quot;, it never peeks.</source>
+        <translation>电脑从不查看你的棋盘。每次开火前，它会考虑你的舰队所有符合它目前射击结果的布置方式（每次落空、每次命中，以及每次击沉的射击击沉了哪艘船），然后向最可能有船的格子开火。与“毫不公平……”不同，它从不偷看。</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;&quot;I have studied you...&quot;&lt;/b&gt; (Strongest fair level)</source>
+        <translation>&lt;b&gt;“我研究过你……”&lt;/b&gt;（最强的公平级别）</translation>
+    </message>
+    <message>
+        <source>As Expert, and it also remembers how you placed your fleet in your finished games (it sees your fleet at GAME OVER, as you see it): where you like your ships, whether you let them touch, whether you lay the same fleet again. What a few games show counts for little, so against a player who places at random it plays as Expert, and against a player with habits it finds the fleet sooner. The strongest level that plays fair. Each player&apos;s record is kept apart and removed with the player.</source>
+        <translation>与专家相同，此外它还会记住你在已结束的对局中如何布置舰队（它在 GAME OVER 时看到你的舰队，就像你看到的一样）：你喜欢把船放在哪里，是否让船相邻，是否重复使用同一种布置。少数几局显示的习惯不会被看重，因此面对随意布置的玩家，它的表现与专家相同；面对有习惯的玩家，它能更早找到舰队。这是公平对局中最强的级别。每位玩家的记录单独保存，并随玩家一起删除。</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Ships May Not Touch&lt;/b&gt; in the &lt;b&gt;Options&lt;/b&gt; menu is the rule that no two ships lie next to each other, not even at a corner. It holds for your fleet, for &lt;b&gt;Random&lt;/b&gt; and for the computer&apos;s fleet at every level, and the two fair levels know it. It stays as you set it for the following games; a change takes effect with the next game.</source>
+        <translation>&lt;b&gt;选项&lt;/b&gt;菜单中的&lt;b&gt;船只不得相邻&lt;/b&gt;是指任何两艘船都不能相邻，连角对角也不行。它适用于你的舰队、&lt;b&gt;随机&lt;/b&gt;布置以及各个级别下电脑的舰队，两个公平级别都知道这条规则。设置会保留到之后的对局；更改从下一局开始生效。</translation>
     </message>
     <message>
         <source>&lt;a href=&quot;#network&quot;&gt;Playing a friend across the network&lt;/a&gt;</source>
@@ -1326,6 +1346,10 @@ but that folder is read-only.</source>
     <message>
         <source>, </source>
         <translation>，</translation>
+    </message>
+    <message>
+        <source>Ships May Not &amp;Touch</source>
+        <translation>船只不得相邻(&amp;T)</translation>
     </message>
 </context>
 <context>
@@ -1993,6 +2017,18 @@ A naval battle against the computer.
         <translation>玩家档案文件不存在。即将创建。</translation>
     </message>
     <message>
+        <source>it holds more fleets than the game keeps</source>
+        <translation>其中的舰队多于游戏保存的数量</translation>
+    </message>
+    <message>
+        <source>line %1 is not a fleet</source>
+        <translation>第 %1 行不是舰队</translation>
+    </message>
+    <message>
+        <source>line %1 is not a rule</source>
+        <translation>第 %1 行不是规则</translation>
+    </message>
+    <message>
         <source>the game left unfinished was kept by another version of Brinefall Sea</source>
         <translation>未结束的游戏由另一版本的 Brinefall Sea 保存</translation>
     </message>
@@ -2295,6 +2331,10 @@ A naval battle against the computer.
     <message>
         <source>Placed: %1</source>
         <translation>已放置：%1</translation>
+    </message>
+    <message>
+        <source>Ships may not touch, not even at a corner.</source>
+        <translation>船只不得相邻，角对角也不行。</translation>
     </message>
 </context>
 <context>

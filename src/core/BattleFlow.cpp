@@ -216,6 +216,8 @@ void BattleFlow::PlayGame() {
   if (networkGame_) {
     state.ComputerGrid.Clear();
   } else {
+    s_.Computer.NoTouch = state.NoTouchRule;
+    s_.Dialogs.LoadPlacementHabits();
     PlaceComputerShips(state.ComputerGrid, s_.Computer, s_.Random);
   }
   s_.Controls.Erase();
@@ -524,6 +526,8 @@ void BattleFlow::P1ShipSunk(int row, int column) {
 
 void BattleFlow::WinGame(int winner) {
   BattleState& state = s_.State;
+  // The game is over and the human's fleet is no secret any more.
+  s_.Dialogs.LearnPlacement();
   SetFire(false);
   s_.Audio.MediaPlayer2().Stop();
   state.GameState = 0;

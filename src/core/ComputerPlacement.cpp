@@ -1,5 +1,7 @@
 #include "core/ComputerPlacement.h"
 
+#include "core/CellSet.h"
+
 namespace brinefall {
 namespace {
 
@@ -19,7 +21,9 @@ bool ComputerSpanFree(const BoardGrid& grid, int row, int column, bool vertical,
   return true;
 }
 
-FleetSpans PlaceFleetAtRandom(BoardGrid& grid, RandomSource& random) {
+namespace {
+
+FleetSpans DrawFleet(BoardGrid& grid, RandomSource& random) {
   FleetSpans fleet;
   for (ShipKind kind = 0; kind < kShipKinds; ++kind) {
     const int length = LengthOfKind(kind);
@@ -45,13 +49,27 @@ FleetSpans PlaceFleetAtRandom(BoardGrid& grid, RandomSource& random) {
   return fleet;
 }
 
+}  // namespace
+
+FleetSpans PlaceFleetAtRandom(BoardGrid& grid, RandomSource& random, bool noTouch) {
+  for (;;) {
+    const FleetSpans fleet = DrawFleet(grid, random);
+    if (!noTouch || ShipsApart(grid)) return fleet;
+    grid.Clear();
+  }
+}
+
+bool ShipsApart(const BoardGrid& grid) {
+  return TouchingOf(FleetCellsOf(grid)) == Touching::None;
+}
+
 FleetSpans PlaceComputerShips(BoardGrid& computerGrid, ComputerOpponent& computer, RandomSource& random) {
   computer.target = {};
   computer.shotMap = {};
   computer.pendingCells = {};
   computer.admiral = {};
   computerGrid.Clear();
-  return PlaceFleetAtRandom(computerGrid, random);
+  return PlaceFleetAtRandom(computerGrid, random, computer.NoTouch);
 }
 
 }  // namespace brinefall

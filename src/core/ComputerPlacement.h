@@ -25,11 +25,17 @@ using FleetSpans = std::array<ShipSpan, kShipKinds>;
 // column, a horizontal one columns column .. column + length - 1 of the row; the run lies on the board.
 bool ComputerSpanFree(const BoardGrid& grid, int row, int column, bool vertical, int length);
 
-// Puts the five ships, Carrier first, onto an empty `grid` with fresh draws for every attempt.
-FleetSpans PlaceFleetAtRandom(BoardGrid& grid, RandomSource& random);
+// Puts the five ships, Carrier first, onto an empty `grid` with fresh draws for every attempt. With
+// `noTouch` a fleet in which two ships touch (side or corner) is drawn again as a whole, so a fleet the
+// rule allows comes from the very draws it comes from without the rule.
+FleetSpans PlaceFleetAtRandom(BoardGrid& grid, RandomSource& random, bool noTouch = false);
 
-// The start of the computer's game: its memory back to the start values (its DifficultyLevel and
-// SureShotCount are left alone), its board emptied and its fleet placed anew.
+// True when no two ships of the board touch, side by side or at a corner.
+bool ShipsApart(const BoardGrid& grid);
+
+// The start of the computer's game: its memory back to the start values (its DifficultyLevel, rule,
+// what it learned and SureShotCount are left alone), its board emptied and its fleet placed anew under
+// the rule.
 FleetSpans PlaceComputerShips(BoardGrid& computerGrid, ComputerOpponent& computer, RandomSource& random);
 
 }  // namespace brinefall

@@ -36,6 +36,9 @@ struct BattleState {
   std::array<bool, kShipKinds> EnemySunk{};
   // The human may fire exactly while the target grid shows the fire cursor; this mirrors that cursor.
   bool FireAllowed = false;
+  // The rule that no two ships touch, side or corner, for the games to come (the Options menu): the
+  // placement keeps it, and a game takes it over when it starts.
+  bool NoTouchRule = false;
 };
 
 inline constexpr int kNoFlag = 255;

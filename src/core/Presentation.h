@@ -137,6 +137,10 @@ class GameDialogs {
   // Promotion for a score below 40.
   virtual void CheckOfficerInc(int score) = 0;
   virtual void CheckHighScore(int score) = 0;
+  // Level 6: what was learned of how the current player places, read into the computer's memory.
+  virtual void LoadPlacementHabits() = 0;
+  // The human's fleet of a finished game, kept for level 6 to learn from.
+  virtual void LearnPlacement() = 0;
 };
 
 // Keeps the game in progress between runs. The course of a game tells it each moment the game is at

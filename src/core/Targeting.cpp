@@ -204,8 +204,10 @@ ComputerShotResult ComputerShot(ComputerOpponent& computer, BoardGrid& playerGri
       shot.Column = random.Random(kBoardSize);
     } while (playerGrid.at(shot.Row, shot.Column).Mark != ' ');
     shot.Result = EvaluateShot(playerGrid, shot.Row, shot.Column, true, table);
-  } else if (computer.DifficultyLevel == 5) {
-    const AdmiralCell cell = ChooseAdmiralShot(computer.admiral, random);
+  } else if (computer.DifficultyLevel >= 5) {
+    const AdmiralKnowledge knows{computer.NoTouch,
+                                 computer.DifficultyLevel == kLearningLevel ? &computer.habits : nullptr};
+    const AdmiralCell cell = ChooseAdmiralShot(computer.admiral, random, knows);
     shot.Row = cell.Row;
     shot.Column = cell.Column;
     shot.Result = EvaluateShot(playerGrid, shot.Row, shot.Column, true, table);

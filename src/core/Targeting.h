@@ -1,6 +1,6 @@
 #pragma once
 // The computer opponent's gunnery: its memory of the human's board and the choice of each shot at the
-// five difficulty levels (the fifth, the admiral, lives in Admiral.h). The memory counts rows and
+// six difficulty levels (the fifth and sixth, the admiral, live in Admiral.h). The memory counts rows and
 // columns 1..10; the value 15 stands for no cell. ComputerShot is the one entry point the battle flow calls
 // on the computer's turn.
 
@@ -8,6 +8,7 @@
 
 #include "core/Admiral.h"
 #include "core/Board.h"
+#include "core/Habits.h"
 #include "core/Random.h"
 
 namespace brinefall {
@@ -58,15 +59,22 @@ struct TargetState {
 // Hit cells to come back to as anchors later, in slot order; a slot is free when its row is 15.
 using PendingCells = std::array<TargetCell, kPendingSlots>;
 
-// Everything the computer keeps between its shots. DifficultyLevel (1..5) survives from game to game;
-// the battle flow zeroes SureShotCount and PlaceComputerShips resets the rest at the start of each game.
+inline constexpr int kLearningLevel = 6;
+
+// Everything the computer keeps between its shots. DifficultyLevel (1..6), the rule and what it learned
+// of the player survive from game to game; the battle flow zeroes SureShotCount and PlaceComputerShips
+// resets the rest at the start of each game.
 struct ComputerOpponent {
   int DifficultyLevel = 2;
+  // The rule that no two ships touch, side or corner: the computer's placement obeys it and the admiral
+  // knows it.
+  bool NoTouch = false;
   int SureShotCount = 0;
   TargetState target;
   ShotMap shotMap;
   PendingCells pendingCells;
-  AdmiralLog admiral;  // level 5 only
+  AdmiralLog admiral;      // levels 5 and 6 only
+  PlacementHabits habits;  // level 6 only: what it learned of how this player places
 };
 
 // A computer shot as the battle flow sees it: the 0-based PlayerGrid cell fired at and its result.

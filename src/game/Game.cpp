@@ -1,12 +1,15 @@
 #include "game/Game.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCoreApplication>
 #include <QTimer>
 
 #include "core/Wording.h"
+#include "players/HabitsFile.h"
 #include "players/HighScores.h"
 #include "players/Roster.h"
+#include "players/RulesFile.h"
 #include "setup/GameShipPictures.h"
 
 namespace brinefall {
@@ -104,6 +107,18 @@ void Game::WireChain() {
     Keeper.Forget();
     CheckOfficerInc(score, Sides, env_.Boxes, env_.Words, env_.WorkFolder);
   };
+  // Level 6 learns from the fleets of the player's finished games, under the rule of the game at hand.
+  Chain.PlacementHabits = [this] {
+    Computer.habits = {};
+    if (Computer.DifficultyLevel != kLearningLevel || Sides.HumanName.empty()) return;
+    if (const auto fleets = ReadHabits(Sides.HumanName, env_.Boxes, env_.Words, env_.WorkFolder))
+      Computer.habits = PlacementHabits(FleetsToLearnFrom(*fleets, Computer.NoTouch), Computer.NoTouch);
+  };
+  Chain.Placement = [this] {
+    if (Sides.HumanName.empty()) return;
+    RecordFleet(Sides.HumanName, {FleetCellsOf(State.PlayerGrid), State.NoTouchRule}, env_.Boxes, env_.Words,
+                env_.WorkFolder);
+  };
   Chain.HighScore = [this](int score) {
     CheckHighScore(score, Sides, env_.Boxes, env_.Words, env_.WorkFolder, [this] { HighScoreForm->exec(); });
   };
@@ -177,6 +192,11 @@ void NameApplication() {
 }
 
 void Game::Start() {
+  // The rule chosen in an earlier run holds again, and every change is kept for the next.
+  QAction* noTouch = Window.Action(QStringLiteral("NoTouch1"));
+  noTouch->setChecked(ReadRules(env_.Boxes, env_.Words, env_.WorkFolder).NoTouch);
+  QObject::connect(noTouch, &QAction::toggled, &Window,
+                   [this](bool on) { WriteRules({on}, env_.Boxes, env_.Words, env_.WorkFolder); });
   Window.FormCreate();
   Window.show();
   // Once the window is up and its loop runs, as a command would be.

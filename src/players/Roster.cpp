@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "players/HabitsFile.h"
 #include "players/RecordFile.h"
 
 namespace brinefall {
@@ -93,7 +94,12 @@ PickOutcome RemovePlayer(const RosterPick& pick, MessageBoxes& boxes, const Tran
   const auto place = Find(*records, pick);
   if (!place) return PickOutcome::Gone;
   records->erase(records->begin() + static_cast<std::ptrdiff_t>(*place));
-  return file.WriteRecords(*records) ? PickOutcome::Done : PickOutcome::Failed;
+  if (!file.WriteRecords(*records)) return PickOutcome::Failed;
+  // What level 6 learned of the player goes with the player's last record.
+  const bool nameLeft = std::any_of(records->begin(), records->end(),
+                                    [&pick](const Record& record) { return record[0] == pick.Player.Name; });
+  if (!nameLeft) RemoveHabits(pick.Player.Name, boxes, words, folder);
+  return PickOutcome::Done;
 }
 
 bool UpdatePlayerRank(const Players& players, MessageBoxes& boxes, const Translator& words,

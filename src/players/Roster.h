@@ -69,7 +69,8 @@ PickOutcome LoadPlayer(const RosterPick& pick, Players& players, MessageBoxes& b
 bool AppendPlayer(Players& players, MessageBoxes& boxes, const Translator& words,
                   const std::filesystem::path& folder);
 
-// Rewrites the roster without the picked record; the others keep their order and text.
+// Rewrites the roster without the picked record; the others keep their order and text. With the last
+// record of that name goes the player's habits file.
 PickOutcome RemovePlayer(const RosterPick& pick, MessageBoxes& boxes, const Translator& words,
                          const std::filesystem::path& folder);
 

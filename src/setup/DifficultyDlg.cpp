@@ -12,7 +12,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
-#include <algorithm>
 
 namespace brinefall {
 namespace {
@@ -23,22 +22,26 @@ constexpr Text kLevelCaptions[kDifficultyLevels] = {
     BRINEFALL_TEXT("DifficultyDlg", R"(   "No Fear..."  (Intermediate))"),
     BRINEFALL_TEXT("DifficultyDlg", R"(   "Know Fear..."  (Difficult))"),
     BRINEFALL_TEXT("DifficultyDlg", R"(   "Nowhere near fair..."  (Most Difficult))"),
-    BRINEFALL_TEXT("DifficultyDlg", R"(   "Fair, but merciless..."  (Expert))"),
+    BRINEFALL_TEXT("DifficultyDlg", R"(   "Fair, but merciless..."  (Expert, plays fair))"),
+    BRINEFALL_TEXT("DifficultyDlg", R"(   "I have studied you..."  (Strongest fair level))"),
 };
 
 // The levels stand one below the other in the group's frame, as far in from its left edge as the widest
-// caption ends from its right edge; the English captions need 241 pixels, which is the least width.
+// caption may end from its right edge. The dialog keeps one size in every language: the levels are as
+// wide as the longest caption of any language needs (Russian's fifth, 346 pixels in the game's fonts,
+// with a few to spare; the translation fit test holds every language to it).
 constexpr int kGroupLeft = 24;
 constexpr int kGroupTop = 16;
 constexpr int kLevelLeft = 48;
 constexpr int kFirstLevelTop = 40;
 constexpr int kLevelPitch = 16;
 constexpr int kLevelHeight = 17;
-constexpr int kLeastLevelWidth = 241;
-constexpr int kLeastGroupWidth = 273;
+constexpr int kLevelWidth = 350;
+constexpr int kGroupWidth = 2 * (kLevelLeft - kGroupLeft) + kLevelWidth;
 // Below the last level the frame closes 8 pixels down; the question and the buttons follow it.
 constexpr int kGroupBottomMargin = 8;
 constexpr int kQuestionGap = 23;
+constexpr int kQuestionWidth = 260;
 constexpr int kButtonsBelowQuestion = 32;
 constexpr int kButtonWidth = 77;
 constexpr int kButtonHeight = 27;
@@ -54,15 +57,12 @@ TDifficultyDlg::TDifficultyDlg(BattleState& state, int& difficultyLevel, HelpVie
       new QGroupBox(QCoreApplication::translate("DifficultyDlg", "Computer Difficulty Level"), this);
   group->setFont(PixelFont(QStringLiteral("Arial"), 16, true, true));
 
-  // The buttons are children of the dialog laid over the frame, as one exclusive group, all as wide as
-  // the widest caption needs, so no caption is cut off and none reaches the frame.
-  int levelWidth = kLeastLevelWidth;
+  // The buttons are children of the dialog laid over the frame, as one exclusive group.
   for (int level = 1; level <= kDifficultyLevels; ++level) {
     auto* button = new QRadioButton(
         QCoreApplication::translate(kLevelCaptions[level - 1].Context, kLevelCaptions[level - 1].Source),
         this);
     button->setFont(PixelFont(QStringLiteral("MS Sans Serif"), 13, false, false));
-    levelWidth = std::max(levelWidth, button->sizeHint().width());
     // Set at once, by mouse or arrow key, before Yes or No is pressed.
     connect(button, &QRadioButton::toggled, this, [this, level](bool checked) {
       if (checked) difficultyLevel_ = level;
@@ -70,23 +70,22 @@ TDifficultyDlg::TDifficultyDlg(BattleState& state, int& difficultyLevel, HelpVie
     radioButtons_[level - 1] = button;
   }
   for (int level = 1; level <= kDifficultyLevels; ++level) {
-    radioButtons_[level - 1]->setGeometry(kLevelLeft, kFirstLevelTop + kLevelPitch * (level - 1), levelWidth,
+    radioButtons_[level - 1]->setGeometry(kLevelLeft, kFirstLevelTop + kLevelPitch * (level - 1), kLevelWidth,
                                           kLevelHeight);
   }
   radioButtons_[1]->setChecked(true);
   const int groupBottom =
       kFirstLevelTop + kLevelPitch * (kDifficultyLevels - 1) + kLevelHeight + kGroupBottomMargin;
-  const int groupWidth = std::max(kLeastGroupWidth, 2 * (kLevelLeft - kGroupLeft) + levelWidth);
-  group->setGeometry(kGroupLeft, kGroupTop, groupWidth, groupBottom - kGroupTop);
-  const int groupRight = kGroupLeft + groupWidth;
+  group->setGeometry(kGroupLeft, kGroupTop, kGroupWidth, groupBottom - kGroupTop);
+  const int groupRight = kGroupLeft + kGroupWidth;
 
   auto* question =
       new QLabel(QCoreApplication::translate("DifficultyDlg", "Would you like to go first?"), this);
   question->setTextFormat(Qt::PlainText);
+  question->setAlignment(Qt::AlignCenter);
   const int questionTop = groupBottom + kQuestionGap;
-  // 72 pixels in for the frame of the least width, moved right by half of what the frame has grown, so it
-  // stays centred.
-  question->setGeometry(72 + (groupWidth - kLeastGroupWidth) / 2, questionTop, 179, 16);
+  // Centred under the frame, as wide as the longest translation needs.
+  question->setGeometry(kGroupLeft + (kGroupWidth - kQuestionWidth) / 2, questionTop, kQuestionWidth, 16);
   question->setFont(PixelFont(QStringLiteral("MS Sans Serif"), 13, true, false));
 
   // Yes four pixels in from the frame's left edge, Help flush with its right, No half-way between.

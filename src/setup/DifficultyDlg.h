@@ -14,14 +14,14 @@ class QPushButton;
 
 namespace brinefall {
 
-// Easy, Intermediate, Difficult, Most Difficult and Expert.
-inline constexpr int kDifficultyLevels = 5;
+// Easy, Intermediate, Difficult, Most Difficult, Expert and the level that learns the player's habits.
+inline constexpr int kDifficultyLevels = 6;
 
 class TDifficultyDlg : public QDialog {
   Q_OBJECT
 
  public:
-  // `difficultyLevel` is the computer's level (1..5); it becomes 2 here, matching the button selected.
+  // `difficultyLevel` is the computer's level (1..6); it becomes 2 here, matching the button selected.
   TDifficultyDlg(BattleState& state, int& difficultyLevel, HelpViewer& help, QWidget* parent = nullptr);
 
   QRadioButton* RadioButton(int level) const { return radioButtons_[level - 1]; }

@@ -1,5 +1,6 @@
 #include "setup/PlacementRules.h"
 
+#include <algorithm>
 #include <bitset>
 
 namespace brinefall {
@@ -14,8 +15,55 @@ struct ShipSpot {
   CellSet Cells;
 };
 
-// Every place where a ship of `length` lies wholly on the grid and on open water.
-std::vector<ShipSpot> FreeSpots(const BoardGrid& grid, int length) {
+// Whether the cell holds a ship other than `letter`.
+bool OtherShip(const BoardGrid& grid, int row, int column, char letter) {
+  if (!BoardGrid::OnBoard(row, column)) return false;
+  const char ship = grid.at(row, column).Ship;
+  return ship != ' ' && ship != letter;
+}
+
+// Whether a ship `letter` on `cells` would touch another ship of the grid, side or corner.
+bool TouchesAnother(const BoardGrid& grid, const CellSet& cells, char letter) {
+  for (int cell = 0; cell < kBoardSize * kBoardSize; ++cell) {
+    if (!cells.test(cell)) continue;
+    for (int dr = -1; dr <= 1; ++dr) {
+      for (int dc = -1; dc <= 1; ++dc) {
+        if (OtherShip(grid, cell / kBoardSize + dr, cell % kBoardSize + dc, letter)) return true;
+      }
+    }
+  }
+  return false;
+}
+
+// Whether two spots lie next to each other, side or corner.
+bool SpotsTouch(const ShipSpot& a, const ShipSpot& b) {
+  BoardGrid grid;
+  for (int cell = 0; cell < kBoardSize * kBoardSize; ++cell) {
+    if (a.Cells.test(cell)) grid.at(cell / kBoardSize, cell % kBoardSize).Ship = 'A';
+  }
+  return TouchesAnother(grid, b.Cells, 'B');
+}
+
+// Whether the ships from `next` on can each take one of their spots, no two sharing a cell or touching.
+bool CanLayApart(const std::vector<std::vector<ShipSpot>>& spots, std::size_t next,
+                 const std::vector<const ShipSpot*>& laid) {
+  if (next == spots.size()) return true;
+  std::vector<const ShipSpot*> more = laid;
+  more.push_back(nullptr);
+  for (const ShipSpot& spot : spots[next]) {
+    const bool fits = std::none_of(laid.begin(), laid.end(), [&spot](const ShipSpot* other) {
+      return (other->Cells & spot.Cells).any() || SpotsTouch(*other, spot);
+    });
+    if (!fits) continue;
+    more.back() = &spot;
+    if (CanLayApart(spots, next + 1, more)) return true;
+  }
+  return false;
+}
+
+// Every place where a ship of `length` lies wholly on the grid and on open water (and under the rule
+// `noTouch` touches no ship of the grid).
+std::vector<ShipSpot> FreeSpots(const BoardGrid& grid, int length, bool noTouch) {
   std::vector<ShipSpot> spots;
   for (const int direction : {kVertical, kHorizontal}) {
     const bool vertical = direction == kVertical;
@@ -29,7 +77,7 @@ std::vector<ShipSpot> FreeSpots(const BoardGrid& grid, int length) {
           free = free && grid.at(r, c).Ship == ' ';
           spot.Cells.set(r * kBoardSize + c);
         }
-        if (free) spots.push_back(spot);
+        if (free && !(noTouch && TouchesAnother(grid, spot.Cells, ' '))) spots.push_back(spot);
       }
     }
   }
@@ -77,6 +125,15 @@ bool FleetPlacement::PlaceShip(ShipKind kind, int direction, int column, int row
     if (pastEdge || !refused) beep_.Beep();
     refused = true;
   }
+  if (!refused && state_.NoTouchRule) {
+    CellSet cells;
+    for (int i = 0; i < length; ++i)
+      cells.set((vertical ? row + i : row) * kBoardSize + (vertical ? column : column + i));
+    if (TouchesAnother(state_.PlayerGrid, cells, letter)) {
+      beep_.Beep();
+      refused = true;
+    }
+  }
   ShipRecord& ship = state_.Ships[kind];
   if (refused) {
     ship.Placed = false;
@@ -116,16 +173,25 @@ bool FleetPlacement::PickUp(ShipKind kind) {
   return true;
 }
 
-void FleetPlacement::PlaceAtRandom(std::span<const ShipKind> kinds, RandomSource& random) {
-  for (const ShipKind kind : kinds) PickUp(kind);
+bool FleetPlacement::PlaceAtRandom(std::span<const ShipKind> kinds, RandomSource& random) {
+  const bool noTouch = state_.NoTouchRule;
+  BoardGrid rest = state_.PlayerGrid;
+  for (const ShipKind kind : kinds) {
+    for (auto& row : rest.cells)
+      for (Cell& cell : row)
+        if (cell.Ship == LetterOfKind(kind)) cell.Ship = ' ';
+  }
   std::vector<std::vector<ShipSpot>> spots;
-  for (const ShipKind kind : kinds) spots.push_back(FreeSpots(state_.PlayerGrid, LengthOfKind(kind)));
+  for (const ShipKind kind : kinds) spots.push_back(FreeSpots(rest, LengthOfKind(kind), noTouch));
   // Drawing each ship alone, uniformly, and keeping only sets whose ships lie apart is uniform over the
-  // legal sets. One always exists, so this ends. A row holding at most one cell of the ships left on the
-  // grid has a free run of five (a cell in column c leaves runs of c and 9 - c); a row holding more takes
-  // two of their cells at least. With k ships left, holding at most 0, 5, 9, 12 or 15 cells for k = 0 to
-  // 4, at most 0, 2, 4, 6 or 7 rows hold more, which leaves at least 5 - k rows for the 5 - k ships to
-  // place, one across each.
+  // legal sets. Without the rule one always exists, so this ends. A row holding at most one cell of the
+  // ships left on the grid has a free run of five (a cell in column c leaves runs of c and 9 - c); a row
+  // holding more takes two of their cells at least. With k ships left, holding at most 0, 5, 9, 12 or 15
+  // cells for k = 0 to 4, at most 0, 2, 4, 6 or 7 rows hold more, which leaves at least 5 - k rows for
+  // the 5 - k ships to place, one across each. Under the rule the ships placed by hand may leave no room:
+  // then nothing changes.
+  if (noTouch && !CanLayApart(spots, 0, {})) return false;
+  for (const ShipKind kind : kinds) PickUp(kind);
   std::vector<const ShipSpot*> chosen(kinds.size());
   for (bool apart = false; !apart;) {
     CellSet taken;
@@ -133,12 +199,14 @@ void FleetPlacement::PlaceAtRandom(std::span<const ShipKind> kinds, RandomSource
     for (std::size_t i = 0; i < kinds.size(); ++i) {
       chosen[i] = &spots[i][random.Random(static_cast<int>(spots[i].size()))];
       apart = apart && (taken & chosen[i]->Cells).none();
+      for (std::size_t j = 0; j < i && noTouch; ++j) apart = apart && !SpotsTouch(*chosen[j], *chosen[i]);
       taken |= chosen[i]->Cells;
     }
   }
   for (std::size_t i = 0; i < kinds.size(); ++i) {
     PlaceShip(kinds[i], chosen[i]->Direction, chosen[i]->Column, chosen[i]->Row);
   }
+  return true;
 }
 
 void NumberShips(const BoardGrid& playerGrid, ShipTable& ships) {

@@ -55,8 +55,10 @@ class FleetPlacement {
   void Reset();
 
   // Lays ship `kind` with its top-left cell at (column, row) in `direction`. Every refusing cell beeps
-  // while it is the first refusal; after it, only cells past the grid's edge beep. Answers whether the
-  // ship now lies there; a refused ship is not placed and nothing is written.
+  // while it is the first refusal; after it, only cells past the grid's edge beep. Under the rule that
+  // no two ships touch, a ship that would touch another, side or corner, is refused with one beep, as an
+  // overlap is. Answers whether the ship now lies there; a refused ship is not placed and nothing is
+  // written.
   bool PlaceShip(ShipKind kind, int direction, int column, int row);
 
   // Blanks the ship's letters on the grid; if any were there the count drops by one.
@@ -67,8 +69,10 @@ class FleetPlacement {
 
   // Takes the ships of `kinds` off the grid and lays them again at random beside the ships left on it, by
   // the drop rules. Every legal placement of the whole set is equally likely: each ship draws one of its
-  // own free places from `random`, and the set is drawn again until no two of them share a cell.
-  void PlaceAtRandom(std::span<const ShipKind> kinds, RandomSource& random);
+  // own free places from `random`, and the set is drawn again until no two of them share a cell (or,
+  // under the rule, touch). Under the rule the ships left may leave the others no room: then nothing
+  // changes and the answer is false.
+  bool PlaceAtRandom(std::span<const ShipKind> kinds, RandomSource& random);
 
  private:
   BattleState& state_;

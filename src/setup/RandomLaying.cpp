@@ -8,8 +8,7 @@ std::vector<ShipKind> RandomLaying::Lay(FleetPlacement& placement, const ShipTab
   for (ShipKind kind = 0; kind < kShipKinds; ++kind) {
     if (!ships[kind].Placed || laid_[kind]) kinds.push_back(kind);
   }
-  if (kinds.empty()) return kinds;
-  placement.PlaceAtRandom(kinds, random);
+  if (kinds.empty() || !placement.PlaceAtRandom(kinds, random)) return {};
   for (const ShipKind kind : kinds) laid_[kind] = true;
   return kinds;
 }

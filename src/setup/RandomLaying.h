@@ -17,7 +17,8 @@ class RandomLaying {
   // A new opening: nothing laid at random.
   void Reset() { laid_ = {}; }
   void TakenByHand(ShipKind kind) { laid_[kind] = false; }
-  // Lays the ships Random is for and answers them; none when all five lie where the player laid them.
+  // Lays the ships Random is for and answers them; none when all five lie where the player laid them, or
+  // when under the rule that ships may not touch those left no room for the others (nothing changes).
   std::vector<ShipKind> Lay(FleetPlacement& placement, const ShipTable& ships, RandomSource& random);
 
  private:

@@ -176,6 +176,11 @@ void TShipPlaceDlg::BuildControls() {
   QPalette navy = ok->palette();
   navy.setColor(QPalette::WindowText, kNavy);
   ok->setPalette(navy);
+  // Under the grid, while the rule is on: why a drop next to another ship is refused.
+  ruleNote_ = label(BRINEFALL_TEXT("ShipPlaceDlg", "Ships may not touch, not even at a corner."),
+                    kPlacementGridLeft, kPlacementGridTop + 10 * kPlacementCellHeight + 12, slotsFont);
+  ruleNote_->setGeometry(kPlacementGridLeft, ruleNote_->y(), 10 * kPlacementCellWidth, ruleNote_->height());
+  ruleNote_->setAlignment(Qt::AlignHCenter);
 
   auto* bevel = new QFrame(this);
   bevel->setFrameStyle(QFrame::Box | QFrame::Sunken);
@@ -230,6 +235,7 @@ void TShipPlaceDlg::FormActivate() {
     const ShipRecord& ship = state_.Ships[kind];
     dragPictures_[kind] = LoadDragPicture(kind, ship.Placed ? ship.Direction : kHorizontal);
   }
+  ruleNote_->setVisible(state_.NoTouchRule);
   RedrawScreen();
 }
 
@@ -447,7 +453,8 @@ void TShipPlaceDlg::HelpBtnClick() {
 }
 
 // Lays every ship that is neither on the grid nor laid there by hand, a held one included, and lays again
-// those it laid before; with all five laid by hand there is nothing to lay, and it beeps.
+// those it laid before; with all five laid by hand there is nothing to lay, and under the rule that ships
+// may not touch the ships laid by hand may leave the others no room: then it beeps.
 void TShipPlaceDlg::RandomBtnClick() {
   if (hold_.Holding()) PutBack();
   const std::vector<ShipKind> kinds = randomLaying_.Lay(placement_, state_.Ships, random_);

@@ -45,6 +45,7 @@ class TShipPlaceDlg : public QDialog {
                 QWidget* mainWindow = nullptr);
 
   QLabel* PaletteImage(ShipKind kind) const { return paletteImages_[kind]; }
+  QLabel* RuleNote() const { return ruleNote_; }
   QPushButton* OKBtn() const { return okBtn_; }
   QPushButton* CancelBtn() const { return cancelBtn_; }
   QPushButton* HelpBtn() const { return helpBtn_; }
@@ -115,6 +116,7 @@ class TShipPlaceDlg : public QDialog {
   QPushButton* cancelBtn_ = nullptr;
   QPushButton* helpBtn_ = nullptr;
   QPushButton* randomBtn_ = nullptr;
+  QLabel* ruleNote_ = nullptr;
   DragLayer* dragLayer_ = nullptr;
   std::optional<PlacementNarration> narration_;
 

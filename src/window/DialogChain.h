@@ -16,6 +16,8 @@ class DialogChain : public GameDialogs {
   std::function<void()> GameShipPictures;
   std::function<void(int)> OfficerInc;
   std::function<void(int)> HighScore;
+  std::function<void()> PlacementHabits;
+  std::function<void()> Placement;
 
   void ShowPlayerDialog() override { Run(PlayerDialog); }
   void ShowShipPlacement() override { Run(ShipPlacement); }
@@ -27,6 +29,8 @@ class DialogChain : public GameDialogs {
   void CheckHighScore(int score) override {
     if (HighScore) HighScore(score);
   }
+  void LoadPlacementHabits() override { Run(PlacementHabits); }
+  void LearnPlacement() override { Run(Placement); }
 
  private:
   static void Run(const std::function<void()>& step) {

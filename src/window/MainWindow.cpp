@@ -311,6 +311,12 @@ void MainWindow::BuildMenus() {
       addItem(options, "Animations1", QCoreApplication::translate("MainWindow", "&Animations"), [] {});
   animations_->setCheckable(true);
   animations_->setChecked(true);
+  // The rule for the games to come: the placement keeps it, and each game takes it over at its start.
+  QAction* noTouch =
+      addItem(options, "NoTouch1", QCoreApplication::translate("MainWindow", "Ships May Not &Touch"), [] {});
+  noTouch->setCheckable(true);
+  noTouch->setChecked(s_.State.NoTouchRule);
+  connect(noTouch, &QAction::toggled, this, [this](bool on) { s_.State.NoTouchRule = on; });
 
   QMenu* view = menuBar()->addMenu(QCoreApplication::translate("MainWindow", "&View"));
   profileItem_ = addItem(view, "PlayerProfile1", QCoreApplication::translate("MainWindow", "&Player Profile"),

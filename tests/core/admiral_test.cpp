@@ -1,4 +1,4 @@
-// Level 5, the admiral: whole games through ComputerShot (no cell fired at twice, every game won, the
+// Levels 5 and 6, the admiral: whole games through ComputerShot (no cell fired at twice, every game won, the
 // same seed the same game, the hidden board never read), and single positions where the right shot is
 // known.
 
@@ -9,6 +9,7 @@
 #include "core/Admiral.h"
 #include "core/ComputerPlacement.h"
 #include "core/FleetPictures.h"
+#include "core/Habits.h"
 #include "core/StdRandom.h"
 #include "core/Targeting.h"
 
@@ -22,12 +23,18 @@ struct PlayedShot {
   }
 };
 
-// Every shot of one level 5 game against `playerGrid`, the generator seeded with `seed`.
-std::vector<PlayedShot> PlayGame(BoardGrid playerGrid, std::uint64_t seed) {
-  const ShipTable table = testing::GameTableOf(playerGrid);
-  StdRandom random(seed);
+ComputerOpponent Level5() {
   ComputerOpponent computer;
   computer.DifficultyLevel = 5;
+  return computer;
+}
+
+// Every shot of one game against `playerGrid` by `computer` (level 5 unless given), the generator seeded
+// with `seed`.
+std::vector<PlayedShot> PlayGame(BoardGrid playerGrid, std::uint64_t seed,
+                                 ComputerOpponent computer = Level5()) {
+  const ShipTable table = testing::GameTableOf(playerGrid);
+  StdRandom random(seed);
   BoardGrid computerGrid;
   PlaceComputerShips(computerGrid, computer, random);
   std::vector<PlayedShot> shots;
@@ -69,10 +76,94 @@ TEST(AdmiralTest, GamesEndWithoutRepeatsAndRepeatPerSeed) {
   EXPECT_LT(totalShots, 50 * kGames);
 }
 
-// Two fleets that differ only in one ship's place: the admiral fires the same shots at both until the
-// first shot whose result differs, however far that is into the game. Reading the hidden board would
-// part the two games earlier.
-TEST(AdmiralTest, SameResultsGiveSameShotsWhateverTheUnseenShips) {
+// A player who always lays the ships along the edges, apart, in one of a few ways.
+std::vector<FleetCells> EdgeFleets(int count) {
+  std::vector<FleetCells> fleets;
+  for (int i = 0; i < count; ++i) {
+    const int shift = i % 3;
+    BoardGrid grid;
+    const auto lay = [&grid](char letter, int row, int column, bool down) {
+      for (int k = 0; k < LengthOfKind(KindOfLetter(letter)); ++k)
+        grid.at(row + (down ? k : 0), column + (down ? 0 : k)).Ship = letter;
+    };
+    lay('C', 0, shift, false);
+    lay('B', 9, 5 - shift, false);
+    lay('R', 2 + shift, 0, true);
+    lay('S', 3 + shift, 9, true);
+    lay('D', 9, shift, false);
+    fleets.push_back(FleetCellsOf(grid));
+  }
+  return fleets;
+}
+
+ComputerOpponent Level6(const std::vector<FleetCells>& learned, bool noTouch) {
+  ComputerOpponent computer;
+  computer.DifficultyLevel = 6;
+  computer.NoTouch = noTouch;
+  computer.habits = PlacementHabits(learned, noTouch);
+  return computer;
+}
+
+// Level 6 that has learned nothing plays exactly as level 5, shot for shot.
+TEST(AdmiralTest, LearningLevelWithNothingLearnedPlaysAsLevel5) {
+  StdRandom fleets(5);
+  for (int game = 0; game < 5; ++game) {
+    BoardGrid playerGrid;
+    PlaceFleetAtRandom(playerGrid, fleets);
+    EXPECT_EQ(PlayGame(playerGrid, 40 + game, Level6({}, false)), PlayGame(playerGrid, 40 + game));
+  }
+}
+
+// What level 6 learned pays: against the fleets it learned from it needs far fewer shots than level 5.
+TEST(AdmiralTest, LearningLevelFindsAHabitualFleetSooner) {
+  const std::vector<FleetCells> learned = EdgeFleets(20);
+  int level5 = 0;
+  int level6 = 0;
+  for (int game = 0; game < 6; ++game) {
+    BoardGrid playerGrid;
+    const FleetCells& fleet = learned[game];
+    for (ShipKind kind = 0; kind < kShipKinds; ++kind) {
+      for (CellSet c = fleet[kind]; !c.Empty(); c = c.WithoutLowest())
+        playerGrid.at(c.Lowest() / kBoardSize, c.Lowest() % kBoardSize).Ship = LetterOfKind(kind);
+    }
+    level5 += static_cast<int>(PlayGame(playerGrid, 70 + game).size());
+    level6 += static_cast<int>(PlayGame(playerGrid, 70 + game, Level6(learned, false)).size());
+  }
+  EXPECT_LT(level6, level5 - 6 * 10) << level5 << " against " << level6;
+}
+
+// Under the rule that ships may not touch, levels 5 and 6 never fire next to a ship they have sunk, side
+// or corner: no ship can lie there.
+TEST(AdmiralTest, UnderTheNoTouchRuleNeverFiresNextToASunkShip) {
+  StdRandom fleets(9);
+  for (const int level : {5, 6}) {
+    SCOPED_TRACE(level);
+    for (int game = 0; game < 6; ++game) {
+      BoardGrid playerGrid;
+      PlaceFleetAtRandom(playerGrid, fleets, true);
+      ComputerOpponent computer = Level6(EdgeFleets(10), true);
+      computer.DifficultyLevel = level;
+      CellSet sunkNeighbours;
+      const FleetCells fleet = FleetCellsOf(playerGrid);
+      for (const PlayedShot& played : PlayGame(playerGrid, 60 + game, computer)) {
+        const CellSet cell = CellBit(played.shot.Row, played.shot.Column);
+        EXPECT_TRUE((cell & sunkNeighbours).Empty()) << played.shot.Row << "," << played.shot.Column;
+        if (played.shot.Result != 'S') continue;
+        for (const CellSet ship : fleet) {
+          if (!(ship & cell).Empty()) sunkNeighbours |= SideNeighbours(ship) | CornerNeighbours(ship);
+        }
+      }
+    }
+  }
+}
+
+// Two fleets that differ only in one ship's place: the admiral (level 5, and level 6 with what it
+// learned) fires the same shots at both until the first shot whose result differs, however far that is
+// into the game. Reading the hidden board would part the two games earlier.
+class AdmiralUnseenTest : public ::testing::TestWithParam<int> {};
+
+TEST_P(AdmiralUnseenTest, SameResultsGiveSameShotsWhateverTheUnseenShips) {
+  const ComputerOpponent computer = GetParam() == 5 ? Level5() : Level6(EdgeFleets(30), false);
   StdRandom fleets(77);
   int comparedShots = 0;
   for (int pair = 0; pair < 20; ++pair) {
@@ -99,8 +190,8 @@ TEST(AdmiralTest, SameResultsGiveSameShotsWhateverTheUnseenShips) {
         (vertical ? second.at(row + i, column) : second.at(row, column + i)).Ship = letter;
       break;
     }
-    const std::vector<PlayedShot> a = PlayGame(first, 900 + pair);
-    const std::vector<PlayedShot> b = PlayGame(second, 900 + pair);
+    const std::vector<PlayedShot> a = PlayGame(first, 900 + pair, computer);
+    const std::vector<PlayedShot> b = PlayGame(second, 900 + pair, computer);
     std::size_t i = 0;
     while (i < a.size() && i < b.size() && a[i] == b[i]) ++i;
     ASSERT_LT(i, std::min(a.size(), b.size())) << "the two games cannot be the same to the end";
@@ -112,6 +203,7 @@ TEST(AdmiralTest, SameResultsGiveSameShotsWhateverTheUnseenShips) {
   // The games ran side by side for many shots, so the comparison had something to see.
   EXPECT_GT(comparedShots, 20 * 5);
 }
+INSTANTIATE_TEST_SUITE_P(Levels, AdmiralUnseenTest, ::testing::Values(5, 6));
 
 struct LogPicture {
   const char* name;

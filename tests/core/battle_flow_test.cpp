@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/ComputerPlacement.h"
 #include "core/StdRandom.h"
 #include "support/Fakes.h"
 #include "support/Fleets.h"
@@ -135,6 +136,8 @@ struct RecordingDialogs : GameDialogs {
   void LoadGameShipPictures() override { calls.push_back("ship pictures"); }
   void CheckOfficerInc(int score) override { calls.push_back("promotion " + std::to_string(score)); }
   void CheckHighScore(int score) override { calls.push_back("high score " + std::to_string(score)); }
+  void LoadPlacementHabits() override { calls.push_back("habits"); }
+  void LearnPlacement() override { calls.push_back("learn fleet"); }
 };
 
 // Draws from a fixed seed; reseeding from the clock is recorded but ignored, so games repeat.
@@ -416,14 +419,18 @@ TEST(BattleFlow, ComputerFirstFiresAfterTheGreetingPause) {
   EXPECT_EQ(f.controls.lines[0], "It's Ann's turn.");
 }
 
-// The start of a game in its order: ship pictures, bugle, grids, names, capture, fleet, greeting, turn.
+// The start of a game in its order: ship pictures, bugle, grids, names, capture, what level 6 learned
+// and the rule read for the computer, fleet, greeting, turn.
 TEST(BattleFlow, GameStartRunsInOrder) {
   FlowFixture<SeededRandom> f;
   f.state.GameState = 5;
   f.state.GameStartRequested = true;
+  f.state.NoTouchRule = true;
   f.flow.BattleSteps();
   EXPECT_FALSE(f.state.GameStartRequested);
-  EXPECT_EQ(f.dialogs.calls, (std::vector<std::string>{"ship pictures"}));
+  EXPECT_EQ(f.dialogs.calls, (std::vector<std::string>{"ship pictures", "habits"}));
+  EXPECT_TRUE(f.computer.NoTouch);
+  EXPECT_TRUE(ShipsApart(f.state.ComputerGrid));
   EXPECT_EQ(f.sound.MediaPlayer1.calls[0], "open sounds/bugle.wav");
   EXPECT_EQ(f.clock.waits[0], "pump 4000");
   EXPECT_EQ(f.area.calls,
@@ -484,6 +491,7 @@ TEST(BattleFlow, WholeGameWonScoresEveryShot) {
   EXPECT_TRUE(f.controls.commandsEnabled);
   EXPECT_EQ(f.dialogs.calls.back(), "high score 37");
   EXPECT_EQ(f.dialogs.calls[f.dialogs.calls.size() - 2], "promotion 37");
+  EXPECT_EQ(std::count(f.dialogs.calls.begin(), f.dialogs.calls.end(), "learn fleet"), 1);
   EXPECT_EQ(f.characters.calls.back(), "ResetExplosions");
 }
 

@@ -140,6 +140,35 @@ TEST(PlaceComputerShipsTest, AnyDrawsGiveAValidFleet) {
   }
 }
 
+// Under the rule that no ships touch, the computer's fleet never has two ships touching, side or corner;
+// a fleet the rule allows is the very fleet the same draws give without the rule, and one it refuses is
+// drawn again as a whole, with the draws that follow.
+TEST(PlaceComputerShipsTest, TheNoTouchRuleRedrawsOnlyTouchingFleets) {
+  int kept = 0;
+  for (std::uint64_t seed = 1; seed <= 400; ++seed) {
+    StdRandom plain(seed);
+    StdRandom ruled(seed);
+    BoardGrid without;
+    BoardGrid with;
+    const FleetSpans free = PlaceFleetAtRandom(without, plain);
+    ComputerOpponent computer;
+    computer.NoTouch = true;
+    const FleetSpans apart = PlaceComputerShips(with, computer, ruled);
+    ASSERT_TRUE(ShipsApart(with));
+    if (ShipsApart(without)) {
+      EXPECT_EQ(apart, free);
+      ++kept;
+    } else {
+      StdRandom next(seed);
+      BoardGrid scratch;
+      PlaceFleetAtRandom(scratch, next);
+      BoardGrid second;
+      EXPECT_EQ(PlaceFleetAtRandom(second, next, true), apart);
+    }
+  }
+  EXPECT_GT(kept, 10);
+}
+
 // A span is free only when none of its cells holds a ship, in the direction asked for.
 TEST(ComputerSpanFreeTest, LooksOnlyAtTheSpan) {
   BoardGrid grid;

@@ -13,6 +13,7 @@
 #include <tuple>
 
 #include "e2e/GameDriver.h"
+#include "players/HabitsFile.h"
 
 namespace brinefall {
 namespace {
@@ -79,6 +80,10 @@ class WholeGameTest : public ::testing::TestWithParam<std::tuple<int, bool, bool
 // A new user's first two games at every level, with sound and animations on and off: the chain from
 // New, a win with promotion and a high score, then New going straight to placement, and a loss with the
 // reveal of the opponent's ships when sound is on.
+int CountLines(const std::string& text) {
+  return static_cast<int>(std::count(text.begin(), text.end(), '\n'));
+}
+
 TEST_P(WholeGameTest, NewUserWinsThenLosesTheSecondGame) {
   const auto [level, sound, animations] = GetParam();
   // The computer fires first at the even levels.
@@ -138,6 +143,8 @@ TEST_P(WholeGameTest, NewUserWinsThenLosesTheSecondGame) {
   EXPECT_EQ(d.WorkFile("Players.txt"), "Sam\r\nJapan\r\nPetty Officer\r\n");
   EXPECT_EQ(d.WorkFile("highscr.txt"), "Sam\r\nJapan\r\n20\r\n");
   EXPECT_EQ(d.WorkFile("badguys.txt"), TwelveNames());
+  // The fleet of the finished game is kept for level 6 to learn from, at every level.
+  EXPECT_EQ(CountLines(d.WorkFile(HabitsFileName("Sam"))), 1);
   EXPECT_THAT(d.positionedBoxes, IsEmpty());
   // With sound, GAME OVER waits for the victory's sounds; without, it comes at once.
   EXPECT_EQ(std::count(d.clock.waits.begin(), d.clock.waits.end(), "pump 6000"), sound ? 1 : 0);
@@ -182,11 +189,15 @@ TEST_P(WholeGameTest, NewUserWinsThenLosesTheSecondGame) {
   EXPECT_THAT(std::vector<std::string>(d.boxes.shown.begin() + boxesBefore, d.boxes.shown.end()), IsEmpty());
   EXPECT_EQ(d.WorkFile("Players.txt"), "Sam\r\nJapan\r\nPetty Officer\r\n");
   EXPECT_EQ(d.WorkFile("highscr.txt"), "Sam\r\nJapan\r\n20\r\n");
+  EXPECT_EQ(CountLines(d.WorkFile(HabitsFileName("Sam"))), 2);
+  if (level == kLearningLevel) {
+    EXPECT_EQ(g.Computer.habits.Games(), 1) << "the second game learned the first";
+  }
   EXPECT_EQ(d.beep.beeps, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryLevelSoundAndAnimations, WholeGameTest,
-                         ::testing::Combine(::testing::Values(1, 2, 3, 4), ::testing::Bool(),
+                         ::testing::Combine(::testing::Values(1, 2, 3, 4, 6), ::testing::Bool(),
                                             ::testing::Bool()),
                          [](const auto& info) {
                            return "Level" + std::to_string(std::get<0>(info.param)) +

@@ -120,6 +120,8 @@ struct Dialogs : GameDialogs {
   void LoadGameShipPictures() override {}
   void CheckOfficerInc(int score) override { calls.push_back("promotion " + std::to_string(score)); }
   void CheckHighScore(int score) override { calls.push_back("high score " + std::to_string(score)); }
+  void LoadPlacementHabits() override {}
+  void LearnPlacement() override {}
 };
 
 struct Outbox : Stream {

@@ -1,4 +1,4 @@
-// The start-of-game dialog: its layout and exact captions, the five levels inside their frame, the level
+// The start-of-game dialog: its layout and exact captions, the six levels inside their frame, the level
 // set on every click, Yes and No setting who fires first, the close box changing nothing, and the choices
 // carried from game to game.
 #include "setup/DifficultyDlg.h"
@@ -44,11 +44,10 @@ class DifficultyDlgTest : public ::testing::Test {
   int shownWith = 0;
 };
 
-// The caption, the frame, the five levels with their exact captions, the question and the buttons. The
-// levels stand 16 pixels apart from (48, 40), all as wide as the widest caption needs, and the frame holds
-// them with as much room to its right as to its left; the question and the buttons follow below it. In
-// English, with the game's fonts, the widest caption ("Nowhere near fair...") needs 282 pixels, which
-// sets every place and the dialog's size.
+// The caption, the frame, the six levels with their exact captions, the question and the buttons. The
+// levels stand 16 pixels apart from (48, 40), all as wide as the longest caption of any language needs,
+// and the frame holds them with as much room to its right as to its left; the question and the buttons
+// follow below it.
 TEST_F(DifficultyDlgTest, LayoutAndCaptions) {
   EXPECT_EQ(dlg.windowTitle(), "About to Start Game...");
   const auto* group = dlg.findChild<QGroupBox*>();
@@ -58,15 +57,20 @@ TEST_F(DifficultyDlgTest, LayoutAndCaptions) {
   EXPECT_EQ(group->font().pixelSize(), 16);
   EXPECT_TRUE(group->font().bold() && group->font().italic());
   const QRect frame = group->geometry();
-  EXPECT_EQ(frame, QRect(24, 16, 330, 113));
+  EXPECT_EQ(frame.topLeft(), QPoint(24, 16));
+  EXPECT_EQ(frame.height(), 129);
+  EXPECT_EQ(frame.width(), 398);
 
   const char* captions[kDifficultyLevels] = {
-      "   \"Blessed are the meek...\"   (Easy)", "   \"No Fear...\"  (Intermediate)",
-      "   \"Know Fear...\"  (Difficult)",        "   \"Nowhere near fair...\"  (Most Difficult)",
-      "   \"Fair, but merciless...\"  (Expert)",
+      "   \"Blessed are the meek...\"   (Easy)",
+      "   \"No Fear...\"  (Intermediate)",
+      "   \"Know Fear...\"  (Difficult)",
+      "   \"Nowhere near fair...\"  (Most Difficult)",
+      "   \"Fair, but merciless...\"  (Expert, plays fair)",
+      "   \"I have studied you...\"  (Strongest fair level)",
   };
   const int width = dlg.RadioButton(1)->width();
-  EXPECT_EQ(width, 282);
+  EXPECT_EQ(width, 350);
   for (int level = 1; level <= kDifficultyLevels; ++level) {
     SCOPED_TRACE(level);
     const QRadioButton* button = dlg.RadioButton(level);
@@ -77,22 +81,21 @@ TEST_F(DifficultyDlgTest, LayoutAndCaptions) {
     EXPECT_EQ(button->parentWidget(), &dlg);
     EXPECT_EQ(button->font().pixelSize(), 13);
   }
-  EXPECT_LE(frame.right() - dlg.RadioButton(1)->geometry().right(), 24 + 1) << "no wider than it needs";
   EXPECT_EQ(frame.bottom() - dlg.RadioButton(kDifficultyLevels)->geometry().bottom(), 8);
 
   const auto* question = dlg.findChild<QLabel*>();
   ASSERT_NE(question, nullptr);
   EXPECT_EQ(question->text(), "Would you like to go first?");
-  EXPECT_EQ(question->geometry(), QRect(100, 152, 179, 16));
+  EXPECT_EQ(question->geometry().size(), QSize(260, 16));
   EXPECT_EQ(question->y(), frame.bottom() + 24);
   EXPECT_LE(std::abs(question->geometry().center().x() - frame.center().x()), 1);
   EXPECT_TRUE(question->font().bold());
   const int buttonTop = question->y() + 32;
-  EXPECT_EQ(buttonTop, 184);
+  EXPECT_EQ(buttonTop, 200);
   EXPECT_EQ(dlg.OKBtn()->geometry(), QRect(28, buttonTop, 77, 27));
-  EXPECT_EQ(dlg.HelpBtn()->geometry(), QRect(277, buttonTop, 77, 27));
-  EXPECT_EQ(dlg.CancelBtn()->geometry(), QRect(152, buttonTop, 77, 27));
-  EXPECT_EQ(dlg.size(), QSize(376, 221));
+  EXPECT_EQ(dlg.HelpBtn()->geometry(), QRect(345, buttonTop, 77, 27));
+  EXPECT_EQ(dlg.CancelBtn()->geometry(), QRect(186, buttonTop, 77, 27));
+  EXPECT_EQ(dlg.size(), QSize(444, 237));
   EXPECT_EQ(dlg.OKBtn()->text(), "&Yes");
   EXPECT_EQ(dlg.CancelBtn()->text(), "&No");
   EXPECT_EQ(dlg.HelpBtn()->text(), "&Help");
@@ -138,8 +141,8 @@ TEST_F(DifficultyDlgTest, TheChosenLevelCarriesOverToTheNextGame) {
     EXPECT_EQ(difficultyLevel, level);
   }
   Ask([&] { dlg.CancelBtn()->click(); });
-  EXPECT_EQ(shownWith, 5);
-  EXPECT_EQ(difficultyLevel, 5);
+  EXPECT_EQ(shownWith, kDifficultyLevels);
+  EXPECT_EQ(difficultyLevel, kDifficultyLevels);
 }
 
 // From the keyboard: Tab lands on the checked level, the arrows change the level, Enter is Yes.
@@ -160,8 +163,10 @@ TEST_F(DifficultyDlgTest, TheLevelsWorkFromTheKeyboard) {
     press(Qt::Key_Down);
     EXPECT_EQ(difficultyLevel, 5);
     press(Qt::Key_Down);
-    EXPECT_EQ(CheckedLevel(), 5) << "Down stops at the last level";
-    for (int i = 0; i < 5; ++i) press(Qt::Key_Up);
+    EXPECT_EQ(difficultyLevel, 6);
+    press(Qt::Key_Down);
+    EXPECT_EQ(CheckedLevel(), 6) << "Down stops at the last level";
+    for (int i = 0; i < 6; ++i) press(Qt::Key_Up);
     EXPECT_EQ(CheckedLevel(), 1);
     press(Qt::Key_Return);
   });

@@ -155,6 +155,75 @@ TEST_F(FleetPlacementTest, OverlapIsRefusedAndLeavesTheOtherShip) {
   EXPECT_FALSE(state.Ships[kCarrier].Placed);
 }
 
+// Under the rule that ships may not touch, a drop beside another ship, side or corner, is refused with
+// one beep as an overlap is; a drop one cell further away is taken, and a ship may be moved next to
+// where it lay itself. Without the rule the same drops are taken.
+TEST_F(FleetPlacementTest, UnderTheNoTouchRuleTouchingDropsAreRefused) {
+  state.NoTouchRule = true;
+  ASSERT_TRUE(placement.PlaceShip(kBattleShip, kVertical, 4, 2));  // column 4, rows 2..5
+  const struct {
+    const char* what;
+    int direction, column, row;
+    bool taken;
+  } cases[] = {
+      {"side by side", kVertical, 5, 2, false},  {"end to end", kVertical, 4, 6, false},
+      {"at a corner", kHorizontal, 5, 6, false}, {"corner above", kHorizontal, 1, 1, false},
+      {"one cell apart", kVertical, 6, 2, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    beep.beeps = 0;
+    EXPECT_EQ(placement.PlaceShip(kCruiser, c.direction, c.column, c.row), c.taken);
+    EXPECT_EQ(beep.beeps, c.taken ? 0 : 1);
+    EXPECT_EQ(state.Ships[kCruiser].Placed, c.taken);
+  }
+  EXPECT_TRUE(placement.PlaceShip(kBattleShip, kVertical, 3, 3)) << "next to its own old place";
+  state.NoTouchRule = false;
+  placement.Reset();
+  ASSERT_TRUE(placement.PlaceShip(kBattleShip, kVertical, 4, 2));
+  EXPECT_TRUE(placement.PlaceShip(kCruiser, kVertical, 5, 2));
+}
+
+// Under the rule Random lays every ship apart from all others; where the ships placed by hand leave no
+// room for the rest apart, it changes nothing and says so.
+TEST_F(FleetPlacementTest, UnderTheNoTouchRuleRandomLaysTheShipsApart) {
+  state.NoTouchRule = true;
+  StdRandom random(5);
+  ASSERT_TRUE(placement.PlaceShip(kDestroyer, kHorizontal, 4, 4));
+  const std::vector<ShipKind> rest = {kCarrier, kBattleShip, kCruiser, kSubmarine};
+  for (int draw = 0; draw < 50; ++draw) {
+    ASSERT_TRUE(placement.PlaceAtRandom(rest, random));
+    EXPECT_EQ(state.GameState, 5);
+    BoardGrid grid = state.PlayerGrid;
+    for (int r = 0; r < kBoardSize; ++r) {
+      for (int c = 0; c < kBoardSize; ++c) {
+        for (int dr = -1; dr <= 1; ++dr) {
+          for (int dc = -1; dc <= 1; ++dc) {
+            if (!BoardGrid::OnBoard(r + dr, c + dc) || grid.at(r, c).Ship == ' ') continue;
+            const char other = grid.at(r + dr, c + dc).Ship;
+            ASSERT_TRUE(other == ' ' || other == grid.at(r, c).Ship) << r << "," << c;
+          }
+        }
+      }
+    }
+  }
+  // These four leave the Carrier no place apart from them.
+  placement.Reset();
+  ASSERT_TRUE(placement.PlaceShip(kBattleShip, kVertical, 8, 4));
+  ASSERT_TRUE(placement.PlaceShip(kCruiser, kHorizontal, 1, 5));
+  ASSERT_TRUE(placement.PlaceShip(kSubmarine, kHorizontal, 3, 8));
+  ASSERT_TRUE(placement.PlaceShip(kDestroyer, kVertical, 5, 1));
+  const BoardGrid before = state.PlayerGrid;
+  beep.beeps = 0;
+  const std::vector<ShipKind> carrier = {kCarrier};
+  EXPECT_FALSE(placement.PlaceAtRandom(carrier, random));
+  EXPECT_EQ(beep.beeps, 0);
+  EXPECT_EQ(state.GameState, 4);
+  for (int r = 0; r < kBoardSize; ++r) {
+    for (int c = 0; c < kBoardSize; ++c) EXPECT_EQ(state.PlayerGrid.at(r, c).Ship, before.at(r, c).Ship);
+  }
+}
+
 // An overlap that also runs past the edge beeps once for the overlap and once per cell past the edge.
 TEST_F(FleetPlacementTest, OverlapPastTheEdgeBeepsForTheFirstRefusalAndTheEdge) {
   ASSERT_TRUE(placement.PlaceShip(kDestroyer, kHorizontal, 7, 4));

@@ -92,6 +92,7 @@ TEST_F(ShipPlaceDlgTest, LayoutTextsAndFonts) {
       {"Right mouse button changes direction of ship.", {{240, 22}, 16, true}},
       {"Click        when finished placing ships.", {{272, 40}, 16, true}},
       {"OK", {{316, 40}, 16, true}},
+      {"Ships may not touch, not even at a corner.", {{200, 437}, 13, false}},
   };
   int found = 0;
   for (const QLabel* label : dlg.findChildren<QLabel*>()) {
@@ -109,7 +110,7 @@ TEST_F(ShipPlaceDlgTest, LayoutTextsAndFonts) {
       EXPECT_EQ(label->palette().color(QPalette::WindowText), QColor(0, 0, 128));
     }
   }
-  EXPECT_EQ(found, 14);
+  EXPECT_EQ(found, 15);
 
   const QRect palette[kShipKinds] = {
       {8, 32, 150, 30}, {8, 96, 120, 30}, {8, 160, 90, 30}, {8, 224, 90, 30}, {8, 288, 60, 30}};
@@ -344,6 +345,31 @@ TEST_F(ShipPlaceDlgTest, OverlapIsRefused) {
   EXPECT_EQ(Row(3), "    S     ");
   EXPECT_EQ(state.GameState, 1);
   EXPECT_TRUE(state.Ships[kSubmarine].Placed);
+}
+
+// Under the rule that ships may not touch, the note under the grid says so, a drop beside another ship
+// (a corner is enough) is refused with one beep as an overlap is and the ship stays on the pointer, and
+// one a square away is taken; Random that finds no room beeps and changes nothing. Without the rule the
+// note is not shown.
+TEST_F(ShipPlaceDlgTest, UnderTheNoTouchRuleTouchingDropsAreRefused) {
+  EXPECT_FALSE(dlg.RuleNote()->isVisible());
+  state.NoTouchRule = true;
+  dlg.hide();
+  dlg.show();
+  EXPECT_TRUE(dlg.RuleNote()->isVisible());
+  EXPECT_EQ(dlg.RuleNote()->text(), "Ships may not touch, not even at a corner.");
+  EXPECT_GE(dlg.RuleNote()->y(), CellTop({0, kBoardSize}));
+  Place(kSubmarine, 4, 2, true);
+  PickUp(kDestroyer);
+  Click(InCell(5, 5));
+  EXPECT_EQ(beep.beeps, 1);
+  EXPECT_TRUE(dlg.Dragging());
+  EXPECT_EQ(state.GameState, 1);
+  Click(InCell(6, 5));
+  EXPECT_EQ(beep.beeps, 1);
+  EXPECT_FALSE(dlg.Dragging());
+  EXPECT_EQ(Row(5), "      DD  ");
+  EXPECT_EQ(state.GameState, 2);
 }
 
 // Picking a placed ship up takes it off the grid and the count at once; it comes back where it is dropped.

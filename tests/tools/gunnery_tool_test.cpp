@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <fstream>
 #include <regex>
@@ -25,10 +28,11 @@ std::string Slurp(const std::string& path) {
   return text.str();
 }
 
-// Named after the running test, so that tests run in parallel never share a file.
+// Named after the running test and the process, so that tests run in parallel, from this build or
+// another one on the same machine, never share a file.
 std::string TempPath(const std::string& name) {
-  return ::testing::TempDir() + "gunnery_" + ::testing::UnitTest::GetInstance()->current_test_info()->name() +
-         "_" + name;
+  return ::testing::TempDir() + "gunnery_" + std::to_string(getpid()) + "_" +
+         ::testing::UnitTest::GetInstance()->current_test_info()->name() + "_" + name;
 }
 
 std::string WriteFile(const std::string& name, const std::string& content) {
@@ -67,7 +71,7 @@ TEST(GunneryToolTest, HelpPrintsTheUsage) {
   const Outcome run = RunGunnery({"--help"});
   EXPECT_EQ(run.status, 0);
   EXPECT_NE(run.out.find("usage: brinefall-gunnery [--level N] [--games K] [--seed S] [--draws FILE] "
-                         "[--fleet FILE] [--trace]"),
+                         "[--fleet FILE] [--no-touch]"),
             std::string::npos);
 }
 
@@ -76,7 +80,7 @@ TEST(GunneryToolTest, BadOptionsFailWithOneLine) {
   const std::vector<std::vector<std::string>> cases = {
       {"--frobnicate"},
       {"--level", "0"},
-      {"--level", "6"},
+      {"--level", "7"},
       {"--level", "two"},
       {"--games", "0"},
       {"--games", "-3"},
@@ -183,6 +187,77 @@ TEST(GunneryToolTest, SeededRunsRepeat) {
   }
   const Outcome quiet = RunGunnery({"--games", "3", "--seed", "5"});
   EXPECT_EQ(Lines(quiet.out).size(), 1u);
+}
+
+// Without the rule every level plays exactly the games it played before the rule and level 6 came:
+// the traces of a seeded run, fleets, shots and draws, hashed (FNV-1a) against those of that program.
+TEST(GunneryToolTest, WithoutTheRuleEveryLevelPlaysAsBefore) {
+  const std::pair<const char*, std::uint64_t> kTraceHashes[] = {{"1", 0x5c45717c5ad88a15u},
+                                                                {"2", 0xcd96e8501db02d51u},
+                                                                {"3", 0xf58758020c2b569eu},
+                                                                {"4", 0x47fa4d1a0d178ea1u},
+                                                                {"5", 0xe5740b0c288b6160u}};
+  for (const auto& [level, expected] : kTraceHashes) {
+    SCOPED_TRACE(level);
+    const Outcome run = RunGunnery({"--level", level, "--games", "30", "--seed", "7", "--trace"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    std::uint64_t hash = 0xcbf29ce484222325u;
+    for (const std::string& line : Lines(run.out)) {
+      if (line.starts_with("summary")) continue;
+      for (const char c : line + "\n") hash = (hash ^ static_cast<unsigned char>(c)) * 0x100000001b3u;
+    }
+    EXPECT_EQ(hash, expected);
+  }
+}
+
+// Under --no-touch no two ships of either fleet touch, side or corner, at a level that places by the
+// game's own draws and at the learning level; a fleet file whose ships touch is refused.
+TEST(GunneryToolTest, NoTouchKeepsEveryFleetApart) {
+  for (const char* level : {"2", "6"}) {
+    SCOPED_TRACE(level);
+    const Outcome run = RunGunnery(
+        {"--level", level, "--games", level[0] == '2' ? "200" : "3", "--seed", "3", "--no-touch", "--trace"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    int fleets = 0;
+    int board[10][10] = {};
+    int ships = 0;
+    for (const std::string& line : Lines(run.out)) {
+      std::istringstream fields(line);
+      std::string word;
+      char letter = 0;
+      int row = 0;
+      int column = 0;
+      int direction = 0;
+      if (!(fields >> word >> letter >> row >> column >> direction) || (word != "ship" && word != "enemy"))
+        continue;
+      const int length = letter == 'C' ? 5 : letter == 'B' ? 4 : letter == 'D' ? 2 : 3;
+      ++ships;
+      for (int i = 0; i < length; ++i) {
+        const int r = row + (direction == 1 ? i : 0);
+        const int c = column + (direction == 1 ? 0 : i);
+        for (int dr = -1; dr <= 1; ++dr) {
+          for (int dc = -1; dc <= 1; ++dc) {
+            const int nr = r + dr;
+            const int nc = c + dc;
+            if (nr < 0 || nr > 9 || nc < 0 || nc > 9) continue;
+            EXPECT_TRUE(board[nr][nc] == 0 || board[nr][nc] == ships) << line;
+          }
+        }
+        board[r][c] = ships;
+      }
+      if (ships == 5) {
+        ++fleets;
+        ships = 0;
+        for (auto& boardRow : board) std::fill(std::begin(boardRow), std::end(boardRow), 0);
+      }
+    }
+    EXPECT_EQ(fleets, level[0] == '2' ? 400 : 6);
+  }
+  const Outcome touching = RunGunnery(
+      {"--no-touch", "--fleet", WriteFile("touching", "C 0 0 2\nB 1 0 2\nR 4 0 2\nS 6 0 2\nD 8 0 2\n")});
+  EXPECT_EQ(touching.status, 2);
+  EXPECT_NE(touching.err.find("two ships touch"), std::string::npos) << touching.err;
+  EXPECT_EQ(RunGunnery({"--no-touch", "--games", "2", "--fleet", WriteFile("fleet", kFleet)}).status, 0);
 }
 
 }  // namespace

@@ -506,6 +506,8 @@ struct PlacingDialogs : GameDialogs {
   void LoadGameShipPictures() override {}
   void CheckOfficerInc(int) override {}
   void CheckHighScore(int) override {}
+  void LoadPlacementHabits() override {}
+  void LearnPlacement() override {}
 };
 
 // One source for the whole run, seeded, so the games repeat; reseeding from the clock is ignored.

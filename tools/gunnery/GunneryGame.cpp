@@ -39,7 +39,7 @@ int PlayGunneryGame(const FleetSpans* humanFleet, ComputerOpponent& computer, Ra
     fleet = *humanFleet;
     LayFleet(playerGrid, fleet);
   } else {
-    fleet = PlaceFleetAtRandom(playerGrid, random);
+    fleet = PlaceFleetAtRandom(playerGrid, random, computer.NoTouch);
   }
   if (observer != nullptr) observer->HumanFleetPlaced(fleet);
   const ShipTable table = GameStartTable(fleet);

@@ -24,8 +24,8 @@ void LayFleet(BoardGrid& grid, const FleetSpans& fleet);
 // The human's ShipTable for the fleet as at a game's start: a vertical ship's anchor is its last cell.
 ShipTable GameStartTable(const FleetSpans& fleet);
 
-// Plays one game and gives the number of computer shots. `humanFleet` null: drawn at random.
-// `observer` may be null.
+// Plays one game and gives the number of computer shots. `humanFleet` null: drawn at random (under the
+// computer's rule that no two ships touch, when it is in play). `observer` may be null.
 int PlayGunneryGame(const FleetSpans* humanFleet, ComputerOpponent& computer, RandomSource& random,
                     GameObserver* observer);
 

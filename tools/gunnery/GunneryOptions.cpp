@@ -21,6 +21,10 @@ std::variant<GunneryOptions, std::string> ParseOptions(const std::vector<std::st
       options.trace = true;
       continue;
     }
+    if (flag == "--no-touch") {
+      options.noTouch = true;
+      continue;
+    }
     if (flag == "--help") {
       options.help = true;
       continue;
@@ -39,7 +43,7 @@ std::variant<GunneryOptions, std::string> ParseOptions(const std::vector<std::st
     } else if (!ParseNumber(value, number)) {
       return flag + " needs a non-negative whole number, not '" + value + "'";
     } else if (flag == "--level") {
-      if (number < 1 || number > 5) return "--level must be 1..5, not " + value;
+      if (number < 1 || number > 6) return "--level must be 1..6, not " + value;
       options.level = static_cast<int>(number);
     } else if (flag == "--games") {
       if (number < 1) return "--games must be at least 1";

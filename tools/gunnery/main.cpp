@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <vector>
 
 #include "core/StdRandom.h"
 #include "gunnery/DrawFile.h"
@@ -42,6 +43,29 @@ class TracePrinter final : public GameObserver {
   }
 };
 
+// Keeps the human fleet of a game for level 6 to learn from, and passes everything on to the trace.
+class LearnedFleet final : public GameObserver {
+ public:
+  explicit LearnedFleet(GameObserver* next) : next_(next) {}
+  void HumanFleetPlaced(const FleetSpans& fleet) override {
+    BoardGrid grid;
+    LayFleet(grid, fleet);
+    fleet_ = FleetCellsOf(grid);
+    if (next_ != nullptr) next_->HumanFleetPlaced(fleet);
+  }
+  void ComputerFleetPlaced(const FleetSpans& fleet) override {
+    if (next_ != nullptr) next_->ComputerFleetPlaced(fleet);
+  }
+  void ShotFired(const ComputerShotResult& shot) override {
+    if (next_ != nullptr) next_->ShotFired(shot);
+  }
+  const FleetCells& Fleet() const { return fleet_; }
+
+ private:
+  GameObserver* next_;
+  FleetCells fleet_{};
+};
+
 std::unique_ptr<std::ifstream> OpenForReading(const std::string& path) {
   if (std::filesystem::is_directory(path)) return nullptr;
   auto in = std::make_unique<std::ifstream>(path);
@@ -57,6 +81,11 @@ int Run(const GunneryOptions& options) {
     auto fleet = ReadFleet(*in, *options.fleetFile);
     if (const std::string* fault = std::get_if<std::string>(&fleet)) return Fail(*fault);
     fixedFleet = std::get<FleetSpans>(fleet);
+    BoardGrid grid;
+    LayFleet(grid, fixedFleet);
+    if (options.noTouch && !ShipsApart(grid)) {
+      return Fail(*options.fleetFile + ": two ships touch, which --no-touch forbids");
+    }
   }
   std::unique_ptr<std::ifstream> drawsIn;
   std::unique_ptr<RandomSource> source;
@@ -77,6 +106,8 @@ int Run(const GunneryOptions& options) {
   GameObserver* observer = options.trace ? &printer : nullptr;
   ComputerOpponent computer;
   computer.DifficultyLevel = options.level;
+  computer.NoTouch = options.noTouch;
+  std::vector<FleetCells> learned;
   std::uint64_t totalShots = 0;
   int fewest = 0;
   int most = 0;
@@ -84,8 +115,13 @@ int Run(const GunneryOptions& options) {
   try {
     for (std::uint64_t game = 1; game <= options.games; ++game) {
       if (options.trace) std::printf("game %" PRIu64 "\n", game);
+      LearnedFleet fleetSeen(observer);
       const int shots =
-          PlayGunneryGame(options.fleetFile ? &fixedFleet : nullptr, computer, random, observer);
+          PlayGunneryGame(options.fleetFile ? &fixedFleet : nullptr, computer, random, &fleetSeen);
+      if (options.level == kLearningLevel) {
+        learned.push_back(fleetSeen.Fleet());
+        computer.habits = PlacementHabits(learned, options.noTouch);
+      }
       if (options.trace) std::printf("end %d %" PRIu64 "\n", shots, random.Draws());
       totalShots += static_cast<std::uint64_t>(shots);
       fewest = game == 1 ? shots : std::min(fewest, shots);
