@@ -2453,6 +2453,10 @@ Eine Seeschlacht gegen den Computer.
         <source>Your shots at the opponent&apos;s fleet. The arrow keys aim, Enter fires, H reads your fleet.</source>
         <translation>Ihre Schüsse auf die Flotte des Gegners. Die Pfeiltasten zielen, die Eingabetaste feuert, H liest Ihre Flotte.</translation>
     </message>
+    <message>
+        <source>%1 was fired at before.</source>
+        <translation>Auf %1 wurde schon geschossen.</translation>
+    </message>
 </context>
 <context>
     <name>TechNoteDlg</name>

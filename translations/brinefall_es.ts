@@ -2453,6 +2453,10 @@ Una batalla naval contra el ordenador.
         <source>Your shots at the opponent&apos;s fleet. The arrow keys aim, Enter fires, H reads your fleet.</source>
         <translation>Sus disparos a la flota adversaria. Las flechas apuntan, Intro dispara, H lee su flota.</translation>
     </message>
+    <message>
+        <source>%1 was fired at before.</source>
+        <translation>%1 ya recibió un disparo.</translation>
+    </message>
 </context>
 <context>
     <name>TechNoteDlg</name>

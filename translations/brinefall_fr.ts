@@ -2453,6 +2453,10 @@ Une bataille navale contre l&apos;ordinateur.
         <source>Your shots at the opponent&apos;s fleet. The arrow keys aim, Enter fires, H reads your fleet.</source>
         <translation>Vos tirs sur la flotte adverse. Les flèches visent, Entrée tire, H lit votre flotte.</translation>
     </message>
+    <message>
+        <source>%1 was fired at before.</source>
+        <translation>%1 a déjà été visée.</translation>
+    </message>
 </context>
 <context>
     <name>TechNoteDlg</name>

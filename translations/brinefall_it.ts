@@ -2453,6 +2453,10 @@ Una battaglia navale contro il computer.
         <source>Your shots at the opponent&apos;s fleet. The arrow keys aim, Enter fires, H reads your fleet.</source>
         <translation>I tuoi colpi sulla flotta avversaria. Le frecce mirano, Invio spara, H legge la tua flotta.</translation>
     </message>
+    <message>
+        <source>%1 was fired at before.</source>
+        <translation>%1 è già stata colpita da un tiro.</translation>
+    </message>
 </context>
 <context>
     <name>TechNoteDlg</name>

@@ -2453,6 +2453,10 @@ A naval battle against the computer.
         <source>Your shots at the opponent&apos;s fleet. The arrow keys aim, Enter fires, H reads your fleet.</source>
         <translation>相手の艦隊への砲撃。矢印キーで狙い、Enter で撃ち、H で自分の艦隊を読みます。</translation>
     </message>
+    <message>
+        <source>%1 was fired at before.</source>
+        <translation>%1 は撃ったことがあります。</translation>
+    </message>
 </context>
 <context>
     <name>TechNoteDlg</name>

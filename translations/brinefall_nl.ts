@@ -2453,6 +2453,10 @@ Een zeeslag tegen de computer.
         <source>Your shots at the opponent&apos;s fleet. The arrow keys aim, Enter fires, H reads your fleet.</source>
         <translation>Uw schoten op de vloot van de tegenstander. De pijltoetsen richten, Enter vuurt, H leest uw vloot.</translation>
     </message>
+    <message>
+        <source>%1 was fired at before.</source>
+        <translation>Op %1 is al geschoten.</translation>
+    </message>
 </context>
 <context>
     <name>TechNoteDlg</name>

@@ -2453,6 +2453,10 @@ Bitwa morska z komputerem.
         <source>Your shots at the opponent&apos;s fleet. The arrow keys aim, Enter fires, H reads your fleet.</source>
         <translation>Twoje strzały we flotę przeciwnika. Strzałki celują, Enter strzela, H odczytuje twoją flotę.</translation>
     </message>
+    <message>
+        <source>%1 was fired at before.</source>
+        <translation>W %1 już strzelano.</translation>
+    </message>
 </context>
 <context>
     <name>TechNoteDlg</name>

@@ -2453,6 +2453,10 @@ Uma batalha naval contra o computador.
         <source>Your shots at the opponent&apos;s fleet. The arrow keys aim, Enter fires, H reads your fleet.</source>
         <translation>Seus tiros na frota adversária. As setas miram, Enter atira, H lê a sua frota.</translation>
     </message>
+    <message>
+        <source>%1 was fired at before.</source>
+        <translation>%1 já recebeu um tiro.</translation>
+    </message>
 </context>
 <context>
     <name>TechNoteDlg</name>

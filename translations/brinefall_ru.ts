@@ -2453,6 +2453,10 @@ A naval battle against the computer.
         <source>Your shots at the opponent&apos;s fleet. The arrow keys aim, Enter fires, H reads your fleet.</source>
         <translation>Ваши выстрелы по флоту противника. Стрелки наводят, Enter стреляет, H читает ваш флот.</translation>
     </message>
+    <message>
+        <source>%1 was fired at before.</source>
+        <translation>По %1 уже стреляли.</translation>
+    </message>
 </context>
 <context>
     <name>TechNoteDlg</name>

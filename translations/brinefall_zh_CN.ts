@@ -2452,6 +2452,10 @@ A naval battle against the computer.
         <source>Your shots at the opponent&apos;s fleet. The arrow keys aim, Enter fires, H reads your fleet.</source>
         <translation>你对对手舰队的炮击。方向键瞄准，回车开火，H 查看你的舰队。</translation>
     </message>
+    <message>
+        <source>%1 was fired at before.</source>
+        <translation>%1 已经射击过。</translation>
+    </message>
 </context>
 <context>
     <name>TechNoteDlg</name>

@@ -65,7 +65,7 @@ Game::Game(GameEnvironment environment)
       }),
       ShipPlaceDlg([this] {
         return std::make_unique<TShipPlaceDlg>(State, Audio, env_.Beeper, env_.Random, env_.Boxes, *Help,
-                                               Loader, *DifficultyDlg, &Window);
+                                               Loader, *DifficultyDlg, News, &Window);
       }),
       Flow({State, Sides, Computer, Audio, env_.Random, env_.Time, env_.Words, env_.Boxes, env_.Beeper,
             Window.Area(), Window, Figures, Chain, Window.Area().Marks(), &Keeper}),

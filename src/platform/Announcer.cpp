@@ -1,6 +1,7 @@
 #include "platform/Announcer.h"
 
 #include <QAccessible>
+#include <QDialog>
 #include <QTimer>
 #include <QWindow>
 
@@ -43,12 +44,20 @@ NewsBar& BarOf(QWidget& window) {
   return *new NewsBar(&window);
 }
 
+// The window whose status bar holds the news: a dialog's news goes to the window it belongs to. Screen
+// readers say a notification inside a dialog with the dialog's title and every label in it first.
+QWidget* NewsWindow(QWidget& where) {
+  QWidget* window = where.window();
+  while (qobject_cast<QDialog*>(window) && window->parentWidget()) window = window->parentWidget()->window();
+  return window;
+}
+
 }  // namespace
 
 void Announcer::Say(QWidget& where, const QString& line) {
   const QString news = line.trimmed();
   if (news.isEmpty()) return;
-  QWidget* window = where.window();
+  QWidget* window = NewsWindow(where);
   // News of another window ends the moment of the last one.
   if (!pending_.isEmpty() && window_ != window) Tell();
   if (pending_.isEmpty()) QTimer::singleShot(0, this, [this] { Tell(); });

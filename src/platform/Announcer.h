@@ -19,7 +19,7 @@ class Announcer : public QObject {
  public:
   explicit Announcer(QObject* parent = nullptr) : QObject(parent) {}
 
-  // Tells the line as news of `where`'s window. The lines of one moment of the game (a shot's result,
+  // Tells the line as news of `where`'s window (of the window a dialog belongs to). The lines of one moment of the game (a shot's result,
   // the end of a game) are gathered and told at once, as one notification, so that a screen reader
   // says the whole news and not only its last line.
   void Say(QWidget& where, const QString& line);

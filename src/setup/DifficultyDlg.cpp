@@ -4,6 +4,7 @@
 #include "platform/DialogParts.h"
 #include "platform/Fonts.h"
 #include "platform/RadioFocus.h"
+#include "platform/SpokenForm.h"
 
 #include <QCoreApplication>
 #include <QGroupBox>
@@ -51,6 +52,7 @@ constexpr int kButtonHeight = 27;
 TDifficultyDlg::TDifficultyDlg(BattleState& state, int& difficultyLevel, HelpViewer& help, QWidget* parent)
     : QDialog(parent, kCloseBoxOnly), state_(state), difficultyLevel_(difficultyLevel), help_(help) {
   setWindowTitle(QCoreApplication::translate("DifficultyDlg", "About to Start Game..."));
+  setAccessibleName(SpokenForm(windowTitle()));
   setFont(PixelFont(QStringLiteral("MS Sans Serif"), 11, false, false));
 
   auto* group =
@@ -63,6 +65,7 @@ TDifficultyDlg::TDifficultyDlg(BattleState& state, int& difficultyLevel, HelpVie
         QCoreApplication::translate(kLevelCaptions[level - 1].Context, kLevelCaptions[level - 1].Source),
         this);
     button->setFont(PixelFont(QStringLiteral("MS Sans Serif"), 13, false, false));
+    button->setAccessibleName(SpokenForm(button->text()));
     // Set at once, by mouse or arrow key, before Yes or No is pressed.
     connect(button, &QRadioButton::toggled, this, [this, level](bool checked) {
       if (checked) difficultyLevel_ = level;

@@ -6,7 +6,7 @@
 
 namespace brinefall {
 
-PlacementNarration::PlacementNarration(QWidget& grid) : grid_(grid), announcer_(new Announcer(&grid)) {
+PlacementNarration::PlacementNarration(QWidget& grid, Announcer& news) : grid_(grid), news_(news) {
   grid_.setFocusPolicy(Qt::ClickFocus);
   grid_.setAccessibleName(QCoreApplication::translate("ShipPlaceDlg", "Placement grid"));
 }
@@ -36,25 +36,16 @@ void PlacementNarration::Refused(const ShipHold& hold) {
 }
 
 void PlacementNarration::Placed(const ShipHold& hold) {
-  TellReleased(QCoreApplication::translate("ShipPlaceDlg", "Placed: %1").arg(HeldNews(hold)));
+  Tell(QCoreApplication::translate("ShipPlaceDlg", "Placed: %1").arg(HeldNews(hold)));
 }
 
 void PlacementNarration::PutBack(ShipKind kind) {
-  TellReleased(QCoreApplication::translate("ShipPlaceDlg", "%1 back on the palette").arg(ShipName(kind)));
+  Tell(QCoreApplication::translate("ShipPlaceDlg", "%1 back on the palette").arg(ShipName(kind)));
 }
 
 void PlacementNarration::Tell(const QString& news) {
-  // A screen reader speaks the focused control's new name: the grid takes the keyboard first.
-  if (!grid_.hasFocus()) {
-    focusBeforeHold_ = grid_.window()->focusWidget();
-    grid_.setFocus(Qt::OtherFocusReason);
-  }
-  grid_.setAccessibleName(news);
-}
-
-void PlacementNarration::TellReleased(const QString& news) {
-  if (grid_.hasFocus() && focusBeforeHold_) focusBeforeHold_->setFocus(Qt::OtherFocusReason);
-  announcer_->Say(*grid_.window(), news);
+  if (!grid_.hasFocus()) grid_.setFocus(Qt::OtherFocusReason);
+  news_.Say(grid_, news);
 }
 
 }  // namespace brinefall

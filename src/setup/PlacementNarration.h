@@ -1,10 +1,10 @@
 #pragma once
-// What a screen reader hears of the placement: while a ship is held the placement grid has the keyboard
-// and its name is the held ship's news ("Carrier, down, at I3", "Refused: ..."); once the ship is let go
-// the keyboard goes back where it was and the news ("Placed: ...", "... back on the palette") is told
-// through the window's Announcer (platform/Announcer.h).
+// What a screen reader hears of the placement: each move of the held ship ("Carrier, down, at I3"), a
+// refusal ("Refused: ..."), a drop ("Placed: ...") and a ship put back ("... back on the palette"), told
+// as news through the game's Announcer (platform/Announcer.h) the moment it happens. The placement grid
+// takes the keyboard with the first ship held and keeps it: a focus going back and forth would have the
+// screen reader say the dialog and its instructions again after every drop.
 
-#include <QPointer>
 #include <QString>
 #include <QWidget>
 
@@ -18,7 +18,7 @@ class Announcer;
 class PlacementNarration {
  public:
   // `grid` is the clear layer that shows the held ship: to a screen reader it is the placement grid.
-  explicit PlacementNarration(QWidget& grid);
+  PlacementNarration(QWidget& grid, Announcer& news);
 
   // The ship's name as the placement says it.
   static QString ShipName(ShipKind kind);
@@ -32,11 +32,9 @@ class PlacementNarration {
 
  private:
   void Tell(const QString& news);
-  void TellReleased(const QString& news);
 
   QWidget& grid_;
-  Announcer* announcer_;
-  QPointer<QWidget> focusBeforeHold_;
+  Announcer& news_;
 };
 
 }  // namespace brinefall

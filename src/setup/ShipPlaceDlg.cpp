@@ -104,7 +104,7 @@ class TShipPlaceDlg::DragLayer : public QWidget {
 
 TShipPlaceDlg::TShipPlaceDlg(BattleState& state, Sound& sound, SystemBeep& beep, RandomSource& random,
                              MessageBoxes& boxes, HelpViewer& help, PictureLoader& pictures,
-                             TDifficultyDlg& difficultyDlg, QWidget* mainWindow)
+                             TDifficultyDlg& difficultyDlg, Announcer& news, QWidget* mainWindow)
     : QDialog(mainWindow, kCloseBoxOnly),
       state_(state),
       sound_(sound),
@@ -114,6 +114,7 @@ TShipPlaceDlg::TShipPlaceDlg(BattleState& state, Sound& sound, SystemBeep& beep,
       help_(help),
       pictures_(pictures),
       difficultyDlg_(difficultyDlg),
+      news_(news),
       placement_(state, beep),
       canvas_(kFaceSize, pictures.Ratio()) {
   setWindowTitle(QCoreApplication::translate("ShipPlaceDlg", "Ship Placement"));
@@ -209,7 +210,7 @@ void TShipPlaceDlg::BuildControls() {
   connect(helpBtn_, &QPushButton::clicked, this, &TShipPlaceDlg::HelpBtnClick);
   connect(randomBtn_, &QPushButton::clicked, this, &TShipPlaceDlg::RandomBtnClick);
   dragLayer_ = new DragLayer(this);
-  narration_.emplace(*dragLayer_);
+  narration_.emplace(*dragLayer_, news_);
   dragLayer_->setGeometry(rect());
   dragLayer_->raise();
 }

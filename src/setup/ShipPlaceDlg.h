@@ -34,6 +34,8 @@ class QPushButton;
 
 namespace brinefall {
 
+class Announcer;
+
 class TShipPlaceDlg : public QDialog {
   Q_OBJECT
 
@@ -41,7 +43,7 @@ class TShipPlaceDlg : public QDialog {
   // `mainWindow` is the dialog's parent; the dialog opens at its top-left corner.
   // Random draws from `random`.
   TShipPlaceDlg(BattleState& state, Sound& sound, SystemBeep& beep, RandomSource& random, MessageBoxes& boxes,
-                HelpViewer& help, PictureLoader& pictures, TDifficultyDlg& difficultyDlg,
+                HelpViewer& help, PictureLoader& pictures, TDifficultyDlg& difficultyDlg, Announcer& news,
                 QWidget* mainWindow = nullptr);
 
   QLabel* PaletteImage(ShipKind kind) const { return paletteImages_[kind]; }
@@ -106,6 +108,7 @@ class TShipPlaceDlg : public QDialog {
   PictureLoader& pictures_;
   TDifficultyDlg& difficultyDlg_;
   std::function<void()> startQuestion_;
+  Announcer& news_;
   FleetPlacement placement_;
   ShipHold hold_;
   RandomLaying randomLaying_;

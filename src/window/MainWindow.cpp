@@ -196,12 +196,13 @@ void MainWindow::BuildControls() {
   over->setGeometry(184, 184, 272, 110);
   over->hide();
 
-  gridImage_ = new TargetGrid(client_, {s_.State, [this](QPoint onGrid) { FireAt(onGrid); },
-                                        [this]() -> std::optional<std::pair<int, int>> {
-                                          if (!flow_ || flow_->LastShotRow < 0) return std::nullopt;
-                                          return std::pair(flow_->LastShotRow, flow_->LastShotColumn);
-                                        },
-                                        [this] { playArea_->update(); }});
+  gridImage_ = new TargetGrid(
+      client_, {s_.State, [this](QPoint onGrid) { FireAt(onGrid); },
+                [this]() -> std::optional<std::pair<int, int>> {
+                  if (!flow_ || flow_->LastShotRow < 0) return std::nullopt;
+                  return std::pair(flow_->LastShotRow, flow_->LastShotColumn);
+                },
+                [this] { playArea_->update(); }, [this](const QString& news) { s_.News.Say(*this, news); }});
   gridImage_->setGeometry(kTargetGridArea.Left, kTargetGridArea.Top, kTargetGridArea.Width,
                           kTargetGridArea.Height);
   fleet_ = new FleetDisplay(client_, s_.State);
@@ -223,8 +224,9 @@ void MainWindow::BuildControls() {
   for (int side = 0; side < 2; ++side) {
     for (int row = 0; row < 4; ++row) {
       const int top = 372 + 16 * row;
-      MakeLabel(captionNames[side][row], captions[side][row], side == 0 ? 88 : 467, top, captionFont,
-                Qt::black);
+      // The counter's own name says what it counts: a screen reader meets each counter once.
+      MarkDecorative(*MakeLabel(captionNames[side][row], captions[side][row], side == 0 ? 88 : 467, top,
+                                captionFont, Qt::black));
       MakeLabel(kCounterNames[4 * side + row], QStringLiteral("0"), side == 0 ? 163 : 542, top, valueFont,
                 row == 0 ? Qt::blue : Qt::black);
     }

@@ -75,8 +75,12 @@ void TargetGrid::AimMoved() {
   s_.AimChanged();
 }
 
-// A shot from the keyboard is a press at the centre of the aimed cell, as the control receives it.
+// A shot from the keyboard is a press at the centre of the aimed cell, as the control receives it. A cell
+// fired at before only beeps; a player who cannot see the marker hears why.
 void TargetGrid::FireAtAim() {
+  if (s_.State.ComputerGrid.at(row_, column_).Mark != ' ')
+    s_.Tell(QCoreApplication::translate("TargetGrid", "%1 was fired at before.")
+                .arg(QString::fromStdString(CellPlace(row_, column_))));
   const ScreenPoint corner = FindXYCoord(column_, row_);
   const QPoint centre(corner.X + kTargetCellWidth / 2, corner.Y + kTargetCellHeight / 2);
   s_.FireAt(centre - kGridOrigin);

@@ -25,6 +25,8 @@ struct TargetGridServices {
   std::function<std::optional<std::pair<int, int>>()> LastShot;
   // The aim changed: the play area draws it again.
   std::function<void()> AimChanged;
+  // News for a screen reader.
+  std::function<void(const QString&)> Tell;
 };
 
 class TargetGrid : public QWidget, public BoardCells {

@@ -23,9 +23,9 @@ import time
 
 GAME = os.path.abspath(sys.argv[1])
 DEADLINE = time.monotonic() + 900
-# Speech dispatcher's default rate with Orca's default settings is about 180 words a minute; a letter
-# and a figure ("C 4") are two words, as a synthesizer says them.
-WORDS_PER_SECOND = 3.0
+# Orca's default rate is speech-dispatcher's rate 0, which its espeak-ng module speaks at 170 words a
+# minute.
+WORDS_PER_MINUTE = 170
 # The longest a key may take to be answered in speech, and the most a shot's news may be heard for.
 ANSWER_SECONDS = 1.0
 SHOT_SECONDS = 3.0
@@ -65,8 +65,9 @@ def spoken():
     return said
 
 
-def hear(pattern, since, seconds=10.0, what=None):
-    """The first utterance after the moment `since` matching the pattern: (delay from since, text)."""
+def hear(pattern, since, seconds=10.0, what=None, quiet=False):
+    """The first utterance after the moment `since` matching the pattern: (delay from since, text). Fails
+    when none comes in time, or raises TimeoutError when quiet."""
     regex = re.compile(pattern)
     end = time.monotonic() + seconds
     while time.monotonic() < end:
@@ -74,6 +75,8 @@ def hear(pattern, since, seconds=10.0, what=None):
             if stamp >= since and regex.search(text):
                 return stamp - since, text
         time.sleep(0.02)
+    if quiet:
+        raise TimeoutError(what)
     fail(f"Orca never said {what or pattern!r}")
 
 
@@ -82,8 +85,16 @@ def heard_between(start, end):
 
 
 def seconds_of_speech(texts):
-    words = sum(len(re.findall(r"[A-Za-z]+|\d|[^\sA-Za-z\d.,:;!?]", text)) for text in texts)
-    return words / WORDS_PER_SECOND
+    """How long the texts take to say at Orca's default rate: speech-dispatcher's espeak-ng at its normal
+    170 words a minute, the silence before and after each utterance left out."""
+    total = 0.0
+    wave = os.path.join(work, "measure.wav")
+    for text in texts:
+        subprocess.run(["espeak-ng", "-s", str(WORDS_PER_MINUTE), "-w", wave, text], check=True)
+        trimmed = subprocess.run(["sox", wave, "-n", "silence", "1", "0.01", "0.5%", "reverse", "silence", "1",
+                                  "0.01", "0.5%", "reverse", "stat"], capture_output=True, text=True).stderr
+        total += float(re.search(r"Length \(seconds\):\s*([\d.]+)", trimmed).group(1))
+    return total
 
 
 # --- Keys -----------------------------------------------------------------------------------------------
@@ -172,34 +183,44 @@ def note(text):
     print(text)
 
 
+def menu(menu_key, item_key, item):
+    """Opens a menu with its Alt key, waits to hear its first item, then chooses an item by its letter."""
+    for _ in range(3):
+        opened = key(menu_key)
+        if any(stamp >= opened and "Alt" not in text.title()[:9] for stamp, text in wait_for_speech(opened)):
+            return press(item_key)
+        press("Escape")
+    fail(f"the menu of {menu_key} did not open for {item}")
+
+
+def wait_for_speech(since, seconds=2.0):
+    """What Orca says within the seconds after the moment, other than its echo of the keys."""
+    time.sleep(seconds)
+    return [(stamp, text) for stamp, text in spoken() if stamp >= since and text.lower() not in ("left alt", "alt")]
+
+
 def answer_dialogs():
     """Game > New, and every window on the way into a game, each recognised by what Orca says of it."""
-    since = key("alt+g")
-    time.sleep(0.3)
-    press("n")
+    since = menu("alt+g", "n", "Game > New")
     countries = 0
     while True:
         if time.monotonic() > DEADLINE:
             fail("no game after the dialogs")
-        moment, text = hear(r"Players|Name|Countr|Ship Placement|placement", since, 30, "a dialog")
+        moment, text = hear(r"^alert|Players dialog|Name dialog|Countries dialog|Ship Placement dialog", since, 30,
+                            "a dialog")
         since += moment + 0.001
-        note(f"[dialog] {text}")
-        if "Ship Placement" in text or "placement" in text.lower():
+        time.sleep(0.8)  # the rest of what Orca says of the window
+        note("[window] " + " ".join(heard_between(since - 0.002, time.monotonic())))
+        if text.startswith("Ship Placement"):
             return since
-        if text.startswith("Name") or " Name " in text:
-            key("ctrl+a")
+        if text.startswith("Name"):
             subprocess.run(["xdotool", "type", "--delay", "120", "Robin"], check=True)
             time.sleep(0.3)
-            since = press("Return")
-        elif "Countr" in text:
-            time.sleep(0.5)
+        elif text.startswith("Countries"):
             press("Right", countries)
             countries += 1
-            since = press("Return")
-        else:
             time.sleep(0.3)
-            since = press("Return")
-        time.sleep(0.5)
+        since = press("Return")
 
 
 def place_fleet(since):
@@ -245,40 +266,45 @@ def place_fleet(since):
     return press("Return")
 
 
+def aim(arrow, place, row_move=False):
+    """An arrow, and the aimed cell said."""
+    moment = press(arrow)
+    delay, text = hear(rf"^{place}\b", moment, 3, place)
+    timings["aim"].append(delay)
+    check(delay <= ANSWER_SECONDS, f"the aim at {place} took {delay:.2f} s to be said")
+    if row_move:
+        time.sleep(0.3)
+        said = heard_between(moment, moment + delay + 0.3)
+        check(len([t for t in said if re.match(r"^[A-J]\d+, ", t)]) == 1,
+              f"{arrow} said more than the aimed cell: {said!r}")
+
+
 def play(since):
     delay, text = hear("Select your target", since, 60, "the first turn")
     note(f"[game start] {text}")
     shots = []
-    moment = since
     for row in range(10):
         for column in range(10):
-            if row == 0 and column == 0:
-                moment = press("Right")  # the first arrow shows the aim on the first cell
-            elif column == 0:
-                moment = press("Down")
-                delay, text = hear(rf"^A{row + 1}\b|, A{row + 1}\b|\bA{row + 1}\b", moment, 5, f"A{row + 1}")
-                check(delay <= ANSWER_SECONDS, f"Down took {delay:.2f} s to be said")
-                check(not re.search(rf"\bB{row + 1}\b", text), f"Down said more than the aimed cell: {text!r}")
-                timings["aim"].append(delay)
-                moment = press("Left", 9)
-            else:
-                moment = press("Right")
             place = chr(ord("A") + column) + str(row + 1)
-            delay, text = hear(rf"\b{place}\b", moment, 5, place)
-            timings["aim"].append(delay)
-            check(delay <= ANSWER_SECONDS, f"the aim at {place} took {delay:.2f} s to be said")
+            if row == 0 and column == 0:
+                aim("Right", place)  # the first arrow shows the aim on the first cell
+            elif column == 0:
+                aim("Down", "J" + str(row + 1), row_move=True)
+                for left in range(9, 0, -1):
+                    aim("Left", chr(ord("A") + left - 1) + str(row + 1))
+            else:
+                aim("Right", place)
             time.sleep(0.1)
             fired = press("Return")
-            delay, result = hear(r"Miss|Hit|You sank", fired, 10, f"the result at {place}")
+            delay, result = hear(r"^(Miss|Hit|You sank)", fired, 10, f"the result at {place}")
             timings["shot"].append(delay)
-            check(delay <= ANSWER_SECONDS, f"the shot at {place} took {delay:.2f} s to be said")
             # The computer's reply, or the end of the game.
-            delay, reply = hear(r"misses at|hits your|sinks your|You win|pitiful", fired, 20, "the computer's reply")
+            delay, reply = hear(r"misses at|hits your|sinks your|You win|pitiful", fired, 20,
+                                "the computer's reply")
             done = re.search(r"You win|pitiful", reply)
-            if not done:
-                # The news of this shot is all that is said until the player's next key.
-                time.sleep(0.4)
-            news = heard_between(fired, time.monotonic())
+            # The player's turn comes once the reply's reaction is over: a sunk ship explodes first.
+            time.sleep(2.5 if "sinks your" in reply else 0.6)
+            news = [text for text in heard_between(fired, time.monotonic()) if text.lower() != "return"]
             seconds = seconds_of_speech(news)
             shots.append(seconds)
             note(f"[{place}] " + " | ".join(news) + f"  ({seconds:.1f} s)")
@@ -296,6 +322,10 @@ def finish(since):
 
 
 def main():
+    for tool in ("orca", "speech-dispatcher", "espeak-ng", "sox", "pgrep"):
+        if not shutil.which(tool):
+            print(f"skipped: {tool} is not installed")
+            sys.exit(77)
     folder = os.path.join(work, "game")
     os.makedirs(folder)
     shutil.copy(os.path.join(os.path.dirname(GAME), "badguys.txt"), folder)
@@ -306,11 +336,6 @@ def main():
     try:
         hear("Brinefall Sea", time.monotonic() - 60, 30, "the main window")
         time.sleep(1.0)
-        # Options > Animations off, so the turns pass as soon as a shot is handled.
-        key("alt+o")
-        time.sleep(0.4)
-        press("a")
-        time.sleep(0.4)
         since = answer_dialogs()
         since = place_fleet(since)
         started = time.monotonic()
@@ -325,12 +350,13 @@ def main():
                       f"longest {1000 * max(delays):.0f} ms over {len(delays)}")
         check(max(shots) <= SHOT_SECONDS, f"a shot's news took {max(shots):.1f} s")
     finally:
-        game.terminate()
-        game.wait(10)
-        orca.terminate()
-        orca.wait(10)
-        speech.terminate()
-        speech.wait(10)
+        for process in (game, orca, speech):
+            process.terminate()
+            try:
+                process.wait(5)
+            except subprocess.TimeoutExpired:
+                process.kill()
+                process.wait(5)
         lock.close()
         if os.environ.get("BRINEFALL_KEEP_SPEECH"):
             print("Kept:", work)

@@ -50,7 +50,8 @@ struct NewGameChainTest : ::testing::Test {
                      {}}};
   Characters characters{*window.ClientArea(), sound.sound, clock, random, state};
   TDifficultyDlg difficultyDlg{state, computer.DifficultyLevel, help, &window};
-  TShipPlaceDlg shipPlaceDlg{state, sound.sound, beep, random, boxes, help, loader, difficultyDlg, &window};
+  TShipPlaceDlg shipPlaceDlg{state, sound.sound, beep,          random, boxes,
+                             help,  loader,      difficultyDlg, news,   &window};
   DialogChain chain;
   BattleFlow flow{{state, sides, computer, sound.sound, random, clock, testing::kEnglish, boxes, beep,
                    window.Area(), window, characters, chain, window.Area().Marks()}};

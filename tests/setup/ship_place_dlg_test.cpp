@@ -20,6 +20,7 @@
 #include <gtest/gtest.h>
 
 #include "core/StdRandom.h"
+#include "platform/Announcer.h"
 #include "setup/PlacementMouse.h"
 #include "setup/TestPictures.h"
 #include "support/Fakes.h"
@@ -65,7 +66,8 @@ class ShipPlaceDlgTest : public ::testing::Test {
   int difficultyLevel = 0;
   TDifficultyDlg difficulty{state, difficultyLevel, help};
   StdRandom random{26};
-  TShipPlaceDlg dlg{state, sound.sound, beep, random, boxes, help, pictures, difficulty};
+  Announcer news;
+  TShipPlaceDlg dlg{state, sound.sound, beep, random, boxes, help, pictures, difficulty, news};
   testing::PlacementMouse mouse{dlg};
 };
 
@@ -660,6 +662,36 @@ TEST_F(ShipPlaceDlgTest, KeysTurnAndRefuseAsTheMouseDoes) {
   EXPECT_EQ(Row(3), "CCCCC     ");
 }
 
+// Every move of a held ship is told as news the moment it happens, and so are a refusal, a drop and a
+// ship put back; the placement grid keeps its name and, from the first ship held on, the keyboard.
+TEST_F(ShipPlaceDlgTest, EveryMoveIsToldAndTheGridKeepsTheKeyboard) {
+  dlg.show();
+  QApplication::setActiveWindow(&dlg);
+  QWidget* grid = nullptr;
+  std::vector<QString> told;
+  const auto press = [&](Qt::Key key) {
+    const int before = news.NewsCount();
+    Key(dlg, key);
+    QCoreApplication::processEvents();
+    told.push_back(news.NewsCount() > before ? news.LastNews() : QString());
+    if (!grid) grid = QApplication::focusWidget();
+  };
+  Place(kDestroyer, 1, 0);
+  QCoreApplication::processEvents();
+  for (Qt::Key key : {Qt::Key_1, Qt::Key_Right, Qt::Key_R, Qt::Key_Return, Qt::Key_Down, Qt::Key_Return,
+                      Qt::Key_3, Qt::Key_Escape})
+    press(key);
+  EXPECT_EQ(told, (std::vector<QString>{"Carrier, across, at A1", "Carrier, across, at B1",
+                                        "Carrier, down, at B1", "Refused: Carrier, down, at B1",
+                                        "Carrier, down, at B2", "Placed: Carrier, down, at B2",
+                                        "Cruiser, across, at B2", "Cruiser back on the palette"}));
+  ASSERT_NE(grid, nullptr);
+  EXPECT_EQ(grid->accessibleName(), "Placement grid");
+  EXPECT_EQ(QApplication::focusWidget(), grid) << "the keyboard stays on the grid after a drop";
+  // With no ship held, Enter there is OK, as everywhere in the dialog.
+  EXPECT_FALSE(dlg.Dragging());
+}
+
 // Escape puts a held ship back on the palette, unplaced and horizontal; with none held it cancels.
 TEST_F(ShipPlaceDlgTest, EscapePutsTheShipBackThenCancels) {
   Place(kBattleShip, 2, 2, true);
@@ -680,7 +712,8 @@ TEST_F(ShipPlaceDlgTest, EscapePutsTheShipBackThenCancels) {
   EXPECT_FALSE(dlg.isVisible());
 }
 
-// With a button focused, a held ship still takes the arrows and Enter; with none held, Enter is OK's.
+// With a button focused, a held ship still takes the arrows and Enter (the placement grid takes the
+// keyboard with the ship, and keeps it); with none held, Enter is OK's.
 TEST_F(ShipPlaceDlgTest, AFocusedButtonLeavesTheKeysToTheShip) {
   QApplication::setActiveWindow(&dlg);
   dlg.CancelBtn()->setFocus();
@@ -688,7 +721,8 @@ TEST_F(ShipPlaceDlgTest, AFocusedButtonLeavesTheKeysToTheShip) {
   Key(dlg, Qt::Key_Down);
   Key(dlg, Qt::Key_Return);
   EXPECT_EQ(Row(1), "DD        ");
-  EXPECT_TRUE(dlg.CancelBtn()->hasFocus());
+  EXPECT_FALSE(dlg.CancelBtn()->hasFocus());
+  EXPECT_EQ(QApplication::focusWidget()->accessibleName(), "Placement grid");
   EXPECT_TRUE(boxes.shown.empty());
   dlg.OKBtn()->setFocus();
   boxes.answers = {false};

@@ -683,6 +683,17 @@ TEST_F(MainWindowFixture, TheHomeBoardIsATableOfTheFleet) {
 // During a game H takes the keyboard to the home board, at the computer's last shot; the arrows read
 // it cell by cell, Enter fires nothing from there, and H or Escape gives the keyboard back to the target
 // grid with its aim where it was.
+// Enter at a cell fired at before beeps, and a screen reader is told why.
+TEST_F(MainWindowFixture, EnterAtACellFiredBeforeSaysSo) {
+  HumansTurn(*this);
+  state.ComputerGrid.at(0, 0).Mark = 'M';
+  QTest::keyClick(&window, Qt::Key_Right);
+  QTest::keyClick(&window, Qt::Key_Return);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(beep.beeps, 1);
+  EXPECT_EQ(window.News().LastNews(), "A1 was fired at before.");
+}
+
 TEST_F(MainWindowFixture, HReadsTheHomeBoardAndGivesTheAimBack) {
   HumansTurn(*this);
   QApplication::setActiveWindow(&window);
