@@ -105,7 +105,7 @@ static const char* const kHelpTexts[] = {
     QT_TRANSLATE_NOOP("Help", "The game keeps the ten best wins. A score is the number of shots you needed to win, so the <b>fewest shots</b> stand at the top. When two scores are equal, the more recent one stands first."),
     QT_TRANSLATE_NOOP("Help", "After every game you win, your score is offered to the table. If it gets in, the game says <i>You made a new high score!</i> and shows the table. With ten entries, a new entry pushes the last one out; a score worse than all ten does not get in."),
     QT_TRANSLATE_NOOP("Help", "You can look at the table at any time with <b>View &gt; High Scores</b>. Each row shows the place, the score, the player's name and country."),
-    QT_TRANSLATE_NOOP("Help", "To erase the whole table, press the <b>Scores</b> button (or Escape) and confirm. This cannot be undone. <b>OK</b> closes the window."),
+    QT_TRANSLATE_NOOP("Help", "To erase the whole table, press the <b>Scores</b> button and confirm. This cannot be undone. <b>OK</b> or Escape closes the window."),
     QT_TRANSLATE_NOOP("Help", "<a href=\"#contents\">Back to the contents</a>"),
     QT_TRANSLATE_NOOP("Help", "<a name=\"network\">Playing a friend across the network</a>"),
     QT_TRANSLATE_NOOP("Help", "Choose <b>Game &gt; Network Game...</b> on both computers. One player hosts, the other joins."),

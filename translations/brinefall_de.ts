@@ -804,10 +804,6 @@
         <translation>Sie können die Liste jederzeit mit &lt;b&gt;Ansicht &amp;gt; Bestenliste&lt;/b&gt; ansehen. Jede Zeile zeigt den Platz, die Schüsse, den Namen und das Land des Spielers.</translation>
     </message>
     <message>
-        <source>To erase the whole table, press the &lt;b&gt;Scores&lt;/b&gt; button (or Escape) and confirm. This cannot be undone. &lt;b&gt;OK&lt;/b&gt; closes the window.</source>
-        <translation>Um die ganze Liste zu löschen, drücken Sie den Knopf &lt;b&gt;Löschen&lt;/b&gt; (oder Escape) und bestätigen. Das lässt sich nicht rückgängig machen. &lt;b&gt;OK&lt;/b&gt; schließt das Fenster.</translation>
-    </message>
-    <message>
         <source>&lt;a href=&quot;#contents&quot;&gt;Back to the contents&lt;/a&gt;</source>
         <translation>&lt;a href=&quot;#contents&quot;&gt;Zurück zum Inhalt&lt;/a&gt;</translation>
     </message>
@@ -916,6 +912,10 @@
         <translation>&lt;b&gt;Alt+Z&lt;/b&gt; drückt Zufall, das die Schiffe aufstellt, die Sie nicht selbst aufgestellt haben.</translation>
     </message>
     <message>
+        <source>To erase the whole table, press the &lt;b&gt;Scores&lt;/b&gt; button and confirm. This cannot be undone. &lt;b&gt;OK&lt;/b&gt; or Escape closes the window.</source>
+        <translation>Um die ganze Liste zu löschen, drücken Sie den Knopf &lt;b&gt;Löschen&lt;/b&gt; und bestätigen. Das lässt sich nicht rückgängig machen. &lt;b&gt;OK&lt;/b&gt; oder Escape schließt das Fenster.</translation>
+    </message>
+    <message>
         <source>With &lt;b&gt;Ships May Not Touch&lt;/b&gt; checked in the &lt;b&gt;Options&lt;/b&gt; menu, no two ships may lie next to each other, side by side, end to end or even corner to corner: a ship dropped next to another is refused with a beep, as one lying over another is, and the message under the grid says why. &lt;b&gt;Random&lt;/b&gt; keeps the rule too, and beeps if the ships you placed leave the others no room.</source>
         <translation>Ist im Menü &lt;b&gt;Optionen&lt;/b&gt; &lt;b&gt;Schiffe dürfen sich nicht berühren&lt;/b&gt; angehakt, darf kein Schiff neben einem anderen liegen, weder Seite an Seite noch Ende an Ende noch auch nur Ecke an Ecke: Ein Schiff, das neben einem anderen abgesetzt wird, wird mit einem Piepton abgewiesen wie eines, das über einem anderen läge, und die Meldung unter dem Raster sagt, warum. Auch &lt;b&gt;Zufall&lt;/b&gt; hält sich an die Regel und piept, wenn Ihre aufgestellten Schiffe den übrigen keinen Platz lassen.</translation>
     </message>
@@ -999,12 +999,12 @@
         <translation>&amp;Schließen</translation>
     </message>
     <message>
-        <source>Cannot open the help file %1: the file does not exist.</source>
-        <translation>Die Hilfedatei %1 lässt sich nicht öffnen: die Datei gibt es nicht.</translation>
-    </message>
-    <message>
         <source>Co&amp;ntents</source>
         <translation>&amp;Inhalt</translation>
+    </message>
+    <message>
+        <source>Cannot open the help file %1: %2.</source>
+        <translation>Die Hilfedatei %1 lässt sich nicht öffnen: %2.</translation>
     </message>
 </context>
 <context>
@@ -1891,6 +1891,10 @@ Eine Seeschlacht gegen den Computer.
     <message>
         <source>This player has been changed or removed.  Please select a player again.</source>
         <translation>Dieser Spieler wurde geändert oder entfernt.  Bitte wählen Sie erneut.</translation>
+    </message>
+    <message>
+        <source>%1, %2, %3</source>
+        <translation>%1, %2, %3</translation>
     </message>
 </context>
 <context>

@@ -804,10 +804,6 @@
         <translation>Puede ver la tabla en cualquier momento con &lt;b&gt;Ver &amp;gt; Mejores puntuaciones&lt;/b&gt;. Cada fila muestra el puesto, la puntuación, el nombre y el país del jugador.</translation>
     </message>
     <message>
-        <source>To erase the whole table, press the &lt;b&gt;Scores&lt;/b&gt; button (or Escape) and confirm. This cannot be undone. &lt;b&gt;OK&lt;/b&gt; closes the window.</source>
-        <translation>Para borrar toda la tabla, pulse el botón &lt;b&gt;Borrar&lt;/b&gt; (o Escape) y confirme. No se puede deshacer. &lt;b&gt;Aceptar&lt;/b&gt; cierra la ventana.</translation>
-    </message>
-    <message>
         <source>&lt;a href=&quot;#contents&quot;&gt;Back to the contents&lt;/a&gt;</source>
         <translation>&lt;a href=&quot;#contents&quot;&gt;Volver al contenido&lt;/a&gt;</translation>
     </message>
@@ -916,6 +912,10 @@
         <translation>&lt;b&gt;Alt+R&lt;/b&gt; pulsa Azar, que coloca los barcos que no haya colocado usted.</translation>
     </message>
     <message>
+        <source>To erase the whole table, press the &lt;b&gt;Scores&lt;/b&gt; button and confirm. This cannot be undone. &lt;b&gt;OK&lt;/b&gt; or Escape closes the window.</source>
+        <translation>Para borrar toda la tabla, pulse el botón &lt;b&gt;Borrar&lt;/b&gt; y confirme. No se puede deshacer. &lt;b&gt;Aceptar&lt;/b&gt; o Escape cierra la ventana.</translation>
+    </message>
+    <message>
         <source>With &lt;b&gt;Ships May Not Touch&lt;/b&gt; checked in the &lt;b&gt;Options&lt;/b&gt; menu, no two ships may lie next to each other, side by side, end to end or even corner to corner: a ship dropped next to another is refused with a beep, as one lying over another is, and the message under the grid says why. &lt;b&gt;Random&lt;/b&gt; keeps the rule too, and beeps if the ships you placed leave the others no room.</source>
         <translation>Con &lt;b&gt;Barcos sin tocarse&lt;/b&gt; marcado en el menú &lt;b&gt;Opciones&lt;/b&gt;, ningún barco puede quedar junto a otro, ni costado con costado, ni extremo con extremo, ni siquiera esquina con esquina: un barco soltado junto a otro se rechaza con un pitido, como uno que se superpone a otro, y el mensaje bajo la cuadrícula dice por qué. &lt;b&gt;Azar&lt;/b&gt; también respeta la regla y pita si los barcos que ha colocado no dejan sitio a los demás.</translation>
     </message>
@@ -999,12 +999,12 @@
         <translation>C&amp;errar</translation>
     </message>
     <message>
-        <source>Cannot open the help file %1: the file does not exist.</source>
-        <translation>No se puede abrir el archivo de ayuda %1: el archivo no existe.</translation>
-    </message>
-    <message>
         <source>Co&amp;ntents</source>
         <translation>&amp;Contenido</translation>
+    </message>
+    <message>
+        <source>Cannot open the help file %1: %2.</source>
+        <translation>No se puede abrir el archivo de ayuda %1: %2.</translation>
     </message>
 </context>
 <context>
@@ -1891,6 +1891,10 @@ Una batalla naval contra el ordenador.
     <message>
         <source>This player has been changed or removed.  Please select a player again.</source>
         <translation>Este jugador ha cambiado o ya no existe.  Elija un jugador otra vez.</translation>
+    </message>
+    <message>
+        <source>%1, %2, %3</source>
+        <translation>%1, %2, %3</translation>
     </message>
 </context>
 <context>

@@ -804,10 +804,6 @@
         <translation>Vous pouvez consulter le tableau à tout moment avec &lt;b&gt;Affichage &amp;gt; Meilleurs scores&lt;/b&gt;. Chaque ligne montre la place, le score, le nom et le pays du joueur.</translation>
     </message>
     <message>
-        <source>To erase the whole table, press the &lt;b&gt;Scores&lt;/b&gt; button (or Escape) and confirm. This cannot be undone. &lt;b&gt;OK&lt;/b&gt; closes the window.</source>
-        <translation>Pour effacer tout le tableau, appuyez sur le bouton &lt;b&gt;Effacer&lt;/b&gt; (ou Échap) et confirmez. C&apos;est irréversible. &lt;b&gt;OK&lt;/b&gt; ferme la fenêtre.</translation>
-    </message>
-    <message>
         <source>&lt;a href=&quot;#contents&quot;&gt;Back to the contents&lt;/a&gt;</source>
         <translation>&lt;a href=&quot;#contents&quot;&gt;Retour au sommaire&lt;/a&gt;</translation>
     </message>
@@ -916,6 +912,10 @@
         <translation>&lt;b&gt;Alt+H&lt;/b&gt; appuie sur Hasard, qui place les navires que vous n&apos;avez pas placés vous-même.</translation>
     </message>
     <message>
+        <source>To erase the whole table, press the &lt;b&gt;Scores&lt;/b&gt; button and confirm. This cannot be undone. &lt;b&gt;OK&lt;/b&gt; or Escape closes the window.</source>
+        <translation>Pour effacer tout le tableau, appuyez sur le bouton &lt;b&gt;Effacer&lt;/b&gt; et confirmez. C&apos;est irréversible. &lt;b&gt;OK&lt;/b&gt; ou Échap ferme la fenêtre.</translation>
+    </message>
+    <message>
         <source>With &lt;b&gt;Ships May Not Touch&lt;/b&gt; checked in the &lt;b&gt;Options&lt;/b&gt; menu, no two ships may lie next to each other, side by side, end to end or even corner to corner: a ship dropped next to another is refused with a beep, as one lying over another is, and the message under the grid says why. &lt;b&gt;Random&lt;/b&gt; keeps the rule too, and beeps if the ships you placed leave the others no room.</source>
         <translation>Quand &lt;b&gt;Les navires ne se touchent pas&lt;/b&gt; est coché dans le menu &lt;b&gt;Options&lt;/b&gt;, aucun navire ne peut se trouver à côté d&apos;un autre, ni bord à bord, ni bout à bout, ni même coin contre coin : un navire posé à côté d&apos;un autre est refusé avec un bip, comme un navire posé sur un autre, et le message sous la grille en donne la raison. &lt;b&gt;Hasard&lt;/b&gt; respecte aussi la règle et émet un bip si les navires que vous avez placés ne laissent pas de place aux autres.</translation>
     </message>
@@ -999,12 +999,12 @@
         <translation>&amp;Fermer</translation>
     </message>
     <message>
-        <source>Cannot open the help file %1: the file does not exist.</source>
-        <translation>Impossible d&apos;ouvrir le fichier d&apos;aide %1 : le fichier n&apos;existe pas.</translation>
-    </message>
-    <message>
         <source>Co&amp;ntents</source>
         <translation>&amp;Sommaire</translation>
+    </message>
+    <message>
+        <source>Cannot open the help file %1: %2.</source>
+        <translation>Impossible d&apos;ouvrir le fichier d&apos;aide %1 : %2.</translation>
     </message>
 </context>
 <context>
@@ -1891,6 +1891,10 @@ Une bataille navale contre l&apos;ordinateur.
     <message>
         <source>This player has been changed or removed.  Please select a player again.</source>
         <translation>Ce joueur a été modifié ou supprimé.  Veuillez choisir de nouveau un joueur.</translation>
+    </message>
+    <message>
+        <source>%1, %2, %3</source>
+        <translation>%1, %2, %3</translation>
     </message>
 </context>
 <context>

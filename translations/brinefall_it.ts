@@ -804,10 +804,6 @@
         <translation>Puoi guardare la classifica in ogni momento con &lt;b&gt;Visualizza &amp;gt; Classifica&lt;/b&gt;. Ogni riga mostra il posto, il punteggio, il nome e il paese del giocatore.</translation>
     </message>
     <message>
-        <source>To erase the whole table, press the &lt;b&gt;Scores&lt;/b&gt; button (or Escape) and confirm. This cannot be undone. &lt;b&gt;OK&lt;/b&gt; closes the window.</source>
-        <translation>Per cancellare tutta la classifica premi il pulsante &lt;b&gt;Azzera&lt;/b&gt; (o Esc) e conferma. Non si può annullare. &lt;b&gt;OK&lt;/b&gt; chiude la finestra.</translation>
-    </message>
-    <message>
         <source>&lt;a href=&quot;#contents&quot;&gt;Back to the contents&lt;/a&gt;</source>
         <translation>&lt;a href=&quot;#contents&quot;&gt;Torna al sommario&lt;/a&gt;</translation>
     </message>
@@ -916,6 +912,10 @@
         <translation>&lt;b&gt;Alt+C&lt;/b&gt; preme Casuale, che dispone le navi che non hai disposto tu.</translation>
     </message>
     <message>
+        <source>To erase the whole table, press the &lt;b&gt;Scores&lt;/b&gt; button and confirm. This cannot be undone. &lt;b&gt;OK&lt;/b&gt; or Escape closes the window.</source>
+        <translation>Per cancellare tutta la classifica premi il pulsante &lt;b&gt;Azzera&lt;/b&gt; e conferma. Non si può annullare. &lt;b&gt;OK&lt;/b&gt; o Esc chiude la finestra.</translation>
+    </message>
+    <message>
         <source>With &lt;b&gt;Ships May Not Touch&lt;/b&gt; checked in the &lt;b&gt;Options&lt;/b&gt; menu, no two ships may lie next to each other, side by side, end to end or even corner to corner: a ship dropped next to another is refused with a beep, as one lying over another is, and the message under the grid says why. &lt;b&gt;Random&lt;/b&gt; keeps the rule too, and beeps if the ships you placed leave the others no room.</source>
         <translation>Con &lt;b&gt;Navi non a contatto&lt;/b&gt; spuntato nel menu &lt;b&gt;Opzioni&lt;/b&gt;, nessuna nave può stare accanto a un&apos;altra, né fianco a fianco, né di punta, né di spigolo: una nave lasciata accanto a un&apos;altra viene rifiutata con un bip, come una sovrapposta a un&apos;altra, e il messaggio sotto la griglia dice perché. Anche &lt;b&gt;Casuale&lt;/b&gt; rispetta la regola, ed emette un bip se le navi che hai piazzato non lasciano spazio alle altre.</translation>
     </message>
@@ -999,12 +999,12 @@
         <translation>&amp;Chiudi</translation>
     </message>
     <message>
-        <source>Cannot open the help file %1: the file does not exist.</source>
-        <translation>Impossibile aprire il file della guida %1: il file non esiste.</translation>
-    </message>
-    <message>
         <source>Co&amp;ntents</source>
         <translation>&amp;Sommario</translation>
+    </message>
+    <message>
+        <source>Cannot open the help file %1: %2.</source>
+        <translation>Impossibile aprire il file della guida %1: %2.</translation>
     </message>
 </context>
 <context>
@@ -1891,6 +1891,10 @@ Una battaglia navale contro il computer.
     <message>
         <source>This player has been changed or removed.  Please select a player again.</source>
         <translation>Questo giocatore è stato cambiato o eliminato.  Scegli di nuovo un giocatore.</translation>
+    </message>
+    <message>
+        <source>%1, %2, %3</source>
+        <translation>%1, %2, %3</translation>
     </message>
 </context>
 <context>

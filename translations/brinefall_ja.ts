@@ -804,10 +804,6 @@
         <translation>表は &lt;b&gt;表示 &amp;gt; ハイスコア&lt;/b&gt; でいつでも見られます。各行には順位、スコア、プレイヤーの名前と国が表示されます。</translation>
     </message>
     <message>
-        <source>To erase the whole table, press the &lt;b&gt;Scores&lt;/b&gt; button (or Escape) and confirm. This cannot be undone. &lt;b&gt;OK&lt;/b&gt; closes the window.</source>
-        <translation>表全体を消去するには、&lt;b&gt;消去&lt;/b&gt; ボタン (または Escape) を押して確認します。元に戻すことはできません。&lt;b&gt;OK&lt;/b&gt; でウィンドウを閉じます。</translation>
-    </message>
-    <message>
         <source>&lt;a href=&quot;#contents&quot;&gt;Back to the contents&lt;/a&gt;</source>
         <translation>&lt;a href=&quot;#contents&quot;&gt;目次に戻る&lt;/a&gt;</translation>
     </message>
@@ -916,6 +912,10 @@
         <translation>&lt;b&gt;Alt+R&lt;/b&gt; で、自分で置いていない艦を配置する「自動」を押します。</translation>
     </message>
     <message>
+        <source>To erase the whole table, press the &lt;b&gt;Scores&lt;/b&gt; button and confirm. This cannot be undone. &lt;b&gt;OK&lt;/b&gt; or Escape closes the window.</source>
+        <translation>表全体を消去するには、&lt;b&gt;消去&lt;/b&gt; ボタンを押して確認します。元に戻すことはできません。&lt;b&gt;OK&lt;/b&gt; または Escape でウィンドウを閉じます。</translation>
+    </message>
+    <message>
         <source>With &lt;b&gt;Ships May Not Touch&lt;/b&gt; checked in the &lt;b&gt;Options&lt;/b&gt; menu, no two ships may lie next to each other, side by side, end to end or even corner to corner: a ship dropped next to another is refused with a beep, as one lying over another is, and the message under the grid says why. &lt;b&gt;Random&lt;/b&gt; keeps the rule too, and beeps if the ships you placed leave the others no room.</source>
         <translation>&lt;b&gt;オプション&lt;/b&gt; メニューの &lt;b&gt;船の接触を禁止&lt;/b&gt; にチェックがあると、船どうしは横に並んでも、端と端でも、角と角でも隣り合えません。ほかの船の隣に置いた船は、重なった船と同じようにビープ音とともに拒否され、グリッドの下のメッセージが理由を示します。&lt;b&gt;自動&lt;/b&gt; もこのルールを守り、あなたが置いた船のせいで残りの船の置き場がないときはビープ音を鳴らします。</translation>
     </message>
@@ -999,12 +999,12 @@
         <translation>閉じる(&amp;C)</translation>
     </message>
     <message>
-        <source>Cannot open the help file %1: the file does not exist.</source>
-        <translation>ヘルプファイル %1 を開けません: ファイルがありません。</translation>
-    </message>
-    <message>
         <source>Co&amp;ntents</source>
         <translation>目次(&amp;N)</translation>
+    </message>
+    <message>
+        <source>Cannot open the help file %1: %2.</source>
+        <translation>ヘルプファイル %1 を開けません: %2。</translation>
     </message>
 </context>
 <context>
@@ -1891,6 +1891,10 @@ A naval battle against the computer.
     <message>
         <source>This player has been changed or removed.  Please select a player again.</source>
         <translation>このプレイヤーは変更または削除されました。もう一度選んでください。</translation>
+    </message>
+    <message>
+        <source>%1, %2, %3</source>
+        <translation>%1、%2、%3</translation>
     </message>
 </context>
 <context>

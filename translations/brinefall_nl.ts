@@ -804,10 +804,6 @@
         <translation>U kunt de lijst altijd bekijken met &lt;b&gt;Beeld &amp;gt; Topscores&lt;/b&gt;. Elke regel toont de plaats, de score, de naam en het land van de speler.</translation>
     </message>
     <message>
-        <source>To erase the whole table, press the &lt;b&gt;Scores&lt;/b&gt; button (or Escape) and confirm. This cannot be undone. &lt;b&gt;OK&lt;/b&gt; closes the window.</source>
-        <translation>Wilt u de hele lijst wissen, druk dan op de knop &lt;b&gt;Wissen&lt;/b&gt; (of Escape) en bevestig. Dit kan niet ongedaan worden gemaakt. &lt;b&gt;OK&lt;/b&gt; sluit het venster.</translation>
-    </message>
-    <message>
         <source>&lt;a href=&quot;#contents&quot;&gt;Back to the contents&lt;/a&gt;</source>
         <translation>&lt;a href=&quot;#contents&quot;&gt;Terug naar de inhoud&lt;/a&gt;</translation>
     </message>
@@ -916,6 +912,10 @@
         <translation>&lt;b&gt;Alt+L&lt;/b&gt; drukt op Lukraak, dat de schepen neerzet die u niet zelf hebt neergezet.</translation>
     </message>
     <message>
+        <source>To erase the whole table, press the &lt;b&gt;Scores&lt;/b&gt; button and confirm. This cannot be undone. &lt;b&gt;OK&lt;/b&gt; or Escape closes the window.</source>
+        <translation>Wilt u de hele lijst wissen, druk dan op de knop &lt;b&gt;Wissen&lt;/b&gt; en bevestig. Dit kan niet ongedaan worden gemaakt. &lt;b&gt;OK&lt;/b&gt; of Escape sluit het venster.</translation>
+    </message>
+    <message>
         <source>With &lt;b&gt;Ships May Not Touch&lt;/b&gt; checked in the &lt;b&gt;Options&lt;/b&gt; menu, no two ships may lie next to each other, side by side, end to end or even corner to corner: a ship dropped next to another is refused with a beep, as one lying over another is, and the message under the grid says why. &lt;b&gt;Random&lt;/b&gt; keeps the rule too, and beeps if the ships you placed leave the others no room.</source>
         <translation>Met &lt;b&gt;Schepen mogen elkaar niet raken&lt;/b&gt; aangevinkt in het menu &lt;b&gt;Opties&lt;/b&gt; mag geen schip naast een ander liggen, niet zij aan zij, niet kop aan kop en zelfs niet hoek aan hoek: een schip dat naast een ander wordt neergezet, wordt met een piep geweigerd, net als een schip dat over een ander zou liggen, en de melding onder het rooster zegt waarom. Ook &lt;b&gt;Lukraak&lt;/b&gt; houdt zich aan de regel, en piept als de schepen die u hebt geplaatst de andere geen ruimte laten.</translation>
     </message>
@@ -999,12 +999,12 @@
         <translation>&amp;Sluiten</translation>
     </message>
     <message>
-        <source>Cannot open the help file %1: the file does not exist.</source>
-        <translation>Kan het helpbestand %1 niet openen: het bestand bestaat niet.</translation>
-    </message>
-    <message>
         <source>Co&amp;ntents</source>
         <translation>&amp;Inhoud</translation>
+    </message>
+    <message>
+        <source>Cannot open the help file %1: %2.</source>
+        <translation>Kan het helpbestand %1 niet openen: %2.</translation>
     </message>
 </context>
 <context>
@@ -1891,6 +1891,10 @@ Een zeeslag tegen de computer.
     <message>
         <source>This player has been changed or removed.  Please select a player again.</source>
         <translation>Deze speler is gewijzigd of verwijderd.  Kies opnieuw een speler.</translation>
+    </message>
+    <message>
+        <source>%1, %2, %3</source>
+        <translation>%1, %2, %3</translation>
     </message>
 </context>
 <context>

@@ -804,10 +804,6 @@
         <translation>Tabelę możesz obejrzeć w każdej chwili przez &lt;b&gt;Widok &amp;gt; Najlepsze wyniki&lt;/b&gt;. Każdy wiersz pokazuje miejsce, wynik, imię i kraj gracza.</translation>
     </message>
     <message>
-        <source>To erase the whole table, press the &lt;b&gt;Scores&lt;/b&gt; button (or Escape) and confirm. This cannot be undone. &lt;b&gt;OK&lt;/b&gt; closes the window.</source>
-        <translation>Aby wymazać całą tabelę, naciśnij przycisk &lt;b&gt;Wyniki&lt;/b&gt; (lub Escape) i potwierdź. Tego nie da się cofnąć. &lt;b&gt;OK&lt;/b&gt; zamyka okno.</translation>
-    </message>
-    <message>
         <source>&lt;a href=&quot;#contents&quot;&gt;Back to the contents&lt;/a&gt;</source>
         <translation>&lt;a href=&quot;#contents&quot;&gt;Powrót do spisu treści&lt;/a&gt;</translation>
     </message>
@@ -916,6 +912,10 @@
         <translation>&lt;b&gt;Alt+L&lt;/b&gt; naciska Losowo, co rozmieszcza okręty, których nie rozmieściłeś sam.</translation>
     </message>
     <message>
+        <source>To erase the whole table, press the &lt;b&gt;Scores&lt;/b&gt; button and confirm. This cannot be undone. &lt;b&gt;OK&lt;/b&gt; or Escape closes the window.</source>
+        <translation>Aby wymazać całą tabelę, naciśnij przycisk &lt;b&gt;Wyniki&lt;/b&gt; i potwierdź. Tego nie da się cofnąć. &lt;b&gt;OK&lt;/b&gt; lub Escape zamyka okno.</translation>
+    </message>
+    <message>
         <source>With &lt;b&gt;Ships May Not Touch&lt;/b&gt; checked in the &lt;b&gt;Options&lt;/b&gt; menu, no two ships may lie next to each other, side by side, end to end or even corner to corner: a ship dropped next to another is refused with a beep, as one lying over another is, and the message under the grid says why. &lt;b&gt;Random&lt;/b&gt; keeps the rule too, and beeps if the ships you placed leave the others no room.</source>
         <translation>Gdy w menu &lt;b&gt;Opcje&lt;/b&gt; zaznaczone jest &lt;b&gt;Statki nie mogą się stykać&lt;/b&gt;, żaden statek nie może leżeć obok innego, ani burtą w burtę, ani końcem w koniec, ani nawet rogiem w róg: statek upuszczony obok innego zostaje odrzucony z sygnałem, tak jak statek leżący na innym, a komunikat pod siatką mówi dlaczego. &lt;b&gt;Losowo&lt;/b&gt; także przestrzega tej zasady i daje sygnał, gdy ustawione przez ciebie statki nie zostawiają miejsca pozostałym.</translation>
     </message>
@@ -999,12 +999,12 @@
         <translation>&amp;Zamknij</translation>
     </message>
     <message>
-        <source>Cannot open the help file %1: the file does not exist.</source>
-        <translation>Nie można otworzyć pliku pomocy %1: plik nie istnieje.</translation>
-    </message>
-    <message>
         <source>Co&amp;ntents</source>
         <translation>&amp;Spis treści</translation>
+    </message>
+    <message>
+        <source>Cannot open the help file %1: %2.</source>
+        <translation>Nie można otworzyć pliku pomocy %1: %2.</translation>
     </message>
 </context>
 <context>
@@ -1891,6 +1891,10 @@ Bitwa morska z komputerem.
     <message>
         <source>This player has been changed or removed.  Please select a player again.</source>
         <translation>Ten gracz został zmieniony lub usunięty.  Wybierz gracza ponownie.</translation>
+    </message>
+    <message>
+        <source>%1, %2, %3</source>
+        <translation>%1, %2, %3</translation>
     </message>
 </context>
 <context>

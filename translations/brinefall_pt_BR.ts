@@ -804,10 +804,6 @@
         <translation>Você pode ver a tabela a qualquer momento em &lt;b&gt;Exibir &amp;gt; Recordes&lt;/b&gt;. Cada linha mostra a posição, a pontuação, o nome e o país do jogador.</translation>
     </message>
     <message>
-        <source>To erase the whole table, press the &lt;b&gt;Scores&lt;/b&gt; button (or Escape) and confirm. This cannot be undone. &lt;b&gt;OK&lt;/b&gt; closes the window.</source>
-        <translation>Para apagar a tabela inteira, aperte o botão &lt;b&gt;Apagar&lt;/b&gt; (ou Esc) e confirme. Não dá para desfazer. &lt;b&gt;OK&lt;/b&gt; fecha a janela.</translation>
-    </message>
-    <message>
         <source>&lt;a href=&quot;#contents&quot;&gt;Back to the contents&lt;/a&gt;</source>
         <translation>&lt;a href=&quot;#contents&quot;&gt;Voltar ao conteúdo&lt;/a&gt;</translation>
     </message>
@@ -916,6 +912,10 @@
         <translation>&lt;b&gt;Alt+R&lt;/b&gt; aperta Aleatório, que posiciona os navios que você não posicionou.</translation>
     </message>
     <message>
+        <source>To erase the whole table, press the &lt;b&gt;Scores&lt;/b&gt; button and confirm. This cannot be undone. &lt;b&gt;OK&lt;/b&gt; or Escape closes the window.</source>
+        <translation>Para apagar a tabela inteira, aperte o botão &lt;b&gt;Apagar&lt;/b&gt; e confirme. Não dá para desfazer. &lt;b&gt;OK&lt;/b&gt; ou Esc fecha a janela.</translation>
+    </message>
+    <message>
         <source>With &lt;b&gt;Ships May Not Touch&lt;/b&gt; checked in the &lt;b&gt;Options&lt;/b&gt; menu, no two ships may lie next to each other, side by side, end to end or even corner to corner: a ship dropped next to another is refused with a beep, as one lying over another is, and the message under the grid says why. &lt;b&gt;Random&lt;/b&gt; keeps the rule too, and beeps if the ships you placed leave the others no room.</source>
         <translation>Com &lt;b&gt;Navios sem se tocar&lt;/b&gt; marcado no menu &lt;b&gt;Opções&lt;/b&gt;, nenhum navio pode ficar ao lado de outro, nem lado a lado, nem ponta com ponta, nem mesmo canto com canto: um navio solto ao lado de outro é recusado com um bipe, como um que fique sobre outro, e a mensagem sob a grade diz por quê. &lt;b&gt;Aleatório&lt;/b&gt; também segue a regra, e bipa se os navios que você posicionou não deixam lugar para os outros.</translation>
     </message>
@@ -999,12 +999,12 @@
         <translation>&amp;Fechar</translation>
     </message>
     <message>
-        <source>Cannot open the help file %1: the file does not exist.</source>
-        <translation>Não é possível abrir o arquivo de ajuda %1: o arquivo não existe.</translation>
-    </message>
-    <message>
         <source>Co&amp;ntents</source>
         <translation>&amp;Conteúdo</translation>
+    </message>
+    <message>
+        <source>Cannot open the help file %1: %2.</source>
+        <translation>Não é possível abrir o arquivo de ajuda %1: %2.</translation>
     </message>
 </context>
 <context>
@@ -1891,6 +1891,10 @@ Uma batalha naval contra o computador.
     <message>
         <source>This player has been changed or removed.  Please select a player again.</source>
         <translation>Este jogador foi alterado ou removido.  Escolha um jogador de novo.</translation>
+    </message>
+    <message>
+        <source>%1, %2, %3</source>
+        <translation>%1, %2, %3</translation>
     </message>
 </context>
 <context>

@@ -804,10 +804,6 @@
         <translation>Таблицу можно посмотреть в любой момент через &lt;b&gt;Вид &amp;gt; Рекорды&lt;/b&gt;. В каждой строке место, счёт, имя и страна игрока.</translation>
     </message>
     <message>
-        <source>To erase the whole table, press the &lt;b&gt;Scores&lt;/b&gt; button (or Escape) and confirm. This cannot be undone. &lt;b&gt;OK&lt;/b&gt; closes the window.</source>
-        <translation>Чтобы стереть всю таблицу, нажмите кнопку &lt;b&gt;Стереть&lt;/b&gt; (или Escape) и подтвердите. Отменить это нельзя. &lt;b&gt;OK&lt;/b&gt; закрывает окно.</translation>
-    </message>
-    <message>
         <source>&lt;a href=&quot;#contents&quot;&gt;Back to the contents&lt;/a&gt;</source>
         <translation>&lt;a href=&quot;#contents&quot;&gt;Назад к содержанию&lt;/a&gt;</translation>
     </message>
@@ -916,6 +912,10 @@
         <translation>&lt;b&gt;Alt+Н&lt;/b&gt; нажимает «Наугад», что расставляет корабли, которые вы не поставили сами.</translation>
     </message>
     <message>
+        <source>To erase the whole table, press the &lt;b&gt;Scores&lt;/b&gt; button and confirm. This cannot be undone. &lt;b&gt;OK&lt;/b&gt; or Escape closes the window.</source>
+        <translation>Чтобы стереть всю таблицу, нажмите кнопку &lt;b&gt;Стереть&lt;/b&gt; и подтвердите. Отменить это нельзя. &lt;b&gt;OK&lt;/b&gt; или Escape закрывает окно.</translation>
+    </message>
+    <message>
         <source>With &lt;b&gt;Ships May Not Touch&lt;/b&gt; checked in the &lt;b&gt;Options&lt;/b&gt; menu, no two ships may lie next to each other, side by side, end to end or even corner to corner: a ship dropped next to another is refused with a beep, as one lying over another is, and the message under the grid says why. &lt;b&gt;Random&lt;/b&gt; keeps the rule too, and beeps if the ships you placed leave the others no room.</source>
         <translation>Если в меню &lt;b&gt;Настройки&lt;/b&gt; отмечено &lt;b&gt;Корабли не касаются&lt;/b&gt;, ни один корабль не может стоять рядом с другим — ни борт к борту, ни нос к корме, ни даже угол к углу: корабль, поставленный рядом с другим, отклоняется со звуковым сигналом, как и корабль поверх другого, а сообщение под сеткой объясняет почему. &lt;b&gt;Наугад&lt;/b&gt; тоже соблюдает правило и подаёт сигнал, если расставленные вами корабли не оставляют места остальным.</translation>
     </message>
@@ -999,12 +999,12 @@
         <translation>&amp;Закрыть</translation>
     </message>
     <message>
-        <source>Cannot open the help file %1: the file does not exist.</source>
-        <translation>Не удаётся открыть файл справки %1: файл не существует.</translation>
-    </message>
-    <message>
         <source>Co&amp;ntents</source>
         <translation>&amp;Содержание</translation>
+    </message>
+    <message>
+        <source>Cannot open the help file %1: %2.</source>
+        <translation>Не удаётся открыть файл справки %1: %2.</translation>
     </message>
 </context>
 <context>
@@ -1891,6 +1891,10 @@ A naval battle against the computer.
     <message>
         <source>This player has been changed or removed.  Please select a player again.</source>
         <translation>Этот игрок изменён или удалён.  Выберите игрока ещё раз.</translation>
+    </message>
+    <message>
+        <source>%1, %2, %3</source>
+        <translation>%1, %2, %3</translation>
     </message>
 </context>
 <context>

@@ -804,10 +804,6 @@
         <translation>你随时可以用&lt;b&gt;查看 &amp;gt; 高分榜&lt;/b&gt;查看排行榜。每行显示名次、得分、玩家的名字和国家。</translation>
     </message>
     <message>
-        <source>To erase the whole table, press the &lt;b&gt;Scores&lt;/b&gt; button (or Escape) and confirm. This cannot be undone. &lt;b&gt;OK&lt;/b&gt; closes the window.</source>
-        <translation>要清除整个排行榜，请按&lt;b&gt;清除&lt;/b&gt;按钮（或 Esc）并确认。此操作无法撤销。&lt;b&gt;确定&lt;/b&gt;关闭窗口。</translation>
-    </message>
-    <message>
         <source>&lt;a href=&quot;#contents&quot;&gt;Back to the contents&lt;/a&gt;</source>
         <translation>&lt;a href=&quot;#contents&quot;&gt;返回目录&lt;/a&gt;</translation>
     </message>
@@ -916,6 +912,10 @@
         <translation>&lt;b&gt;Alt+R&lt;/b&gt; 按下“随机”，布置你没有亲手布置的舰船。</translation>
     </message>
     <message>
+        <source>To erase the whole table, press the &lt;b&gt;Scores&lt;/b&gt; button and confirm. This cannot be undone. &lt;b&gt;OK&lt;/b&gt; or Escape closes the window.</source>
+        <translation>要清除整个排行榜，请按&lt;b&gt;清除&lt;/b&gt;按钮并确认。此操作无法撤销。&lt;b&gt;确定&lt;/b&gt;或 Esc 关闭窗口。</translation>
+    </message>
+    <message>
         <source>With &lt;b&gt;Ships May Not Touch&lt;/b&gt; checked in the &lt;b&gt;Options&lt;/b&gt; menu, no two ships may lie next to each other, side by side, end to end or even corner to corner: a ship dropped next to another is refused with a beep, as one lying over another is, and the message under the grid says why. &lt;b&gt;Random&lt;/b&gt; keeps the rule too, and beeps if the ships you placed leave the others no room.</source>
         <translation>在&lt;b&gt;选项&lt;/b&gt;菜单中勾选&lt;b&gt;船只不得相邻&lt;/b&gt;后，任何两艘船都不能相邻，无论是并排、首尾相接，还是仅仅角对角：放在另一艘船旁边的船会像压在另一艘船上的船一样被拒绝并发出提示音，网格下方的消息会说明原因。&lt;b&gt;随机&lt;/b&gt;也遵守这条规则；如果你已放好的船没有给其余的船留下位置，它会发出提示音。</translation>
     </message>
@@ -999,12 +999,12 @@
         <translation>关闭(&amp;L)</translation>
     </message>
     <message>
-        <source>Cannot open the help file %1: the file does not exist.</source>
-        <translation>无法打开帮助文件 %1：文件不存在。</translation>
-    </message>
-    <message>
         <source>Co&amp;ntents</source>
         <translation>目录(&amp;C)</translation>
+    </message>
+    <message>
+        <source>Cannot open the help file %1: %2.</source>
+        <translation>无法打开帮助文件 %1：%2。</translation>
     </message>
 </context>
 <context>
@@ -1890,6 +1890,10 @@ A naval battle against the computer.
     <message>
         <source>This player has been changed or removed.  Please select a player again.</source>
         <translation>该玩家已被修改或删除。请重新选择玩家。</translation>
+    </message>
+    <message>
+        <source>%1, %2, %3</source>
+        <translation>%1，%2，%3</translation>
     </message>
 </context>
 <context>

@@ -1,5 +1,6 @@
 #include "core/BattleFlow.h"
 
+#include "core/BidiText.h"
 #include "core/ComputerPlacement.h"
 #include "core/OpponentNames.h"
 #include "core/Wording.h"
@@ -37,6 +38,16 @@ void BattleFlow::Count(int& counter) {
 bool BattleFlow::ClosedDuringWait(std::uint32_t ms) {
   s_.Time.WaitPumping(ms);
   return s_.Controls.Closing();
+}
+
+// The names as the sentences of the message area and the news carry them: isolated, so that a name from
+// a file or another player never turns the sentence around it.
+std::string BattleFlow::HumanInText() const {
+  return Isolated(s_.Sides.HumanName);
+}
+
+std::string BattleFlow::OpponentInText() const {
+  return Isolated(ShownOpponentName(s_.Sides.OpponentName, s_.Words));
 }
 
 bool BattleFlow::AskToLeaveGame(Text question) {
@@ -227,15 +238,14 @@ void BattleFlow::PlayGame() {
 }
 
 void BattleFlow::Player1Turn() {
-  Announce(0, Filled(s_.Words.Translate(BRINEFALL_TEXT("Battle", "It's %1's turn.")), {s_.Sides.HumanName}));
+  Announce(0, Filled(s_.Words.Translate(BRINEFALL_TEXT("Battle", "It's %1's turn.")), {HumanInText()}));
   Announce(1, "");
   Announce(2, s_.Words.Translate(BRINEFALL_TEXT("Battle", "Select your target.")));
 }
 
 void BattleFlow::Player2Turn() {
   if (networkGame_) opponentFired_ = false;
-  Announce(0, Filled(s_.Words.Translate(BRINEFALL_TEXT("Battle", "It's %1's turn.")),
-                     {ShownOpponentName(s_.Sides.OpponentName, s_.Words)}));
+  Announce(0, Filled(s_.Words.Translate(BRINEFALL_TEXT("Battle", "It's %1's turn.")), {OpponentInText()}));
   Announce(1, "");
   Player2Eval();
 }
@@ -437,8 +447,7 @@ void BattleFlow::StampHome(Picture picture, const MarkPlace& place) {
 
 void BattleFlow::P1ShipMiss(int row, int column) {
   BattleState& state = s_.State;
-  Announce(0, Filled(s_.Words.Translate(BRINEFALL_TEXT("Battle", "%1 missed.")),
-                     {ShownOpponentName(s_.Sides.OpponentName, s_.Words)}));
+  Announce(0, Filled(s_.Words.Translate(BRINEFALL_TEXT("Battle", "%1 missed.")), {OpponentInText()}));
   Count(state.Counters.Misses2);
   StampHome(Picture::MissMarker2, s_.Marks.Miss[row][column]);
   if (s_.Audio.SoundOn) {
@@ -451,8 +460,7 @@ void BattleFlow::P1ShipMiss(int row, int column) {
 
 void BattleFlow::P1ShipHit(int row, int column) {
   BattleState& state = s_.State;
-  Announce(0, Filled(s_.Words.Translate(BRINEFALL_TEXT("Battle", "%1 hits a ship!")),
-                     {ShownOpponentName(s_.Sides.OpponentName, s_.Words)}));
+  Announce(0, Filled(s_.Words.Translate(BRINEFALL_TEXT("Battle", "%1 hits a ship!")), {OpponentInText()}));
   ++state.Ships[KindOfLetter(state.PlayerGrid.at(row, column).Ship)].Hits;
   Count(state.Counters.Hits2);
   StampHome(Picture::HitMarker2, s_.Marks.Hit[row][column]);
@@ -499,8 +507,7 @@ void BattleFlow::P1ShipHit(int row, int column) {
 
 void BattleFlow::P1ShipSunk(int row, int column) {
   BattleState& state = s_.State;
-  Announce(0, Filled(s_.Words.Translate(BRINEFALL_TEXT("Battle", "%1 sunk a ship!")),
-                     {ShownOpponentName(s_.Sides.OpponentName, s_.Words)}));
+  Announce(0, Filled(s_.Words.Translate(BRINEFALL_TEXT("Battle", "%1 sunk a ship!")), {OpponentInText()}));
   const ShipKind kind = KindOfLetter(state.PlayerGrid.at(row, column).Ship);
   Announce(1, s_.Words.Translate(kOwnShipSunk[kind]));
   ++state.Ships[kind].Hits;

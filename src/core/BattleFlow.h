@@ -108,6 +108,8 @@ class BattleFlow : public TurnControl {
   void Announce(int line, const std::string& text) { s_.Controls.SetMessageLine(line, text); }
   void StampHome(Picture picture, const MarkPlace& place);
   bool AskToLeaveGame(Text question);
+  std::string HumanInText() const;
+  std::string OpponentInText() const;
   // Leaves the game (after a Yes during one) and goes on to the first dialog the new game needs: the
   // Players dialog when `choosePlayer` or no one plays yet.
   void NewGame(bool choosePlayer);

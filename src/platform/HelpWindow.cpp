@@ -12,6 +12,7 @@
 #include <QVariant>
 
 #include "core/Wording.h"
+#include "platform/FileProblems.h"
 #include "platform/HelpText.h"
 
 namespace brinefall {
@@ -92,14 +93,12 @@ QUrl HelpWindow::HelpUrl(const QString& anchor) const {
 }
 
 void HelpWindow::ShowTopic(int context) {
-  std::error_code error;
-  if (!std::filesystem::is_regular_file(helpFile_, error)) {
+  if (const auto problem = WhyUnreadable(helpFile_)) {
     if (!reported_) {
       reported_ = true;
-      boxes_.Error(Filled(
-          QCoreApplication::translate("HelpWindow", "Cannot open the help file %1: the file does not exist.")
-              .toStdString(),
-          {helpFile_.string()}));
+      boxes_.Error(
+          Filled(QCoreApplication::translate("HelpWindow", "Cannot open the help file %1: %2.").toStdString(),
+                 {helpFile_.string(), *problem}));
     }
     return;
   }

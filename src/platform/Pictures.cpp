@@ -116,10 +116,11 @@ QImage PictureLoader::LoadSharpest(const std::string& relative, double ratio) {
   return picture;
 }
 
+// The box names the file by its full path, as the sound and clip boxes do.
 void PictureLoader::Report(const std::string& relative, const std::string& problem) {
   if (reported_.insert(relative).second)
     boxes_.Error(Filled(QCoreApplication::translate("Media", "Cannot load the picture %1: %2.").toStdString(),
-                        {relative, problem}));
+                        {(dataFolder_ / relative).string(), problem}));
 }
 
 }  // namespace brinefall

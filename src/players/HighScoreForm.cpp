@@ -1,7 +1,6 @@
 #include "players/HighScoreForm.h"
 
 #include <QCoreApplication>
-#include <QKeyEvent>
 #include <QShowEvent>
 
 #include "core/Countries.h"
@@ -117,15 +116,6 @@ void THighScoreForm::EraseBtnClick() {
 void THighScoreForm::BitBtn2Click() {
   sound_.MediaPlayer1().Stop();
   help_.ShowTopic(kHelpTopic);
-}
-
-// The erase button is the window's cancel button: Escape presses it rather than closing the window.
-void THighScoreForm::keyPressEvent(QKeyEvent* event) {
-  if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
-    eraseBtn_->click();
-    return;
-  }
-  QDialog::keyPressEvent(event);
 }
 
 // FormClose: the profile sound ends with the window.

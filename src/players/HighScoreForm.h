@@ -34,7 +34,6 @@ class THighScoreForm : public QDialog {
 
  protected:
   void showEvent(QShowEvent* event) override;
-  void keyPressEvent(QKeyEvent* event) override;
   void done(int result) override;
 
  private:

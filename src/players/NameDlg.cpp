@@ -5,7 +5,7 @@
 #include <QShowEvent>
 #include <QValidator>
 
-#include "players/BidiText.h"
+#include "core/BidiText.h"
 #include "players/DialogKit.h"
 #include "players/RecordFile.h"
 

@@ -9,6 +9,7 @@
 
 #include "core/Wording.h"
 #include "platform/Pictures.h"
+#include "core/BidiText.h"
 #include "players/Countries.h"
 #include "players/DialogKit.h"
 #include "players/PlayerArt.h"
@@ -120,6 +121,13 @@ void TPlayerDialog::FillPlayerList() {
     QStringList fields;
     for (const std::string& field : PlayerRowFields(player, words_)) fields << QString::fromStdString(field);
     item->setData(PlayerListRows::kFieldsRole, fields);
+    // Heard field by field: the blanks that line the columns up say nothing, and a long name fills its
+    // column to the rank.
+    item->setData(Qt::AccessibleTextRole,
+                  QCoreApplication::translate("PlayerDialog", "%1, %2, %3")
+                      .arg(QString::fromStdString(Isolated(player.Name)),
+                           QString::fromStdString(Isolated(ShownRank(player.Rank, words_))),
+                           QString::fromStdString(Isolated(ShownCountry(player.Country, words_)))));
   }
   for (int row = 0; row < nameListBox_->count(); ++row) nameListBox_->item(row)->setSizeHint({0, kRowHeight});
 }

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "core/Wording.h"
-#include "players/BidiText.h"
+#include "core/BidiText.h"
 #include "players/Countries.h"
 #include "players/DisplayWidth.h"
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/BidiText.h"
 #include "core/Wording.h"
 
 namespace brinefall::protocol {
@@ -24,8 +25,9 @@ std::string WithoutResult(const std::string& text, const Translator& words) {
 Session::Session(Role role, Profile local, SecureRandom& random, SessionClock& clock, const Translator& words)
     : role_(role), local_(std::move(local)), random_(random), clock_(clock), words_(words) {}
 
+// Isolated, as every sentence carries it: a name another player sends never turns the sentence around.
 std::string Session::PeerName() const {
-  return peer_ ? peer_->Name : words_.Translate(BRINEFALL_TEXT("Network", "The other player"));
+  return peer_ ? Isolated(peer_->Name) : words_.Translate(BRINEFALL_TEXT("Network", "The other player"));
 }
 
 // Sending.

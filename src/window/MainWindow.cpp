@@ -18,6 +18,7 @@
 #include <tuple>
 
 #include "core/BattleFlow.h"
+#include "core/BidiText.h"
 #include "core/Countries.h"
 #include "core/OpponentNames.h"
 #include "core/Wording.h"
@@ -497,6 +498,7 @@ bool MainWindow::GameInProgress() const {
 }
 
 void MainWindow::FireAt(QPoint onGrid) {
+  ReturnKeysToButtons();
   if (flow_) flow_->Fire(onGrid.x(), onGrid.y());
 }
 
@@ -535,7 +537,8 @@ void MainWindow::SetMessageLine(int line, const std::string& text) {
 // player's language and word order.
 QString MainWindow::ShownOfficer() const {
   const std::string officer = OfficerInPassing(QString::fromStdString(s_.Sides.OpponentName)).toStdString();
-  return QString::fromStdString(ShownOpponentName(officer, s_.Words));
+  // Isolated, so that a name from the file never turns the sentence around it.
+  return QString::fromStdString(Isolated(ShownOpponentName(officer, s_.Words)));
 }
 
 void MainWindow::TellShot(const ShotNews& shot) {
@@ -608,6 +611,13 @@ void MainWindow::EnableProfile() {
 void MainWindow::SetCommandsEnabled(bool enabled) {
   for (QMenu* menu : menus_) menu->menuAction()->setEnabled(enabled);
   for (const char* name : {"NewBtn", "ProfileBtn", "HelpBtn", "ExitBtn"}) Button(name)->setEnabled(enabled);
+  if (enabled) ReturnKeysToButtons();
+}
+
+void MainWindow::ReturnKeysToButtons() {
+  // Between games the grid has no use for the keys that the aim or a click gave it: they work the
+  // buttons again, from the one that starts the next game.
+  if (!GameInProgress() && gridImage_->hasFocus()) Button("NewBtn")->setFocus(Qt::OtherFocusReason);
 }
 
 void MainWindow::Centre(QLabel* label, const QString& text, const QFont& font, int centreX, int top) {

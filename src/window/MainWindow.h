@@ -143,6 +143,7 @@ class MainWindow : public QMainWindow, public MainControls {
   void PlaceAtScreenCentre();
   void ExitButtonClose();
   void Sound1Click();
+  void ReturnKeysToButtons();
   bool GameInProgress() const;
   // The keys of the two boards: H goes to the home board and back, the arrows move on the board that has
   // the keyboard, Enter and Space fire at the aim. True when the key was used.

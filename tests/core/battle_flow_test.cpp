@@ -238,6 +238,21 @@ TEST(BattleFlow, ComputersMissInFrontOfAShipRedraws) {
   }
 }
 
+// A name holding direction-changing characters is isolated in the sentences of the message area, so it
+// cannot turn the rest of the sentence around; a plain name stands as it is.
+TEST(BattleFlow, NamesCannotTurnTheirSentencesAround) {
+  const std::string isolate = "\u2068", end = "\u2069";
+  FlowFixture<ScriptedRandom> f;
+  f.flow.P1ShipMiss(1, 4);
+  EXPECT_EQ(f.controls.lines[0], "Captain Bosco Sank missed.");
+  f.sides.HumanName = "Evil\u202E Override";
+  f.sides.OpponentName = "Captain \u202EBosco";
+  f.flow.Player1Turn();
+  EXPECT_EQ(f.controls.lines[0], "It's " + isolate + "Evil\u202E Override" + end + "'s turn.");
+  f.flow.P1ShipMiss(3, 5);
+  EXPECT_EQ(f.controls.lines[0], isolate + "Captain \u202EBosco" + end + " missed.");
+}
+
 // A shot into row 9 redraws the whole board afterwards; only a hit there skips the pass of events.
 TEST(BattleFlow, ShotIntoTheLastRowRedrawsTheBoard) {
   const struct {

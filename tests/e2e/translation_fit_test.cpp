@@ -33,7 +33,6 @@
 #include "platform/Fonts.h"
 #include "platform/Language.h"
 #include "platform/QtDesktop.h"
-#include "players/BidiText.h"
 #include "players/Countries.h"
 #include "players/DisplayWidth.h"
 #include "players/HighScoreForm.h"

@@ -98,6 +98,11 @@ const Damage kDamages[] = {
      true, "Permission denied"},
 };
 
+// "Picture_Missing": the case's kind and damage.
+std::string CaseName(const ::testing::TestParamInfo<std::tuple<Kind, Damage>>& info) {
+  return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).name;
+}
+
 // Opens a data file the way the game does; true when it opened.
 class Opener {
  public:
@@ -146,36 +151,47 @@ class BadMediaTest : public ::testing::TestWithParam<std::tuple<Kind, Damage>> {
   FakeMessageBoxes boxes;
 };
 
-// The damaged file never opens and is reported once, by name and with a reason; a good file opens
-// afterwards.
+// The damaged file never opens and is reported once, by its full path and with a reason, whatever its
+// kind; a good file opens afterwards.
 TEST_P(BadMediaTest, ReportedOnceAndTheGameGoesOn) {
   const auto& [kind, damage] = GetParam();
   if (!OpenDamaged()) GTEST_SKIP() << "cannot act as another user";
   ASSERT_EQ(boxes.shown.size(), 1u) << ::testing::PrintToString(boxes.shown);
   EXPECT_THAT(boxes.shown[0], HasSubstr("error: Cannot "));
-  EXPECT_THAT(boxes.shown[0], HasSubstr(kind.bad));
+  EXPECT_THAT(boxes.shown[0], HasSubstr((data.path / kind.bad).string() + ": "));
   EXPECT_THAT(boxes.shown[0], ::testing::Not(::testing::EndsWith(": ")));
   if (std::string(damage.name) == "Missing") {
     EXPECT_THAT(boxes.shown[0], ::testing::ContainsRegex(damage.reason));
   }
 }
 
+INSTANTIATE_TEST_SUITE_P(EveryKind, BadMediaTest,
+                         ::testing::Combine(::testing::ValuesIn(kKinds), ::testing::ValuesIn(kDamages)),
+                         CaseName);
+
+// The damages whose reason can be put in plain words: an empty file or random bytes are refused by each
+// kind's decoder in its own words, so they are not among them.
+std::vector<Damage> PlainDamages() {
+  std::vector<Damage> plain;
+  std::copy_if(std::begin(kDamages), std::end(kDamages), std::back_inserter(plain),
+               [](const Damage& damage) { return damage.reason != nullptr; });
+  return plain;
+}
+
+class BadMediaReasonTest : public BadMediaTest {};
+
 // The box says plainly what is wrong: a folder is a folder, an unreadable file is not missing, and no
 // library's inner message stands in for the reason.
-TEST_P(BadMediaTest, SaysWhatIsWrong) {
+TEST_P(BadMediaReasonTest, SaysWhatIsWrong) {
   const auto& [kind, damage] = GetParam();
-  if (!damage.reason) GTEST_SKIP() << "no single plain reason";
   if (!OpenDamaged()) GTEST_SKIP() << "cannot act as another user";
   ASSERT_EQ(boxes.shown.size(), 1u) << ::testing::PrintToString(boxes.shown);
   EXPECT_THAT(boxes.shown[0], ::testing::ContainsRegex(damage.reason));
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryKind, BadMediaTest,
-                         ::testing::Combine(::testing::ValuesIn(kKinds), ::testing::ValuesIn(kDamages)),
-                         [](const auto& info) {
-                           return std::string(std::get<0>(info.param).name) + "_" +
-                                  std::get<1>(info.param).name;
-                         });
+INSTANTIATE_TEST_SUITE_P(EveryKind, BadMediaReasonTest,
+                         ::testing::Combine(::testing::ValuesIn(kKinds), ::testing::ValuesIn(PlainDamages())),
+                         CaseName);
 
 // Little-endian words, the byte order of AVI files.
 std::string Le16(int value) {

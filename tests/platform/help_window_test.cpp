@@ -6,14 +6,17 @@
 #include <QApplication>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextBrowser>
 #include <QTextDocument>
 #include <cmath>
 #include <cstdlib>
+#include <utility>
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "support/Fakes.h"
 
@@ -107,16 +110,26 @@ TEST_F(HelpWindowTest, TheKeyboardClosesItAndReachesEachButton) {
   EXPECT_EQ(accessKeys.size(), 3);
 }
 
-TEST(HelpWindowMissing, IsReportedOnce) {
-  testing::FakeMessageBoxes boxes;
-  HelpWindow help{"/nonexistent/help/brinefall.html", boxes};
-  help.ShowTopic(1);
-  help.ShowTopic(7);
-  EXPECT_FALSE(help.isVisible());
-  EXPECT_EQ(boxes.shown,
-            (std::vector<std::string>{
-                "error: Cannot open the help file /nonexistent/help/brinefall.html: the file does "
-                "not exist."}));
+// A help file that cannot be opened is reported once, saying what stands in its place; a FIFO is not
+// taken for a missing file, nor waited on.
+TEST(HelpWindowMissing, IsReportedOnceWithItsReason) {
+  QTemporaryDir folder;
+  const std::string fifo = folder.filePath("fifo.html").toStdString();
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
+  const std::pair<std::string, std::string> cases[] = {
+      {"/nonexistent/help/brinefall.html", "the file does not exist"},
+      {folder.path().toStdString(), "it is a folder, not a file"},
+      {fifo, "it is not a regular file"},
+  };
+  for (const auto& [file, reason] : cases) {
+    testing::FakeMessageBoxes boxes;
+    HelpWindow help{file, boxes};
+    help.ShowTopic(1);
+    help.ShowTopic(7);
+    EXPECT_FALSE(help.isVisible());
+    EXPECT_EQ(boxes.shown,
+              (std::vector<std::string>{"error: Cannot open the help file " + file + ": " + reason + "."}));
+  }
 }
 
 }  // namespace

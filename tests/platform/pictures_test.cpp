@@ -70,7 +70,9 @@ TEST_F(PicturesFixture, MissingPlainPictureIsReportedWhateverTheTwin) {
   EXPECT_TRUE(loader.LoadTransparent("support/show.bmp").isNull());
   EXPECT_TRUE(loader.Load("support/show.bmp").isNull());
   ASSERT_EQ(boxes.shown.size(), 1u);
-  EXPECT_EQ(boxes.shown[0], "error: Cannot load the picture support/show.bmp: the file does not exist.");
+  EXPECT_EQ(boxes.shown[0], "error: Cannot load the picture " +
+                                folder.filePath("support/show.bmp").toStdString() +
+                                ": the file does not exist.");
 }
 
 // Whatever the ratio, a picture keeps the plain picture's size in the window's units; at a fractional

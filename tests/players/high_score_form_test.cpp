@@ -50,7 +50,8 @@ TEST_F(HighScoreFormTest, OpensAfterAWin) {
   EXPECT_THAT(fake.System.calls, ElementsAre("play sounds/profile.wav", "stop"));
 }
 
-// Erase asks first: No keeps everything, Yes empties the file and the columns.
+// Erase asks first: No keeps everything, Yes empties the file and the columns. Escape closes the window
+// as in every other window, without a question.
 TEST_F(HighScoreFormTest, EraseAfterConfirmation) {
   work.Write("highscr.txt", "Old\r\nCanada\r\n30\r\n");
   form.show();
@@ -58,7 +59,7 @@ TEST_F(HighScoreFormTest, EraseAfterConfirmation) {
   form.EraseBtn()->click();
   EXPECT_EQ(work.Read("highscr.txt"), "Old\r\nCanada\r\n30\r\n");
   EXPECT_EQ(form.MemoName()->Lines(), QStringList{"Old"});
-  QTest::keyClick(&form, Qt::Key_Escape);
+  form.EraseBtn()->click();
   EXPECT_TRUE(form.isVisible());
   EXPECT_EQ(work.Read("highscr.txt"), "");
   EXPECT_TRUE(form.MemoScore()->Lines().isEmpty());
@@ -68,6 +69,10 @@ TEST_F(HighScoreFormTest, EraseAfterConfirmation) {
               ElementsAre("confirm: Are you sure you want to permanently erase all high scores?",
                           "confirm: Are you sure you want to permanently erase all high scores?"));
   EXPECT_THAT(fake.System.calls, ElementsAre("play sounds/profile.wav", "stop", "stop"));
+  QTest::keyClick(&form, Qt::Key_Escape);
+  EXPECT_FALSE(form.isVisible());
+  EXPECT_EQ(boxes.shown.size(), 2u);
+  form.show();
   QTest::keyClick(&form, Qt::Key_Return);
   EXPECT_FALSE(form.isVisible());
 }
@@ -100,9 +105,9 @@ TEST_F(HighScoreFormTest, ShowsTheFileAsItIs) {
   EXPECT_EQ(form.MemoName()->Lines()[9], "P10");
 }
 
-// Escape presses Erase; the reflex Enter that follows answers the real confirmation box with its default
-// button, No, so the table is kept.
-TEST(EraseConfirmationTest, EscapeThenEnterKeepsTheTable) {
+// A reflex Enter after pressing Erase answers the real confirmation box with its default button, No, so
+// the table is kept.
+TEST(EraseConfirmationTest, EraseThenEnterKeepsTheTable) {
   TempFolder work;
   const std::string table = "Old\r\nCanada\r\n30\r\n";
   work.Write("highscr.txt", table);
@@ -118,7 +123,7 @@ TEST(EraseConfirmationTest, EscapeThenEnterKeepsTheTable) {
     asked = box->text();
     QTest::keyClick(box, Qt::Key_Return);
   });
-  QTest::keyClick(&form, Qt::Key_Escape);
+  form.EraseBtn()->click();
   EXPECT_EQ(asked, "Are you sure you want to permanently erase all high scores?");
   EXPECT_EQ(work.Read("highscr.txt"), table);
   EXPECT_EQ(form.MemoName()->Lines(), QStringList{"Old"});

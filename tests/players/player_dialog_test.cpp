@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <QAccessible>
 #include <QApplication>
 #include <QImage>
 #include <QLabel>
@@ -174,6 +175,22 @@ TEST_F(PlayerDialogTest, ColumnsStandUnderTheirHeadings) {
       EXPECT_NEAR(columnInk, headingInk, 2);
     }
   }
+}
+
+// A screen reader hears each row as its name, rank and country apart, however long the name read from
+// the file: no name runs into the rank.
+TEST_F(PlayerDialogTest, RowsAreNamedFieldByField) {
+  folder.Write("Players.txt", kTwo + "A Name Of Twenty-Six Chars\r\nCuba\r\nEnsign\r\n");
+  dialog.hide();
+  dialog.show();
+  QAccessibleInterface* list = QAccessible::queryAccessibleInterface(dialog.NameListBox());
+  ASSERT_NE(list, nullptr);
+  ASSERT_EQ(list->childCount(), 4);
+  QStringList names;
+  for (int i = 0; i < list->childCount(); ++i) names << list->child(i)->text(QAccessible::Name);
+  EXPECT_EQ(names, (QStringList{"New Player", "First Mate, Cadet, Canada",
+                                "Blue Leader, Lieutenant Commander, United States",
+                                "A Name Of Twenty-Six Chars, Ensign, Cuba"}));
 }
 
 // Choosing a player row loads that record, closes the dialog and asks for the opponent's country.

@@ -7,7 +7,7 @@
 #include <optional>
 #include <set>
 
-#include "players/BidiText.h"
+#include "core/BidiText.h"
 #include "players/DisplayWidth.h"
 #include "players/PlayerRow.h"
 #include "players/RecordFiles.h"

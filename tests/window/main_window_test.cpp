@@ -14,6 +14,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
 #include <type_traits>
 
 #include "core/BattleFlow.h"
@@ -234,7 +235,8 @@ TEST(MainWindowKeys, FiringKeysDoWhatAPressAtTheCellsCentreDoes) {
 }
 
 // During a game a focused button leaves the arrows and Space to the aim; outside a game, and with no aim
-// shown, the keys are the buttons' again, and the menus' access keys work throughout.
+// shown, the keys are the buttons' again, and the menus' access keys work throughout. Every key goes
+// where the window system sends it: to the window's focused control.
 TEST_F(MainWindowFixture, ButtonsAndMenusKeepTheirKeys) {
   int helps = 0;
   MainCommands commands;
@@ -242,21 +244,42 @@ TEST_F(MainWindowFixture, ButtonsAndMenusKeepTheirKeys) {
   window.SetCommands(commands);
   HumansTurn(*this);
   QApplication::setActiveWindow(&window);
+  const auto press = [](Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    QWidget* focused = QApplication::focusWidget();
+    ASSERT_NE(focused, nullptr);
+    QTest::keyClick(focused, key, modifiers);
+  };
   window.Button("HelpBtn")->setFocus();
-  QTest::keyClick(window.Button("HelpBtn"), Qt::Key_Space);
+  press(Qt::Key_Space);
   EXPECT_EQ(helps, 1);
-  QTest::keyClick(window.Button("HelpBtn"), Qt::Key_Right);
+  press(Qt::Key_Right);
   EXPECT_TRUE(window.TargetShown());
-  QTest::keyClick(window.Button("HelpBtn"), Qt::Key_Space);
+  press(Qt::Key_Space);
   EXPECT_EQ(helps, 1);
   EXPECT_EQ(state.ComputerGrid.at(0, 0).Mark, 'M');
   QMenu* game = window.menuBar()->actions().front()->menu();
-  QTest::keyClick(&window, Qt::Key_G, Qt::AltModifier);
+  press(Qt::Key_G, Qt::AltModifier);
   EXPECT_TRUE(game->isVisible());
-  game->close();
+  // Escape closes the menu, and again leaves the menu bar for the control that had the keys.
+  QTest::keyClick(game, Qt::Key_Escape);
+  EXPECT_FALSE(game->isVisible());
+  press(Qt::Key_Escape);
+  EXPECT_EQ(QApplication::focusWidget(), window.GridImage());
+
+  // The game ends as the finale ends it: the commands come back, and with them the keys.
   state.GameState = 0;
-  QTest::keyClick(window.Button("HelpBtn"), Qt::Key_Space);
+  window.SetCommandsEnabled(false);
+  window.SetCommandsEnabled(true);
+  EXPECT_EQ(QApplication::focusWidget(), window.Button("NewBtn"));
+  press(Qt::Key_Right);
+  EXPECT_NE(QApplication::focusWidget(), window.Button("NewBtn"));
+  EXPECT_TRUE(qobject_cast<QToolButton*>(QApplication::focusWidget()));
+  window.Button("HelpBtn")->setFocus();
+  press(Qt::Key_Space);
   EXPECT_EQ(helps, 2);
+  // A click on the grid between games leaves the keys with the buttons.
+  QTest::mouseClick(window.GridImage(), Qt::LeftButton, {}, QPoint(20, 20));
+  EXPECT_EQ(QApplication::focusWidget(), window.Button("NewBtn"));
 }
 
 // A second activation while the loop runs starts no second loop; closing ends the loop. With nothing to

@@ -1,8 +1,9 @@
 #pragma once
-// Text from a file may hold the invisible characters that change the direction of the text after
-// them (the embeddings and overrides U+202A to U+202E and the isolates U+2066 to U+2069): in a list
-// row, a name holding one could move the rank and country columns about. The name edit refuses them;
-// text read with one is shown isolated, so it cannot reorder what stands beside it.
+// Text from a file or from another player may hold the invisible characters that change the direction
+// of the text after them (the embeddings and overrides U+202A to U+202E and the isolates U+2066 to
+// U+2069): in a list row, a name holding one could move the rank and country columns about, and in a
+// sentence ("It's %1's turn.") turn the rest of the sentence around. The name edit refuses them; a name
+// put beside other text is isolated, so it cannot reorder what stands beside it.
 
 #include <string>
 #include <string_view>

@@ -1,4 +1,4 @@
-#include "players/BidiText.h"
+#include "core/BidiText.h"
 
 namespace brinefall {
 namespace {
