@@ -335,8 +335,9 @@ def main():
     env = dict(os.environ, SDL_AUDIODRIVER="dummy")
     game = subprocess.Popen([GAME], cwd=folder, env=env)
     try:
-        hear("Brinefall Sea", time.monotonic() - 60, 30, "the main window")
-        time.sleep(1.0)
+        hear("New Game push button", time.monotonic() - 60, 30, "the main window")
+        # The window manager gives the window the keyboard a moment after Orca has said it.
+        time.sleep(2.0)
         since = answer_dialogs()
         since = place_fleet(since)
         started = time.monotonic()
