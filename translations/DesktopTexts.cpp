@@ -12,9 +12,9 @@ static const char* const kDesktopTexts[] = {
     QT_TRANSLATE_NOOP("Desktop", "Naval battle against a computer opponent"),
     QT_TRANSLATE_NOOP("Desktop",
                       "Brinefall Sea is a single-player naval battle game. Place your fleet of five ships by "
-                      "drag and drop, then trade shots with a computer opponent that plays at one of five "
+                      "drag and drop, then trade shots with a computer opponent that plays at one of six "
                       "levels, while two cartoon officers react to every hit, miss and sinking."),
-    QT_TRANSLATE_NOOP("Desktop", "Five levels, from an easy-going opponent to a fair but merciless admiral"),
+    QT_TRANSLATE_NOOP("Desktop", "Six levels, from an easy-going opponent to a fair but merciless admiral"),
     QT_TRANSLATE_NOOP("Desktop",
                       "Player profiles with a country to defend and a naval rank that rises with quick wins"),
     QT_TRANSLATE_NOOP("Desktop", "A table of the ten best wins"),

@@ -223,12 +223,12 @@
         <translation>Die erste Ausgabe des Spiels, auf Englisch, Deutsch, Französisch, Spanisch, Italienisch, brasilianischem Portugiesisch, Niederländisch, Polnisch, Russisch, Japanisch und vereinfachtem Chinesisch.</translation>
     </message>
     <message>
-        <source>Brinefall Sea is a single-player naval battle game. Place your fleet of five ships by drag and drop, then trade shots with a computer opponent that plays at one of five levels, while two cartoon officers react to every hit, miss and sinking.</source>
-        <translation>Brinefall Sea ist eine Seeschlacht für einen Spieler. Stellen Sie Ihre Flotte aus fünf Schiffen mit der Maus auf und liefern Sie sich dann ein Gefecht mit dem Computer, der auf einer von fünf Stufen spielt, während zwei gezeichnete Offiziere auf jeden Treffer, jeden Fehlschuss und jede Versenkung reagieren.</translation>
+        <source>Brinefall Sea is a single-player naval battle game. Place your fleet of five ships by drag and drop, then trade shots with a computer opponent that plays at one of six levels, while two cartoon officers react to every hit, miss and sinking.</source>
+        <translation>Brinefall Sea ist eine Seeschlacht für einen Spieler. Stellen Sie Ihre Flotte aus fünf Schiffen mit der Maus auf und liefern Sie sich dann ein Gefecht mit dem Computer, der auf einer von sechs Stufen spielt, während zwei gezeichnete Offiziere auf jeden Treffer, jeden Fehlschuss und jede Versenkung reagieren.</translation>
     </message>
     <message>
-        <source>Five levels, from an easy-going opponent to a fair but merciless admiral</source>
-        <translation>Fünf Stufen, von einem gutmütigen Gegner bis zu einem fairen, aber gnadenlosen Admiral</translation>
+        <source>Six levels, from an easy-going opponent to a fair but merciless admiral</source>
+        <translation>Sechs Stufen, von einem gutmütigen Gegner bis zu einem fairen, aber gnadenlosen Admiral</translation>
     </message>
 </context>
 <context>

@@ -223,12 +223,12 @@
         <translation>La primera versión del juego, en inglés, alemán, francés, español, italiano, portugués de Brasil, neerlandés, polaco, ruso, japonés y chino simplificado.</translation>
     </message>
     <message>
-        <source>Brinefall Sea is a single-player naval battle game. Place your fleet of five ships by drag and drop, then trade shots with a computer opponent that plays at one of five levels, while two cartoon officers react to every hit, miss and sinking.</source>
-        <translation>Brinefall Sea es un juego de batalla naval para un jugador. Coloque su flota de cinco barcos arrastrando y soltando, y luego intercambie disparos con un adversario del ordenador que juega en uno de cinco niveles, mientras dos oficiales de dibujos animados reaccionan a cada tocado, cada agua y cada hundimiento.</translation>
+        <source>Brinefall Sea is a single-player naval battle game. Place your fleet of five ships by drag and drop, then trade shots with a computer opponent that plays at one of six levels, while two cartoon officers react to every hit, miss and sinking.</source>
+        <translation>Brinefall Sea es un juego de batalla naval para un jugador. Coloque su flota de cinco barcos arrastrando y soltando, y luego intercambie disparos con un adversario del ordenador que juega en uno de seis niveles, mientras dos oficiales de dibujos animados reaccionan a cada tocado, cada agua y cada hundimiento.</translation>
     </message>
     <message>
-        <source>Five levels, from an easy-going opponent to a fair but merciless admiral</source>
-        <translation>Cinco niveles, desde un adversario despreocupado hasta un almirante justo pero implacable</translation>
+        <source>Six levels, from an easy-going opponent to a fair but merciless admiral</source>
+        <translation>Seis niveles, desde un adversario despreocupado hasta un almirante justo pero implacable</translation>
     </message>
 </context>
 <context>

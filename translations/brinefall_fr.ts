@@ -223,12 +223,12 @@
         <translation>La première version du jeu, en anglais, allemand, français, espagnol, italien, portugais du Brésil, néerlandais, polonais, russe, japonais et chinois simplifié.</translation>
     </message>
     <message>
-        <source>Brinefall Sea is a single-player naval battle game. Place your fleet of five ships by drag and drop, then trade shots with a computer opponent that plays at one of five levels, while two cartoon officers react to every hit, miss and sinking.</source>
-        <translation>Brinefall Sea est un jeu de bataille navale pour un joueur. Placez votre flotte de cinq navires par glisser-déposer, puis échangez des tirs avec un adversaire informatique qui joue à l&apos;un de cinq niveaux, tandis que deux officiers de dessin animé réagissent à chaque coup au but, chaque tir manqué et chaque naufrage.</translation>
+        <source>Brinefall Sea is a single-player naval battle game. Place your fleet of five ships by drag and drop, then trade shots with a computer opponent that plays at one of six levels, while two cartoon officers react to every hit, miss and sinking.</source>
+        <translation>Brinefall Sea est un jeu de bataille navale pour un joueur. Placez votre flotte de cinq navires par glisser-déposer, puis échangez des tirs avec un adversaire informatique qui joue à l&apos;un de six niveaux, tandis que deux officiers de dessin animé réagissent à chaque coup au but, chaque tir manqué et chaque naufrage.</translation>
     </message>
     <message>
-        <source>Five levels, from an easy-going opponent to a fair but merciless admiral</source>
-        <translation>Cinq niveaux, d&apos;un adversaire débonnaire à un amiral loyal mais sans pitié</translation>
+        <source>Six levels, from an easy-going opponent to a fair but merciless admiral</source>
+        <translation>Six niveaux, d&apos;un adversaire débonnaire à un amiral loyal mais sans pitié</translation>
     </message>
 </context>
 <context>

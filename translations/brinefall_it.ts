@@ -223,12 +223,12 @@
         <translation>La prima versione del gioco, in inglese, tedesco, francese, spagnolo, italiano, portoghese brasiliano, olandese, polacco, russo, giapponese e cinese semplificato.</translation>
     </message>
     <message>
-        <source>Brinefall Sea is a single-player naval battle game. Place your fleet of five ships by drag and drop, then trade shots with a computer opponent that plays at one of five levels, while two cartoon officers react to every hit, miss and sinking.</source>
-        <translation>Brinefall Sea è un gioco di battaglia navale per un giocatore. Disponi la tua flotta di cinque navi trascinandole, poi scambia colpi con un avversario controllato dal computer che gioca a uno di cinque livelli, mentre due ufficiali dei cartoni animati reagiscono a ogni colpo a segno, ogni colpo a vuoto e ogni affondamento.</translation>
+        <source>Brinefall Sea is a single-player naval battle game. Place your fleet of five ships by drag and drop, then trade shots with a computer opponent that plays at one of six levels, while two cartoon officers react to every hit, miss and sinking.</source>
+        <translation>Brinefall Sea è un gioco di battaglia navale per un giocatore. Disponi la tua flotta di cinque navi trascinandole, poi scambia colpi con un avversario controllato dal computer che gioca a uno di sei livelli, mentre due ufficiali dei cartoni animati reagiscono a ogni colpo a segno, ogni colpo a vuoto e ogni affondamento.</translation>
     </message>
     <message>
-        <source>Five levels, from an easy-going opponent to a fair but merciless admiral</source>
-        <translation>Cinque livelli, da un avversario bonario a un ammiraglio leale ma spietato</translation>
+        <source>Six levels, from an easy-going opponent to a fair but merciless admiral</source>
+        <translation>Sei livelli, da un avversario bonario a un ammiraglio leale ma spietato</translation>
     </message>
 </context>
 <context>

@@ -223,12 +223,12 @@
         <translation>ゲームの最初のリリース。英語、ドイツ語、フランス語、スペイン語、イタリア語、ブラジルポルトガル語、オランダ語、ポーランド語、ロシア語、日本語、簡体字中国語に対応。</translation>
     </message>
     <message>
-        <source>Brinefall Sea is a single-player naval battle game. Place your fleet of five ships by drag and drop, then trade shots with a computer opponent that plays at one of five levels, while two cartoon officers react to every hit, miss and sinking.</source>
-        <translation>Brinefall Sea は一人用の海戦ゲームです。5 隻の艦隊をドラッグ＆ドロップで配置し、5 段階の強さから選んだコンピューターと砲火を交えます。命中、外れ、撃沈のたびに、2 人のマンガの士官が反応します。</translation>
+        <source>Brinefall Sea is a single-player naval battle game. Place your fleet of five ships by drag and drop, then trade shots with a computer opponent that plays at one of six levels, while two cartoon officers react to every hit, miss and sinking.</source>
+        <translation>Brinefall Sea は一人用の海戦ゲームです。5 隻の艦隊をドラッグ＆ドロップで配置し、6 段階の強さから選んだコンピューターと砲火を交えます。命中、外れ、撃沈のたびに、2 人のマンガの士官が反応します。</translation>
     </message>
     <message>
-        <source>Five levels, from an easy-going opponent to a fair but merciless admiral</source>
-        <translation>のんびりした相手から、公正だが容赦のない提督まで、5 段階の強さ</translation>
+        <source>Six levels, from an easy-going opponent to a fair but merciless admiral</source>
+        <translation>のんびりした相手から、公正だが容赦のない提督まで、6 段階の強さ</translation>
     </message>
 </context>
 <context>

@@ -223,12 +223,12 @@
         <translation>De eerste uitgave van het spel, in het Engels, Duits, Frans, Spaans, Italiaans, Braziliaans-Portugees, Nederlands, Pools, Russisch, Japans en Vereenvoudigd Chinees.</translation>
     </message>
     <message>
-        <source>Brinefall Sea is a single-player naval battle game. Place your fleet of five ships by drag and drop, then trade shots with a computer opponent that plays at one of five levels, while two cartoon officers react to every hit, miss and sinking.</source>
-        <translation>Brinefall Sea is een zeeslagspel voor één speler. Zet uw vloot van vijf schepen neer door te slepen en los te laten, en wissel dan schoten uit met een computertegenstander die op een van vijf niveaus speelt, terwijl twee tekenfilmofficieren op elke treffer, elke misser en elke ondergang reageren.</translation>
+        <source>Brinefall Sea is a single-player naval battle game. Place your fleet of five ships by drag and drop, then trade shots with a computer opponent that plays at one of six levels, while two cartoon officers react to every hit, miss and sinking.</source>
+        <translation>Brinefall Sea is een zeeslagspel voor één speler. Zet uw vloot van vijf schepen neer door te slepen en los te laten, en wissel dan schoten uit met een computertegenstander die op een van zes niveaus speelt, terwijl twee tekenfilmofficieren op elke treffer, elke misser en elke ondergang reageren.</translation>
     </message>
     <message>
-        <source>Five levels, from an easy-going opponent to a fair but merciless admiral</source>
-        <translation>Vijf niveaus, van een gemoedelijke tegenstander tot een eerlijke maar genadeloze admiraal</translation>
+        <source>Six levels, from an easy-going opponent to a fair but merciless admiral</source>
+        <translation>Zes niveaus, van een gemoedelijke tegenstander tot een eerlijke maar genadeloze admiraal</translation>
     </message>
 </context>
 <context>

@@ -223,12 +223,12 @@
         <translation>Pierwsze wydanie gry, po angielsku, niemiecku, francusku, hiszpańsku, włosku, portugalsku (Brazylia), niderlandzku, polsku, rosyjsku, japońsku i chińsku uproszczonym.</translation>
     </message>
     <message>
-        <source>Brinefall Sea is a single-player naval battle game. Place your fleet of five ships by drag and drop, then trade shots with a computer opponent that plays at one of five levels, while two cartoon officers react to every hit, miss and sinking.</source>
-        <translation>Brinefall Sea to gra w bitwę morską dla jednego gracza. Rozmieść flotę pięciu okrętów, przeciągając je myszą, a potem wymieniaj strzały z komputerem grającym na jednym z pięciu poziomów, podczas gdy dwaj rysunkowi oficerowie reagują na każde trafienie, pudło i zatopienie.</translation>
+        <source>Brinefall Sea is a single-player naval battle game. Place your fleet of five ships by drag and drop, then trade shots with a computer opponent that plays at one of six levels, while two cartoon officers react to every hit, miss and sinking.</source>
+        <translation>Brinefall Sea to gra w bitwę morską dla jednego gracza. Rozmieść flotę pięciu okrętów, przeciągając je myszą, a potem wymieniaj strzały z komputerem grającym na jednym z sześciu poziomów, podczas gdy dwaj rysunkowi oficerowie reagują na każde trafienie, pudło i zatopienie.</translation>
     </message>
     <message>
-        <source>Five levels, from an easy-going opponent to a fair but merciless admiral</source>
-        <translation>Pięć poziomów, od dobrodusznego przeciwnika po uczciwego, lecz bezlitosnego admirała</translation>
+        <source>Six levels, from an easy-going opponent to a fair but merciless admiral</source>
+        <translation>Sześć poziomów, od dobrodusznego przeciwnika po uczciwego, lecz bezlitosnego admirała</translation>
     </message>
 </context>
 <context>

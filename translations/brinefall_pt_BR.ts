@@ -223,12 +223,12 @@
         <translation>A primeira versão do jogo, em inglês, alemão, francês, espanhol, italiano, português do Brasil, neerlandês, polonês, russo, japonês e chinês simplificado.</translation>
     </message>
     <message>
-        <source>Brinefall Sea is a single-player naval battle game. Place your fleet of five ships by drag and drop, then trade shots with a computer opponent that plays at one of five levels, while two cartoon officers react to every hit, miss and sinking.</source>
-        <translation>Brinefall Sea é um jogo de batalha naval para um jogador. Posicione sua frota de cinco navios arrastando e soltando, depois troque tiros com um adversário do computador que joga em um de cinco níveis, enquanto dois oficiais de desenho animado reagem a cada acerto, cada erro e cada naufrágio.</translation>
+        <source>Brinefall Sea is a single-player naval battle game. Place your fleet of five ships by drag and drop, then trade shots with a computer opponent that plays at one of six levels, while two cartoon officers react to every hit, miss and sinking.</source>
+        <translation>Brinefall Sea é um jogo de batalha naval para um jogador. Posicione sua frota de cinco navios arrastando e soltando, depois troque tiros com um adversário do computador que joga em um de seis níveis, enquanto dois oficiais de desenho animado reagem a cada acerto, cada erro e cada naufrágio.</translation>
     </message>
     <message>
-        <source>Five levels, from an easy-going opponent to a fair but merciless admiral</source>
-        <translation>Cinco níveis, de um adversário bonachão a um almirante justo, mas impiedoso</translation>
+        <source>Six levels, from an easy-going opponent to a fair but merciless admiral</source>
+        <translation>Seis níveis, de um adversário bonachão a um almirante justo, mas impiedoso</translation>
     </message>
 </context>
 <context>

@@ -223,12 +223,12 @@
         <translation>Первый выпуск игры, на английском, немецком, французском, испанском, итальянском, бразильском португальском, нидерландском, польском, русском, японском и упрощённом китайском.</translation>
     </message>
     <message>
-        <source>Brinefall Sea is a single-player naval battle game. Place your fleet of five ships by drag and drop, then trade shots with a computer opponent that plays at one of five levels, while two cartoon officers react to every hit, miss and sinking.</source>
-        <translation>Brinefall Sea — игра «морской бой» для одного игрока. Расставьте флот из пяти кораблей перетаскиванием мышью, затем обменивайтесь выстрелами с компьютером, который играет на одном из пяти уровней, а два мультяшных офицера откликаются на каждое попадание, промах и потопление.</translation>
+        <source>Brinefall Sea is a single-player naval battle game. Place your fleet of five ships by drag and drop, then trade shots with a computer opponent that plays at one of six levels, while two cartoon officers react to every hit, miss and sinking.</source>
+        <translation>Brinefall Sea — игра «морской бой» для одного игрока. Расставьте флот из пяти кораблей перетаскиванием мышью, затем обменивайтесь выстрелами с компьютером, который играет на одном из шести уровней, а два мультяшных офицера откликаются на каждое попадание, промах и потопление.</translation>
     </message>
     <message>
-        <source>Five levels, from an easy-going opponent to a fair but merciless admiral</source>
-        <translation>Пять уровней: от добродушного противника до честного, но беспощадного адмирала</translation>
+        <source>Six levels, from an easy-going opponent to a fair but merciless admiral</source>
+        <translation>Шесть уровней: от добродушного противника до честного, но беспощадного адмирала</translation>
     </message>
 </context>
 <context>

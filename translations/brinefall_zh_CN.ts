@@ -223,12 +223,12 @@
         <translation>游戏的首个版本，提供英语、德语、法语、西班牙语、意大利语、巴西葡萄牙语、荷兰语、波兰语、俄语、日语和简体中文。</translation>
     </message>
     <message>
-        <source>Brinefall Sea is a single-player naval battle game. Place your fleet of five ships by drag and drop, then trade shots with a computer opponent that plays at one of five levels, while two cartoon officers react to every hit, miss and sinking.</source>
-        <translation>Brinefall Sea 是一款单人海战游戏。用拖放摆好你的五艘舰船，然后与电脑对手互相开火；电脑有五个难度级别，两位卡通军官会对每一次命中、落空和击沉做出反应。</translation>
+        <source>Brinefall Sea is a single-player naval battle game. Place your fleet of five ships by drag and drop, then trade shots with a computer opponent that plays at one of six levels, while two cartoon officers react to every hit, miss and sinking.</source>
+        <translation>Brinefall Sea 是一款单人海战游戏。用拖放摆好你的五艘舰船，然后与电脑对手互相开火；电脑有六个难度级别，两位卡通军官会对每一次命中、落空和击沉做出反应。</translation>
     </message>
     <message>
-        <source>Five levels, from an easy-going opponent to a fair but merciless admiral</source>
-        <translation>五个级别，从随和的对手到公平而无情的海军将领</translation>
+        <source>Six levels, from an easy-going opponent to a fair but merciless admiral</source>
+        <translation>六个级别，从随和的对手到公平而无情的海军将领</translation>
     </message>
 </context>
 <context>
