@@ -143,7 +143,7 @@ std::vector<std::string> SavedGameLines(const SavedGame& game) {
   const ScoreCounters& c = state.Counters;
   lines.push_back(Numbers(c.Hits1, c.Hits2, c.Misses1, c.Misses2, c.Score1, c.Score2, c.Sinks1, c.Sinks2));
   lines.push_back(Numbers(game.LastShotRow, game.LastShotColumn));
-  lines.push_back(Numbers(computer.DifficultyLevel, computer.SureShotCount));
+  lines.push_back(Numbers(computer.DifficultyLevel, computer.SureShotCount, computer.NoTouch ? 1 : 0));
   const TargetState& t = computer.target;
   lines.push_back(Numbers(t.AnchorRow, t.AnchorCol, t.TargetRow, t.TargetCol, t.ProbeStep,
                           static_cast<int>(t.Heading), static_cast<int>(t.LastResult), t.HuntShots,
@@ -216,9 +216,10 @@ std::variant<SavedGame, SavedGameFault> ReadSavedGame(const std::vector<std::str
   const auto shot = in.Integers({{-1, 9}, {-1, 9}});
   game.LastShotRow = static_cast<int>(shot[0]);
   game.LastShotColumn = static_cast<int>(shot[1]);
-  const auto level = in.Integers({{1, 5}, {-1000, 1000}});
+  const auto level = in.Integers({{1, kLearningLevel}, {-1000, 1000}, {0, 1}});
   computer.DifficultyLevel = static_cast<int>(level[0]);
   computer.SureShotCount = static_cast<int>(level[1]);
+  computer.NoTouch = level[2] == 1;
   constexpr std::pair<long long, long long> kTarget{0, kNoCell};
   const auto t = in.Integers({kTarget,
                               kTarget,

@@ -147,7 +147,11 @@ void Game::RunShipPlacement() {
 }
 
 void Game::Restore(const SavedGame& kept) {
+  // The rule chosen in Options is for the games to come; the kept game brings its own in the computer's
+  // memory.
+  const bool noTouchRule = State.NoTouchRule;
   State = kept.State;
+  State.NoTouchRule = noTouchRule;
   State.FireAllowed = false;
   State.GameStartRequested = false;
   Sides = kept.Sides;
@@ -157,6 +161,8 @@ void Game::Restore(const SavedGame& kept) {
   env_.Random.RestoreState(kept.RandomState);
   Flow.LastShotRow = kept.LastShotRow;
   Flow.LastShotColumn = kept.LastShotColumn;
+  // Level 6 plays on from the habits it had learned, under the kept game's rule.
+  Chain.PlacementHabits();
 }
 
 void Game::OfferKeptGame() {

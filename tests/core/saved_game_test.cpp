@@ -41,6 +41,8 @@ SavedGame MidBattle() {
   game.LastShotRow = 4;
   game.LastShotColumn = 4;
   game.Computer.SureShotCount = -1;
+  game.Computer.DifficultyLevel = kLearningLevel;
+  game.Computer.NoTouch = true;
   game.Computer.target = {3, 10, 5, 10, -1, 'W', 'S', 6, 2, true, true};
   game.Computer.shotMap.at(1, 1) = 'M';
   game.Computer.shotMap.at(10, 10) = 'H';
@@ -85,6 +87,7 @@ void ExpectSame(const SavedGame& a, const SavedGame& b) {
                         b.State.LastGGReaction, b.State.LastBGReaction, b.LastShotRow, b.LastShotColumn}));
   EXPECT_EQ(a.Computer.DifficultyLevel, b.Computer.DifficultyLevel);
   EXPECT_EQ(a.Computer.SureShotCount, b.Computer.SureShotCount);
+  EXPECT_EQ(a.Computer.NoTouch, b.Computer.NoTouch);
   EXPECT_EQ(a.Computer.target, b.Computer.target);
   EXPECT_EQ(a.Computer.shotMap, b.Computer.shotMap);
   EXPECT_EQ(a.Computer.pendingCells, b.Computer.pendingCells);
