@@ -157,13 +157,7 @@ void BattleFlow::ResumeBattle(int nextPlayer) {
   s_.Area.ReloadBackdrop();
   s_.Area.MakeGrid(0, 0);
   s_.Area.MakeGrid(1, 0);
-  s_.Characters.HideAll();
-  s_.Characters.ShowAll();
-  s_.Characters.HideAll2();
-  s_.Characters.ShowAll2();
-  s_.Controls.SetGameLabelVisible(false);
-  s_.Controls.SetOverLabelVisible(false);
-  s_.Controls.EnableProfile();
+  ShowSidesAtRest();
   s_.Controls.ShowCounters(state.Counters);
   s_.Controls.ShowPlayers(s_.Sides);
   s_.Time.HandlePendingEvents();
@@ -182,9 +176,8 @@ void BattleFlow::ResumeBattle(int nextPlayer) {
   }
 }
 
-void BattleFlow::PlayGame() {
-  BattleState& state = s_.State;
-  s_.Random.Randomize();
+// Both characters at rest, neither banner shown, the profile open: as a game begins or comes back.
+void BattleFlow::ShowSidesAtRest() {
   s_.Characters.HideAll();
   s_.Characters.ShowAll();
   s_.Characters.HideAll2();
@@ -192,6 +185,12 @@ void BattleFlow::PlayGame() {
   s_.Controls.SetGameLabelVisible(false);
   s_.Controls.SetOverLabelVisible(false);
   s_.Controls.EnableProfile();
+}
+
+void BattleFlow::PlayGame() {
+  BattleState& state = s_.State;
+  s_.Random.Randomize();
+  ShowSidesAtRest();
   state.Counters = {};
   s_.Controls.ShowCounters(state.Counters);
   LastShotColumn = -1;

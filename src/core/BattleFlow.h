@@ -104,6 +104,7 @@ class BattleFlow : public TurnControl {
 
  private:
   void SetFire(bool allowed);
+  void ShowSidesAtRest();
   void Count(int& counter);
   void Announce(int line, const std::string& text) { s_.Controls.SetMessageLine(line, text); }
   void StampHome(Picture picture, const MarkPlace& place);
