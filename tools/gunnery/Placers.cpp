@@ -32,32 +32,14 @@ int CellsOnRim(const ShipSpan& span, int length) {
 FleetSpans EdgeFleet(RandomSource& random) {
   constexpr int kAlong = 6;
   constexpr int kPartly = 2;
-  for (;;) {
-    BoardGrid grid;
-    FleetSpans fleet;
-    bool overlap = false;
-    for (ShipKind kind = 0; kind < kShipKinds && !overlap; ++kind) {
-      const int length = LengthOfKind(kind);
-      ShipSpan span;
-      for (;;) {
-        const bool vertical = random.Random(2) == 1;
-        const int along = random.Random(kBoardSize - length + 1);
-        const int across = random.Random(kBoardSize);
-        span = {vertical ? along : across, vertical ? across : along, vertical ? kVertical : kHorizontal};
-        const int rim = CellsOnRim(span, length);
-        const int weight = rim == length ? kAlong : rim > 0 ? kPartly : 1;
-        if (random.Random(kAlong) < weight) break;
-      }
-      const bool vertical = span.Direction == kVertical;
-      overlap = !ComputerSpanFree(grid, span.Row, span.Column, vertical, length);
-      for (int i = 0; i < length && !overlap; ++i) {
-        (vertical ? grid.at(span.Row + i, span.Column) : grid.at(span.Row, span.Column + i)).Ship =
-            LetterOfKind(kind);
-      }
-      fleet[kind] = span;
+  return FleetOfSpans([&random](int length) {
+    for (;;) {
+      const ShipSpan span = UniformSpan(random, length);
+      const int rim = CellsOnRim(span, length);
+      const int weight = rim == length ? kAlong : rim > 0 ? kPartly : 1;
+      if (random.Random(kAlong) < weight) return span;
     }
-    if (!overlap) return fleet;
-  }
+  });
 }
 
 }  // namespace
