@@ -45,6 +45,22 @@
 namespace brinefall {
 namespace {
 
+// Every window of the game, by the name a failure gives it.
+std::vector<std::pair<const char*, QWidget*>> WindowsOf(Game& g) {
+  return {{"main window", &g.Window},
+          {"Players", &*g.PlayerDialog},
+          {"Name", &*g.NameDlg},
+          {"Countries", &g.FlagForm},
+          {"Placement", &*g.ShipPlaceDlg},
+          {"Start", &*g.DifficultyDlg},
+          {"High Scores", &*g.HighScoreForm},
+          {"Profile", &*g.ProfileDlg},
+          {"Notes", &*g.TechNoteDlg},
+          {"About", &*g.AboutBox},
+          {"Sounds", &*g.SoundDlg},
+          {"Help", &*g.Help}};
+}
+
 using testing::GameDriver;
 
 // The game in `language` ("en": English) for as long as it lives.
@@ -199,18 +215,7 @@ Measurer MeasureEverything(const Translator& words) {
   d.Start();
   Game& g = d.G();
   Measurer m;
-  const std::pair<const char*, QWidget*> windows[] = {{"main window", &g.Window},
-                                                      {"Players", &*g.PlayerDialog},
-                                                      {"Name", &*g.NameDlg},
-                                                      {"Countries", &g.FlagForm},
-                                                      {"Placement", &*g.ShipPlaceDlg},
-                                                      {"Start", &*g.DifficultyDlg},
-                                                      {"High Scores", &*g.HighScoreForm},
-                                                      {"Profile", &*g.ProfileDlg},
-                                                      {"Notes", &*g.TechNoteDlg},
-                                                      {"About", &*g.AboutBox},
-                                                      {"Sounds", &*g.SoundDlg},
-                                                      {"Help", &*g.Help}};
+  const auto windows = WindowsOf(g);
   for (const auto& [name, window] : windows) {
     const QString title = window->windowTitle();
     if (window != &g.Window) m.titles.push_back({name, title, TitleWidth(title), window->width()});
@@ -329,6 +334,7 @@ Measurer MeasureEverything(const Translator& words) {
 
 // A text fits when it needs no more room than its widget gives, or than the English text needs there (the
 // English windows are laid out for their texts: their few tight spots are kept as they are).
+
 TEST(TranslationFit, EveryTextFitsItsPlaceInEveryLanguage) {
   std::optional<Measurer> english;
   for (const std::string& language : Languages()) {
@@ -410,18 +416,7 @@ TEST(TranslationFit, EveryAccessKeyIsItsOwnInEveryLanguage) {
       menuBar << action->text();
       if (action->menu()) FindMenuClashes(Plain(action->text()).toStdString(), *action->menu(), report);
     }
-    const std::pair<const char*, QWidget*> windows[] = {{"main window", &g.Window},
-                                                        {"Players", &*g.PlayerDialog},
-                                                        {"Name", &*g.NameDlg},
-                                                        {"Countries", &g.FlagForm},
-                                                        {"Placement", &*g.ShipPlaceDlg},
-                                                        {"Start", &*g.DifficultyDlg},
-                                                        {"High Scores", &*g.HighScoreForm},
-                                                        {"Profile", &*g.ProfileDlg},
-                                                        {"Notes", &*g.TechNoteDlg},
-                                                        {"About", &*g.AboutBox},
-                                                        {"Sounds", &*g.SoundDlg},
-                                                        {"Help", &*g.Help}};
+    const auto windows = WindowsOf(g);
     for (const auto& [name, window] : windows) {
       // The menu bar's keys are pressed in the main window, so they share its controls' letters.
       QStringList texts = window == &g.Window ? menuBar : QStringList();
