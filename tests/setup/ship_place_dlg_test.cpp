@@ -41,7 +41,7 @@ class ShipPlaceDlgTest : public ::testing::Test {
   }
   void TearDown() override { dlg.hide(); }
 
-  void PickUp(ShipKind kind, QPoint inImage = {5, 5}) { mouse.PickUp(kind, inImage); }
+  void PickUp(ShipKind kind, QPoint inImage = {0, 0}) { mouse.PickUp(kind, inImage); }
   void MoveTo(QPoint at) { mouse.MoveTo(at); }
   void Click(QPoint at, Qt::MouseButton button = Qt::LeftButton) { mouse.Click(at, button); }
   static QPoint InCell(int column, int row) { return testing::PlacementMouse::InCell(column, row); }
@@ -203,22 +203,24 @@ TEST_F(ShipPlaceDlgTest, OpeningStartsAfresh) {
   EXPECT_EQ(Pixel(210, 85), Face());
 }
 
-// The picked-up ship's top-left sits at the pointer, the pointer is hidden, and the picture follows the
-// mouse, restoring what lay under its old place.
+// The picked-up ship is held where it was pressed, the pointer is hidden, and the picture follows the
+// mouse, restoring what lay under its old place. The 120 x 30 palette picture pressed at (30, 6) is the
+// 160 x 35 drag picture held at (40, 7): the point pressed stays under the pointer.
 TEST_F(ShipPlaceDlgTest, APickedUpShipFollowsTheHiddenPointer) {
-  PickUp(kBattleShip, {10, 5});
+  PickUp(kBattleShip, {30, 6});
   EXPECT_TRUE(dlg.Dragging());
   EXPECT_EQ(dlg.cursor().shape(), Qt::BlankCursor);
-  EXPECT_EQ(Pixel(18, 101), DragColour(kBattleShip, 2).rgb());
   MoveTo({300, 150});
-  EXPECT_EQ(Pixel(300, 150), DragColour(kBattleShip, 2).rgb());
-  EXPECT_EQ(Pixel(459, 184), DragColour(kBattleShip, 2).rgb());
-  EXPECT_EQ(Pixel(460, 185), Face());
+  EXPECT_EQ(Pixel(260, 143), DragColour(kBattleShip, 2).rgb());
+  EXPECT_EQ(Pixel(419, 177), DragColour(kBattleShip, 2).rgb());
+  EXPECT_EQ(Pixel(259, 150), Face());
+  EXPECT_EQ(Pixel(420, 150), Face());
+  EXPECT_EQ(Pixel(300, 142), Face());
   MoveTo({310, 260});
-  EXPECT_EQ(Pixel(305, 155), Face());
-  EXPECT_EQ(Pixel(280, 160), kMaroon);
-  EXPECT_EQ(Pixel(310, 260), DragColour(kBattleShip, 2).rgb());
-  EXPECT_EQ(Pixel(469, 294), DragColour(kBattleShip, 2).rgb());
+  EXPECT_EQ(Pixel(265, 148), Face());
+  EXPECT_EQ(Pixel(240, 160), kMaroon);
+  EXPECT_EQ(Pixel(270, 253), DragColour(kBattleShip, 2).rgb());
+  EXPECT_EQ(Pixel(429, 287), DragColour(kBattleShip, 2).rgb());
 }
 
 // The ship on the mouse follows it everywhere over the dialog (over the texts, the palette and the
@@ -499,6 +501,55 @@ TEST_F(ShipPlaceDlgTest, APressAndReleaseInPlaceStillPicksUp) {
   hand.Press(InCell(5, 5));
   hand.Release(InCell(5, 5));
   EXPECT_EQ(Row(5), "     SSS  ");
+}
+
+// A ship is carried by the cell it was taken by, turns about it, and drops with that cell under the
+// pointer, dragged or clicked: the Carrier taken at the middle of its third cell (the palette's 75, 15)
+// and let go in the middle of cell F5 lies from D5 across, or from F3 down.
+TEST_F(ShipPlaceDlgTest, AShipLandsWithTheCellItWasTakenByUnderThePointer) {
+  const struct {
+    const char* what;
+    bool turned, clicked;
+    std::vector<std::string> rows;
+  } cases[] = {
+      {"dragged", false, false, {"", "", "", "", "   CCCCC  "}},
+      {"dragged and turned on the way",
+       true,
+       false,
+       {"", "", "     C    ", "     C    ", "     C    ", "     C    ", "     C    "}},
+      {"clicked and clicked again", false, true, {"", "", "", "", "   CCCCC  "}},
+  };
+  const QPoint grabbed = dlg.PaletteImage(kCarrier)->pos() + QPoint(75, 15);
+  const QPoint middleOfF5(CellLeft({5, 4}) + 20, CellTop({5, 4}) + 17);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    dlg.hide();
+    dlg.show();
+    WindowMouse hand(dlg);
+    hand.Press(grabbed);
+    if (c.clicked) hand.Release(grabbed);
+    hand.Move(grabbed, middleOfF5);
+    const QRgb carrier = DragColour(kCarrier, 2).rgb();
+    EXPECT_EQ(Pixel(middleOfF5.x() - 99, middleOfF5.y()), carrier) << "the picture hangs by its grip";
+    EXPECT_EQ(Pixel(middleOfF5.x() - 101, middleOfF5.y()), Face());
+    EXPECT_EQ(Pixel(middleOfF5.x() + 99, middleOfF5.y()), carrier);
+    if (c.turned) {
+      hand.Press(middleOfF5, Qt::RightButton);
+      hand.Release(middleOfF5, Qt::RightButton);
+      EXPECT_EQ(Pixel(middleOfF5.x(), middleOfF5.y() - 86), DragColour(kCarrier, 1).rgb());
+      EXPECT_EQ(Pixel(middleOfF5.x(), middleOfF5.y() + 86), DragColour(kCarrier, 1).rgb());
+      EXPECT_EQ(Pixel(middleOfF5.x() - 30, middleOfF5.y()), Face()) << "the turned ship is one cell wide";
+    }
+    if (c.clicked) hand.Press(middleOfF5);
+    hand.Release(middleOfF5);
+    ASSERT_FALSE(dlg.Dragging());
+    for (int row = 0; row < kBoardSize; ++row) {
+      const std::string want = row < static_cast<int>(c.rows.size()) && !c.rows[row].empty()
+                                   ? c.rows[row]
+                                   : std::string(kBoardSize, ' ');
+      EXPECT_EQ(Row(row), want) << "row " << row + 1;
+    }
+  }
 }
 
 // Where each ship lies, to compare two layings.
