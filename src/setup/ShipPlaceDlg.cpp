@@ -165,7 +165,7 @@ void TShipPlaceDlg::BuildControls() {
                                  .arg(LengthOfKind(kind)));
     paletteImages_[kind] = image;
   }
-  label(BRINEFALL_TEXT("ShipPlaceDlg", "Click on ship and drop onto grid below."), 264, 5, nameFont);
+  label(BRINEFALL_TEXT("ShipPlaceDlg", "Click or drag a ship onto the grid below."), 264, 5, nameFont);
   label(BRINEFALL_TEXT("ShipPlaceDlg", "Right mouse button changes direction of ship."), 240, 22, nameFont);
   const QLabel* finish = label(kFinishLine, 272, 40, nameFont);
   QLabel* ok = label(BRINEFALL_TEXT("ShipPlaceDlg", "OK"), 312, 40, nameFont);
@@ -182,6 +182,17 @@ void TShipPlaceDlg::BuildControls() {
                     kPlacementGridLeft, kPlacementGridTop + 10 * kPlacementCellHeight + 12, slotsFont);
   ruleNote_->setGeometry(kPlacementGridLeft, ruleNote_->y(), 10 * kPlacementCellWidth, ruleNote_->height());
   ruleNote_->setAlignment(Qt::AlignHCenter);
+  // Below the rule, centred under the grid with room on both sides of it: the keyboard's way.
+  //: Under the placement grid. The keys are named as the help names them; 1 to 5 are the digit keys, R
+  //: and Enter the keys themselves. Keep it to one line about as long as the English.
+  QLabel* keys = label(BRINEFALL_TEXT("ShipPlaceDlg",
+                                      "Keys: 1 to 5 take a ship, arrows move it, R turns it, "
+                                      "Enter drops it."),
+                       0, ruleNote_->geometry().bottom() + 4, slotsFont);
+  constexpr int kGridMiddle = kPlacementGridLeft + 5 * kPlacementCellWidth;
+  constexpr int kKeysRoom = 2 * (kFaceSize.width() - 4 - kGridMiddle);
+  keys->setGeometry(kGridMiddle - kKeysRoom / 2, keys->y(), kKeysRoom, keys->height());
+  keys->setAlignment(Qt::AlignHCenter);
 
   auto* bevel = new QFrame(this);
   bevel->setFrameStyle(QFrame::Box | QFrame::Sunken);
@@ -440,7 +451,7 @@ void TShipPlaceDlg::OKBtnClick() {
   if (boxes_.WarningOkCancel(
           QCoreApplication::translate("ShipPlaceDlg",
                                       "Not all ships have been placed!  If you choose OK, all ships will "
-                                      "have to be replaced before playing.")
+                                      "have to be placed again before playing.")
               .toStdString())) {
     accept();
   }

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QFrame>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -21,6 +22,7 @@
 
 #include "core/StdRandom.h"
 #include "platform/Announcer.h"
+#include "platform/QtDesktop.h"
 #include "setup/PlacementMouse.h"
 #include "setup/TestPictures.h"
 #include "support/Fakes.h"
@@ -90,11 +92,12 @@ TEST_F(ShipPlaceDlgTest, LayoutTextsAndFonts) {
       {"(4 slots)", {{90, 72}, 13, false}},
       {"(3 slots)", {{74, 136}, 13, false}},
       {"(2 slots)", {{90, 264}, 13, false}},
-      {"Click on ship and drop onto grid below.", {{264, 5}, 16, true}},
+      {"Click or drag a ship onto the grid below.", {{264, 5}, 16, true}},
       {"Right mouse button changes direction of ship.", {{240, 22}, 16, true}},
       {"Click        when finished placing ships.", {{272, 40}, 16, true}},
       {"OK", {{316, 40}, 16, true}},
       {"Ships may not touch, not even at a corner.", {{200, 437}, 13, false}},
+      {"Keys: 1 to 5 take a ship, arrows move it, R turns it, Enter drops it.", {{172, 455}, 13, false}},
   };
   int found = 0;
   for (const QLabel* label : dlg.findChildren<QLabel*>()) {
@@ -112,7 +115,7 @@ TEST_F(ShipPlaceDlgTest, LayoutTextsAndFonts) {
       EXPECT_EQ(label->palette().color(QPalette::WindowText), QColor(0, 0, 128));
     }
   }
-  EXPECT_EQ(found, 15);
+  EXPECT_EQ(found, 16);
 
   const QRect palette[kShipKinds] = {
       {8, 32, 150, 30}, {8, 96, 120, 30}, {8, 160, 90, 30}, {8, 224, 90, 30}, {8, 288, 60, 30}};
@@ -791,8 +794,8 @@ TEST_F(ShipPlaceDlgTest, OkWithFourShipsWarnsFirst) {
   dlg.OKBtn()->click();
   ASSERT_EQ(boxes.shown.size(), 1u);
   EXPECT_EQ(boxes.shown[0],
-            "warning: Not all ships have been placed!  If you choose OK, all ships will have to be replaced "
-            "before playing.");
+            "warning: Not all ships have been placed!  If you choose OK, all ships will have to be placed "
+            "again before playing.");
   EXPECT_TRUE(dlg.isVisible());
   EXPECT_EQ(state.GameState, 4);
   EXPECT_EQ(Row(6), "SSS       ");
@@ -800,6 +803,28 @@ TEST_F(ShipPlaceDlgTest, OkWithFourShipsWarnsFirst) {
   EXPECT_FALSE(dlg.isVisible());
   EXPECT_EQ(state.GameState, 4);
   EXPECT_EQ(boxes.shown.size(), 2u);
+}
+
+// The real warning box defaults to going back, the safe choice: a reflex Enter keeps the dialog and its
+// ships.
+TEST_F(ShipPlaceDlgTest, TheUnfinishedFleetWarningDefaultsToGoingBack) {
+  dlg.hide();
+  QtMessageBoxes realBoxes;
+  TShipPlaceDlg placing{state, sound.sound, beep, random, realBoxes, help, pictures, difficulty, news};
+  placing.show();
+  testing::PlacementMouse(placing).Place(kCarrier, 0, 0);
+  QString asked;
+  QTimer::singleShot(0, [&] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (!box) return;
+    asked = box->text();
+    QTest::keyClick(box, Qt::Key_Return);
+  });
+  placing.OKBtn()->click();
+  EXPECT_FALSE(asked.isEmpty());
+  EXPECT_TRUE(placing.isVisible());
+  EXPECT_EQ(state.GameState, 1);
+  EXPECT_EQ(Row(0), "CCCCC     ");
 }
 
 // OK with the fleet complete asks the start-of-game questions, then closes with the fleet kept.
