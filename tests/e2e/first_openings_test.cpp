@@ -148,5 +148,50 @@ TEST(FirstOpenings, EveryWindowOpensInItsPlaceFromTheFirstTime) {
   }
 }
 
+// An error box that the game shows while it starts, before its main window is up (a damaged file read at
+// the start), stands centred on the main window as the window then stands.
+TEST(FirstOpenings, ABoxAtTheStartStandsOnTheMainWindow) {
+  if (QGuiApplication::platformName() != QStringLiteral("xcb")) GTEST_SKIP() << "needs an X display";
+  GameDriver d;
+  d.SetAnswering(GameDriver::Answering::None);
+  d.WriteWorkFile("Rules.txt", "ships may float\r\n");
+  QRect box;
+  d.boxes.onError = [&](const std::string& text) {
+    QtMessageBoxes real([&d] { return &d.G().Window; });
+    QTimer poll;
+    poll.setInterval(20);
+    QRect seen;
+    int still = 0, polls = 0;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+      auto* shown = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      const QRect now = shown ? Frame(*shown) : QRect();
+      still = !now.isEmpty() && now == seen ? still + 1 : 0;
+      seen = now;
+      if (still < 5 && ++polls < 250) return;
+      poll.stop();
+      box = seen;
+      if (shown) shown->close();
+    });
+    poll.start();
+    real.Error(text);
+  };
+  d.Start();
+  ASSERT_EQ(d.boxes.shown.size(), 1u);
+  if (box.isEmpty()) GTEST_SKIP() << "no window manager frames the windows";
+  Game& g = d.G();
+  QRect main;
+  int still = 0;
+  ASSERT_TRUE(QTest::qWaitFor(
+      [&] {
+        const QRect now = Frame(g.Window);
+        still = !now.isEmpty() && now == main ? still + 1 : 0;
+        main = now;
+        return still >= 5;
+      },
+      5000));
+  EXPECT_LE((Centre(box) - Centre(main)).manhattanLength(), 2)
+      << "box " << ::testing::PrintToString(box) << ", main window " << ::testing::PrintToString(main);
+}
+
 }  // namespace
 }  // namespace brinefall
