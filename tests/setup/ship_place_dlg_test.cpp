@@ -6,7 +6,6 @@
 #include <QApplication>
 #include <QFrame>
 #include <QLabel>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -26,6 +25,7 @@
 #include "setup/PlacementMouse.h"
 #include "setup/TestPictures.h"
 #include "support/Fakes.h"
+#include "support/ReflexEnter.h"
 
 namespace brinefall {
 namespace {
@@ -814,12 +814,7 @@ TEST_F(ShipPlaceDlgTest, TheUnfinishedFleetWarningDefaultsToGoingBack) {
   placing.show();
   testing::PlacementMouse(placing).Place(kCarrier, 0, 0);
   QString asked;
-  QTimer::singleShot(0, [&] {
-    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-    if (!box) return;
-    asked = box->text();
-    QTest::keyClick(box, Qt::Key_Return);
-  });
+  testing::ReflexEnterInNextBox(asked);
   placing.OKBtn()->click();
   EXPECT_FALSE(asked.isEmpty());
   EXPECT_TRUE(placing.isVisible());
