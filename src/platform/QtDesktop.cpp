@@ -20,8 +20,10 @@ namespace brinefall {
 int TitleWidth(const QString& title) {
   QFont font = QApplication::font();
   font.setBold(true);
-  // The title bar's buttons and margins beside the title.
-  return QFontMetrics(font).horizontalAdvance(title) + 96;
+  // The title bar's picture, buttons and margins beside the title, as a window manager with the common
+  // layout draws them (openbox shows "Information" whole from 183 pixels on, 103 more than its width in
+  // this font), with a few to spare.
+  return QFontMetrics(font).horizontalAdvance(title) + 106;
 }
 
 namespace {
