@@ -5,16 +5,15 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QListWidget>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
 
 #include "platform/QtDesktop.h"
 #include "players/HighScores.h"
 #include "players/RecordFiles.h"
 #include "players/ScoreColumn.h"
 #include "support/Fakes.h"
+#include "support/ReflexEnter.h"
 
 namespace brinefall {
 namespace {
@@ -153,12 +152,7 @@ TEST(EraseConfirmationTest, EraseThenEnterKeepsTheTable) {
   THighScoreForm form{boxes, testing::kEnglish, help, fake.sound, work.path, nullptr};
   form.show();
   QString asked;
-  QTimer::singleShot(0, [&] {
-    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-    if (!box) return;
-    asked = box->text();
-    QTest::keyClick(box, Qt::Key_Return);
-  });
+  testing::ReflexEnterInNextBox(asked);
   form.EraseBtn()->click();
   EXPECT_EQ(asked, "Are you sure you want to permanently erase all high scores?");
   EXPECT_EQ(work.Read("highscr.txt"), table);
