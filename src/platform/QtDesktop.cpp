@@ -7,6 +7,7 @@
 #include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
+#include <QScreen>
 #include <QStyle>
 
 #include "platform/DialogParts.h"
@@ -16,8 +17,10 @@ namespace brinefall {
 int TitleWidth(const QString& title) {
   QFont font = QApplication::font();
   font.setBold(true);
-  // The title bar's buttons and margins beside the title.
-  return QFontMetrics(font).horizontalAdvance(title) + 96;
+  // The title bar's picture, buttons and margins beside the title, as a window manager with the common
+  // layout draws them (openbox shows "Information" whole from 183 pixels on, 103 more than its width in
+  // this font), with a few to spare.
+  return QFontMetrics(font).horizontalAdvance(title) + 106;
 }
 
 namespace {
@@ -41,8 +44,9 @@ QPixmap ErrorSign(int size, qreal ratio) {
   return sign;
 }
 
-// A message box that a window does not hold stands in the middle of the screen by its framed size, and
-// its error sign is as sharp as the box's pixels allow.
+// A message box that a window does not hold stands in the middle of the screen by its framed size, one
+// of a window not yet shown where that window will stand, and its error sign is as sharp as the box's
+// pixels allow.
 class GameMessageBox : public QMessageBox {
  public:
   using QMessageBox::QMessageBox;
@@ -63,7 +67,14 @@ class GameMessageBox : public QMessageBox {
       grid->addItem(new QSpacerItem(TitleWidth(windowTitle()), 0, QSizePolicy::Minimum, QSizePolicy::Fixed),
                     grid->rowCount(), 0, 1, grid->columnCount());
     QMessageBox::showEvent(event);
-    if (!parentWidget()) CentreOnScreen(*this);
+    if (!parentWidget()) {
+      CentreOnScreen(*this);
+    } else if (!parentWidget()->window()->isVisible()) {
+      // A box of the start, before the game's window is up: Qt would centre it on the window's unplaced
+      // numbers, at the screen's corner. The window, once shown, stands in the middle of the screen's
+      // free area, and so does the box.
+      if (const QScreen* screen = this->screen()) CentreOn(*this, screen->availableGeometry());
+    }
   }
 };
 

@@ -170,11 +170,12 @@ void TShipPlaceDlg::BuildControls() {
   label(BRINEFALL_TEXT("ShipPlaceDlg", "Right mouse button changes direction of ship."), 240, 22, nameFont);
   const QLabel* finish = label(kFinishLine, 272, 40, nameFont);
   QLabel* ok = label(BRINEFALL_TEXT("ShipPlaceDlg", "OK"), 312, 40, nameFont);
-  // The blue OK stands in the middle of the line's gap of blanks, in every language.
+  // The blue OK stands in the middle of the line's gap of blanks and on its baseline, in every language.
   if (const std::optional<int> left =
           MiddleOfGap(*finish, QFontMetrics(ok->font()).horizontalAdvance(ok->text()))) {
     ok->move(*left, ok->y());
   }
+  StandOnBaselineOf(*ok, *finish);
   QPalette navy = ok->palette();
   navy.setColor(QPalette::WindowText, kNavy);
   ok->setPalette(navy);

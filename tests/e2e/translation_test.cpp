@@ -207,9 +207,10 @@ TEST(TranslationTest, JapaneseAndChineseTakeTheirOwnPunctuation) {
 // A counted text as the game shows it for `count`, in the language of `words`.
 using Reading = std::string (*)(std::uint64_t count, const Translator& words);
 
-// The refusal of a scale whose window does not fit on a screen with `count` pixels' height free.
+// The refusal of a scale whose window does not fit on a screen with `count` pixels' height free, as
+// standard error says it.
 std::string FreeScreen(std::uint64_t count, const Translator& words) {
-  return ScaleMisfit(1, 700, 400, 600, int(count), words).value_or("it fits");
+  return StandardErrorLine(ScaleMisfit(1, 700, 400, 600, int(count), words).value_or("it fits"));
 }
 
 // Why a sound file of 12 bytes cannot be played whose header says it has `count`.
