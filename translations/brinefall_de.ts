@@ -1408,6 +1408,10 @@ auf, aber dieser Ordner ist schreibgeschützt.</translation>
         <source>Warning</source>
         <translation>Warnung</translation>
     </message>
+    <message>
+        <source>Waiting for another copy of Brinefall Sea to finish saving...</source>
+        <translation>Warten auf eine andere Kopie von Brinefall Sea, die gerade speichert...</translation>
+    </message>
 </context>
 <context>
     <name>NameDlg</name>

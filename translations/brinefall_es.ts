@@ -1408,6 +1408,10 @@ pero esa carpeta es de solo lectura.</translation>
         <source>Warning</source>
         <translation>Aviso</translation>
     </message>
+    <message>
+        <source>Waiting for another copy of Brinefall Sea to finish saving...</source>
+        <translation>Esperando a que otra copia de Brinefall Sea termine de guardar...</translation>
+    </message>
 </context>
 <context>
     <name>NameDlg</name>

@@ -1408,6 +1408,10 @@ mais ce dossier est en lecture seule.</translation>
         <source>Warning</source>
         <translation>Avertissement</translation>
     </message>
+    <message>
+        <source>Waiting for another copy of Brinefall Sea to finish saving...</source>
+        <translation>En attente d&apos;une autre copie de Brinefall Sea qui finit d&apos;enregistrer...</translation>
+    </message>
 </context>
 <context>
     <name>NameDlg</name>

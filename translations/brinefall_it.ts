@@ -1408,6 +1408,10 @@ ma quella cartella è di sola lettura.</translation>
         <source>Warning</source>
         <translation>Attenzione</translation>
     </message>
+    <message>
+        <source>Waiting for another copy of Brinefall Sea to finish saving...</source>
+        <translation>In attesa che un&apos;altra copia di Brinefall Sea finisca di salvare...</translation>
+    </message>
 </context>
 <context>
     <name>NameDlg</name>

@@ -1407,6 +1407,10 @@ but that folder is read-only.</source>
         <source>Warning</source>
         <translation>警告</translation>
     </message>
+    <message>
+        <source>Waiting for another copy of Brinefall Sea to finish saving...</source>
+        <translation>別の Brinefall Sea が保存を終えるのを待っています…</translation>
+    </message>
 </context>
 <context>
     <name>NameDlg</name>

@@ -1408,6 +1408,10 @@ maar die map is alleen-lezen.</translation>
         <source>Warning</source>
         <translation>Waarschuwing</translation>
     </message>
+    <message>
+        <source>Waiting for another copy of Brinefall Sea to finish saving...</source>
+        <translation>Wachten tot een andere kopie van Brinefall Sea klaar is met opslaan...</translation>
+    </message>
 </context>
 <context>
     <name>NameDlg</name>

@@ -1409,6 +1409,10 @@ ale ten folder jest tylko do odczytu.</translation>
         <source>Warning</source>
         <translation>Ostrzeżenie</translation>
     </message>
+    <message>
+        <source>Waiting for another copy of Brinefall Sea to finish saving...</source>
+        <translation>Oczekiwanie, aż inna kopia Brinefall Sea zakończy zapisywanie...</translation>
+    </message>
 </context>
 <context>
     <name>NameDlg</name>

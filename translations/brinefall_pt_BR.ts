@@ -1408,6 +1408,10 @@ mas essa pasta é somente leitura.</translation>
         <source>Warning</source>
         <translation>Aviso</translation>
     </message>
+    <message>
+        <source>Waiting for another copy of Brinefall Sea to finish saving...</source>
+        <translation>Aguardando outra cópia do Brinefall Sea terminar de salvar...</translation>
+    </message>
 </context>
 <context>
     <name>NameDlg</name>

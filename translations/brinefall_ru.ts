@@ -1409,6 +1409,10 @@ but that folder is read-only.</source>
         <source>Warning</source>
         <translation>Предупреждение</translation>
     </message>
+    <message>
+        <source>Waiting for another copy of Brinefall Sea to finish saving...</source>
+        <translation>Ожидание: другая копия Brinefall Sea завершает сохранение...</translation>
+    </message>
 </context>
 <context>
     <name>NameDlg</name>

@@ -1407,6 +1407,10 @@ but that folder is read-only.</source>
         <source>Warning</source>
         <translation>警告</translation>
     </message>
+    <message>
+        <source>Waiting for another copy of Brinefall Sea to finish saving...</source>
+        <translation>正在等待另一个 Brinefall Sea 完成保存……</translation>
+    </message>
 </context>
 <context>
     <name>NameDlg</name>
