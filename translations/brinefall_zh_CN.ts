@@ -2281,10 +2281,6 @@ A naval battle against the computer.
         <translation>（2 格）</translation>
     </message>
     <message>
-        <source>Click on ship and drop onto grid below.</source>
-        <translation>点击舰船，然后放到下面的网格上。</translation>
-    </message>
-    <message>
         <source>Right mouse button changes direction of ship.</source>
         <translation>鼠标右键改变舰船方向。</translation>
     </message>
@@ -2304,10 +2300,6 @@ A naval battle against the computer.
     <message>
         <source>&amp;Help</source>
         <translation>帮助(&amp;H)</translation>
-    </message>
-    <message>
-        <source>Not all ships have been placed!  If you choose OK, all ships will have to be replaced before playing.</source>
-        <translation>舰船还没有全部布置！如果选择“确定”，开战前所有舰船都必须重新布置。</translation>
     </message>
     <message>
         <source>&amp;Random</source>
@@ -2355,6 +2347,19 @@ A naval battle against the computer.
         <translation>
             <numerusform>%1，%n 格</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Click or drag a ship onto the grid below.</source>
+        <translation>点击或拖动舰船到下面的网格上。</translation>
+    </message>
+    <message>
+        <source>Keys: 1 to 5 take a ship, arrows move it, R turns it, Enter drops it.</source>
+        <extracomment>Under the placement grid. The keys are named as the help names them; 1 to 5 are the digit keys, R and Enter the keys themselves. Keep it to one line about as long as the English.</extracomment>
+        <translation>按键：1 到 5 选取舰船，方向键移动，R 旋转，回车放下。</translation>
+    </message>
+    <message>
+        <source>Not all ships have been placed!  If you choose OK, all ships will have to be placed again before playing.</source>
+        <translation>舰船还没有全部布置！如果选择“确定”，开战前所有舰船都必须重新布置。</translation>
     </message>
 </context>
 <context>
