@@ -1176,8 +1176,8 @@ maar die map is alleen-lezen.</translation>
         <translation>&amp;Nieuw</translation>
     </message>
     <message>
-        <source>New &amp;Player...</source>
-        <translation>Nieuwe &amp;speler...</translation>
+        <source>New &amp;Player…</source>
+        <translation>Nieuwe &amp;speler…</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
@@ -1188,8 +1188,8 @@ maar die map is alleen-lezen.</translation>
         <translation>&amp;Opties</translation>
     </message>
     <message>
-        <source>&amp;Sound...</source>
-        <translation>&amp;Geluid...</translation>
+        <source>&amp;Sound…</source>
+        <translation>&amp;Geluid…</translation>
     </message>
     <message>
         <source>&amp;Animations</source>
@@ -1240,8 +1240,8 @@ maar die map is alleen-lezen.</translation>
         <translation>&amp;Inhoud</translation>
     </message>
     <message>
-        <source>&amp;About...</source>
-        <translation>&amp;Over...</translation>
+        <source>&amp;About…</source>
+        <translation>&amp;Over…</translation>
     </message>
     <message>
         <source>Brinefall Sea</source>
@@ -1296,8 +1296,8 @@ maar die map is alleen-lezen.</translation>
         <translation>EINDE VAN HET SPEL. Uw score: %1.</translation>
     </message>
     <message>
-        <source>Ne&amp;twork Game...</source>
-        <translation>Ne&amp;twerkspel...</translation>
+        <source>Ne&amp;twork Game…</source>
+        <translation>Ne&amp;twerkspel…</translation>
     </message>
     <message>
         <source>Carrier afloat</source>
@@ -1350,6 +1350,11 @@ maar die map is alleen-lezen.</translation>
     <message>
         <source>Ships May Not &amp;Touch</source>
         <translation>Schepen mogen elkaar niet &amp;raken</translation>
+    </message>
+    <message>
+        <source>Ready.</source>
+        <extracomment>Heard through a screen reader when the player may fire again after the opponent&apos;s hit: one word.</extracomment>
+        <translation>Klaar.</translation>
     </message>
 </context>
 <context>
@@ -1675,8 +1680,8 @@ maar die map is alleen-lezen.</translation>
         <translation>Toont het scherm van %1 dezelfde code? Lees hem aan elkaar voor.</translation>
     </message>
     <message>
-        <source>Waiting for %1 to answer...</source>
-        <translation>Wachten op het antwoord van %1...</translation>
+        <source>Waiting for %1 to answer…</source>
+        <translation>Wachten op het antwoord van %1…</translation>
     </message>
     <message>
         <source>%1 (%2, port %3)</source>
@@ -1714,16 +1719,16 @@ maar die map is alleen-lezen.</translation>
         <translation>Wachten tot de andere speler meedoet op poort %1.</translation>
     </message>
     <message>
-        <source>Connecting to %1, port %2...</source>
-        <translation>Verbinden met %1, poort %2...</translation>
+        <source>Connecting to %1, port %2…</source>
+        <translation>Verbinden met %1, poort %2…</translation>
     </message>
     <message>
         <source>Could not reach %1: %2</source>
         <translation>%1 is niet bereikbaar: %2</translation>
     </message>
     <message>
-        <source>Waiting for %1 to place the fleet...</source>
-        <translation>Wachten tot %1 de vloot heeft geplaatst...</translation>
+        <source>Waiting for %1 to place the fleet…</source>
+        <translation>Wachten tot %1 de vloot heeft geplaatst…</translation>
     </message>
     <message>
         <source>The fair draw says: you fire first.</source>
