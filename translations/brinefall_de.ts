@@ -1410,6 +1410,10 @@ auf, aber dieser Ordner ist schreibgeschützt.</translation>
         <source>Warning</source>
         <translation>Warnung</translation>
     </message>
+    <message>
+        <source>Waiting for another copy of Brinefall Sea to finish saving...</source>
+        <translation>Warten auf eine andere Kopie von Brinefall Sea, die gerade speichert...</translation>
+    </message>
 </context>
 <context>
     <name>NameDlg</name>
@@ -2269,10 +2273,6 @@ Eine Seeschlacht gegen den Computer.
         <translation>(2 Felder)</translation>
     </message>
     <message>
-        <source>Click on ship and drop onto grid below.</source>
-        <translation>Schiff anklicken und unten aufs Gitter setzen.</translation>
-    </message>
-    <message>
         <source>Right mouse button changes direction of ship.</source>
         <translation>Die rechte Maustaste dreht das Schiff.</translation>
     </message>
@@ -2292,10 +2292,6 @@ Eine Seeschlacht gegen den Computer.
     <message>
         <source>&amp;Help</source>
         <translation>&amp;Hilfe</translation>
-    </message>
-    <message>
-        <source>Not all ships have been placed!  If you choose OK, all ships will have to be replaced before playing.</source>
-        <translation>Noch stehen nicht alle Schiffe!  Mit OK müssen vor dem Spiel alle Schiffe neu aufgestellt werden.</translation>
     </message>
     <message>
         <source>&amp;Random</source>
@@ -2341,6 +2337,19 @@ Eine Seeschlacht gegen den Computer.
     <message>
         <source>Ships may not touch, not even at a corner.</source>
         <translation>Schiffe dürfen sich nicht berühren, auch nicht an einer Ecke.</translation>
+    </message>
+    <message>
+        <source>Click or drag a ship onto the grid below.</source>
+        <translation>Schiff anklicken oder unten aufs Gitter ziehen.</translation>
+    </message>
+    <message>
+        <source>Keys: 1 to 5 take a ship, arrows move it, R turns it, Enter drops it.</source>
+        <extracomment>Under the placement grid. The keys are named as the help names them; 1 to 5 are the digit keys, R and Enter the keys themselves. Keep it to one line about as long as the English.</extracomment>
+        <translation>Tasten: 1 bis 5 nehmen ein Schiff, Pfeile schieben, R dreht, Eingabe legt ab.</translation>
+    </message>
+    <message>
+        <source>Not all ships have been placed!  If you choose OK, all ships will have to be placed again before playing.</source>
+        <translation>Noch stehen nicht alle Schiffe!  Mit OK müssen vor dem Spiel alle Schiffe neu aufgestellt werden.</translation>
     </message>
 </context>
 <context>

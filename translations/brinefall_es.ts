@@ -1410,6 +1410,10 @@ pero esa carpeta es de solo lectura.</translation>
         <source>Warning</source>
         <translation>Aviso</translation>
     </message>
+    <message>
+        <source>Waiting for another copy of Brinefall Sea to finish saving...</source>
+        <translation>Esperando a que otra copia de Brinefall Sea termine de guardar...</translation>
+    </message>
 </context>
 <context>
     <name>NameDlg</name>
@@ -2269,10 +2273,6 @@ Una batalla naval contra el ordenador.
         <translation>(2 casillas)</translation>
     </message>
     <message>
-        <source>Click on ship and drop onto grid below.</source>
-        <translation>Pulse un barco y suéltelo en la cuadrícula.</translation>
-    </message>
-    <message>
         <source>Right mouse button changes direction of ship.</source>
         <translation>El botón derecho cambia la dirección del barco.</translation>
     </message>
@@ -2292,10 +2292,6 @@ Una batalla naval contra el ordenador.
     <message>
         <source>&amp;Help</source>
         <translation>Ay&amp;uda</translation>
-    </message>
-    <message>
-        <source>Not all ships have been placed!  If you choose OK, all ships will have to be replaced before playing.</source>
-        <translation>¡No ha colocado todos los barcos!  Si elige Aceptar, tendrá que volver a colocarlos todos antes de jugar.</translation>
     </message>
     <message>
         <source>&amp;Random</source>
@@ -2341,6 +2337,19 @@ Una batalla naval contra el ordenador.
     <message>
         <source>Ships may not touch, not even at a corner.</source>
         <translation>Los barcos no pueden tocarse, ni siquiera por una esquina.</translation>
+    </message>
+    <message>
+        <source>Click or drag a ship onto the grid below.</source>
+        <translation>Pulse o arrastre un barco a la cuadrícula.</translation>
+    </message>
+    <message>
+        <source>Keys: 1 to 5 take a ship, arrows move it, R turns it, Enter drops it.</source>
+        <extracomment>Under the placement grid. The keys are named as the help names them; 1 to 5 are the digit keys, R and Enter the keys themselves. Keep it to one line about as long as the English.</extracomment>
+        <translation>Teclas: 1 a 5 toman un barco, flechas lo mueven, R lo gira, Intro lo suelta.</translation>
+    </message>
+    <message>
+        <source>Not all ships have been placed!  If you choose OK, all ships will have to be placed again before playing.</source>
+        <translation>¡No ha colocado todos los barcos!  Si elige Aceptar, tendrá que volver a colocarlos todos antes de jugar.</translation>
     </message>
 </context>
 <context>

@@ -1410,6 +1410,10 @@ mais ce dossier est en lecture seule.</translation>
         <source>Warning</source>
         <translation>Avertissement</translation>
     </message>
+    <message>
+        <source>Waiting for another copy of Brinefall Sea to finish saving...</source>
+        <translation>En attente d&apos;une autre copie de Brinefall Sea qui finit d&apos;enregistrer...</translation>
+    </message>
 </context>
 <context>
     <name>NameDlg</name>
@@ -2269,10 +2273,6 @@ Une bataille navale contre l&apos;ordinateur.
         <translation>(2 cases)</translation>
     </message>
     <message>
-        <source>Click on ship and drop onto grid below.</source>
-        <translation>Cliquez sur un navire et posez-le sur la grille.</translation>
-    </message>
-    <message>
         <source>Right mouse button changes direction of ship.</source>
         <translation>Le bouton droit change le sens du navire.</translation>
     </message>
@@ -2292,10 +2292,6 @@ Une bataille navale contre l&apos;ordinateur.
     <message>
         <source>&amp;Help</source>
         <translation>Ai&amp;de</translation>
-    </message>
-    <message>
-        <source>Not all ships have been placed!  If you choose OK, all ships will have to be replaced before playing.</source>
-        <translation>Tous les navires ne sont pas placés !  Si vous choisissez OK, il faudra tous les replacer avant de jouer.</translation>
     </message>
     <message>
         <source>&amp;Random</source>
@@ -2341,6 +2337,19 @@ Une bataille navale contre l&apos;ordinateur.
     <message>
         <source>Ships may not touch, not even at a corner.</source>
         <translation>Les navires ne se touchent pas, pas même par un coin.</translation>
+    </message>
+    <message>
+        <source>Click or drag a ship onto the grid below.</source>
+        <translation>Cliquez ou glissez un navire sur la grille.</translation>
+    </message>
+    <message>
+        <source>Keys: 1 to 5 take a ship, arrows move it, R turns it, Enter drops it.</source>
+        <extracomment>Under the placement grid. The keys are named as the help names them; 1 to 5 are the digit keys, R and Enter the keys themselves. Keep it to one line about as long as the English.</extracomment>
+        <translation>Touches : 1 à 5 prennent un navire, flèches déplacent, R tourne, Entrée pose.</translation>
+    </message>
+    <message>
+        <source>Not all ships have been placed!  If you choose OK, all ships will have to be placed again before playing.</source>
+        <translation>Tous les navires ne sont pas placés !  Si vous choisissez OK, il faudra tous les replacer avant de jouer.</translation>
     </message>
 </context>
 <context>

@@ -1410,6 +1410,10 @@ ma quella cartella è di sola lettura.</translation>
         <source>Warning</source>
         <translation>Attenzione</translation>
     </message>
+    <message>
+        <source>Waiting for another copy of Brinefall Sea to finish saving...</source>
+        <translation>In attesa che un&apos;altra copia di Brinefall Sea finisca di salvare...</translation>
+    </message>
 </context>
 <context>
     <name>NameDlg</name>
@@ -2269,10 +2273,6 @@ Una battaglia navale contro il computer.
         <translation>(2 caselle)</translation>
     </message>
     <message>
-        <source>Click on ship and drop onto grid below.</source>
-        <translation>Fai clic su una nave e posala sulla griglia.</translation>
-    </message>
-    <message>
         <source>Right mouse button changes direction of ship.</source>
         <translation>Il tasto destro cambia la direzione della nave.</translation>
     </message>
@@ -2292,10 +2292,6 @@ Una battaglia navale contro il computer.
     <message>
         <source>&amp;Help</source>
         <translation>A&amp;iuto</translation>
-    </message>
-    <message>
-        <source>Not all ships have been placed!  If you choose OK, all ships will have to be replaced before playing.</source>
-        <translation>Non tutte le navi sono state disposte!  Se scegli OK, dovrai disporle tutte di nuovo prima di giocare.</translation>
     </message>
     <message>
         <source>&amp;Random</source>
@@ -2341,6 +2337,19 @@ Una battaglia navale contro il computer.
     <message>
         <source>Ships may not touch, not even at a corner.</source>
         <translation>Le navi non possono toccarsi, nemmeno di spigolo.</translation>
+    </message>
+    <message>
+        <source>Click or drag a ship onto the grid below.</source>
+        <translation>Fai clic o trascina una nave sulla griglia.</translation>
+    </message>
+    <message>
+        <source>Keys: 1 to 5 take a ship, arrows move it, R turns it, Enter drops it.</source>
+        <extracomment>Under the placement grid. The keys are named as the help names them; 1 to 5 are the digit keys, R and Enter the keys themselves. Keep it to one line about as long as the English.</extracomment>
+        <translation>Tasti: da 1 a 5 prendono una nave, frecce la spostano, R la gira, Invio la posa.</translation>
+    </message>
+    <message>
+        <source>Not all ships have been placed!  If you choose OK, all ships will have to be placed again before playing.</source>
+        <translation>Non tutte le navi sono state disposte!  Se scegli OK, dovrai disporle tutte di nuovo prima di giocare.</translation>
     </message>
 </context>
 <context>

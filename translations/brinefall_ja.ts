@@ -1410,6 +1410,10 @@ but that folder is read-only.</source>
         <source>Warning</source>
         <translation>警告</translation>
     </message>
+    <message>
+        <source>Waiting for another copy of Brinefall Sea to finish saving...</source>
+        <translation>別の Brinefall Sea が保存を終えるのを待っています…</translation>
+    </message>
 </context>
 <context>
     <name>NameDlg</name>
@@ -2269,10 +2273,6 @@ A naval battle against the computer.
         <translation>(2 マス)</translation>
     </message>
     <message>
-        <source>Click on ship and drop onto grid below.</source>
-        <translation>艦をクリックし、下の海図に置いてください。</translation>
-    </message>
-    <message>
         <source>Right mouse button changes direction of ship.</source>
         <translation>右クリックで艦の向きが変わります。</translation>
     </message>
@@ -2292,10 +2292,6 @@ A naval battle against the computer.
     <message>
         <source>&amp;Help</source>
         <translation>ヘルプ(&amp;H)</translation>
-    </message>
-    <message>
-        <source>Not all ships have been placed!  If you choose OK, all ships will have to be replaced before playing.</source>
-        <translation>まだ全艦が配置されていません！OK を選ぶと、対戦の前に全艦を配置し直すことになります。</translation>
     </message>
     <message>
         <source>&amp;Random</source>
@@ -2341,6 +2337,19 @@ A naval battle against the computer.
     <message>
         <source>Ships may not touch, not even at a corner.</source>
         <translation>船どうしは角でも接してはいけません。</translation>
+    </message>
+    <message>
+        <source>Click or drag a ship onto the grid below.</source>
+        <translation>艦をクリックかドラッグで下の海図へ。</translation>
+    </message>
+    <message>
+        <source>Keys: 1 to 5 take a ship, arrows move it, R turns it, Enter drops it.</source>
+        <extracomment>Under the placement grid. The keys are named as the help names them; 1 to 5 are the digit keys, R and Enter the keys themselves. Keep it to one line about as long as the English.</extracomment>
+        <translation>キー：1～5 で艦を取り、矢印で動かし、R で回し、Enter で置きます。</translation>
+    </message>
+    <message>
+        <source>Not all ships have been placed!  If you choose OK, all ships will have to be placed again before playing.</source>
+        <translation>まだ全艦が配置されていません！OK を選ぶと、対戦の前に全艦を配置し直すことになります。</translation>
     </message>
 </context>
 <context>

@@ -1410,6 +1410,10 @@ maar die map is alleen-lezen.</translation>
         <source>Warning</source>
         <translation>Waarschuwing</translation>
     </message>
+    <message>
+        <source>Waiting for another copy of Brinefall Sea to finish saving...</source>
+        <translation>Wachten tot een andere kopie van Brinefall Sea klaar is met opslaan...</translation>
+    </message>
 </context>
 <context>
     <name>NameDlg</name>
@@ -2269,10 +2273,6 @@ Een zeeslag tegen de computer.
         <translation>(2 vakjes)</translation>
     </message>
     <message>
-        <source>Click on ship and drop onto grid below.</source>
-        <translation>Klik op een schip en zet het op het raster.</translation>
-    </message>
-    <message>
         <source>Right mouse button changes direction of ship.</source>
         <translation>De rechter muisknop draait het schip.</translation>
     </message>
@@ -2292,10 +2292,6 @@ Een zeeslag tegen de computer.
     <message>
         <source>&amp;Help</source>
         <translation>&amp;Help</translation>
-    </message>
-    <message>
-        <source>Not all ships have been placed!  If you choose OK, all ships will have to be replaced before playing.</source>
-        <translation>Nog niet alle schepen staan!  Kiest u OK, dan moeten alle schepen opnieuw worden neergezet voor het spel begint.</translation>
     </message>
     <message>
         <source>&amp;Random</source>
@@ -2341,6 +2337,19 @@ Een zeeslag tegen de computer.
     <message>
         <source>Ships may not touch, not even at a corner.</source>
         <translation>Schepen mogen elkaar niet raken, ook niet met een hoek.</translation>
+    </message>
+    <message>
+        <source>Click or drag a ship onto the grid below.</source>
+        <translation>Klik of sleep een schip op het raster.</translation>
+    </message>
+    <message>
+        <source>Keys: 1 to 5 take a ship, arrows move it, R turns it, Enter drops it.</source>
+        <extracomment>Under the placement grid. The keys are named as the help names them; 1 to 5 are the digit keys, R and Enter the keys themselves. Keep it to one line about as long as the English.</extracomment>
+        <translation>Toetsen: 1 tot 5 pakken een schip, pijlen schuiven, R draait, Enter zet neer.</translation>
+    </message>
+    <message>
+        <source>Not all ships have been placed!  If you choose OK, all ships will have to be placed again before playing.</source>
+        <translation>Nog niet alle schepen staan!  Kiest u OK, dan moeten alle schepen opnieuw worden neergezet voor het spel begint.</translation>
     </message>
 </context>
 <context>

@@ -1410,6 +1410,10 @@ ale ten folder jest tylko do odczytu.</translation>
         <source>Warning</source>
         <translation>Ostrzeżenie</translation>
     </message>
+    <message>
+        <source>Waiting for another copy of Brinefall Sea to finish saving...</source>
+        <translation>Oczekiwanie, aż inna kopia Brinefall Sea zakończy zapisywanie...</translation>
+    </message>
 </context>
 <context>
     <name>NameDlg</name>
@@ -2269,10 +2273,6 @@ Bitwa morska z komputerem.
         <translation>(2 pola)</translation>
     </message>
     <message>
-        <source>Click on ship and drop onto grid below.</source>
-        <translation>Kliknij okręt i postaw go na siatce poniżej.</translation>
-    </message>
-    <message>
         <source>Right mouse button changes direction of ship.</source>
         <translation>Prawy przycisk myszy obraca okręt.</translation>
     </message>
@@ -2292,10 +2292,6 @@ Bitwa morska z komputerem.
     <message>
         <source>&amp;Help</source>
         <translation>Pomo&amp;c</translation>
-    </message>
-    <message>
-        <source>Not all ships have been placed!  If you choose OK, all ships will have to be replaced before playing.</source>
-        <translation>Nie wszystkie okręty są rozmieszczone!  Jeśli wybierzesz OK, przed grą trzeba będzie rozmieścić je od nowa.</translation>
     </message>
     <message>
         <source>&amp;Random</source>
@@ -2341,6 +2337,19 @@ Bitwa morska z komputerem.
     <message>
         <source>Ships may not touch, not even at a corner.</source>
         <translation>Statki nie mogą się stykać, nawet rogiem.</translation>
+    </message>
+    <message>
+        <source>Click or drag a ship onto the grid below.</source>
+        <translation>Kliknij lub przeciągnij okręt na siatkę poniżej.</translation>
+    </message>
+    <message>
+        <source>Keys: 1 to 5 take a ship, arrows move it, R turns it, Enter drops it.</source>
+        <extracomment>Under the placement grid. The keys are named as the help names them; 1 to 5 are the digit keys, R and Enter the keys themselves. Keep it to one line about as long as the English.</extracomment>
+        <translation>Klawisze: od 1 do 5 biorą okręt, strzałki go przesuwają, R obraca, Enter stawia.</translation>
+    </message>
+    <message>
+        <source>Not all ships have been placed!  If you choose OK, all ships will have to be placed again before playing.</source>
+        <translation>Nie wszystkie okręty są rozmieszczone!  Jeśli wybierzesz OK, przed grą trzeba będzie rozmieścić je od nowa.</translation>
     </message>
 </context>
 <context>

@@ -1410,6 +1410,10 @@ mas essa pasta é somente leitura.</translation>
         <source>Warning</source>
         <translation>Aviso</translation>
     </message>
+    <message>
+        <source>Waiting for another copy of Brinefall Sea to finish saving...</source>
+        <translation>Aguardando outra cópia do Brinefall Sea terminar de salvar...</translation>
+    </message>
 </context>
 <context>
     <name>NameDlg</name>
@@ -2269,10 +2273,6 @@ Uma batalha naval contra o computador.
         <translation>(2 casas)</translation>
     </message>
     <message>
-        <source>Click on ship and drop onto grid below.</source>
-        <translation>Clique num navio e solte-o na grade abaixo.</translation>
-    </message>
-    <message>
         <source>Right mouse button changes direction of ship.</source>
         <translation>O botão direito muda a direção do navio.</translation>
     </message>
@@ -2292,10 +2292,6 @@ Uma batalha naval contra o computador.
     <message>
         <source>&amp;Help</source>
         <translation>&amp;Ajuda</translation>
-    </message>
-    <message>
-        <source>Not all ships have been placed!  If you choose OK, all ships will have to be replaced before playing.</source>
-        <translation>Nem todos os navios foram posicionados!  Se escolher OK, todos terão de ser posicionados de novo antes de jogar.</translation>
     </message>
     <message>
         <source>&amp;Random</source>
@@ -2341,6 +2337,19 @@ Uma batalha naval contra o computador.
     <message>
         <source>Ships may not touch, not even at a corner.</source>
         <translation>Os navios não podem se tocar, nem mesmo pelo canto.</translation>
+    </message>
+    <message>
+        <source>Click or drag a ship onto the grid below.</source>
+        <translation>Clique ou arraste um navio até a grade abaixo.</translation>
+    </message>
+    <message>
+        <source>Keys: 1 to 5 take a ship, arrows move it, R turns it, Enter drops it.</source>
+        <extracomment>Under the placement grid. The keys are named as the help names them; 1 to 5 are the digit keys, R and Enter the keys themselves. Keep it to one line about as long as the English.</extracomment>
+        <translation>Teclas: 1 a 5 pegam um navio, setas o movem, R o gira, Enter o solta.</translation>
+    </message>
+    <message>
+        <source>Not all ships have been placed!  If you choose OK, all ships will have to be placed again before playing.</source>
+        <translation>Nem todos os navios foram posicionados!  Se escolher OK, todos terão de ser posicionados de novo antes de jogar.</translation>
     </message>
 </context>
 <context>

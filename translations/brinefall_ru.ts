@@ -1410,6 +1410,10 @@ but that folder is read-only.</source>
         <source>Warning</source>
         <translation>Предупреждение</translation>
     </message>
+    <message>
+        <source>Waiting for another copy of Brinefall Sea to finish saving...</source>
+        <translation>Ожидание: другая копия Brinefall Sea завершает сохранение...</translation>
+    </message>
 </context>
 <context>
     <name>NameDlg</name>
@@ -2269,10 +2273,6 @@ A naval battle against the computer.
         <translation>(2 клетки)</translation>
     </message>
     <message>
-        <source>Click on ship and drop onto grid below.</source>
-        <translation>Щёлкните корабль, затем сетку.</translation>
-    </message>
-    <message>
         <source>Right mouse button changes direction of ship.</source>
         <translation>Правая кнопка мыши поворачивает корабль.</translation>
     </message>
@@ -2292,10 +2292,6 @@ A naval battle against the computer.
     <message>
         <source>&amp;Help</source>
         <translation>&amp;Справка</translation>
-    </message>
-    <message>
-        <source>Not all ships have been placed!  If you choose OK, all ships will have to be replaced before playing.</source>
-        <translation>Расставлены не все корабли!  Если выбрать OK, перед игрой придётся расставить их все заново.</translation>
     </message>
     <message>
         <source>&amp;Random</source>
@@ -2341,6 +2337,19 @@ A naval battle against the computer.
     <message>
         <source>Ships may not touch, not even at a corner.</source>
         <translation>Корабли не должны касаться, даже углом.</translation>
+    </message>
+    <message>
+        <source>Click or drag a ship onto the grid below.</source>
+        <translation>Щёлкните или тащите корабль на сетку.</translation>
+    </message>
+    <message>
+        <source>Keys: 1 to 5 take a ship, arrows move it, R turns it, Enter drops it.</source>
+        <extracomment>Under the placement grid. The keys are named as the help names them; 1 to 5 are the digit keys, R and Enter the keys themselves. Keep it to one line about as long as the English.</extracomment>
+        <translation>Цифры с 1 по 5 берут корабль, стрелки ведут, R вертит, Enter ставит.</translation>
+    </message>
+    <message>
+        <source>Not all ships have been placed!  If you choose OK, all ships will have to be placed again before playing.</source>
+        <translation>Расставлены не все корабли!  Если выбрать OK, перед игрой придётся расставить их все заново.</translation>
     </message>
 </context>
 <context>

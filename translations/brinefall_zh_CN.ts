@@ -1410,6 +1410,10 @@ but that folder is read-only.</source>
         <source>Warning</source>
         <translation>警告</translation>
     </message>
+    <message>
+        <source>Waiting for another copy of Brinefall Sea to finish saving...</source>
+        <translation>正在等待另一个 Brinefall Sea 完成保存……</translation>
+    </message>
 </context>
 <context>
     <name>NameDlg</name>
@@ -2268,10 +2272,6 @@ A naval battle against the computer.
         <translation>（2 格）</translation>
     </message>
     <message>
-        <source>Click on ship and drop onto grid below.</source>
-        <translation>点击舰船，然后放到下面的网格上。</translation>
-    </message>
-    <message>
         <source>Right mouse button changes direction of ship.</source>
         <translation>鼠标右键改变舰船方向。</translation>
     </message>
@@ -2291,10 +2291,6 @@ A naval battle against the computer.
     <message>
         <source>&amp;Help</source>
         <translation>帮助(&amp;H)</translation>
-    </message>
-    <message>
-        <source>Not all ships have been placed!  If you choose OK, all ships will have to be replaced before playing.</source>
-        <translation>舰船还没有全部布置！如果选择“确定”，开战前所有舰船都必须重新布置。</translation>
     </message>
     <message>
         <source>&amp;Random</source>
@@ -2340,6 +2336,19 @@ A naval battle against the computer.
     <message>
         <source>Ships may not touch, not even at a corner.</source>
         <translation>船只不得相邻，角对角也不行。</translation>
+    </message>
+    <message>
+        <source>Click or drag a ship onto the grid below.</source>
+        <translation>点击或拖动舰船到下面的网格上。</translation>
+    </message>
+    <message>
+        <source>Keys: 1 to 5 take a ship, arrows move it, R turns it, Enter drops it.</source>
+        <extracomment>Under the placement grid. The keys are named as the help names them; 1 to 5 are the digit keys, R and Enter the keys themselves. Keep it to one line about as long as the English.</extracomment>
+        <translation>按键：1 到 5 选取舰船，方向键移动，R 旋转，回车放下。</translation>
+    </message>
+    <message>
+        <source>Not all ships have been placed!  If you choose OK, all ships will have to be placed again before playing.</source>
+        <translation>舰船还没有全部布置！如果选择“确定”，开战前所有舰船都必须重新布置。</translation>
     </message>
 </context>
 <context>

@@ -225,10 +225,13 @@ void MainWindow::BuildControls() {
     for (int row = 0; row < 4; ++row) {
       const int top = 372 + 16 * row;
       // The counter's own name says what it counts: a screen reader meets each counter once.
-      MarkDecorative(*MakeLabel(captionNames[side][row], captions[side][row], side == 0 ? 88 : 467, top,
-                                captionFont, Qt::black));
-      MakeLabel(kCounterNames[4 * side + row], QStringLiteral("0"), side == 0 ? 163 : 542, top, valueFont,
-                row == 0 ? Qt::blue : Qt::black);
+      QLabel* caption = MakeLabel(captionNames[side][row], captions[side][row], side == 0 ? 88 : 467, top,
+                                  captionFont, Qt::black);
+      MarkDecorative(*caption);
+      // On the caption's line, which a Japanese or Chinese caption's taller face sets lower.
+      StandOnBaselineOf(*MakeLabel(kCounterNames[4 * side + row], QStringLiteral("0"), side == 0 ? 163 : 542,
+                                   top, valueFont, row == 0 ? Qt::blue : Qt::black),
+                        *caption);
     }
   }
 
