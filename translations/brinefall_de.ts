@@ -1179,8 +1179,8 @@ auf, aber dieser Ordner ist schreibgeschützt.</translation>
         <translation>&amp;Neu</translation>
     </message>
     <message>
-        <source>New &amp;Player...</source>
-        <translation>Neuer &amp;Spieler...</translation>
+        <source>New &amp;Player…</source>
+        <translation>Neuer &amp;Spieler…</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
@@ -1191,8 +1191,8 @@ auf, aber dieser Ordner ist schreibgeschützt.</translation>
         <translation>&amp;Optionen</translation>
     </message>
     <message>
-        <source>&amp;Sound...</source>
-        <translation>&amp;Ton...</translation>
+        <source>&amp;Sound…</source>
+        <translation>&amp;Ton…</translation>
     </message>
     <message>
         <source>&amp;Animations</source>
@@ -1243,8 +1243,8 @@ auf, aber dieser Ordner ist schreibgeschützt.</translation>
         <translation>&amp;Inhalt</translation>
     </message>
     <message>
-        <source>&amp;About...</source>
-        <translation>Ü&amp;ber...</translation>
+        <source>&amp;About…</source>
+        <translation>Ü&amp;ber…</translation>
     </message>
     <message>
         <source>Brinefall Sea</source>
@@ -1299,8 +1299,8 @@ auf, aber dieser Ordner ist schreibgeschützt.</translation>
         <translation>SPIEL AUS. Ihre Schüsse: %1.</translation>
     </message>
     <message>
-        <source>Ne&amp;twork Game...</source>
-        <translation>Ne&amp;tzwerkspiel...</translation>
+        <source>Ne&amp;twork Game…</source>
+        <translation>Ne&amp;tzwerkspiel…</translation>
     </message>
     <message>
         <source>Carrier afloat</source>
@@ -1353,6 +1353,11 @@ auf, aber dieser Ordner ist schreibgeschützt.</translation>
     <message>
         <source>Ships May Not &amp;Touch</source>
         <translation>Schiffe dürfen sich nicht &amp;berühren</translation>
+    </message>
+    <message>
+        <source>Ready.</source>
+        <extracomment>Heard through a screen reader when the player may fire again after the opponent&apos;s hit: one word.</extracomment>
+        <translation>Bereit.</translation>
     </message>
 </context>
 <context>
@@ -1682,8 +1687,8 @@ auf, aber dieser Ordner ist schreibgeschützt.</translation>
         <translation>Zeigt der Bildschirm von %1 denselben Code? Lesen Sie ihn einander vor.</translation>
     </message>
     <message>
-        <source>Waiting for %1 to answer...</source>
-        <translation>Warten auf die Antwort von %1...</translation>
+        <source>Waiting for %1 to answer…</source>
+        <translation>Warten auf die Antwort von %1…</translation>
     </message>
     <message>
         <source>%1 (%2, port %3)</source>
@@ -1721,16 +1726,16 @@ auf, aber dieser Ordner ist schreibgeschützt.</translation>
         <translation>Warten, bis der andere Spieler auf Port %1 beitritt.</translation>
     </message>
     <message>
-        <source>Connecting to %1, port %2...</source>
-        <translation>Verbindung mit %1, Port %2...</translation>
+        <source>Connecting to %1, port %2…</source>
+        <translation>Verbindung mit %1, Port %2…</translation>
     </message>
     <message>
         <source>Could not reach %1: %2</source>
         <translation>%1 ist nicht erreichbar: %2</translation>
     </message>
     <message>
-        <source>Waiting for %1 to place the fleet...</source>
-        <translation>Warten, bis %1 die Flotte aufgestellt hat...</translation>
+        <source>Waiting for %1 to place the fleet…</source>
+        <translation>Warten, bis %1 die Flotte aufgestellt hat…</translation>
     </message>
     <message>
         <source>The fair draw says: you fire first.</source>

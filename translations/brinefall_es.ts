@@ -1179,8 +1179,8 @@ pero esa carpeta es de solo lectura.</translation>
         <translation>&amp;Nueva</translation>
     </message>
     <message>
-        <source>New &amp;Player...</source>
-        <translation>Nuevo &amp;jugador...</translation>
+        <source>New &amp;Player…</source>
+        <translation>Nuevo &amp;jugador…</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
@@ -1191,8 +1191,8 @@ pero esa carpeta es de solo lectura.</translation>
         <translation>&amp;Opciones</translation>
     </message>
     <message>
-        <source>&amp;Sound...</source>
-        <translation>&amp;Sonido...</translation>
+        <source>&amp;Sound…</source>
+        <translation>&amp;Sonido…</translation>
     </message>
     <message>
         <source>&amp;Animations</source>
@@ -1243,8 +1243,8 @@ pero esa carpeta es de solo lectura.</translation>
         <translation>&amp;Contenido</translation>
     </message>
     <message>
-        <source>&amp;About...</source>
-        <translation>&amp;Acerca de...</translation>
+        <source>&amp;About…</source>
+        <translation>&amp;Acerca de…</translation>
     </message>
     <message>
         <source>Brinefall Sea</source>
@@ -1299,8 +1299,8 @@ pero esa carpeta es de solo lectura.</translation>
         <translation>FIN DEL JUEGO. Su puntuación: %1.</translation>
     </message>
     <message>
-        <source>Ne&amp;twork Game...</source>
-        <translation>Partida en &amp;red...</translation>
+        <source>Ne&amp;twork Game…</source>
+        <translation>Partida en &amp;red…</translation>
     </message>
     <message>
         <source>Carrier afloat</source>
@@ -1353,6 +1353,11 @@ pero esa carpeta es de solo lectura.</translation>
     <message>
         <source>Ships May Not &amp;Touch</source>
         <translation>Barcos sin &amp;tocarse</translation>
+    </message>
+    <message>
+        <source>Ready.</source>
+        <extracomment>Heard through a screen reader when the player may fire again after the opponent&apos;s hit: one word.</extracomment>
+        <translation>Listo.</translation>
     </message>
 </context>
 <context>
@@ -1682,8 +1687,8 @@ pero esa carpeta es de solo lectura.</translation>
         <translation>¿La pantalla de %1 muestra el mismo código? Léanselo el uno al otro.</translation>
     </message>
     <message>
-        <source>Waiting for %1 to answer...</source>
-        <translation>Esperando la respuesta de %1...</translation>
+        <source>Waiting for %1 to answer…</source>
+        <translation>Esperando la respuesta de %1…</translation>
     </message>
     <message>
         <source>%1 (%2, port %3)</source>
@@ -1721,16 +1726,16 @@ pero esa carpeta es de solo lectura.</translation>
         <translation>Esperando a que el otro jugador se una en el puerto %1.</translation>
     </message>
     <message>
-        <source>Connecting to %1, port %2...</source>
-        <translation>Conectando con %1, puerto %2...</translation>
+        <source>Connecting to %1, port %2…</source>
+        <translation>Conectando con %1, puerto %2…</translation>
     </message>
     <message>
         <source>Could not reach %1: %2</source>
         <translation>No se pudo llegar a %1: %2</translation>
     </message>
     <message>
-        <source>Waiting for %1 to place the fleet...</source>
-        <translation>Esperando a que %1 coloque su flota...</translation>
+        <source>Waiting for %1 to place the fleet…</source>
+        <translation>Esperando a que %1 coloque su flota…</translation>
     </message>
     <message>
         <source>The fair draw says: you fire first.</source>

@@ -1179,8 +1179,8 @@ mais ce dossier est en lecture seule.</translation>
         <translation>&amp;Nouvelle</translation>
     </message>
     <message>
-        <source>New &amp;Player...</source>
-        <translation>Nouveau &amp;joueur...</translation>
+        <source>New &amp;Player…</source>
+        <translation>Nouveau &amp;joueur…</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
@@ -1191,8 +1191,8 @@ mais ce dossier est en lecture seule.</translation>
         <translation>&amp;Options</translation>
     </message>
     <message>
-        <source>&amp;Sound...</source>
-        <translation>&amp;Son...</translation>
+        <source>&amp;Sound…</source>
+        <translation>&amp;Son…</translation>
     </message>
     <message>
         <source>&amp;Animations</source>
@@ -1243,8 +1243,8 @@ mais ce dossier est en lecture seule.</translation>
         <translation>&amp;Sommaire</translation>
     </message>
     <message>
-        <source>&amp;About...</source>
-        <translation>À &amp;propos...</translation>
+        <source>&amp;About…</source>
+        <translation>À &amp;propos…</translation>
     </message>
     <message>
         <source>Brinefall Sea</source>
@@ -1299,8 +1299,8 @@ mais ce dossier est en lecture seule.</translation>
         <translation>FIN DE PARTIE. Votre score : %1.</translation>
     </message>
     <message>
-        <source>Ne&amp;twork Game...</source>
-        <translation>Partie en &amp;réseau...</translation>
+        <source>Ne&amp;twork Game…</source>
+        <translation>Partie en &amp;réseau…</translation>
     </message>
     <message>
         <source>Carrier afloat</source>
@@ -1353,6 +1353,11 @@ mais ce dossier est en lecture seule.</translation>
     <message>
         <source>Ships May Not &amp;Touch</source>
         <translation>Les navires ne se &amp;touchent pas</translation>
+    </message>
+    <message>
+        <source>Ready.</source>
+        <extracomment>Heard through a screen reader when the player may fire again after the opponent&apos;s hit: one word.</extracomment>
+        <translation>Prêt.</translation>
     </message>
 </context>
 <context>
@@ -1682,8 +1687,8 @@ mais ce dossier est en lecture seule.</translation>
         <translation>L&apos;écran de %1 montre-t-il le même code ? Lisez-le l&apos;un à l&apos;autre.</translation>
     </message>
     <message>
-        <source>Waiting for %1 to answer...</source>
-        <translation>En attente de la réponse de %1...</translation>
+        <source>Waiting for %1 to answer…</source>
+        <translation>En attente de la réponse de %1…</translation>
     </message>
     <message>
         <source>%1 (%2, port %3)</source>
@@ -1721,16 +1726,16 @@ mais ce dossier est en lecture seule.</translation>
         <translation>En attente de l&apos;autre joueur sur le port %1.</translation>
     </message>
     <message>
-        <source>Connecting to %1, port %2...</source>
-        <translation>Connexion à %1, port %2...</translation>
+        <source>Connecting to %1, port %2…</source>
+        <translation>Connexion à %1, port %2…</translation>
     </message>
     <message>
         <source>Could not reach %1: %2</source>
         <translation>Impossible de joindre %1 : %2</translation>
     </message>
     <message>
-        <source>Waiting for %1 to place the fleet...</source>
-        <translation>En attente que %1 place sa flotte...</translation>
+        <source>Waiting for %1 to place the fleet…</source>
+        <translation>En attente que %1 place sa flotte…</translation>
     </message>
     <message>
         <source>The fair draw says: you fire first.</source>

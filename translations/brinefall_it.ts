@@ -1179,8 +1179,8 @@ ma quella cartella è di sola lettura.</translation>
         <translation>&amp;Nuova</translation>
     </message>
     <message>
-        <source>New &amp;Player...</source>
-        <translation>Nuovo &amp;giocatore...</translation>
+        <source>New &amp;Player…</source>
+        <translation>Nuovo &amp;giocatore…</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
@@ -1191,8 +1191,8 @@ ma quella cartella è di sola lettura.</translation>
         <translation>&amp;Opzioni</translation>
     </message>
     <message>
-        <source>&amp;Sound...</source>
-        <translation>&amp;Suono...</translation>
+        <source>&amp;Sound…</source>
+        <translation>&amp;Suono…</translation>
     </message>
     <message>
         <source>&amp;Animations</source>
@@ -1243,8 +1243,8 @@ ma quella cartella è di sola lettura.</translation>
         <translation>&amp;Sommario</translation>
     </message>
     <message>
-        <source>&amp;About...</source>
-        <translation>&amp;Informazioni...</translation>
+        <source>&amp;About…</source>
+        <translation>&amp;Informazioni…</translation>
     </message>
     <message>
         <source>Brinefall Sea</source>
@@ -1299,8 +1299,8 @@ ma quella cartella è di sola lettura.</translation>
         <translation>FINE PARTITA. Tuo punteggio: %1.</translation>
     </message>
     <message>
-        <source>Ne&amp;twork Game...</source>
-        <translation>Partita in &amp;rete...</translation>
+        <source>Ne&amp;twork Game…</source>
+        <translation>Partita in &amp;rete…</translation>
     </message>
     <message>
         <source>Carrier afloat</source>
@@ -1353,6 +1353,11 @@ ma quella cartella è di sola lettura.</translation>
     <message>
         <source>Ships May Not &amp;Touch</source>
         <translation>Navi non a &amp;contatto</translation>
+    </message>
+    <message>
+        <source>Ready.</source>
+        <extracomment>Heard through a screen reader when the player may fire again after the opponent&apos;s hit: one word.</extracomment>
+        <translation>Pronto.</translation>
     </message>
 </context>
 <context>
@@ -1682,8 +1687,8 @@ ma quella cartella è di sola lettura.</translation>
         <translation>Lo schermo di %1 mostra lo stesso codice? Leggetelo l&apos;uno all&apos;altro.</translation>
     </message>
     <message>
-        <source>Waiting for %1 to answer...</source>
-        <translation>In attesa della risposta di %1...</translation>
+        <source>Waiting for %1 to answer…</source>
+        <translation>In attesa della risposta di %1…</translation>
     </message>
     <message>
         <source>%1 (%2, port %3)</source>
@@ -1721,16 +1726,16 @@ ma quella cartella è di sola lettura.</translation>
         <translation>In attesa che l&apos;altro giocatore si unisca sulla porta %1.</translation>
     </message>
     <message>
-        <source>Connecting to %1, port %2...</source>
-        <translation>Connessione a %1, porta %2...</translation>
+        <source>Connecting to %1, port %2…</source>
+        <translation>Connessione a %1, porta %2…</translation>
     </message>
     <message>
         <source>Could not reach %1: %2</source>
         <translation>Impossibile raggiungere %1: %2</translation>
     </message>
     <message>
-        <source>Waiting for %1 to place the fleet...</source>
-        <translation>In attesa che %1 schieri la flotta...</translation>
+        <source>Waiting for %1 to place the fleet…</source>
+        <translation>In attesa che %1 schieri la flotta…</translation>
     </message>
     <message>
         <source>The fair draw says: you fire first.</source>

@@ -1178,8 +1178,8 @@ but that folder is read-only.</source>
         <translation>新規(&amp;N)</translation>
     </message>
     <message>
-        <source>New &amp;Player...</source>
-        <translation>新しいプレイヤー(&amp;P)...</translation>
+        <source>New &amp;Player…</source>
+        <translation>新しいプレイヤー(&amp;P)…</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
@@ -1190,8 +1190,8 @@ but that folder is read-only.</source>
         <translation>オプション(&amp;O)</translation>
     </message>
     <message>
-        <source>&amp;Sound...</source>
-        <translation>サウンド(&amp;S)...</translation>
+        <source>&amp;Sound…</source>
+        <translation>サウンド(&amp;S)…</translation>
     </message>
     <message>
         <source>&amp;Animations</source>
@@ -1242,8 +1242,8 @@ but that folder is read-only.</source>
         <translation>目次(&amp;C)</translation>
     </message>
     <message>
-        <source>&amp;About...</source>
-        <translation>バージョン情報(&amp;A)...</translation>
+        <source>&amp;About…</source>
+        <translation>バージョン情報(&amp;A)…</translation>
     </message>
     <message>
         <source>Brinefall Sea</source>
@@ -1298,8 +1298,8 @@ but that folder is read-only.</source>
         <translation>戦闘終了。あなたの得点: %1。</translation>
     </message>
     <message>
-        <source>Ne&amp;twork Game...</source>
-        <translation>ネットワーク対戦(&amp;T)...</translation>
+        <source>Ne&amp;twork Game…</source>
+        <translation>ネットワーク対戦(&amp;T)…</translation>
     </message>
     <message>
         <source>Carrier afloat</source>
@@ -1352,6 +1352,11 @@ but that folder is read-only.</source>
     <message>
         <source>Ships May Not &amp;Touch</source>
         <translation>船の接触を禁止(&amp;T)</translation>
+    </message>
+    <message>
+        <source>Ready.</source>
+        <extracomment>Heard through a screen reader when the player may fire again after the opponent&apos;s hit: one word.</extracomment>
+        <translation>準備よし。</translation>
     </message>
 </context>
 <context>
@@ -1681,7 +1686,7 @@ but that folder is read-only.</source>
         <translation>%1 の画面にも同じコードが出ていますか? 互いに読み上げてください。</translation>
     </message>
     <message>
-        <source>Waiting for %1 to answer...</source>
+        <source>Waiting for %1 to answer…</source>
         <translation>%1 の返事を待っています…</translation>
     </message>
     <message>
@@ -1720,7 +1725,7 @@ but that folder is read-only.</source>
         <translation>ポート %1 で相手の参加を待っています。</translation>
     </message>
     <message>
-        <source>Connecting to %1, port %2...</source>
+        <source>Connecting to %1, port %2…</source>
         <translation>%1 のポート %2 に接続中…</translation>
     </message>
     <message>
@@ -1728,7 +1733,7 @@ but that folder is read-only.</source>
         <translation>%1 に接続できませんでした: %2</translation>
     </message>
     <message>
-        <source>Waiting for %1 to place the fleet...</source>
+        <source>Waiting for %1 to place the fleet…</source>
         <translation>%1 が艦隊を配置するのを待っています…</translation>
     </message>
     <message>

@@ -1179,8 +1179,8 @@ maar die map is alleen-lezen.</translation>
         <translation>&amp;Nieuw</translation>
     </message>
     <message>
-        <source>New &amp;Player...</source>
-        <translation>Nieuwe &amp;speler...</translation>
+        <source>New &amp;Player…</source>
+        <translation>Nieuwe &amp;speler…</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
@@ -1191,8 +1191,8 @@ maar die map is alleen-lezen.</translation>
         <translation>&amp;Opties</translation>
     </message>
     <message>
-        <source>&amp;Sound...</source>
-        <translation>&amp;Geluid...</translation>
+        <source>&amp;Sound…</source>
+        <translation>&amp;Geluid…</translation>
     </message>
     <message>
         <source>&amp;Animations</source>
@@ -1243,8 +1243,8 @@ maar die map is alleen-lezen.</translation>
         <translation>&amp;Inhoud</translation>
     </message>
     <message>
-        <source>&amp;About...</source>
-        <translation>&amp;Over...</translation>
+        <source>&amp;About…</source>
+        <translation>&amp;Over…</translation>
     </message>
     <message>
         <source>Brinefall Sea</source>
@@ -1299,8 +1299,8 @@ maar die map is alleen-lezen.</translation>
         <translation>EINDE VAN HET SPEL. Uw score: %1.</translation>
     </message>
     <message>
-        <source>Ne&amp;twork Game...</source>
-        <translation>Ne&amp;twerkspel...</translation>
+        <source>Ne&amp;twork Game…</source>
+        <translation>Ne&amp;twerkspel…</translation>
     </message>
     <message>
         <source>Carrier afloat</source>
@@ -1353,6 +1353,11 @@ maar die map is alleen-lezen.</translation>
     <message>
         <source>Ships May Not &amp;Touch</source>
         <translation>Schepen mogen elkaar niet &amp;raken</translation>
+    </message>
+    <message>
+        <source>Ready.</source>
+        <extracomment>Heard through a screen reader when the player may fire again after the opponent&apos;s hit: one word.</extracomment>
+        <translation>Klaar.</translation>
     </message>
 </context>
 <context>
@@ -1682,8 +1687,8 @@ maar die map is alleen-lezen.</translation>
         <translation>Toont het scherm van %1 dezelfde code? Lees hem aan elkaar voor.</translation>
     </message>
     <message>
-        <source>Waiting for %1 to answer...</source>
-        <translation>Wachten op het antwoord van %1...</translation>
+        <source>Waiting for %1 to answer…</source>
+        <translation>Wachten op het antwoord van %1…</translation>
     </message>
     <message>
         <source>%1 (%2, port %3)</source>
@@ -1721,16 +1726,16 @@ maar die map is alleen-lezen.</translation>
         <translation>Wachten tot de andere speler meedoet op poort %1.</translation>
     </message>
     <message>
-        <source>Connecting to %1, port %2...</source>
-        <translation>Verbinden met %1, poort %2...</translation>
+        <source>Connecting to %1, port %2…</source>
+        <translation>Verbinden met %1, poort %2…</translation>
     </message>
     <message>
         <source>Could not reach %1: %2</source>
         <translation>%1 is niet bereikbaar: %2</translation>
     </message>
     <message>
-        <source>Waiting for %1 to place the fleet...</source>
-        <translation>Wachten tot %1 de vloot heeft geplaatst...</translation>
+        <source>Waiting for %1 to place the fleet…</source>
+        <translation>Wachten tot %1 de vloot heeft geplaatst…</translation>
     </message>
     <message>
         <source>The fair draw says: you fire first.</source>

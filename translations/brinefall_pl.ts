@@ -1180,8 +1180,8 @@ ale ten folder jest tylko do odczytu.</translation>
         <translation>&amp;Nowa</translation>
     </message>
     <message>
-        <source>New &amp;Player...</source>
-        <translation>Nowy &amp;gracz...</translation>
+        <source>New &amp;Player…</source>
+        <translation>Nowy &amp;gracz…</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
@@ -1192,8 +1192,8 @@ ale ten folder jest tylko do odczytu.</translation>
         <translation>&amp;Opcje</translation>
     </message>
     <message>
-        <source>&amp;Sound...</source>
-        <translation>&amp;Dźwięk...</translation>
+        <source>&amp;Sound…</source>
+        <translation>&amp;Dźwięk…</translation>
     </message>
     <message>
         <source>&amp;Animations</source>
@@ -1244,8 +1244,8 @@ ale ten folder jest tylko do odczytu.</translation>
         <translation>&amp;Spis treści</translation>
     </message>
     <message>
-        <source>&amp;About...</source>
-        <translation>&amp;O grze...</translation>
+        <source>&amp;About…</source>
+        <translation>&amp;O grze…</translation>
     </message>
     <message>
         <source>Brinefall Sea</source>
@@ -1300,8 +1300,8 @@ ale ten folder jest tylko do odczytu.</translation>
         <translation>KONIEC GRY. Twój wynik: %1.</translation>
     </message>
     <message>
-        <source>Ne&amp;twork Game...</source>
-        <translation>Gra &amp;sieciowa...</translation>
+        <source>Ne&amp;twork Game…</source>
+        <translation>Gra &amp;sieciowa…</translation>
     </message>
     <message>
         <source>Carrier afloat</source>
@@ -1354,6 +1354,11 @@ ale ten folder jest tylko do odczytu.</translation>
     <message>
         <source>Ships May Not &amp;Touch</source>
         <translation>Statki nie mogą się &amp;stykać</translation>
+    </message>
+    <message>
+        <source>Ready.</source>
+        <extracomment>Heard through a screen reader when the player may fire again after the opponent&apos;s hit: one word.</extracomment>
+        <translation>Gotowe.</translation>
     </message>
 </context>
 <context>
@@ -1683,8 +1688,8 @@ ale ten folder jest tylko do odczytu.</translation>
         <translation>Czy ekran gracza %1 pokazuje ten sam kod? Przeczytajcie go sobie nawzajem.</translation>
     </message>
     <message>
-        <source>Waiting for %1 to answer...</source>
-        <translation>Czekanie na odpowiedź gracza %1...</translation>
+        <source>Waiting for %1 to answer…</source>
+        <translation>Czekanie na odpowiedź gracza %1…</translation>
     </message>
     <message>
         <source>%1 (%2, port %3)</source>
@@ -1722,16 +1727,16 @@ ale ten folder jest tylko do odczytu.</translation>
         <translation>Czekanie, aż drugi gracz dołączy na porcie %1.</translation>
     </message>
     <message>
-        <source>Connecting to %1, port %2...</source>
-        <translation>Łączenie z %1, port %2...</translation>
+        <source>Connecting to %1, port %2…</source>
+        <translation>Łączenie z %1, port %2…</translation>
     </message>
     <message>
         <source>Could not reach %1: %2</source>
         <translation>Nie można połączyć się z %1: %2</translation>
     </message>
     <message>
-        <source>Waiting for %1 to place the fleet...</source>
-        <translation>Czekanie, aż %1 rozstawi flotę...</translation>
+        <source>Waiting for %1 to place the fleet…</source>
+        <translation>Czekanie, aż %1 rozstawi flotę…</translation>
     </message>
     <message>
         <source>The fair draw says: you fire first.</source>

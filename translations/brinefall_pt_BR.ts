@@ -1179,8 +1179,8 @@ mas essa pasta é somente leitura.</translation>
         <translation>&amp;Novo</translation>
     </message>
     <message>
-        <source>New &amp;Player...</source>
-        <translation>Novo &amp;jogador...</translation>
+        <source>New &amp;Player…</source>
+        <translation>Novo &amp;jogador…</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
@@ -1191,8 +1191,8 @@ mas essa pasta é somente leitura.</translation>
         <translation>&amp;Opções</translation>
     </message>
     <message>
-        <source>&amp;Sound...</source>
-        <translation>&amp;Som...</translation>
+        <source>&amp;Sound…</source>
+        <translation>&amp;Som…</translation>
     </message>
     <message>
         <source>&amp;Animations</source>
@@ -1243,8 +1243,8 @@ mas essa pasta é somente leitura.</translation>
         <translation>&amp;Conteúdo</translation>
     </message>
     <message>
-        <source>&amp;About...</source>
-        <translation>&amp;Sobre...</translation>
+        <source>&amp;About…</source>
+        <translation>&amp;Sobre…</translation>
     </message>
     <message>
         <source>Brinefall Sea</source>
@@ -1299,8 +1299,8 @@ mas essa pasta é somente leitura.</translation>
         <translation>FIM DE JOGO. Sua pontuação: %1.</translation>
     </message>
     <message>
-        <source>Ne&amp;twork Game...</source>
-        <translation>Jogo em &amp;rede...</translation>
+        <source>Ne&amp;twork Game…</source>
+        <translation>Jogo em &amp;rede…</translation>
     </message>
     <message>
         <source>Carrier afloat</source>
@@ -1353,6 +1353,11 @@ mas essa pasta é somente leitura.</translation>
     <message>
         <source>Ships May Not &amp;Touch</source>
         <translation>Navios sem se &amp;tocar</translation>
+    </message>
+    <message>
+        <source>Ready.</source>
+        <extracomment>Heard through a screen reader when the player may fire again after the opponent&apos;s hit: one word.</extracomment>
+        <translation>Pronto.</translation>
     </message>
 </context>
 <context>
@@ -1682,8 +1687,8 @@ mas essa pasta é somente leitura.</translation>
         <translation>A tela de %1 mostra o mesmo código? Leiam-no um para o outro.</translation>
     </message>
     <message>
-        <source>Waiting for %1 to answer...</source>
-        <translation>Aguardando a resposta de %1...</translation>
+        <source>Waiting for %1 to answer…</source>
+        <translation>Aguardando a resposta de %1…</translation>
     </message>
     <message>
         <source>%1 (%2, port %3)</source>
@@ -1721,16 +1726,16 @@ mas essa pasta é somente leitura.</translation>
         <translation>Aguardando o outro jogador entrar na porta %1.</translation>
     </message>
     <message>
-        <source>Connecting to %1, port %2...</source>
-        <translation>Conectando a %1, porta %2...</translation>
+        <source>Connecting to %1, port %2…</source>
+        <translation>Conectando a %1, porta %2…</translation>
     </message>
     <message>
         <source>Could not reach %1: %2</source>
         <translation>Não foi possível alcançar %1: %2</translation>
     </message>
     <message>
-        <source>Waiting for %1 to place the fleet...</source>
-        <translation>Aguardando %1 posicionar a frota...</translation>
+        <source>Waiting for %1 to place the fleet…</source>
+        <translation>Aguardando %1 posicionar a frota…</translation>
     </message>
     <message>
         <source>The fair draw says: you fire first.</source>

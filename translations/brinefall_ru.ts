@@ -1180,8 +1180,8 @@ but that folder is read-only.</source>
         <translation>&amp;Новая</translation>
     </message>
     <message>
-        <source>New &amp;Player...</source>
-        <translation>Новый &amp;игрок...</translation>
+        <source>New &amp;Player…</source>
+        <translation>Новый &amp;игрок…</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
@@ -1192,8 +1192,8 @@ but that folder is read-only.</source>
         <translation>&amp;Настройки</translation>
     </message>
     <message>
-        <source>&amp;Sound...</source>
-        <translation>&amp;Звук...</translation>
+        <source>&amp;Sound…</source>
+        <translation>&amp;Звук…</translation>
     </message>
     <message>
         <source>&amp;Animations</source>
@@ -1244,8 +1244,8 @@ but that folder is read-only.</source>
         <translation>&amp;Содержание</translation>
     </message>
     <message>
-        <source>&amp;About...</source>
-        <translation>&amp;О программе...</translation>
+        <source>&amp;About…</source>
+        <translation>&amp;О программе…</translation>
     </message>
     <message>
         <source>Brinefall Sea</source>
@@ -1300,8 +1300,8 @@ but that folder is read-only.</source>
         <translation>КОНЕЦ ИГРЫ. Ваш счёт: %1.</translation>
     </message>
     <message>
-        <source>Ne&amp;twork Game...</source>
-        <translation>&amp;Сетевая игра...</translation>
+        <source>Ne&amp;twork Game…</source>
+        <translation>&amp;Сетевая игра…</translation>
     </message>
     <message>
         <source>Carrier afloat</source>
@@ -1354,6 +1354,11 @@ but that folder is read-only.</source>
     <message>
         <source>Ships May Not &amp;Touch</source>
         <translation>Корабли не &amp;касаются</translation>
+    </message>
+    <message>
+        <source>Ready.</source>
+        <extracomment>Heard through a screen reader when the player may fire again after the opponent&apos;s hit: one word.</extracomment>
+        <translation>Готово.</translation>
     </message>
 </context>
 <context>
@@ -1683,8 +1688,8 @@ but that folder is read-only.</source>
         <translation>На экране у %1 тот же код? Прочитайте его друг другу.</translation>
     </message>
     <message>
-        <source>Waiting for %1 to answer...</source>
-        <translation>Ожидание ответа %1...</translation>
+        <source>Waiting for %1 to answer…</source>
+        <translation>Ожидание ответа %1…</translation>
     </message>
     <message>
         <source>%1 (%2, port %3)</source>
@@ -1722,16 +1727,16 @@ but that folder is read-only.</source>
         <translation>Ожидание другого игрока на порту %1.</translation>
     </message>
     <message>
-        <source>Connecting to %1, port %2...</source>
-        <translation>Подключение к %1, порт %2...</translation>
+        <source>Connecting to %1, port %2…</source>
+        <translation>Подключение к %1, порт %2…</translation>
     </message>
     <message>
         <source>Could not reach %1: %2</source>
         <translation>Не удалось связаться с %1: %2</translation>
     </message>
     <message>
-        <source>Waiting for %1 to place the fleet...</source>
-        <translation>Ожидание, пока %1 расставит флот...</translation>
+        <source>Waiting for %1 to place the fleet…</source>
+        <translation>Ожидание, пока %1 расставит флот…</translation>
     </message>
     <message>
         <source>The fair draw says: you fire first.</source>

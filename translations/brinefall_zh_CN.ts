@@ -1178,8 +1178,8 @@ but that folder is read-only.</source>
         <translation>新游戏(&amp;N)</translation>
     </message>
     <message>
-        <source>New &amp;Player...</source>
-        <translation>新玩家(&amp;P)...</translation>
+        <source>New &amp;Player…</source>
+        <translation>新玩家(&amp;P)…</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
@@ -1190,8 +1190,8 @@ but that folder is read-only.</source>
         <translation>选项(&amp;O)</translation>
     </message>
     <message>
-        <source>&amp;Sound...</source>
-        <translation>声音(&amp;S)...</translation>
+        <source>&amp;Sound…</source>
+        <translation>声音(&amp;S)…</translation>
     </message>
     <message>
         <source>&amp;Animations</source>
@@ -1242,8 +1242,8 @@ but that folder is read-only.</source>
         <translation>目录(&amp;C)</translation>
     </message>
     <message>
-        <source>&amp;About...</source>
-        <translation>关于(&amp;A)...</translation>
+        <source>&amp;About…</source>
+        <translation>关于(&amp;A)…</translation>
     </message>
     <message>
         <source>Brinefall Sea</source>
@@ -1298,8 +1298,8 @@ but that folder is read-only.</source>
         <translation>游戏结束。你的得分：%1。</translation>
     </message>
     <message>
-        <source>Ne&amp;twork Game...</source>
-        <translation>网络对战(&amp;T)...</translation>
+        <source>Ne&amp;twork Game…</source>
+        <translation>网络对战(&amp;T)…</translation>
     </message>
     <message>
         <source>Carrier afloat</source>
@@ -1352,6 +1352,11 @@ but that folder is read-only.</source>
     <message>
         <source>Ships May Not &amp;Touch</source>
         <translation>船只不得相邻(&amp;T)</translation>
+    </message>
+    <message>
+        <source>Ready.</source>
+        <extracomment>Heard through a screen reader when the player may fire again after the opponent&apos;s hit: one word.</extracomment>
+        <translation>就绪。</translation>
     </message>
 </context>
 <context>
@@ -1681,7 +1686,7 @@ but that folder is read-only.</source>
         <translation>%1 的屏幕上显示的代码相同吗？请互相读出来。</translation>
     </message>
     <message>
-        <source>Waiting for %1 to answer...</source>
+        <source>Waiting for %1 to answer…</source>
         <translation>正在等待 %1 回答……</translation>
     </message>
     <message>
@@ -1720,7 +1725,7 @@ but that folder is read-only.</source>
         <translation>正在端口 %1 上等待另一位玩家加入。</translation>
     </message>
     <message>
-        <source>Connecting to %1, port %2...</source>
+        <source>Connecting to %1, port %2…</source>
         <translation>正在连接 %1，端口 %2……</translation>
     </message>
     <message>
@@ -1728,7 +1733,7 @@ but that folder is read-only.</source>
         <translation>无法连接到 %1：%2</translation>
     </message>
     <message>
-        <source>Waiting for %1 to place the fleet...</source>
+        <source>Waiting for %1 to place the fleet…</source>
         <translation>正在等待 %1 部署舰队……</translation>
     </message>
     <message>
