@@ -34,7 +34,8 @@ class MessageBoxes {
   // Yes and No before a step that destroys the player's records: No is the default button, so a reflex
   // Enter keeps them.
   virtual bool ConfirmLoss(const std::string& text) = 0;
-  // OK and Cancel; OK answers true.
+  // OK and Cancel before a step that gives up work in hand; OK answers true. Cancel is the default
+  // button, so a reflex Enter goes back to the work.
   virtual bool WarningOkCancel(const std::string& text) = 0;
   // Another copy of the game holds the lock of the records' folder. `tryTake` takes it if it is free,
   // without waiting. Answers true once it has been taken; false leaves the caller to wait for it in

@@ -119,7 +119,7 @@ bool QtMessageBoxes::ConfirmLoss(const std::string& text) {
 
 bool QtMessageBoxes::WarningOkCancel(const std::string& text) {
   return Ask(Parent(), QMessageBox::Warning, QCoreApplication::translate("MessageBoxes", "Warning"), text,
-             QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Ok) == QMessageBox::Ok;
+             QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Cancel) == QMessageBox::Ok;
 }
 
 void QtMessageBoxes::InformationAt(const std::string& text, int screenX, int screenY) {
