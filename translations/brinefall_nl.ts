@@ -334,9 +334,12 @@
         <source>it is not a regular file</source>
         <translation>het is geen gewoon bestand</translation>
     </message>
-    <message>
-        <source>the file is cut short: %1 of its %2 bytes</source>
-        <translation>het bestand is afgebroken: %1 van zijn %2 bytes</translation>
+    <message numerus="yes">
+        <source>the file is cut short: %1 of its %n bytes</source>
+        <translation>
+            <numerusform>het bestand is afgebroken: %1 van zijn %n byte</numerusform>
+            <numerusform>het bestand is afgebroken: %1 van zijn %n bytes</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1176,8 +1179,8 @@ maar die map is alleen-lezen.</translation>
         <translation>&amp;Nieuw</translation>
     </message>
     <message>
-        <source>New &amp;Player...</source>
-        <translation>Nieuwe &amp;speler...</translation>
+        <source>New &amp;Player…</source>
+        <translation>Nieuwe &amp;speler…</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
@@ -1188,8 +1191,8 @@ maar die map is alleen-lezen.</translation>
         <translation>&amp;Opties</translation>
     </message>
     <message>
-        <source>&amp;Sound...</source>
-        <translation>&amp;Geluid...</translation>
+        <source>&amp;Sound…</source>
+        <translation>&amp;Geluid…</translation>
     </message>
     <message>
         <source>&amp;Animations</source>
@@ -1240,8 +1243,8 @@ maar die map is alleen-lezen.</translation>
         <translation>&amp;Inhoud</translation>
     </message>
     <message>
-        <source>&amp;About...</source>
-        <translation>&amp;Over...</translation>
+        <source>&amp;About…</source>
+        <translation>&amp;Over…</translation>
     </message>
     <message>
         <source>Brinefall Sea</source>
@@ -1296,8 +1299,8 @@ maar die map is alleen-lezen.</translation>
         <translation>EINDE VAN HET SPEL. Uw score: %1.</translation>
     </message>
     <message>
-        <source>Ne&amp;twork Game...</source>
-        <translation>Ne&amp;twerkspel...</translation>
+        <source>Ne&amp;twork Game…</source>
+        <translation>Ne&amp;twerkspel…</translation>
     </message>
     <message>
         <source>Carrier afloat</source>
@@ -1350,6 +1353,11 @@ maar die map is alleen-lezen.</translation>
     <message>
         <source>Ships May Not &amp;Touch</source>
         <translation>Schepen mogen elkaar niet &amp;raken</translation>
+    </message>
+    <message>
+        <source>Ready.</source>
+        <extracomment>Heard through a screen reader when the player may fire again after the opponent&apos;s hit: one word.</extracomment>
+        <translation>Klaar.</translation>
     </message>
 </context>
 <context>
@@ -1679,8 +1687,8 @@ maar die map is alleen-lezen.</translation>
         <translation>Toont het scherm van %1 dezelfde code? Lees hem aan elkaar voor.</translation>
     </message>
     <message>
-        <source>Waiting for %1 to answer...</source>
-        <translation>Wachten op het antwoord van %1...</translation>
+        <source>Waiting for %1 to answer…</source>
+        <translation>Wachten op het antwoord van %1…</translation>
     </message>
     <message>
         <source>%1 (%2, port %3)</source>
@@ -1718,16 +1726,16 @@ maar die map is alleen-lezen.</translation>
         <translation>Wachten tot de andere speler meedoet op poort %1.</translation>
     </message>
     <message>
-        <source>Connecting to %1, port %2...</source>
-        <translation>Verbinden met %1, poort %2...</translation>
+        <source>Connecting to %1, port %2…</source>
+        <translation>Verbinden met %1, poort %2…</translation>
     </message>
     <message>
         <source>Could not reach %1: %2</source>
         <translation>%1 is niet bereikbaar: %2</translation>
     </message>
     <message>
-        <source>Waiting for %1 to place the fleet...</source>
-        <translation>Wachten tot %1 de vloot heeft geplaatst...</translation>
+        <source>Waiting for %1 to place the fleet…</source>
+        <translation>Wachten tot %1 de vloot heeft geplaatst…</translation>
     </message>
     <message>
         <source>The fair draw says: you fire first.</source>
@@ -1811,14 +1819,6 @@ Het spel wacht tot een minuut tot ze terugkomt.</translation>
         <translation>--scale heeft een waarde nodig: 1, 2 of 3</translation>
     </message>
     <message>
-        <source>%1 x %2 pixels</source>
-        <translation>%1 x %2 pixels</translation>
-    </message>
-    <message>
-        <source>At scale %1 the window (%2) does not fit on this screen (%3 free); choose a smaller scale.</source>
-        <translation>Op schaal %1 past het venster (%2) niet op dit scherm (%3 vrij); kies een kleinere schaal.</translation>
-    </message>
-    <message>
         <source>Usage: brinefall-sea [--scale N]
 A naval battle against the computer.
 
@@ -1837,6 +1837,24 @@ Een zeeslag tegen de computer.
              blijft de schaalfactor van de compositor, en N vermenigvuldigt die.
   --help     toont deze hulp en stopt
 </translation>
+    </message>
+    <message>
+        <source>At scale %1 the window (%2) does not fit on this screen (%3); choose a smaller scale.</source>
+        <translation>Op schaal %1 past het venster (%2) niet op dit scherm (%3); kies een kleinere schaal.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 x %n pixels</source>
+        <translation>
+            <numerusform>%1 x %n pixel</numerusform>
+            <numerusform>%1 x %n pixels</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 x %n pixels free</source>
+        <translation>
+            <numerusform>%1 x %n pixel vrij</numerusform>
+            <numerusform>%1 x %n pixels vrij</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1970,20 +1988,12 @@ Een zeeslag tegen de computer.
         <translation>Het bestand met topscores bestaat niet. Het wordt gemaakt.</translation>
     </message>
     <message>
-        <source>it is larger than %1 bytes</source>
-        <translation>het is groter dan %1 bytes</translation>
-    </message>
-    <message>
         <source>cannot create %1: %2</source>
         <translation>kan %1 niet maken: %2</translation>
     </message>
     <message>
         <source>the new file may not be on disk: %1</source>
         <translation>het nieuwe bestand staat mogelijk niet op de schijf: %1</translation>
-    </message>
-    <message>
-        <source>line %1 is longer than %2 bytes</source>
-        <translation>regel %1 is langer dan %2 bytes</translation>
     </message>
     <message>
         <source>line %1 is not plain text (it holds a control character)</source>
@@ -2044,6 +2054,20 @@ Een zeeslag tegen de computer.
     <message>
         <source>the game left unfinished was played by %1, who is no longer a player</source>
         <translation>het onafgemaakte spel was van %1, die geen speler meer is</translation>
+    </message>
+    <message numerus="yes">
+        <source>it is larger than %n bytes</source>
+        <translation>
+            <numerusform>het is groter dan %n byte</numerusform>
+            <numerusform>het is groter dan %n bytes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>line %1 is longer than %n bytes</source>
+        <translation>
+            <numerusform>regel %1 is langer dan %n byte</numerusform>
+            <numerusform>regel %1 is langer dan %n bytes</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2294,10 +2318,6 @@ Een zeeslag tegen de computer.
         <translation>&amp;Lukraak</translation>
     </message>
     <message>
-        <source>%1, %2 slots</source>
-        <translation>%1, %2 vakjes</translation>
-    </message>
-    <message>
         <source>Placement grid</source>
         <translation>Raster voor neerzetten</translation>
     </message>
@@ -2332,6 +2352,13 @@ Een zeeslag tegen de computer.
     <message>
         <source>Ships may not touch, not even at a corner.</source>
         <translation>Schepen mogen elkaar niet raken, ook niet met een hoek.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, %n slots</source>
+        <translation>
+            <numerusform>%1, %n vakje</numerusform>
+            <numerusform>%1, %n vakjes</numerusform>
+        </translation>
     </message>
     <message>
         <source>Click or drag a ship onto the grid below.</source>
