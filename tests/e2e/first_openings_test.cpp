@@ -1,8 +1,8 @@
 // Every window opens in its place the first time as every later time, under a real window manager on a
 // virtual display: the country, placement and Technical Notes windows with their frames on the main
 // window's frame corner (the country and Technical Notes windows at their outer size), the other dialogs
-// centred by their framed size on the main window or on the screen. A window manager frames a window only
-// once it is shown, which is what a first opening has to count with.
+// and the help centred by their framed size on the main window or on the screen. A window manager frames a
+// window only once it is shown, which is what a first opening has to count with.
 #include <gtest/gtest.h>
 #include <QApplication>
 #include <QDialog>
@@ -40,21 +40,24 @@ QRect Frame(const QWidget& window) {
   return handle->frameGeometry();
 }
 
-// The frame of `dialog` once the window manager has framed it and it has stood still for a tenth of a
-// second, from the dialog's own event loop that `open` runs; the dialog is then closed.
-QRect FrameAtOpening(QDialog& dialog, const std::function<void()>& open) {
+// The frame of `window` once the window manager has framed it and it has stood still for a tenth of a
+// second, from the event loop that `open` runs (a dialog's own); the window is then closed.
+QRect FrameAtOpening(QWidget& window, const std::function<void()>& open) {
   QRect seen, settled;
   int stillPolls = 0, polls = 0;
   QTimer poll;
   poll.setInterval(20);
   QObject::connect(&poll, &QTimer::timeout, [&] {
-    const QRect now = Frame(dialog);
+    const QRect now = Frame(window);
     stillPolls = !now.isEmpty() && now == seen ? stillPolls + 1 : 0;
     seen = now;
     if (stillPolls < 5 && ++polls < 250) return;
     poll.stop();
     settled = stillPolls >= 5 ? seen : QRect();
-    dialog.reject();
+    if (auto* dialog = qobject_cast<QDialog*>(&window))
+      dialog->reject();
+    else
+      window.close();
   });
   poll.start();
   open();
@@ -86,7 +89,7 @@ TEST(FirstOpenings, EveryWindowOpensInItsPlaceFromTheFirstTime) {
   enum Place { OnCorner, OnMainCentre, OnScreenCentre };
   struct Window {
     const char* name;
-    QDialog* dialog;
+    QWidget* window;
     std::function<void()> open;
     Place place;
     QSize outer;  // empty: its own size
@@ -102,11 +105,19 @@ TEST(FirstOpenings, EveryWindowOpensInItsPlaceFromTheFirstTime) {
       {"About", &*g.AboutBox, [&] { g.AboutBox->exec(); }, OnScreenCentre, {}},
       {"Sounds", &*g.SoundDlg, [&] { g.SoundDlg->exec(); }, OnScreenCentre, {}},
       {"About to Start Game...", &*g.DifficultyDlg, [&] { g.DifficultyDlg->exec(); }, OnScreenCentre, {}},
+      {"Help",
+       &*g.Help,
+       [&] {
+         g.Help->ShowTopic(1);
+         EXPECT_TRUE(QTest::qWaitFor([&] { return !g.Help->isVisible(); }, 10000));
+       },
+       OnMainCentre,
+       {}},
   };
   for (const Window& window : windows) {
     SCOPED_TRACE(window.name);
-    const QRect first = FrameAtOpening(*window.dialog, window.open);
-    const QRect second = FrameAtOpening(*window.dialog, window.open);
+    const QRect first = FrameAtOpening(*window.window, window.open);
+    const QRect second = FrameAtOpening(*window.window, window.open);
     ASSERT_FALSE(first.isEmpty());
     EXPECT_EQ(first, second);
     if (!window.outer.isEmpty()) {

@@ -18,11 +18,11 @@
 #include <type_traits>
 
 #include "core/BattleFlow.h"
+#include "platform/Animated.h"
 #include "platform/Announcer.h"
 #include "platform/QtClock.h"
 #include "support/Fakes.h"
 #include "support/ScriptedRandom.h"
-#include "platform/Animated.h"
 #include "window/Characters.h"
 #include "window/DialogChain.h"
 #include "window/FleetDisplay.h"
@@ -240,7 +240,7 @@ TEST(MainWindowKeys, FiringKeysDoWhatAPressAtTheCellsCentreDoes) {
 TEST_F(MainWindowFixture, ButtonsAndMenusKeepTheirKeys) {
   int helps = 0;
   MainCommands commands;
-  commands.ShowHelp = [&] { ++helps; };
+  commands.ShowHelp = [&](int) { ++helps; };
   window.SetCommands(commands);
   HumansTurn(*this);
   QApplication::setActiveWindow(&window);
@@ -530,7 +530,7 @@ TEST_F(MainWindowFixture, FirstShowingIsInTheMiddleOfTheScreen) {
 TEST_F(MainWindowFixture, F1IsTheHelpButton) {
   int helps = 0;
   MainCommands commands;
-  commands.ShowHelp = [&helps] { ++helps; };
+  commands.ShowHelp = [&helps](int) { ++helps; };
   window.SetCommands(commands);
   window.show();
   QApplication::setActiveWindow(&window);
