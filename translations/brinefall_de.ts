@@ -1232,8 +1232,8 @@ auf, aber dieser Ordner ist schreibgeschützt.</translation>
         <translation>&amp;Neu</translation>
     </message>
     <message>
-        <source>New &amp;Player...</source>
-        <translation>Neuer &amp;Spieler...</translation>
+        <source>New &amp;Player…</source>
+        <translation>Neuer &amp;Spieler…</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
@@ -1244,8 +1244,8 @@ auf, aber dieser Ordner ist schreibgeschützt.</translation>
         <translation>&amp;Optionen</translation>
     </message>
     <message>
-        <source>&amp;Sound...</source>
-        <translation>&amp;Ton...</translation>
+        <source>&amp;Sound…</source>
+        <translation>&amp;Ton…</translation>
     </message>
     <message>
         <source>&amp;Animations</source>
@@ -1296,8 +1296,8 @@ auf, aber dieser Ordner ist schreibgeschützt.</translation>
         <translation>&amp;Inhalt</translation>
     </message>
     <message>
-        <source>&amp;About...</source>
-        <translation>Ü&amp;ber...</translation>
+        <source>&amp;About…</source>
+        <translation>Ü&amp;ber…</translation>
     </message>
     <message>
         <source>Brinefall Sea</source>
@@ -1352,8 +1352,8 @@ auf, aber dieser Ordner ist schreibgeschützt.</translation>
         <translation>SPIEL AUS. Ihre Schüsse: %1.</translation>
     </message>
     <message>
-        <source>Ne&amp;twork Game...</source>
-        <translation>Ne&amp;tzwerkspiel...</translation>
+        <source>Ne&amp;twork Game…</source>
+        <translation>Ne&amp;tzwerkspiel…</translation>
     </message>
     <message>
         <source>Carrier afloat</source>
@@ -1411,6 +1411,11 @@ auf, aber dieser Ordner ist schreibgeschützt.</translation>
         <source>&amp;Keys</source>
         <translation>&amp;Tasten</translation>
     </message>
+    <message>
+        <source>Ready.</source>
+        <extracomment>Heard through a screen reader when the player may fire again after the opponent&apos;s hit: one word.</extracomment>
+        <translation>Bereit.</translation>
+    </message>
 </context>
 <context>
     <name>Media</name>
@@ -1464,6 +1469,10 @@ auf, aber dieser Ordner ist schreibgeschützt.</translation>
     <message>
         <source>Warning</source>
         <translation>Warnung</translation>
+    </message>
+    <message>
+        <source>Waiting for another copy of Brinefall Sea to finish saving...</source>
+        <translation>Warten auf eine andere Kopie von Brinefall Sea, die gerade speichert...</translation>
     </message>
 </context>
 <context>
@@ -1735,8 +1744,8 @@ auf, aber dieser Ordner ist schreibgeschützt.</translation>
         <translation>Zeigt der Bildschirm von %1 denselben Code? Lesen Sie ihn einander vor.</translation>
     </message>
     <message>
-        <source>Waiting for %1 to answer...</source>
-        <translation>Warten auf die Antwort von %1...</translation>
+        <source>Waiting for %1 to answer…</source>
+        <translation>Warten auf die Antwort von %1…</translation>
     </message>
     <message>
         <source>%1 (%2, port %3)</source>
@@ -1774,16 +1783,16 @@ auf, aber dieser Ordner ist schreibgeschützt.</translation>
         <translation>Warten, bis der andere Spieler auf Port %1 beitritt.</translation>
     </message>
     <message>
-        <source>Connecting to %1, port %2...</source>
-        <translation>Verbindung mit %1, Port %2...</translation>
+        <source>Connecting to %1, port %2…</source>
+        <translation>Verbindung mit %1, Port %2…</translation>
     </message>
     <message>
         <source>Could not reach %1: %2</source>
         <translation>%1 ist nicht erreichbar: %2</translation>
     </message>
     <message>
-        <source>Waiting for %1 to place the fleet...</source>
-        <translation>Warten, bis %1 die Flotte aufgestellt hat...</translation>
+        <source>Waiting for %1 to place the fleet…</source>
+        <translation>Warten, bis %1 die Flotte aufgestellt hat…</translation>
     </message>
     <message>
         <source>The fair draw says: you fire first.</source>
@@ -2324,10 +2333,6 @@ Eine Seeschlacht gegen den Computer.
         <translation>(2 Felder)</translation>
     </message>
     <message>
-        <source>Click on ship and drop onto grid below.</source>
-        <translation>Schiff anklicken und unten aufs Gitter setzen.</translation>
-    </message>
-    <message>
         <source>Right mouse button changes direction of ship.</source>
         <translation>Die rechte Maustaste dreht das Schiff.</translation>
     </message>
@@ -2347,10 +2352,6 @@ Eine Seeschlacht gegen den Computer.
     <message>
         <source>&amp;Help</source>
         <translation>&amp;Hilfe</translation>
-    </message>
-    <message>
-        <source>Not all ships have been placed!  If you choose OK, all ships will have to be replaced before playing.</source>
-        <translation>Noch stehen nicht alle Schiffe!  Mit OK müssen vor dem Spiel alle Schiffe neu aufgestellt werden.</translation>
     </message>
     <message>
         <source>&amp;Random</source>
@@ -2396,6 +2397,19 @@ Eine Seeschlacht gegen den Computer.
     <message>
         <source>Ships may not touch, not even at a corner.</source>
         <translation>Schiffe dürfen sich nicht berühren, auch nicht an einer Ecke.</translation>
+    </message>
+    <message>
+        <source>Click or drag a ship onto the grid below.</source>
+        <translation>Schiff anklicken oder unten aufs Gitter ziehen.</translation>
+    </message>
+    <message>
+        <source>Keys: 1 to 5 take a ship, arrows move it, R turns it, Enter drops it.</source>
+        <extracomment>Under the placement grid. The keys are named as the help names them; 1 to 5 are the digit keys, R and Enter the keys themselves. Keep it to one line about as long as the English.</extracomment>
+        <translation>Tasten: 1 bis 5 nehmen ein Schiff, Pfeile schieben, R dreht, Eingabe legt ab.</translation>
+    </message>
+    <message>
+        <source>Not all ships have been placed!  If you choose OK, all ships will have to be placed again before playing.</source>
+        <translation>Noch stehen nicht alle Schiffe!  Mit OK müssen vor dem Spiel alle Schiffe neu aufgestellt werden.</translation>
     </message>
 </context>
 <context>

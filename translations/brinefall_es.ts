@@ -1232,8 +1232,8 @@ pero esa carpeta es de solo lectura.</translation>
         <translation>&amp;Nueva</translation>
     </message>
     <message>
-        <source>New &amp;Player...</source>
-        <translation>Nuevo &amp;jugador...</translation>
+        <source>New &amp;Player…</source>
+        <translation>Nuevo &amp;jugador…</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
@@ -1244,8 +1244,8 @@ pero esa carpeta es de solo lectura.</translation>
         <translation>&amp;Opciones</translation>
     </message>
     <message>
-        <source>&amp;Sound...</source>
-        <translation>&amp;Sonido...</translation>
+        <source>&amp;Sound…</source>
+        <translation>&amp;Sonido…</translation>
     </message>
     <message>
         <source>&amp;Animations</source>
@@ -1296,8 +1296,8 @@ pero esa carpeta es de solo lectura.</translation>
         <translation>&amp;Contenido</translation>
     </message>
     <message>
-        <source>&amp;About...</source>
-        <translation>&amp;Acerca de...</translation>
+        <source>&amp;About…</source>
+        <translation>&amp;Acerca de…</translation>
     </message>
     <message>
         <source>Brinefall Sea</source>
@@ -1352,8 +1352,8 @@ pero esa carpeta es de solo lectura.</translation>
         <translation>FIN DEL JUEGO. Su puntuación: %1.</translation>
     </message>
     <message>
-        <source>Ne&amp;twork Game...</source>
-        <translation>Partida en &amp;red...</translation>
+        <source>Ne&amp;twork Game…</source>
+        <translation>Partida en &amp;red…</translation>
     </message>
     <message>
         <source>Carrier afloat</source>
@@ -1411,6 +1411,11 @@ pero esa carpeta es de solo lectura.</translation>
         <source>&amp;Keys</source>
         <translation>&amp;Teclas</translation>
     </message>
+    <message>
+        <source>Ready.</source>
+        <extracomment>Heard through a screen reader when the player may fire again after the opponent&apos;s hit: one word.</extracomment>
+        <translation>Listo.</translation>
+    </message>
 </context>
 <context>
     <name>Media</name>
@@ -1464,6 +1469,10 @@ pero esa carpeta es de solo lectura.</translation>
     <message>
         <source>Warning</source>
         <translation>Aviso</translation>
+    </message>
+    <message>
+        <source>Waiting for another copy of Brinefall Sea to finish saving...</source>
+        <translation>Esperando a que otra copia de Brinefall Sea termine de guardar...</translation>
     </message>
 </context>
 <context>
@@ -1735,8 +1744,8 @@ pero esa carpeta es de solo lectura.</translation>
         <translation>¿La pantalla de %1 muestra el mismo código? Léanselo el uno al otro.</translation>
     </message>
     <message>
-        <source>Waiting for %1 to answer...</source>
-        <translation>Esperando la respuesta de %1...</translation>
+        <source>Waiting for %1 to answer…</source>
+        <translation>Esperando la respuesta de %1…</translation>
     </message>
     <message>
         <source>%1 (%2, port %3)</source>
@@ -1774,16 +1783,16 @@ pero esa carpeta es de solo lectura.</translation>
         <translation>Esperando a que el otro jugador se una en el puerto %1.</translation>
     </message>
     <message>
-        <source>Connecting to %1, port %2...</source>
-        <translation>Conectando con %1, puerto %2...</translation>
+        <source>Connecting to %1, port %2…</source>
+        <translation>Conectando con %1, puerto %2…</translation>
     </message>
     <message>
         <source>Could not reach %1: %2</source>
         <translation>No se pudo llegar a %1: %2</translation>
     </message>
     <message>
-        <source>Waiting for %1 to place the fleet...</source>
-        <translation>Esperando a que %1 coloque su flota...</translation>
+        <source>Waiting for %1 to place the fleet…</source>
+        <translation>Esperando a que %1 coloque su flota…</translation>
     </message>
     <message>
         <source>The fair draw says: you fire first.</source>
@@ -2324,10 +2333,6 @@ Una batalla naval contra el ordenador.
         <translation>(2 casillas)</translation>
     </message>
     <message>
-        <source>Click on ship and drop onto grid below.</source>
-        <translation>Pulse un barco y suéltelo en la cuadrícula.</translation>
-    </message>
-    <message>
         <source>Right mouse button changes direction of ship.</source>
         <translation>El botón derecho cambia la dirección del barco.</translation>
     </message>
@@ -2347,10 +2352,6 @@ Una batalla naval contra el ordenador.
     <message>
         <source>&amp;Help</source>
         <translation>Ay&amp;uda</translation>
-    </message>
-    <message>
-        <source>Not all ships have been placed!  If you choose OK, all ships will have to be replaced before playing.</source>
-        <translation>¡No ha colocado todos los barcos!  Si elige Aceptar, tendrá que volver a colocarlos todos antes de jugar.</translation>
     </message>
     <message>
         <source>&amp;Random</source>
@@ -2396,6 +2397,19 @@ Una batalla naval contra el ordenador.
     <message>
         <source>Ships may not touch, not even at a corner.</source>
         <translation>Los barcos no pueden tocarse, ni siquiera por una esquina.</translation>
+    </message>
+    <message>
+        <source>Click or drag a ship onto the grid below.</source>
+        <translation>Pulse o arrastre un barco a la cuadrícula.</translation>
+    </message>
+    <message>
+        <source>Keys: 1 to 5 take a ship, arrows move it, R turns it, Enter drops it.</source>
+        <extracomment>Under the placement grid. The keys are named as the help names them; 1 to 5 are the digit keys, R and Enter the keys themselves. Keep it to one line about as long as the English.</extracomment>
+        <translation>Teclas: 1 a 5 toman un barco, flechas lo mueven, R lo gira, Intro lo suelta.</translation>
+    </message>
+    <message>
+        <source>Not all ships have been placed!  If you choose OK, all ships will have to be placed again before playing.</source>
+        <translation>¡No ha colocado todos los barcos!  Si elige Aceptar, tendrá que volver a colocarlos todos antes de jugar.</translation>
     </message>
 </context>
 <context>

@@ -1232,8 +1232,8 @@ mais ce dossier est en lecture seule.</translation>
         <translation>&amp;Nouvelle</translation>
     </message>
     <message>
-        <source>New &amp;Player...</source>
-        <translation>Nouveau &amp;joueur...</translation>
+        <source>New &amp;Player…</source>
+        <translation>Nouveau &amp;joueur…</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
@@ -1244,8 +1244,8 @@ mais ce dossier est en lecture seule.</translation>
         <translation>&amp;Options</translation>
     </message>
     <message>
-        <source>&amp;Sound...</source>
-        <translation>&amp;Son...</translation>
+        <source>&amp;Sound…</source>
+        <translation>&amp;Son…</translation>
     </message>
     <message>
         <source>&amp;Animations</source>
@@ -1296,8 +1296,8 @@ mais ce dossier est en lecture seule.</translation>
         <translation>&amp;Sommaire</translation>
     </message>
     <message>
-        <source>&amp;About...</source>
-        <translation>À &amp;propos...</translation>
+        <source>&amp;About…</source>
+        <translation>À &amp;propos…</translation>
     </message>
     <message>
         <source>Brinefall Sea</source>
@@ -1352,8 +1352,8 @@ mais ce dossier est en lecture seule.</translation>
         <translation>FIN DE PARTIE. Votre score : %1.</translation>
     </message>
     <message>
-        <source>Ne&amp;twork Game...</source>
-        <translation>Partie en &amp;réseau...</translation>
+        <source>Ne&amp;twork Game…</source>
+        <translation>Partie en &amp;réseau…</translation>
     </message>
     <message>
         <source>Carrier afloat</source>
@@ -1411,6 +1411,11 @@ mais ce dossier est en lecture seule.</translation>
         <source>&amp;Keys</source>
         <translation>&amp;Touches</translation>
     </message>
+    <message>
+        <source>Ready.</source>
+        <extracomment>Heard through a screen reader when the player may fire again after the opponent&apos;s hit: one word.</extracomment>
+        <translation>Prêt.</translation>
+    </message>
 </context>
 <context>
     <name>Media</name>
@@ -1464,6 +1469,10 @@ mais ce dossier est en lecture seule.</translation>
     <message>
         <source>Warning</source>
         <translation>Avertissement</translation>
+    </message>
+    <message>
+        <source>Waiting for another copy of Brinefall Sea to finish saving...</source>
+        <translation>En attente d&apos;une autre copie de Brinefall Sea qui finit d&apos;enregistrer...</translation>
     </message>
 </context>
 <context>
@@ -1735,8 +1744,8 @@ mais ce dossier est en lecture seule.</translation>
         <translation>L&apos;écran de %1 montre-t-il le même code ? Lisez-le l&apos;un à l&apos;autre.</translation>
     </message>
     <message>
-        <source>Waiting for %1 to answer...</source>
-        <translation>En attente de la réponse de %1...</translation>
+        <source>Waiting for %1 to answer…</source>
+        <translation>En attente de la réponse de %1…</translation>
     </message>
     <message>
         <source>%1 (%2, port %3)</source>
@@ -1774,16 +1783,16 @@ mais ce dossier est en lecture seule.</translation>
         <translation>En attente de l&apos;autre joueur sur le port %1.</translation>
     </message>
     <message>
-        <source>Connecting to %1, port %2...</source>
-        <translation>Connexion à %1, port %2...</translation>
+        <source>Connecting to %1, port %2…</source>
+        <translation>Connexion à %1, port %2…</translation>
     </message>
     <message>
         <source>Could not reach %1: %2</source>
         <translation>Impossible de joindre %1 : %2</translation>
     </message>
     <message>
-        <source>Waiting for %1 to place the fleet...</source>
-        <translation>En attente que %1 place sa flotte...</translation>
+        <source>Waiting for %1 to place the fleet…</source>
+        <translation>En attente que %1 place sa flotte…</translation>
     </message>
     <message>
         <source>The fair draw says: you fire first.</source>
@@ -2324,10 +2333,6 @@ Une bataille navale contre l&apos;ordinateur.
         <translation>(2 cases)</translation>
     </message>
     <message>
-        <source>Click on ship and drop onto grid below.</source>
-        <translation>Cliquez sur un navire et posez-le sur la grille.</translation>
-    </message>
-    <message>
         <source>Right mouse button changes direction of ship.</source>
         <translation>Le bouton droit change le sens du navire.</translation>
     </message>
@@ -2347,10 +2352,6 @@ Une bataille navale contre l&apos;ordinateur.
     <message>
         <source>&amp;Help</source>
         <translation>Ai&amp;de</translation>
-    </message>
-    <message>
-        <source>Not all ships have been placed!  If you choose OK, all ships will have to be replaced before playing.</source>
-        <translation>Tous les navires ne sont pas placés !  Si vous choisissez OK, il faudra tous les replacer avant de jouer.</translation>
     </message>
     <message>
         <source>&amp;Random</source>
@@ -2396,6 +2397,19 @@ Une bataille navale contre l&apos;ordinateur.
     <message>
         <source>Ships may not touch, not even at a corner.</source>
         <translation>Les navires ne se touchent pas, pas même par un coin.</translation>
+    </message>
+    <message>
+        <source>Click or drag a ship onto the grid below.</source>
+        <translation>Cliquez ou glissez un navire sur la grille.</translation>
+    </message>
+    <message>
+        <source>Keys: 1 to 5 take a ship, arrows move it, R turns it, Enter drops it.</source>
+        <extracomment>Under the placement grid. The keys are named as the help names them; 1 to 5 are the digit keys, R and Enter the keys themselves. Keep it to one line about as long as the English.</extracomment>
+        <translation>Touches : 1 à 5 prennent un navire, flèches déplacent, R tourne, Entrée pose.</translation>
+    </message>
+    <message>
+        <source>Not all ships have been placed!  If you choose OK, all ships will have to be placed again before playing.</source>
+        <translation>Tous les navires ne sont pas placés !  Si vous choisissez OK, il faudra tous les replacer avant de jouer.</translation>
     </message>
 </context>
 <context>

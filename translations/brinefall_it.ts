@@ -1232,8 +1232,8 @@ ma quella cartella è di sola lettura.</translation>
         <translation>&amp;Nuova</translation>
     </message>
     <message>
-        <source>New &amp;Player...</source>
-        <translation>Nuovo &amp;giocatore...</translation>
+        <source>New &amp;Player…</source>
+        <translation>Nuovo &amp;giocatore…</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
@@ -1244,8 +1244,8 @@ ma quella cartella è di sola lettura.</translation>
         <translation>&amp;Opzioni</translation>
     </message>
     <message>
-        <source>&amp;Sound...</source>
-        <translation>&amp;Suono...</translation>
+        <source>&amp;Sound…</source>
+        <translation>&amp;Suono…</translation>
     </message>
     <message>
         <source>&amp;Animations</source>
@@ -1296,8 +1296,8 @@ ma quella cartella è di sola lettura.</translation>
         <translation>&amp;Sommario</translation>
     </message>
     <message>
-        <source>&amp;About...</source>
-        <translation>&amp;Informazioni...</translation>
+        <source>&amp;About…</source>
+        <translation>&amp;Informazioni…</translation>
     </message>
     <message>
         <source>Brinefall Sea</source>
@@ -1352,8 +1352,8 @@ ma quella cartella è di sola lettura.</translation>
         <translation>FINE PARTITA. Tuo punteggio: %1.</translation>
     </message>
     <message>
-        <source>Ne&amp;twork Game...</source>
-        <translation>Partita in &amp;rete...</translation>
+        <source>Ne&amp;twork Game…</source>
+        <translation>Partita in &amp;rete…</translation>
     </message>
     <message>
         <source>Carrier afloat</source>
@@ -1411,6 +1411,11 @@ ma quella cartella è di sola lettura.</translation>
         <source>&amp;Keys</source>
         <translation>&amp;Tasti</translation>
     </message>
+    <message>
+        <source>Ready.</source>
+        <extracomment>Heard through a screen reader when the player may fire again after the opponent&apos;s hit: one word.</extracomment>
+        <translation>Pronto.</translation>
+    </message>
 </context>
 <context>
     <name>Media</name>
@@ -1464,6 +1469,10 @@ ma quella cartella è di sola lettura.</translation>
     <message>
         <source>Warning</source>
         <translation>Attenzione</translation>
+    </message>
+    <message>
+        <source>Waiting for another copy of Brinefall Sea to finish saving...</source>
+        <translation>In attesa che un&apos;altra copia di Brinefall Sea finisca di salvare...</translation>
     </message>
 </context>
 <context>
@@ -1735,8 +1744,8 @@ ma quella cartella è di sola lettura.</translation>
         <translation>Lo schermo di %1 mostra lo stesso codice? Leggetelo l&apos;uno all&apos;altro.</translation>
     </message>
     <message>
-        <source>Waiting for %1 to answer...</source>
-        <translation>In attesa della risposta di %1...</translation>
+        <source>Waiting for %1 to answer…</source>
+        <translation>In attesa della risposta di %1…</translation>
     </message>
     <message>
         <source>%1 (%2, port %3)</source>
@@ -1774,16 +1783,16 @@ ma quella cartella è di sola lettura.</translation>
         <translation>In attesa che l&apos;altro giocatore si unisca sulla porta %1.</translation>
     </message>
     <message>
-        <source>Connecting to %1, port %2...</source>
-        <translation>Connessione a %1, porta %2...</translation>
+        <source>Connecting to %1, port %2…</source>
+        <translation>Connessione a %1, porta %2…</translation>
     </message>
     <message>
         <source>Could not reach %1: %2</source>
         <translation>Impossibile raggiungere %1: %2</translation>
     </message>
     <message>
-        <source>Waiting for %1 to place the fleet...</source>
-        <translation>In attesa che %1 schieri la flotta...</translation>
+        <source>Waiting for %1 to place the fleet…</source>
+        <translation>In attesa che %1 schieri la flotta…</translation>
     </message>
     <message>
         <source>The fair draw says: you fire first.</source>
@@ -2324,10 +2333,6 @@ Una battaglia navale contro il computer.
         <translation>(2 caselle)</translation>
     </message>
     <message>
-        <source>Click on ship and drop onto grid below.</source>
-        <translation>Fai clic su una nave e posala sulla griglia.</translation>
-    </message>
-    <message>
         <source>Right mouse button changes direction of ship.</source>
         <translation>Il tasto destro cambia la direzione della nave.</translation>
     </message>
@@ -2347,10 +2352,6 @@ Una battaglia navale contro il computer.
     <message>
         <source>&amp;Help</source>
         <translation>A&amp;iuto</translation>
-    </message>
-    <message>
-        <source>Not all ships have been placed!  If you choose OK, all ships will have to be replaced before playing.</source>
-        <translation>Non tutte le navi sono state disposte!  Se scegli OK, dovrai disporle tutte di nuovo prima di giocare.</translation>
     </message>
     <message>
         <source>&amp;Random</source>
@@ -2396,6 +2397,19 @@ Una battaglia navale contro il computer.
     <message>
         <source>Ships may not touch, not even at a corner.</source>
         <translation>Le navi non possono toccarsi, nemmeno di spigolo.</translation>
+    </message>
+    <message>
+        <source>Click or drag a ship onto the grid below.</source>
+        <translation>Fai clic o trascina una nave sulla griglia.</translation>
+    </message>
+    <message>
+        <source>Keys: 1 to 5 take a ship, arrows move it, R turns it, Enter drops it.</source>
+        <extracomment>Under the placement grid. The keys are named as the help names them; 1 to 5 are the digit keys, R and Enter the keys themselves. Keep it to one line about as long as the English.</extracomment>
+        <translation>Tasti: da 1 a 5 prendono una nave, frecce la spostano, R la gira, Invio la posa.</translation>
+    </message>
+    <message>
+        <source>Not all ships have been placed!  If you choose OK, all ships will have to be placed again before playing.</source>
+        <translation>Non tutte le navi sono state disposte!  Se scegli OK, dovrai disporle tutte di nuovo prima di giocare.</translation>
     </message>
 </context>
 <context>

@@ -1232,8 +1232,8 @@ but that folder is read-only.</source>
         <translation>新規(&amp;N)</translation>
     </message>
     <message>
-        <source>New &amp;Player...</source>
-        <translation>新しいプレイヤー(&amp;P)...</translation>
+        <source>New &amp;Player…</source>
+        <translation>新しいプレイヤー(&amp;P)…</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
@@ -1244,8 +1244,8 @@ but that folder is read-only.</source>
         <translation>オプション(&amp;O)</translation>
     </message>
     <message>
-        <source>&amp;Sound...</source>
-        <translation>サウンド(&amp;S)...</translation>
+        <source>&amp;Sound…</source>
+        <translation>サウンド(&amp;S)…</translation>
     </message>
     <message>
         <source>&amp;Animations</source>
@@ -1296,8 +1296,8 @@ but that folder is read-only.</source>
         <translation>目次(&amp;C)</translation>
     </message>
     <message>
-        <source>&amp;About...</source>
-        <translation>バージョン情報(&amp;A)...</translation>
+        <source>&amp;About…</source>
+        <translation>バージョン情報(&amp;A)…</translation>
     </message>
     <message>
         <source>Brinefall Sea</source>
@@ -1352,8 +1352,8 @@ but that folder is read-only.</source>
         <translation>戦闘終了。あなたの得点: %1。</translation>
     </message>
     <message>
-        <source>Ne&amp;twork Game...</source>
-        <translation>ネットワーク対戦(&amp;T)...</translation>
+        <source>Ne&amp;twork Game…</source>
+        <translation>ネットワーク対戦(&amp;T)…</translation>
     </message>
     <message>
         <source>Carrier afloat</source>
@@ -1411,6 +1411,11 @@ but that folder is read-only.</source>
         <source>&amp;Keys</source>
         <translation>キー操作(&amp;K)</translation>
     </message>
+    <message>
+        <source>Ready.</source>
+        <extracomment>Heard through a screen reader when the player may fire again after the opponent&apos;s hit: one word.</extracomment>
+        <translation>準備よし。</translation>
+    </message>
 </context>
 <context>
     <name>Media</name>
@@ -1464,6 +1469,10 @@ but that folder is read-only.</source>
     <message>
         <source>Warning</source>
         <translation>警告</translation>
+    </message>
+    <message>
+        <source>Waiting for another copy of Brinefall Sea to finish saving...</source>
+        <translation>別の Brinefall Sea が保存を終えるのを待っています…</translation>
     </message>
 </context>
 <context>
@@ -1735,7 +1744,7 @@ but that folder is read-only.</source>
         <translation>%1 の画面にも同じコードが出ていますか? 互いに読み上げてください。</translation>
     </message>
     <message>
-        <source>Waiting for %1 to answer...</source>
+        <source>Waiting for %1 to answer…</source>
         <translation>%1 の返事を待っています…</translation>
     </message>
     <message>
@@ -1774,7 +1783,7 @@ but that folder is read-only.</source>
         <translation>ポート %1 で相手の参加を待っています。</translation>
     </message>
     <message>
-        <source>Connecting to %1, port %2...</source>
+        <source>Connecting to %1, port %2…</source>
         <translation>%1 のポート %2 に接続中…</translation>
     </message>
     <message>
@@ -1782,7 +1791,7 @@ but that folder is read-only.</source>
         <translation>%1 に接続できませんでした: %2</translation>
     </message>
     <message>
-        <source>Waiting for %1 to place the fleet...</source>
+        <source>Waiting for %1 to place the fleet…</source>
         <translation>%1 が艦隊を配置するのを待っています…</translation>
     </message>
     <message>
@@ -2324,10 +2333,6 @@ A naval battle against the computer.
         <translation>(2 マス)</translation>
     </message>
     <message>
-        <source>Click on ship and drop onto grid below.</source>
-        <translation>艦をクリックし、下の海図に置いてください。</translation>
-    </message>
-    <message>
         <source>Right mouse button changes direction of ship.</source>
         <translation>右クリックで艦の向きが変わります。</translation>
     </message>
@@ -2347,10 +2352,6 @@ A naval battle against the computer.
     <message>
         <source>&amp;Help</source>
         <translation>ヘルプ(&amp;H)</translation>
-    </message>
-    <message>
-        <source>Not all ships have been placed!  If you choose OK, all ships will have to be replaced before playing.</source>
-        <translation>まだ全艦が配置されていません！OK を選ぶと、対戦の前に全艦を配置し直すことになります。</translation>
     </message>
     <message>
         <source>&amp;Random</source>
@@ -2396,6 +2397,19 @@ A naval battle against the computer.
     <message>
         <source>Ships may not touch, not even at a corner.</source>
         <translation>船どうしは角でも接してはいけません。</translation>
+    </message>
+    <message>
+        <source>Click or drag a ship onto the grid below.</source>
+        <translation>艦をクリックかドラッグで下の海図へ。</translation>
+    </message>
+    <message>
+        <source>Keys: 1 to 5 take a ship, arrows move it, R turns it, Enter drops it.</source>
+        <extracomment>Under the placement grid. The keys are named as the help names them; 1 to 5 are the digit keys, R and Enter the keys themselves. Keep it to one line about as long as the English.</extracomment>
+        <translation>キー：1～5 で艦を取り、矢印で動かし、R で回し、Enter で置きます。</translation>
+    </message>
+    <message>
+        <source>Not all ships have been placed!  If you choose OK, all ships will have to be placed again before playing.</source>
+        <translation>まだ全艦が配置されていません！OK を選ぶと、対戦の前に全艦を配置し直すことになります。</translation>
     </message>
 </context>
 <context>

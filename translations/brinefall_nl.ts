@@ -1232,8 +1232,8 @@ maar die map is alleen-lezen.</translation>
         <translation>&amp;Nieuw</translation>
     </message>
     <message>
-        <source>New &amp;Player...</source>
-        <translation>Nieuwe &amp;speler...</translation>
+        <source>New &amp;Player…</source>
+        <translation>Nieuwe &amp;speler…</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
@@ -1244,8 +1244,8 @@ maar die map is alleen-lezen.</translation>
         <translation>&amp;Opties</translation>
     </message>
     <message>
-        <source>&amp;Sound...</source>
-        <translation>&amp;Geluid...</translation>
+        <source>&amp;Sound…</source>
+        <translation>&amp;Geluid…</translation>
     </message>
     <message>
         <source>&amp;Animations</source>
@@ -1296,8 +1296,8 @@ maar die map is alleen-lezen.</translation>
         <translation>&amp;Inhoud</translation>
     </message>
     <message>
-        <source>&amp;About...</source>
-        <translation>&amp;Over...</translation>
+        <source>&amp;About…</source>
+        <translation>&amp;Over…</translation>
     </message>
     <message>
         <source>Brinefall Sea</source>
@@ -1352,8 +1352,8 @@ maar die map is alleen-lezen.</translation>
         <translation>EINDE VAN HET SPEL. Uw score: %1.</translation>
     </message>
     <message>
-        <source>Ne&amp;twork Game...</source>
-        <translation>Ne&amp;twerkspel...</translation>
+        <source>Ne&amp;twork Game…</source>
+        <translation>Ne&amp;twerkspel…</translation>
     </message>
     <message>
         <source>Carrier afloat</source>
@@ -1411,6 +1411,11 @@ maar die map is alleen-lezen.</translation>
         <source>&amp;Keys</source>
         <translation>&amp;Toetsen</translation>
     </message>
+    <message>
+        <source>Ready.</source>
+        <extracomment>Heard through a screen reader when the player may fire again after the opponent&apos;s hit: one word.</extracomment>
+        <translation>Klaar.</translation>
+    </message>
 </context>
 <context>
     <name>Media</name>
@@ -1464,6 +1469,10 @@ maar die map is alleen-lezen.</translation>
     <message>
         <source>Warning</source>
         <translation>Waarschuwing</translation>
+    </message>
+    <message>
+        <source>Waiting for another copy of Brinefall Sea to finish saving...</source>
+        <translation>Wachten tot een andere kopie van Brinefall Sea klaar is met opslaan...</translation>
     </message>
 </context>
 <context>
@@ -1735,8 +1744,8 @@ maar die map is alleen-lezen.</translation>
         <translation>Toont het scherm van %1 dezelfde code? Lees hem aan elkaar voor.</translation>
     </message>
     <message>
-        <source>Waiting for %1 to answer...</source>
-        <translation>Wachten op het antwoord van %1...</translation>
+        <source>Waiting for %1 to answer…</source>
+        <translation>Wachten op het antwoord van %1…</translation>
     </message>
     <message>
         <source>%1 (%2, port %3)</source>
@@ -1774,16 +1783,16 @@ maar die map is alleen-lezen.</translation>
         <translation>Wachten tot de andere speler meedoet op poort %1.</translation>
     </message>
     <message>
-        <source>Connecting to %1, port %2...</source>
-        <translation>Verbinden met %1, poort %2...</translation>
+        <source>Connecting to %1, port %2…</source>
+        <translation>Verbinden met %1, poort %2…</translation>
     </message>
     <message>
         <source>Could not reach %1: %2</source>
         <translation>%1 is niet bereikbaar: %2</translation>
     </message>
     <message>
-        <source>Waiting for %1 to place the fleet...</source>
-        <translation>Wachten tot %1 de vloot heeft geplaatst...</translation>
+        <source>Waiting for %1 to place the fleet…</source>
+        <translation>Wachten tot %1 de vloot heeft geplaatst…</translation>
     </message>
     <message>
         <source>The fair draw says: you fire first.</source>
@@ -2324,10 +2333,6 @@ Een zeeslag tegen de computer.
         <translation>(2 vakjes)</translation>
     </message>
     <message>
-        <source>Click on ship and drop onto grid below.</source>
-        <translation>Klik op een schip en zet het op het raster.</translation>
-    </message>
-    <message>
         <source>Right mouse button changes direction of ship.</source>
         <translation>De rechter muisknop draait het schip.</translation>
     </message>
@@ -2347,10 +2352,6 @@ Een zeeslag tegen de computer.
     <message>
         <source>&amp;Help</source>
         <translation>&amp;Help</translation>
-    </message>
-    <message>
-        <source>Not all ships have been placed!  If you choose OK, all ships will have to be replaced before playing.</source>
-        <translation>Nog niet alle schepen staan!  Kiest u OK, dan moeten alle schepen opnieuw worden neergezet voor het spel begint.</translation>
     </message>
     <message>
         <source>&amp;Random</source>
@@ -2396,6 +2397,19 @@ Een zeeslag tegen de computer.
     <message>
         <source>Ships may not touch, not even at a corner.</source>
         <translation>Schepen mogen elkaar niet raken, ook niet met een hoek.</translation>
+    </message>
+    <message>
+        <source>Click or drag a ship onto the grid below.</source>
+        <translation>Klik of sleep een schip op het raster.</translation>
+    </message>
+    <message>
+        <source>Keys: 1 to 5 take a ship, arrows move it, R turns it, Enter drops it.</source>
+        <extracomment>Under the placement grid. The keys are named as the help names them; 1 to 5 are the digit keys, R and Enter the keys themselves. Keep it to one line about as long as the English.</extracomment>
+        <translation>Toetsen: 1 tot 5 pakken een schip, pijlen schuiven, R draait, Enter zet neer.</translation>
+    </message>
+    <message>
+        <source>Not all ships have been placed!  If you choose OK, all ships will have to be placed again before playing.</source>
+        <translation>Nog niet alle schepen staan!  Kiest u OK, dan moeten alle schepen opnieuw worden neergezet voor het spel begint.</translation>
     </message>
 </context>
 <context>

@@ -1232,8 +1232,8 @@ ale ten folder jest tylko do odczytu.</translation>
         <translation>&amp;Nowa</translation>
     </message>
     <message>
-        <source>New &amp;Player...</source>
-        <translation>Nowy &amp;gracz...</translation>
+        <source>New &amp;Player…</source>
+        <translation>Nowy &amp;gracz…</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
@@ -1244,8 +1244,8 @@ ale ten folder jest tylko do odczytu.</translation>
         <translation>&amp;Opcje</translation>
     </message>
     <message>
-        <source>&amp;Sound...</source>
-        <translation>&amp;Dźwięk...</translation>
+        <source>&amp;Sound…</source>
+        <translation>&amp;Dźwięk…</translation>
     </message>
     <message>
         <source>&amp;Animations</source>
@@ -1296,8 +1296,8 @@ ale ten folder jest tylko do odczytu.</translation>
         <translation>&amp;Spis treści</translation>
     </message>
     <message>
-        <source>&amp;About...</source>
-        <translation>&amp;O grze...</translation>
+        <source>&amp;About…</source>
+        <translation>&amp;O grze…</translation>
     </message>
     <message>
         <source>Brinefall Sea</source>
@@ -1352,8 +1352,8 @@ ale ten folder jest tylko do odczytu.</translation>
         <translation>KONIEC GRY. Twój wynik: %1.</translation>
     </message>
     <message>
-        <source>Ne&amp;twork Game...</source>
-        <translation>Gra &amp;sieciowa...</translation>
+        <source>Ne&amp;twork Game…</source>
+        <translation>Gra &amp;sieciowa…</translation>
     </message>
     <message>
         <source>Carrier afloat</source>
@@ -1411,6 +1411,11 @@ ale ten folder jest tylko do odczytu.</translation>
         <source>&amp;Keys</source>
         <translation>&amp;Klawisze</translation>
     </message>
+    <message>
+        <source>Ready.</source>
+        <extracomment>Heard through a screen reader when the player may fire again after the opponent&apos;s hit: one word.</extracomment>
+        <translation>Gotowe.</translation>
+    </message>
 </context>
 <context>
     <name>Media</name>
@@ -1464,6 +1469,10 @@ ale ten folder jest tylko do odczytu.</translation>
     <message>
         <source>Warning</source>
         <translation>Ostrzeżenie</translation>
+    </message>
+    <message>
+        <source>Waiting for another copy of Brinefall Sea to finish saving...</source>
+        <translation>Oczekiwanie, aż inna kopia Brinefall Sea zakończy zapisywanie...</translation>
     </message>
 </context>
 <context>
@@ -1735,8 +1744,8 @@ ale ten folder jest tylko do odczytu.</translation>
         <translation>Czy ekran gracza %1 pokazuje ten sam kod? Przeczytajcie go sobie nawzajem.</translation>
     </message>
     <message>
-        <source>Waiting for %1 to answer...</source>
-        <translation>Czekanie na odpowiedź gracza %1...</translation>
+        <source>Waiting for %1 to answer…</source>
+        <translation>Czekanie na odpowiedź gracza %1…</translation>
     </message>
     <message>
         <source>%1 (%2, port %3)</source>
@@ -1774,16 +1783,16 @@ ale ten folder jest tylko do odczytu.</translation>
         <translation>Czekanie, aż drugi gracz dołączy na porcie %1.</translation>
     </message>
     <message>
-        <source>Connecting to %1, port %2...</source>
-        <translation>Łączenie z %1, port %2...</translation>
+        <source>Connecting to %1, port %2…</source>
+        <translation>Łączenie z %1, port %2…</translation>
     </message>
     <message>
         <source>Could not reach %1: %2</source>
         <translation>Nie można połączyć się z %1: %2</translation>
     </message>
     <message>
-        <source>Waiting for %1 to place the fleet...</source>
-        <translation>Czekanie, aż %1 rozstawi flotę...</translation>
+        <source>Waiting for %1 to place the fleet…</source>
+        <translation>Czekanie, aż %1 rozstawi flotę…</translation>
     </message>
     <message>
         <source>The fair draw says: you fire first.</source>
@@ -2324,10 +2333,6 @@ Bitwa morska z komputerem.
         <translation>(2 pola)</translation>
     </message>
     <message>
-        <source>Click on ship and drop onto grid below.</source>
-        <translation>Kliknij okręt i postaw go na siatce poniżej.</translation>
-    </message>
-    <message>
         <source>Right mouse button changes direction of ship.</source>
         <translation>Prawy przycisk myszy obraca okręt.</translation>
     </message>
@@ -2347,10 +2352,6 @@ Bitwa morska z komputerem.
     <message>
         <source>&amp;Help</source>
         <translation>Pomo&amp;c</translation>
-    </message>
-    <message>
-        <source>Not all ships have been placed!  If you choose OK, all ships will have to be replaced before playing.</source>
-        <translation>Nie wszystkie okręty są rozmieszczone!  Jeśli wybierzesz OK, przed grą trzeba będzie rozmieścić je od nowa.</translation>
     </message>
     <message>
         <source>&amp;Random</source>
@@ -2396,6 +2397,19 @@ Bitwa morska z komputerem.
     <message>
         <source>Ships may not touch, not even at a corner.</source>
         <translation>Statki nie mogą się stykać, nawet rogiem.</translation>
+    </message>
+    <message>
+        <source>Click or drag a ship onto the grid below.</source>
+        <translation>Kliknij lub przeciągnij okręt na siatkę poniżej.</translation>
+    </message>
+    <message>
+        <source>Keys: 1 to 5 take a ship, arrows move it, R turns it, Enter drops it.</source>
+        <extracomment>Under the placement grid. The keys are named as the help names them; 1 to 5 are the digit keys, R and Enter the keys themselves. Keep it to one line about as long as the English.</extracomment>
+        <translation>Klawisze: od 1 do 5 biorą okręt, strzałki go przesuwają, R obraca, Enter stawia.</translation>
+    </message>
+    <message>
+        <source>Not all ships have been placed!  If you choose OK, all ships will have to be placed again before playing.</source>
+        <translation>Nie wszystkie okręty są rozmieszczone!  Jeśli wybierzesz OK, przed grą trzeba będzie rozmieścić je od nowa.</translation>
     </message>
 </context>
 <context>

@@ -1232,8 +1232,8 @@ mas essa pasta é somente leitura.</translation>
         <translation>&amp;Novo</translation>
     </message>
     <message>
-        <source>New &amp;Player...</source>
-        <translation>Novo &amp;jogador...</translation>
+        <source>New &amp;Player…</source>
+        <translation>Novo &amp;jogador…</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
@@ -1244,8 +1244,8 @@ mas essa pasta é somente leitura.</translation>
         <translation>&amp;Opções</translation>
     </message>
     <message>
-        <source>&amp;Sound...</source>
-        <translation>&amp;Som...</translation>
+        <source>&amp;Sound…</source>
+        <translation>&amp;Som…</translation>
     </message>
     <message>
         <source>&amp;Animations</source>
@@ -1296,8 +1296,8 @@ mas essa pasta é somente leitura.</translation>
         <translation>&amp;Conteúdo</translation>
     </message>
     <message>
-        <source>&amp;About...</source>
-        <translation>&amp;Sobre...</translation>
+        <source>&amp;About…</source>
+        <translation>&amp;Sobre…</translation>
     </message>
     <message>
         <source>Brinefall Sea</source>
@@ -1352,8 +1352,8 @@ mas essa pasta é somente leitura.</translation>
         <translation>FIM DE JOGO. Sua pontuação: %1.</translation>
     </message>
     <message>
-        <source>Ne&amp;twork Game...</source>
-        <translation>Jogo em &amp;rede...</translation>
+        <source>Ne&amp;twork Game…</source>
+        <translation>Jogo em &amp;rede…</translation>
     </message>
     <message>
         <source>Carrier afloat</source>
@@ -1411,6 +1411,11 @@ mas essa pasta é somente leitura.</translation>
         <source>&amp;Keys</source>
         <translation>&amp;Teclas</translation>
     </message>
+    <message>
+        <source>Ready.</source>
+        <extracomment>Heard through a screen reader when the player may fire again after the opponent&apos;s hit: one word.</extracomment>
+        <translation>Pronto.</translation>
+    </message>
 </context>
 <context>
     <name>Media</name>
@@ -1464,6 +1469,10 @@ mas essa pasta é somente leitura.</translation>
     <message>
         <source>Warning</source>
         <translation>Aviso</translation>
+    </message>
+    <message>
+        <source>Waiting for another copy of Brinefall Sea to finish saving...</source>
+        <translation>Aguardando outra cópia do Brinefall Sea terminar de salvar...</translation>
     </message>
 </context>
 <context>
@@ -1735,8 +1744,8 @@ mas essa pasta é somente leitura.</translation>
         <translation>A tela de %1 mostra o mesmo código? Leiam-no um para o outro.</translation>
     </message>
     <message>
-        <source>Waiting for %1 to answer...</source>
-        <translation>Aguardando a resposta de %1...</translation>
+        <source>Waiting for %1 to answer…</source>
+        <translation>Aguardando a resposta de %1…</translation>
     </message>
     <message>
         <source>%1 (%2, port %3)</source>
@@ -1774,16 +1783,16 @@ mas essa pasta é somente leitura.</translation>
         <translation>Aguardando o outro jogador entrar na porta %1.</translation>
     </message>
     <message>
-        <source>Connecting to %1, port %2...</source>
-        <translation>Conectando a %1, porta %2...</translation>
+        <source>Connecting to %1, port %2…</source>
+        <translation>Conectando a %1, porta %2…</translation>
     </message>
     <message>
         <source>Could not reach %1: %2</source>
         <translation>Não foi possível alcançar %1: %2</translation>
     </message>
     <message>
-        <source>Waiting for %1 to place the fleet...</source>
-        <translation>Aguardando %1 posicionar a frota...</translation>
+        <source>Waiting for %1 to place the fleet…</source>
+        <translation>Aguardando %1 posicionar a frota…</translation>
     </message>
     <message>
         <source>The fair draw says: you fire first.</source>
@@ -2324,10 +2333,6 @@ Uma batalha naval contra o computador.
         <translation>(2 casas)</translation>
     </message>
     <message>
-        <source>Click on ship and drop onto grid below.</source>
-        <translation>Clique num navio e solte-o na grade abaixo.</translation>
-    </message>
-    <message>
         <source>Right mouse button changes direction of ship.</source>
         <translation>O botão direito muda a direção do navio.</translation>
     </message>
@@ -2347,10 +2352,6 @@ Uma batalha naval contra o computador.
     <message>
         <source>&amp;Help</source>
         <translation>&amp;Ajuda</translation>
-    </message>
-    <message>
-        <source>Not all ships have been placed!  If you choose OK, all ships will have to be replaced before playing.</source>
-        <translation>Nem todos os navios foram posicionados!  Se escolher OK, todos terão de ser posicionados de novo antes de jogar.</translation>
     </message>
     <message>
         <source>&amp;Random</source>
@@ -2396,6 +2397,19 @@ Uma batalha naval contra o computador.
     <message>
         <source>Ships may not touch, not even at a corner.</source>
         <translation>Os navios não podem se tocar, nem mesmo pelo canto.</translation>
+    </message>
+    <message>
+        <source>Click or drag a ship onto the grid below.</source>
+        <translation>Clique ou arraste um navio até a grade abaixo.</translation>
+    </message>
+    <message>
+        <source>Keys: 1 to 5 take a ship, arrows move it, R turns it, Enter drops it.</source>
+        <extracomment>Under the placement grid. The keys are named as the help names them; 1 to 5 are the digit keys, R and Enter the keys themselves. Keep it to one line about as long as the English.</extracomment>
+        <translation>Teclas: 1 a 5 pegam um navio, setas o movem, R o gira, Enter o solta.</translation>
+    </message>
+    <message>
+        <source>Not all ships have been placed!  If you choose OK, all ships will have to be placed again before playing.</source>
+        <translation>Nem todos os navios foram posicionados!  Se escolher OK, todos terão de ser posicionados de novo antes de jogar.</translation>
     </message>
 </context>
 <context>

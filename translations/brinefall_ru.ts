@@ -1232,8 +1232,8 @@ but that folder is read-only.</source>
         <translation>&amp;Новая</translation>
     </message>
     <message>
-        <source>New &amp;Player...</source>
-        <translation>Новый &amp;игрок...</translation>
+        <source>New &amp;Player…</source>
+        <translation>Новый &amp;игрок…</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
@@ -1244,8 +1244,8 @@ but that folder is read-only.</source>
         <translation>&amp;Настройки</translation>
     </message>
     <message>
-        <source>&amp;Sound...</source>
-        <translation>&amp;Звук...</translation>
+        <source>&amp;Sound…</source>
+        <translation>&amp;Звук…</translation>
     </message>
     <message>
         <source>&amp;Animations</source>
@@ -1296,8 +1296,8 @@ but that folder is read-only.</source>
         <translation>&amp;Содержание</translation>
     </message>
     <message>
-        <source>&amp;About...</source>
-        <translation>&amp;О программе...</translation>
+        <source>&amp;About…</source>
+        <translation>&amp;О программе…</translation>
     </message>
     <message>
         <source>Brinefall Sea</source>
@@ -1352,8 +1352,8 @@ but that folder is read-only.</source>
         <translation>КОНЕЦ ИГРЫ. Ваш счёт: %1.</translation>
     </message>
     <message>
-        <source>Ne&amp;twork Game...</source>
-        <translation>&amp;Сетевая игра...</translation>
+        <source>Ne&amp;twork Game…</source>
+        <translation>&amp;Сетевая игра…</translation>
     </message>
     <message>
         <source>Carrier afloat</source>
@@ -1411,6 +1411,11 @@ but that folder is read-only.</source>
         <source>&amp;Keys</source>
         <translation>&amp;Клавиши</translation>
     </message>
+    <message>
+        <source>Ready.</source>
+        <extracomment>Heard through a screen reader when the player may fire again after the opponent&apos;s hit: one word.</extracomment>
+        <translation>Готово.</translation>
+    </message>
 </context>
 <context>
     <name>Media</name>
@@ -1464,6 +1469,10 @@ but that folder is read-only.</source>
     <message>
         <source>Warning</source>
         <translation>Предупреждение</translation>
+    </message>
+    <message>
+        <source>Waiting for another copy of Brinefall Sea to finish saving...</source>
+        <translation>Ожидание: другая копия Brinefall Sea завершает сохранение...</translation>
     </message>
 </context>
 <context>
@@ -1735,8 +1744,8 @@ but that folder is read-only.</source>
         <translation>На экране у %1 тот же код? Прочитайте его друг другу.</translation>
     </message>
     <message>
-        <source>Waiting for %1 to answer...</source>
-        <translation>Ожидание ответа %1...</translation>
+        <source>Waiting for %1 to answer…</source>
+        <translation>Ожидание ответа %1…</translation>
     </message>
     <message>
         <source>%1 (%2, port %3)</source>
@@ -1774,16 +1783,16 @@ but that folder is read-only.</source>
         <translation>Ожидание другого игрока на порту %1.</translation>
     </message>
     <message>
-        <source>Connecting to %1, port %2...</source>
-        <translation>Подключение к %1, порт %2...</translation>
+        <source>Connecting to %1, port %2…</source>
+        <translation>Подключение к %1, порт %2…</translation>
     </message>
     <message>
         <source>Could not reach %1: %2</source>
         <translation>Не удалось связаться с %1: %2</translation>
     </message>
     <message>
-        <source>Waiting for %1 to place the fleet...</source>
-        <translation>Ожидание, пока %1 расставит флот...</translation>
+        <source>Waiting for %1 to place the fleet…</source>
+        <translation>Ожидание, пока %1 расставит флот…</translation>
     </message>
     <message>
         <source>The fair draw says: you fire first.</source>
@@ -2324,10 +2333,6 @@ A naval battle against the computer.
         <translation>(2 клетки)</translation>
     </message>
     <message>
-        <source>Click on ship and drop onto grid below.</source>
-        <translation>Щёлкните корабль, затем сетку.</translation>
-    </message>
-    <message>
         <source>Right mouse button changes direction of ship.</source>
         <translation>Правая кнопка мыши поворачивает корабль.</translation>
     </message>
@@ -2347,10 +2352,6 @@ A naval battle against the computer.
     <message>
         <source>&amp;Help</source>
         <translation>&amp;Справка</translation>
-    </message>
-    <message>
-        <source>Not all ships have been placed!  If you choose OK, all ships will have to be replaced before playing.</source>
-        <translation>Расставлены не все корабли!  Если выбрать OK, перед игрой придётся расставить их все заново.</translation>
     </message>
     <message>
         <source>&amp;Random</source>
@@ -2396,6 +2397,19 @@ A naval battle against the computer.
     <message>
         <source>Ships may not touch, not even at a corner.</source>
         <translation>Корабли не должны касаться, даже углом.</translation>
+    </message>
+    <message>
+        <source>Click or drag a ship onto the grid below.</source>
+        <translation>Щёлкните или тащите корабль на сетку.</translation>
+    </message>
+    <message>
+        <source>Keys: 1 to 5 take a ship, arrows move it, R turns it, Enter drops it.</source>
+        <extracomment>Under the placement grid. The keys are named as the help names them; 1 to 5 are the digit keys, R and Enter the keys themselves. Keep it to one line about as long as the English.</extracomment>
+        <translation>Цифры с 1 по 5 берут корабль, стрелки ведут, R вертит, Enter ставит.</translation>
+    </message>
+    <message>
+        <source>Not all ships have been placed!  If you choose OK, all ships will have to be placed again before playing.</source>
+        <translation>Расставлены не все корабли!  Если выбрать OK, перед игрой придётся расставить их все заново.</translation>
     </message>
 </context>
 <context>

@@ -1232,8 +1232,8 @@ but that folder is read-only.</source>
         <translation>新游戏(&amp;N)</translation>
     </message>
     <message>
-        <source>New &amp;Player...</source>
-        <translation>新玩家(&amp;P)...</translation>
+        <source>New &amp;Player…</source>
+        <translation>新玩家(&amp;P)…</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
@@ -1244,8 +1244,8 @@ but that folder is read-only.</source>
         <translation>选项(&amp;O)</translation>
     </message>
     <message>
-        <source>&amp;Sound...</source>
-        <translation>声音(&amp;S)...</translation>
+        <source>&amp;Sound…</source>
+        <translation>声音(&amp;S)…</translation>
     </message>
     <message>
         <source>&amp;Animations</source>
@@ -1296,8 +1296,8 @@ but that folder is read-only.</source>
         <translation>目录(&amp;C)</translation>
     </message>
     <message>
-        <source>&amp;About...</source>
-        <translation>关于(&amp;A)...</translation>
+        <source>&amp;About…</source>
+        <translation>关于(&amp;A)…</translation>
     </message>
     <message>
         <source>Brinefall Sea</source>
@@ -1352,8 +1352,8 @@ but that folder is read-only.</source>
         <translation>游戏结束。你的得分：%1。</translation>
     </message>
     <message>
-        <source>Ne&amp;twork Game...</source>
-        <translation>网络对战(&amp;T)...</translation>
+        <source>Ne&amp;twork Game…</source>
+        <translation>网络对战(&amp;T)…</translation>
     </message>
     <message>
         <source>Carrier afloat</source>
@@ -1411,6 +1411,11 @@ but that folder is read-only.</source>
         <source>&amp;Keys</source>
         <translation>按键(&amp;K)</translation>
     </message>
+    <message>
+        <source>Ready.</source>
+        <extracomment>Heard through a screen reader when the player may fire again after the opponent&apos;s hit: one word.</extracomment>
+        <translation>就绪。</translation>
+    </message>
 </context>
 <context>
     <name>Media</name>
@@ -1464,6 +1469,10 @@ but that folder is read-only.</source>
     <message>
         <source>Warning</source>
         <translation>警告</translation>
+    </message>
+    <message>
+        <source>Waiting for another copy of Brinefall Sea to finish saving...</source>
+        <translation>正在等待另一个 Brinefall Sea 完成保存……</translation>
     </message>
 </context>
 <context>
@@ -1735,7 +1744,7 @@ but that folder is read-only.</source>
         <translation>%1 的屏幕上显示的代码相同吗？请互相读出来。</translation>
     </message>
     <message>
-        <source>Waiting for %1 to answer...</source>
+        <source>Waiting for %1 to answer…</source>
         <translation>正在等待 %1 回答……</translation>
     </message>
     <message>
@@ -1774,7 +1783,7 @@ but that folder is read-only.</source>
         <translation>正在端口 %1 上等待另一位玩家加入。</translation>
     </message>
     <message>
-        <source>Connecting to %1, port %2...</source>
+        <source>Connecting to %1, port %2…</source>
         <translation>正在连接 %1，端口 %2……</translation>
     </message>
     <message>
@@ -1782,7 +1791,7 @@ but that folder is read-only.</source>
         <translation>无法连接到 %1：%2</translation>
     </message>
     <message>
-        <source>Waiting for %1 to place the fleet...</source>
+        <source>Waiting for %1 to place the fleet…</source>
         <translation>正在等待 %1 部署舰队……</translation>
     </message>
     <message>
@@ -2323,10 +2332,6 @@ A naval battle against the computer.
         <translation>（2 格）</translation>
     </message>
     <message>
-        <source>Click on ship and drop onto grid below.</source>
-        <translation>点击舰船，然后放到下面的网格上。</translation>
-    </message>
-    <message>
         <source>Right mouse button changes direction of ship.</source>
         <translation>鼠标右键改变舰船方向。</translation>
     </message>
@@ -2346,10 +2351,6 @@ A naval battle against the computer.
     <message>
         <source>&amp;Help</source>
         <translation>帮助(&amp;H)</translation>
-    </message>
-    <message>
-        <source>Not all ships have been placed!  If you choose OK, all ships will have to be replaced before playing.</source>
-        <translation>舰船还没有全部布置！如果选择“确定”，开战前所有舰船都必须重新布置。</translation>
     </message>
     <message>
         <source>&amp;Random</source>
@@ -2395,6 +2396,19 @@ A naval battle against the computer.
     <message>
         <source>Ships may not touch, not even at a corner.</source>
         <translation>船只不得相邻，角对角也不行。</translation>
+    </message>
+    <message>
+        <source>Click or drag a ship onto the grid below.</source>
+        <translation>点击或拖动舰船到下面的网格上。</translation>
+    </message>
+    <message>
+        <source>Keys: 1 to 5 take a ship, arrows move it, R turns it, Enter drops it.</source>
+        <extracomment>Under the placement grid. The keys are named as the help names them; 1 to 5 are the digit keys, R and Enter the keys themselves. Keep it to one line about as long as the English.</extracomment>
+        <translation>按键：1 到 5 选取舰船，方向键移动，R 旋转，回车放下。</translation>
+    </message>
+    <message>
+        <source>Not all ships have been placed!  If you choose OK, all ships will have to be placed again before playing.</source>
+        <translation>舰船还没有全部布置！如果选择“确定”，开战前所有舰船都必须重新布置。</translation>
     </message>
 </context>
 <context>

@@ -243,9 +243,13 @@ RecordFile::Hold::Hold(RecordFile& file) : file_(file) {
   const std::filesystem::path folder = file_.Target().parent_path();
   file_.lockedFolder_ = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   // Without the folder the rewrite fails at its first step and says why; a lock is of no use then.
-  if (file_.lockedFolder_ >= 0)
-    while (::flock(file_.lockedFolder_, LOCK_EX) != 0 && errno == EINTR) {
-    }
+  const int folderLock = file_.lockedFolder_;
+  if (folderLock < 0) return;
+  const auto take = [folderLock] { return ::flock(folderLock, LOCK_EX | LOCK_NB) == 0; };
+  // Held by another copy: the desktop waits for it and says so, or the lock is waited for here.
+  if (take() || (errno == EWOULDBLOCK && file_.boxes_.WaitForRecords(take))) return;
+  while (::flock(folderLock, LOCK_EX) != 0 && errno == EINTR) {
+  }
 }
 
 RecordFile::Hold::~Hold() {

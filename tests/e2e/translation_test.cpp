@@ -16,6 +16,8 @@
 #include <cstdlib>
 #include <optional>
 #include <set>
+#include <utility>
+#include <vector>
 
 #include "e2e/GameDriver.h"
 #include "game/ScaleOption.h"
@@ -171,18 +173,38 @@ TEST(TranslationTest, OneThingHasOneNameInEveryLanguage) {
   }
 }
 
-// Every finished translation of `language`'s file, as a translator wrote it.
-QStringList TranslationsOf(const std::string& language) {
+// Every message of `language`'s file: its English source and its translation as a translator wrote it.
+std::vector<std::pair<QString, QString>> MessagesOf(const std::string& language) {
   QFile file(QStringLiteral("%1/translations/brinefall_%2.ts")
                  .arg(qEnvironmentVariable("BRINEFALL_SOURCE_DIR"), QString::fromStdString(language)));
   EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << language;
-  QStringList translations;
+  std::vector<std::pair<QString, QString>> messages;
+  QString source;
   QXmlStreamReader xml(&file);
-  while (!xml.atEnd())
-    if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == QLatin1String("translation"))
-      translations << xml.readElementText(QXmlStreamReader::IncludeChildElements);
+  while (!xml.atEnd()) {
+    if (xml.readNext() != QXmlStreamReader::StartElement) continue;
+    if (xml.name() == QLatin1String("source")) source = xml.readElementText();
+    if (xml.name() == QLatin1String("translation"))
+      messages.emplace_back(source, xml.readElementText(QXmlStreamReader::IncludeChildElements));
+  }
   EXPECT_FALSE(xml.hasError()) << language << ": " << xml.errorString().toStdString();
-  return translations;
+  return messages;
+}
+
+// A text that trails off with the ellipsis character, for a screen reader to say as a pause and not
+// spell out as three full stops, does so in every language.
+TEST(TranslationTest, TheEllipsisCharacterStaysInEveryLanguage) {
+  const QChar ellipsis(0x2026);
+  for (const std::string language : {"de", "es", "fr", "it", "ja", "nl", "pl", "pt_BR", "ru", "zh_CN"}) {
+    int trailing = 0;
+    for (const auto& [source, translation] : MessagesOf(language)) {
+      if (!source.endsWith(ellipsis)) continue;
+      ++trailing;
+      EXPECT_TRUE(translation.endsWith(ellipsis) && !translation.contains(QStringLiteral("...")))
+          << language << ": " << translation.toStdString();
+    }
+    EXPECT_GE(trailing, 7) << language;
+  }
 }
 
 // Japanese and Chinese end a sentence with their own full stop and no blank after it, and trail off with
@@ -191,9 +213,9 @@ TEST(TranslationTest, JapaneseAndChineseTakeTheirOwnPunctuation) {
   const QRegularExpression blankAfterStop(QStringLiteral("[。！？][ \\x{3000}]"));
   const QRegularExpression dotsInText(QStringLiteral("(?<!\\))\\.\\.\\.(?!</b>)"));
   for (const std::string language : {"ja", "zh_CN"}) {
-    const QStringList translations = TranslationsOf(language);
-    EXPECT_GT(translations.size(), 100) << language;
-    for (const QString& text : translations) {
+    const auto messages = MessagesOf(language);
+    EXPECT_GT(messages.size(), 100u) << language;
+    for (const auto& [source, text] : messages) {
       EXPECT_FALSE(text.contains(blankAfterStop)) << language << ": " << text.toStdString();
       EXPECT_FALSE(text.contains(dotsInText)) << language << ": " << text.toStdString();
     }
