@@ -334,9 +334,12 @@
         <source>it is not a regular file</source>
         <translation>es ist keine gewöhnliche Datei</translation>
     </message>
-    <message>
-        <source>the file is cut short: %1 of its %2 bytes</source>
-        <translation>die Datei ist abgeschnitten: %1 von ihren %2 Bytes</translation>
+    <message numerus="yes">
+        <source>the file is cut short: %1 of its %n bytes</source>
+        <translation>
+            <numerusform>die Datei ist abgeschnitten: %1 von ihrem %n Byte</numerusform>
+            <numerusform>die Datei ist abgeschnitten: %1 von ihren %n Bytes</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1876,14 +1879,6 @@ Das Spiel wartet bis zu einer Minute auf ihre Rückkehr.</translation>
         <translation>--scale braucht einen Wert: 1, 2 oder 3</translation>
     </message>
     <message>
-        <source>%1 x %2 pixels</source>
-        <translation>%1 x %2 Pixel</translation>
-    </message>
-    <message>
-        <source>At scale %1 the window (%2) does not fit on this screen (%3 free); choose a smaller scale.</source>
-        <translation>Im Maßstab %1 passt das Fenster (%2) nicht auf diesen Bildschirm (%3 frei); wählen Sie einen kleineren Maßstab.</translation>
-    </message>
-    <message>
         <source>Usage: brinefall-sea [--scale N]
 A naval battle against the computer.
 
@@ -1902,6 +1897,24 @@ Eine Seeschlacht gegen den Computer.
              Unter Wayland bleibt der Maßstab des Compositors, N vervielfacht ihn.
   --help     diese Hilfe zeigen und beenden
 </translation>
+    </message>
+    <message>
+        <source>At scale %1 the window (%2) does not fit on this screen (%3); choose a smaller scale.</source>
+        <translation>Im Maßstab %1 passt das Fenster (%2) nicht auf diesen Bildschirm (%3); wählen Sie einen kleineren Maßstab.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 x %n pixels</source>
+        <translation>
+            <numerusform>%1 x %n Pixel</numerusform>
+            <numerusform>%1 x %n Pixel</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 x %n pixels free</source>
+        <translation>
+            <numerusform>%1 x %n Pixel frei</numerusform>
+            <numerusform>%1 x %n Pixel frei</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2035,20 +2048,12 @@ Eine Seeschlacht gegen den Computer.
         <translation>Die Datei der Bestenliste gibt es nicht. Sie wird angelegt.</translation>
     </message>
     <message>
-        <source>it is larger than %1 bytes</source>
-        <translation>sie ist größer als %1 Bytes</translation>
-    </message>
-    <message>
         <source>cannot create %1: %2</source>
         <translation>%1 lässt sich nicht anlegen: %2</translation>
     </message>
     <message>
         <source>the new file may not be on disk: %1</source>
         <translation>die neue Datei ist vielleicht nicht auf der Platte: %1</translation>
-    </message>
-    <message>
-        <source>line %1 is longer than %2 bytes</source>
-        <translation>Zeile %1 ist länger als %2 Bytes</translation>
     </message>
     <message>
         <source>line %1 is not plain text (it holds a control character)</source>
@@ -2109,6 +2114,20 @@ Eine Seeschlacht gegen den Computer.
     <message>
         <source>the game left unfinished was played by %1, who is no longer a player</source>
         <translation>das unvollendete Spiel gehört %1, der kein Spieler mehr ist</translation>
+    </message>
+    <message numerus="yes">
+        <source>it is larger than %n bytes</source>
+        <translation>
+            <numerusform>sie ist größer als %n Byte</numerusform>
+            <numerusform>sie ist größer als %n Bytes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>line %1 is longer than %n bytes</source>
+        <translation>
+            <numerusform>Zeile %1 ist länger als %n Byte</numerusform>
+            <numerusform>Zeile %1 ist länger als %n Bytes</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2359,10 +2378,6 @@ Eine Seeschlacht gegen den Computer.
         <translation>&amp;Zufall</translation>
     </message>
     <message>
-        <source>%1, %2 slots</source>
-        <translation>%1, %2 Felder</translation>
-    </message>
-    <message>
         <source>Placement grid</source>
         <translation>Aufstellungsgitter</translation>
     </message>
@@ -2397,6 +2412,13 @@ Eine Seeschlacht gegen den Computer.
     <message>
         <source>Ships may not touch, not even at a corner.</source>
         <translation>Schiffe dürfen sich nicht berühren, auch nicht an einer Ecke.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, %n slots</source>
+        <translation>
+            <numerusform>%1, %n Feld</numerusform>
+            <numerusform>%1, %n Felder</numerusform>
+        </translation>
     </message>
     <message>
         <source>Click or drag a ship onto the grid below.</source>

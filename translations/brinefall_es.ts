@@ -334,9 +334,12 @@
         <source>it is not a regular file</source>
         <translation>no es un archivo normal</translation>
     </message>
-    <message>
-        <source>the file is cut short: %1 of its %2 bytes</source>
-        <translation>el archivo está cortado: %1 de sus %2 bytes</translation>
+    <message numerus="yes">
+        <source>the file is cut short: %1 of its %n bytes</source>
+        <translation>
+            <numerusform>el archivo está cortado: %1 de su %n byte</numerusform>
+            <numerusform>el archivo está cortado: %1 de sus %n bytes</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1876,14 +1879,6 @@ La partida espera hasta un minuto a que vuelva.</translation>
         <translation>--scale necesita un valor: 1, 2 o 3</translation>
     </message>
     <message>
-        <source>%1 x %2 pixels</source>
-        <translation>%1 x %2 píxeles</translation>
-    </message>
-    <message>
-        <source>At scale %1 the window (%2) does not fit on this screen (%3 free); choose a smaller scale.</source>
-        <translation>A escala %1 la ventana (%2) no cabe en esta pantalla (%3 libres); elija una escala menor.</translation>
-    </message>
-    <message>
         <source>Usage: brinefall-sea [--scale N]
 A naval battle against the computer.
 
@@ -1902,6 +1897,24 @@ Una batalla naval contra el ordenador.
              Wayland se mantiene la escala del compositor y N la multiplica.
   --help     muestra esta ayuda y sale
 </translation>
+    </message>
+    <message>
+        <source>At scale %1 the window (%2) does not fit on this screen (%3); choose a smaller scale.</source>
+        <translation>A escala %1 la ventana (%2) no cabe en esta pantalla (%3); elija una escala menor.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 x %n pixels</source>
+        <translation>
+            <numerusform>%1 x %n píxel</numerusform>
+            <numerusform>%1 x %n píxeles</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 x %n pixels free</source>
+        <translation>
+            <numerusform>%1 x %n píxel libre</numerusform>
+            <numerusform>%1 x %n píxeles libres</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2035,20 +2048,12 @@ Una batalla naval contra el ordenador.
         <translation>El archivo de mejores puntuaciones no existe. Se va a crear.</translation>
     </message>
     <message>
-        <source>it is larger than %1 bytes</source>
-        <translation>ocupa más de %1 bytes</translation>
-    </message>
-    <message>
         <source>cannot create %1: %2</source>
         <translation>no se puede crear %1: %2</translation>
     </message>
     <message>
         <source>the new file may not be on disk: %1</source>
         <translation>puede que el archivo nuevo no esté en el disco: %1</translation>
-    </message>
-    <message>
-        <source>line %1 is longer than %2 bytes</source>
-        <translation>la línea %1 ocupa más de %2 bytes</translation>
     </message>
     <message>
         <source>line %1 is not plain text (it holds a control character)</source>
@@ -2109,6 +2114,20 @@ Una batalla naval contra el ordenador.
     <message>
         <source>the game left unfinished was played by %1, who is no longer a player</source>
         <translation>la partida sin terminar era de %1, que ya no es jugador</translation>
+    </message>
+    <message numerus="yes">
+        <source>it is larger than %n bytes</source>
+        <translation>
+            <numerusform>ocupa más de %n byte</numerusform>
+            <numerusform>ocupa más de %n bytes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>line %1 is longer than %n bytes</source>
+        <translation>
+            <numerusform>la línea %1 ocupa más de %n byte</numerusform>
+            <numerusform>la línea %1 ocupa más de %n bytes</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2359,10 +2378,6 @@ Una batalla naval contra el ordenador.
         <translation>Aza&amp;r</translation>
     </message>
     <message>
-        <source>%1, %2 slots</source>
-        <translation>%1, %2 casillas</translation>
-    </message>
-    <message>
         <source>Placement grid</source>
         <translation>Cuadrícula de colocación</translation>
     </message>
@@ -2397,6 +2412,13 @@ Una batalla naval contra el ordenador.
     <message>
         <source>Ships may not touch, not even at a corner.</source>
         <translation>Los barcos no pueden tocarse, ni siquiera por una esquina.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, %n slots</source>
+        <translation>
+            <numerusform>%1, %n casilla</numerusform>
+            <numerusform>%1, %n casillas</numerusform>
+        </translation>
     </message>
     <message>
         <source>Click or drag a ship onto the grid below.</source>

@@ -334,9 +334,12 @@
         <source>it is not a regular file</source>
         <translation>ce n&apos;est pas un fichier ordinaire</translation>
     </message>
-    <message>
-        <source>the file is cut short: %1 of its %2 bytes</source>
-        <translation>le fichier est tronqué : %1 de ses %2 octets</translation>
+    <message numerus="yes">
+        <source>the file is cut short: %1 of its %n bytes</source>
+        <translation>
+            <numerusform>le fichier est tronqué : %1 de son %n octet</numerusform>
+            <numerusform>le fichier est tronqué : %1 de ses %n octets</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1876,14 +1879,6 @@ La partie attend jusqu&apos;à une minute qu&apos;elle revienne.</translation>
         <translation>--scale attend une valeur : 1, 2 ou 3</translation>
     </message>
     <message>
-        <source>%1 x %2 pixels</source>
-        <translation>%1 x %2 pixels</translation>
-    </message>
-    <message>
-        <source>At scale %1 the window (%2) does not fit on this screen (%3 free); choose a smaller scale.</source>
-        <translation>À l&apos;échelle %1, la fenêtre (%2) ne tient pas sur cet écran (%3 libres) ; choisissez une échelle plus petite.</translation>
-    </message>
-    <message>
         <source>Usage: brinefall-sea [--scale N]
 A naval battle against the computer.
 
@@ -1902,6 +1897,24 @@ Une bataille navale contre l&apos;ordinateur.
              Wayland, le facteur du compositeur reste, et N le multiplie.
   --help     affiche cette aide et quitte
 </translation>
+    </message>
+    <message>
+        <source>At scale %1 the window (%2) does not fit on this screen (%3); choose a smaller scale.</source>
+        <translation>À l&apos;échelle %1, la fenêtre (%2) ne tient pas sur cet écran (%3) ; choisissez une échelle plus petite.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 x %n pixels</source>
+        <translation>
+            <numerusform>%1 x %n pixel</numerusform>
+            <numerusform>%1 x %n pixels</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 x %n pixels free</source>
+        <translation>
+            <numerusform>%1 x %n pixel libre</numerusform>
+            <numerusform>%1 x %n pixels libres</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2035,20 +2048,12 @@ Une bataille navale contre l&apos;ordinateur.
         <translation>Le fichier des meilleurs scores n&apos;existe pas. Il va être créé.</translation>
     </message>
     <message>
-        <source>it is larger than %1 bytes</source>
-        <translation>il dépasse %1 octets</translation>
-    </message>
-    <message>
         <source>cannot create %1: %2</source>
         <translation>impossible de créer %1 : %2</translation>
     </message>
     <message>
         <source>the new file may not be on disk: %1</source>
         <translation>le nouveau fichier n&apos;est peut-être pas sur le disque : %1</translation>
-    </message>
-    <message>
-        <source>line %1 is longer than %2 bytes</source>
-        <translation>la ligne %1 dépasse %2 octets</translation>
     </message>
     <message>
         <source>line %1 is not plain text (it holds a control character)</source>
@@ -2109,6 +2114,20 @@ Une bataille navale contre l&apos;ordinateur.
     <message>
         <source>the game left unfinished was played by %1, who is no longer a player</source>
         <translation>la partie inachevée était celle de %1, qui n’est plus un joueur</translation>
+    </message>
+    <message numerus="yes">
+        <source>it is larger than %n bytes</source>
+        <translation>
+            <numerusform>il dépasse %n octet</numerusform>
+            <numerusform>il dépasse %n octets</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>line %1 is longer than %n bytes</source>
+        <translation>
+            <numerusform>la ligne %1 dépasse %n octet</numerusform>
+            <numerusform>la ligne %1 dépasse %n octets</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2359,10 +2378,6 @@ Une bataille navale contre l&apos;ordinateur.
         <translation>&amp;Hasard</translation>
     </message>
     <message>
-        <source>%1, %2 slots</source>
-        <translation>%1, %2 cases</translation>
-    </message>
-    <message>
         <source>Placement grid</source>
         <translation>Grille de placement</translation>
     </message>
@@ -2397,6 +2412,13 @@ Une bataille navale contre l&apos;ordinateur.
     <message>
         <source>Ships may not touch, not even at a corner.</source>
         <translation>Les navires ne se touchent pas, pas même par un coin.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, %n slots</source>
+        <translation>
+            <numerusform>%1, %n case</numerusform>
+            <numerusform>%1, %n cases</numerusform>
+        </translation>
     </message>
     <message>
         <source>Click or drag a ship onto the grid below.</source>

@@ -334,9 +334,12 @@
         <source>it is not a regular file</source>
         <translation>non è un file normale</translation>
     </message>
-    <message>
-        <source>the file is cut short: %1 of its %2 bytes</source>
-        <translation>il file è troncato: %1 dei suoi %2 byte</translation>
+    <message numerus="yes">
+        <source>the file is cut short: %1 of its %n bytes</source>
+        <translation>
+            <numerusform>il file è troncato: %1 del suo %n byte</numerusform>
+            <numerusform>il file è troncato: %1 dei suoi %n byte</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1876,14 +1879,6 @@ La partita aspetta fino a un minuto che torni.</translation>
         <translation>--scale vuole un valore: 1, 2 o 3</translation>
     </message>
     <message>
-        <source>%1 x %2 pixels</source>
-        <translation>%1 x %2 pixel</translation>
-    </message>
-    <message>
-        <source>At scale %1 the window (%2) does not fit on this screen (%3 free); choose a smaller scale.</source>
-        <translation>Alla scala %1 la finestra (%2) non entra in questo schermo (%3 liberi); scegli una scala più piccola.</translation>
-    </message>
-    <message>
         <source>Usage: brinefall-sea [--scale N]
 A naval battle against the computer.
 
@@ -1902,6 +1897,24 @@ Una battaglia navale contro il computer.
              il fattore di scala del compositor, e N lo moltiplica.
   --help     mostra questo aiuto ed esce
 </translation>
+    </message>
+    <message>
+        <source>At scale %1 the window (%2) does not fit on this screen (%3); choose a smaller scale.</source>
+        <translation>Alla scala %1 la finestra (%2) non entra in questo schermo (%3); scegli una scala più piccola.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 x %n pixels</source>
+        <translation>
+            <numerusform>%1 x %n pixel</numerusform>
+            <numerusform>%1 x %n pixel</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 x %n pixels free</source>
+        <translation>
+            <numerusform>%1 x %n pixel libero</numerusform>
+            <numerusform>%1 x %n pixel liberi</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2035,20 +2048,12 @@ Una battaglia navale contro il computer.
         <translation>Il file della classifica non esiste. Sto per crearlo.</translation>
     </message>
     <message>
-        <source>it is larger than %1 bytes</source>
-        <translation>è più grande di %1 byte</translation>
-    </message>
-    <message>
         <source>cannot create %1: %2</source>
         <translation>impossibile creare %1: %2</translation>
     </message>
     <message>
         <source>the new file may not be on disk: %1</source>
         <translation>il nuovo file potrebbe non essere sul disco: %1</translation>
-    </message>
-    <message>
-        <source>line %1 is longer than %2 bytes</source>
-        <translation>la riga %1 è più lunga di %2 byte</translation>
     </message>
     <message>
         <source>line %1 is not plain text (it holds a control character)</source>
@@ -2109,6 +2114,20 @@ Una battaglia navale contro il computer.
     <message>
         <source>the game left unfinished was played by %1, who is no longer a player</source>
         <translation>la partita a metà era di %1, che non è più un giocatore</translation>
+    </message>
+    <message numerus="yes">
+        <source>it is larger than %n bytes</source>
+        <translation>
+            <numerusform>è più grande di %n byte</numerusform>
+            <numerusform>è più grande di %n byte</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>line %1 is longer than %n bytes</source>
+        <translation>
+            <numerusform>la riga %1 è più lunga di %n byte</numerusform>
+            <numerusform>la riga %1 è più lunga di %n byte</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2359,10 +2378,6 @@ Una battaglia navale contro il computer.
         <translation>&amp;Casuale</translation>
     </message>
     <message>
-        <source>%1, %2 slots</source>
-        <translation>%1, %2 caselle</translation>
-    </message>
-    <message>
         <source>Placement grid</source>
         <translation>Griglia di disposizione</translation>
     </message>
@@ -2397,6 +2412,13 @@ Una battaglia navale contro il computer.
     <message>
         <source>Ships may not touch, not even at a corner.</source>
         <translation>Le navi non possono toccarsi, nemmeno di spigolo.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, %n slots</source>
+        <translation>
+            <numerusform>%1, %n casella</numerusform>
+            <numerusform>%1, %n caselle</numerusform>
+        </translation>
     </message>
     <message>
         <source>Click or drag a ship onto the grid below.</source>

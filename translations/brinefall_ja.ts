@@ -334,9 +334,11 @@
         <source>it is not a regular file</source>
         <translation>通常のファイルではありません</translation>
     </message>
-    <message>
-        <source>the file is cut short: %1 of its %2 bytes</source>
-        <translation>ファイルが途中で切れています: %2 バイト中 %1 バイト</translation>
+    <message numerus="yes">
+        <source>the file is cut short: %1 of its %n bytes</source>
+        <translation>
+            <numerusform>ファイルが途中で切れています: %n バイト中 %1 バイト</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1876,14 +1878,6 @@ The game waits up to a minute for it to come back.</source>
         <translation>--scale には値が必要です: 1、2、3</translation>
     </message>
     <message>
-        <source>%1 x %2 pixels</source>
-        <translation>%1 x %2 ピクセル</translation>
-    </message>
-    <message>
-        <source>At scale %1 the window (%2) does not fit on this screen (%3 free); choose a smaller scale.</source>
-        <translation>倍率 %1 ではウィンドウ (%2) がこの画面 (空き %3) に収まりません。小さい倍率を選んでください。</translation>
-    </message>
-    <message>
         <source>Usage: brinefall-sea [--scale N]
 A naval battle against the computer.
 
@@ -1902,6 +1896,22 @@ A naval battle against the computer.
              そのまま残り、N 倍される。
   --help     このヘルプを表示して終了
 </translation>
+    </message>
+    <message>
+        <source>At scale %1 the window (%2) does not fit on this screen (%3); choose a smaller scale.</source>
+        <translation>倍率 %1 ではウィンドウ (%2) がこの画面 (%3) に収まりません。小さい倍率を選んでください。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 x %n pixels</source>
+        <translation>
+            <numerusform>%1 x %n ピクセル</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 x %n pixels free</source>
+        <translation>
+            <numerusform>空き %1 x %n ピクセル</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2035,20 +2045,12 @@ A naval battle against the computer.
         <translation>ハイスコアのファイルがありません。作成します。</translation>
     </message>
     <message>
-        <source>it is larger than %1 bytes</source>
-        <translation>%1 バイトより大きいファイルです</translation>
-    </message>
-    <message>
         <source>cannot create %1: %2</source>
         <translation>%1 を作成できません: %2</translation>
     </message>
     <message>
         <source>the new file may not be on disk: %1</source>
         <translation>新しいファイルがディスクに書き込まれていない可能性があります: %1</translation>
-    </message>
-    <message>
-        <source>line %1 is longer than %2 bytes</source>
-        <translation>%1 行目が %2 バイトより長いです</translation>
     </message>
     <message>
         <source>line %1 is not plain text (it holds a control character)</source>
@@ -2109,6 +2111,18 @@ A naval battle against the computer.
     <message>
         <source>the game left unfinished was played by %1, who is no longer a player</source>
         <translation>中断されたゲームのプレイヤー %1 はもう登録されていません</translation>
+    </message>
+    <message numerus="yes">
+        <source>it is larger than %n bytes</source>
+        <translation>
+            <numerusform>%n バイトより大きいファイルです</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>line %1 is longer than %n bytes</source>
+        <translation>
+            <numerusform>%1 行目が %n バイトより長いです</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2359,10 +2373,6 @@ A naval battle against the computer.
         <translation>自動(&amp;R)</translation>
     </message>
     <message>
-        <source>%1, %2 slots</source>
-        <translation>%1、%2 マス</translation>
-    </message>
-    <message>
         <source>Placement grid</source>
         <translation>配置の海図</translation>
     </message>
@@ -2397,6 +2407,12 @@ A naval battle against the computer.
     <message>
         <source>Ships may not touch, not even at a corner.</source>
         <translation>船どうしは角でも接してはいけません。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, %n slots</source>
+        <translation>
+            <numerusform>%1、%n マス</numerusform>
+        </translation>
     </message>
     <message>
         <source>Click or drag a ship onto the grid below.</source>

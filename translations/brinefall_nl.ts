@@ -334,9 +334,12 @@
         <source>it is not a regular file</source>
         <translation>het is geen gewoon bestand</translation>
     </message>
-    <message>
-        <source>the file is cut short: %1 of its %2 bytes</source>
-        <translation>het bestand is afgebroken: %1 van zijn %2 bytes</translation>
+    <message numerus="yes">
+        <source>the file is cut short: %1 of its %n bytes</source>
+        <translation>
+            <numerusform>het bestand is afgebroken: %1 van zijn %n byte</numerusform>
+            <numerusform>het bestand is afgebroken: %1 van zijn %n bytes</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1876,14 +1879,6 @@ Het spel wacht tot een minuut tot ze terugkomt.</translation>
         <translation>--scale heeft een waarde nodig: 1, 2 of 3</translation>
     </message>
     <message>
-        <source>%1 x %2 pixels</source>
-        <translation>%1 x %2 pixels</translation>
-    </message>
-    <message>
-        <source>At scale %1 the window (%2) does not fit on this screen (%3 free); choose a smaller scale.</source>
-        <translation>Op schaal %1 past het venster (%2) niet op dit scherm (%3 vrij); kies een kleinere schaal.</translation>
-    </message>
-    <message>
         <source>Usage: brinefall-sea [--scale N]
 A naval battle against the computer.
 
@@ -1902,6 +1897,24 @@ Een zeeslag tegen de computer.
              blijft de schaalfactor van de compositor, en N vermenigvuldigt die.
   --help     toont deze hulp en stopt
 </translation>
+    </message>
+    <message>
+        <source>At scale %1 the window (%2) does not fit on this screen (%3); choose a smaller scale.</source>
+        <translation>Op schaal %1 past het venster (%2) niet op dit scherm (%3); kies een kleinere schaal.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 x %n pixels</source>
+        <translation>
+            <numerusform>%1 x %n pixel</numerusform>
+            <numerusform>%1 x %n pixels</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 x %n pixels free</source>
+        <translation>
+            <numerusform>%1 x %n pixel vrij</numerusform>
+            <numerusform>%1 x %n pixels vrij</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2035,20 +2048,12 @@ Een zeeslag tegen de computer.
         <translation>Het bestand met topscores bestaat niet. Het wordt gemaakt.</translation>
     </message>
     <message>
-        <source>it is larger than %1 bytes</source>
-        <translation>het is groter dan %1 bytes</translation>
-    </message>
-    <message>
         <source>cannot create %1: %2</source>
         <translation>kan %1 niet maken: %2</translation>
     </message>
     <message>
         <source>the new file may not be on disk: %1</source>
         <translation>het nieuwe bestand staat mogelijk niet op de schijf: %1</translation>
-    </message>
-    <message>
-        <source>line %1 is longer than %2 bytes</source>
-        <translation>regel %1 is langer dan %2 bytes</translation>
     </message>
     <message>
         <source>line %1 is not plain text (it holds a control character)</source>
@@ -2109,6 +2114,20 @@ Een zeeslag tegen de computer.
     <message>
         <source>the game left unfinished was played by %1, who is no longer a player</source>
         <translation>het onafgemaakte spel was van %1, die geen speler meer is</translation>
+    </message>
+    <message numerus="yes">
+        <source>it is larger than %n bytes</source>
+        <translation>
+            <numerusform>het is groter dan %n byte</numerusform>
+            <numerusform>het is groter dan %n bytes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>line %1 is longer than %n bytes</source>
+        <translation>
+            <numerusform>regel %1 is langer dan %n byte</numerusform>
+            <numerusform>regel %1 is langer dan %n bytes</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2359,10 +2378,6 @@ Een zeeslag tegen de computer.
         <translation>&amp;Lukraak</translation>
     </message>
     <message>
-        <source>%1, %2 slots</source>
-        <translation>%1, %2 vakjes</translation>
-    </message>
-    <message>
         <source>Placement grid</source>
         <translation>Raster voor neerzetten</translation>
     </message>
@@ -2397,6 +2412,13 @@ Een zeeslag tegen de computer.
     <message>
         <source>Ships may not touch, not even at a corner.</source>
         <translation>Schepen mogen elkaar niet raken, ook niet met een hoek.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, %n slots</source>
+        <translation>
+            <numerusform>%1, %n vakje</numerusform>
+            <numerusform>%1, %n vakjes</numerusform>
+        </translation>
     </message>
     <message>
         <source>Click or drag a ship onto the grid below.</source>

@@ -334,9 +334,13 @@
         <source>it is not a regular file</source>
         <translation>to nie jest zwykły plik</translation>
     </message>
-    <message>
-        <source>the file is cut short: %1 of its %2 bytes</source>
-        <translation>plik jest ucięty: %1 z jego %2 bajtów</translation>
+    <message numerus="yes">
+        <source>the file is cut short: %1 of its %n bytes</source>
+        <translation>
+            <numerusform>plik jest ucięty: powinien mieć %n bajt, a ma tylko %1</numerusform>
+            <numerusform>plik jest ucięty: powinien mieć %n bajty, a ma tylko %1</numerusform>
+            <numerusform>plik jest ucięty: powinien mieć %n bajtów, a ma tylko %1</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1876,14 +1880,6 @@ Gra czeka do minuty na jego powrót.</translation>
         <translation>--scale wymaga wartości: 1, 2 lub 3</translation>
     </message>
     <message>
-        <source>%1 x %2 pixels</source>
-        <translation>%1 x %2 pikseli</translation>
-    </message>
-    <message>
-        <source>At scale %1 the window (%2) does not fit on this screen (%3 free); choose a smaller scale.</source>
-        <translation>W skali %1 okno (%2) nie mieści się na tym ekranie (wolne: %3); wybierz mniejszą skalę.</translation>
-    </message>
-    <message>
         <source>Usage: brinefall-sea [--scale N]
 A naval battle against the computer.
 
@@ -1902,6 +1898,26 @@ Bitwa morska z komputerem.
              zostaje, a N ją mnoży.
   --help     pokazuje tę pomoc i kończy
 </translation>
+    </message>
+    <message>
+        <source>At scale %1 the window (%2) does not fit on this screen (%3); choose a smaller scale.</source>
+        <translation>W skali %1 okno (%2) nie mieści się na tym ekranie (%3); wybierz mniejszą skalę.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 x %n pixels</source>
+        <translation>
+            <numerusform>%1 x %n piksel</numerusform>
+            <numerusform>%1 x %n piksele</numerusform>
+            <numerusform>%1 x %n pikseli</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 x %n pixels free</source>
+        <translation>
+            <numerusform>wolne: %1 x %n piksel</numerusform>
+            <numerusform>wolne: %1 x %n piksele</numerusform>
+            <numerusform>wolne: %1 x %n pikseli</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2035,20 +2051,12 @@ Bitwa morska z komputerem.
         <translation>Plik najlepszych wyników nie istnieje. Zostanie utworzony.</translation>
     </message>
     <message>
-        <source>it is larger than %1 bytes</source>
-        <translation>jest większy niż %1 bajtów</translation>
-    </message>
-    <message>
         <source>cannot create %1: %2</source>
         <translation>nie można utworzyć %1: %2</translation>
     </message>
     <message>
         <source>the new file may not be on disk: %1</source>
         <translation>nowego pliku może nie być na dysku: %1</translation>
-    </message>
-    <message>
-        <source>line %1 is longer than %2 bytes</source>
-        <translation>wiersz %1 ma więcej niż %2 bajtów</translation>
     </message>
     <message>
         <source>line %1 is not plain text (it holds a control character)</source>
@@ -2109,6 +2117,22 @@ Bitwa morska z komputerem.
     <message>
         <source>the game left unfinished was played by %1, who is no longer a player</source>
         <translation>niedokończoną grę prowadził gracz %1, którego już nie ma</translation>
+    </message>
+    <message numerus="yes">
+        <source>it is larger than %n bytes</source>
+        <translation>
+            <numerusform>jest większy niż %n bajt</numerusform>
+            <numerusform>jest większy niż %n bajty</numerusform>
+            <numerusform>jest większy niż %n bajtów</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>line %1 is longer than %n bytes</source>
+        <translation>
+            <numerusform>wiersz %1 ma więcej niż %n bajt</numerusform>
+            <numerusform>wiersz %1 ma więcej niż %n bajty</numerusform>
+            <numerusform>wiersz %1 ma więcej niż %n bajtów</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2359,10 +2383,6 @@ Bitwa morska z komputerem.
         <translation>&amp;Losowo</translation>
     </message>
     <message>
-        <source>%1, %2 slots</source>
-        <translation>%1, pola: %2</translation>
-    </message>
-    <message>
         <source>Placement grid</source>
         <translation>Siatka rozmieszczania</translation>
     </message>
@@ -2397,6 +2417,14 @@ Bitwa morska z komputerem.
     <message>
         <source>Ships may not touch, not even at a corner.</source>
         <translation>Statki nie mogą się stykać, nawet rogiem.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, %n slots</source>
+        <translation>
+            <numerusform>%1, %n pole</numerusform>
+            <numerusform>%1, %n pola</numerusform>
+            <numerusform>%1, %n pól</numerusform>
+        </translation>
     </message>
     <message>
         <source>Click or drag a ship onto the grid below.</source>

@@ -334,9 +334,12 @@
         <source>it is not a regular file</source>
         <translation>não é um arquivo comum</translation>
     </message>
-    <message>
-        <source>the file is cut short: %1 of its %2 bytes</source>
-        <translation>o arquivo está cortado: %1 dos seus %2 bytes</translation>
+    <message numerus="yes">
+        <source>the file is cut short: %1 of its %n bytes</source>
+        <translation>
+            <numerusform>o arquivo está cortado: %1 do seu %n byte</numerusform>
+            <numerusform>o arquivo está cortado: %1 dos seus %n bytes</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1876,14 +1879,6 @@ O jogo espera até um minuto que ela volte.</translation>
         <translation>--scale precisa de um valor: 1, 2 ou 3</translation>
     </message>
     <message>
-        <source>%1 x %2 pixels</source>
-        <translation>%1 x %2 pixels</translation>
-    </message>
-    <message>
-        <source>At scale %1 the window (%2) does not fit on this screen (%3 free); choose a smaller scale.</source>
-        <translation>Na escala %1 a janela (%2) não cabe nesta tela (%3 livres); escolha uma escala menor.</translation>
-    </message>
-    <message>
         <source>Usage: brinefall-sea [--scale N]
 A naval battle against the computer.
 
@@ -1902,6 +1897,24 @@ Uma batalha naval contra o computador.
              Wayland a escala do compositor continua, e N a multiplica.
   --help     mostra esta ajuda e sai
 </translation>
+    </message>
+    <message>
+        <source>At scale %1 the window (%2) does not fit on this screen (%3); choose a smaller scale.</source>
+        <translation>Na escala %1 a janela (%2) não cabe nesta tela (%3); escolha uma escala menor.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 x %n pixels</source>
+        <translation>
+            <numerusform>%1 x %n pixel</numerusform>
+            <numerusform>%1 x %n pixels</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 x %n pixels free</source>
+        <translation>
+            <numerusform>%1 x %n pixel livre</numerusform>
+            <numerusform>%1 x %n pixels livres</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2035,20 +2048,12 @@ Uma batalha naval contra o computador.
         <translation>O arquivo de recordes não existe. Ele será criado.</translation>
     </message>
     <message>
-        <source>it is larger than %1 bytes</source>
-        <translation>ele tem mais de %1 bytes</translation>
-    </message>
-    <message>
         <source>cannot create %1: %2</source>
         <translation>não é possível criar %1: %2</translation>
     </message>
     <message>
         <source>the new file may not be on disk: %1</source>
         <translation>o novo arquivo pode não estar no disco: %1</translation>
-    </message>
-    <message>
-        <source>line %1 is longer than %2 bytes</source>
-        <translation>a linha %1 tem mais de %2 bytes</translation>
     </message>
     <message>
         <source>line %1 is not plain text (it holds a control character)</source>
@@ -2109,6 +2114,20 @@ Uma batalha naval contra o computador.
     <message>
         <source>the game left unfinished was played by %1, who is no longer a player</source>
         <translation>a partida inacabada era de %1, que não é mais um jogador</translation>
+    </message>
+    <message numerus="yes">
+        <source>it is larger than %n bytes</source>
+        <translation>
+            <numerusform>ele tem mais de %n byte</numerusform>
+            <numerusform>ele tem mais de %n bytes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>line %1 is longer than %n bytes</source>
+        <translation>
+            <numerusform>a linha %1 tem mais de %n byte</numerusform>
+            <numerusform>a linha %1 tem mais de %n bytes</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2359,10 +2378,6 @@ Uma batalha naval contra o computador.
         <translation>Aleató&amp;rio</translation>
     </message>
     <message>
-        <source>%1, %2 slots</source>
-        <translation>%1, %2 casas</translation>
-    </message>
-    <message>
         <source>Placement grid</source>
         <translation>Grade de posicionamento</translation>
     </message>
@@ -2397,6 +2412,13 @@ Uma batalha naval contra o computador.
     <message>
         <source>Ships may not touch, not even at a corner.</source>
         <translation>Os navios não podem se tocar, nem mesmo pelo canto.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, %n slots</source>
+        <translation>
+            <numerusform>%1, %n casa</numerusform>
+            <numerusform>%1, %n casas</numerusform>
+        </translation>
     </message>
     <message>
         <source>Click or drag a ship onto the grid below.</source>

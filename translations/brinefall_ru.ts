@@ -334,9 +334,13 @@
         <source>it is not a regular file</source>
         <translation>это не обычный файл</translation>
     </message>
-    <message>
-        <source>the file is cut short: %1 of its %2 bytes</source>
-        <translation>файл обрезан: %1 из его %2 байт</translation>
+    <message numerus="yes">
+        <source>the file is cut short: %1 of its %n bytes</source>
+        <translation>
+            <numerusform>файл обрезан: %1 из %n байта</numerusform>
+            <numerusform>файл обрезан: %1 из %n байт</numerusform>
+            <numerusform>файл обрезан: %1 из %n байт</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1876,14 +1880,6 @@ The game waits up to a minute for it to come back.</source>
         <translation>--scale требует значения: 1, 2 или 3</translation>
     </message>
     <message>
-        <source>%1 x %2 pixels</source>
-        <translation>%1 x %2 пикселей</translation>
-    </message>
-    <message>
-        <source>At scale %1 the window (%2) does not fit on this screen (%3 free); choose a smaller scale.</source>
-        <translation>В масштабе %1 окно (%2) не помещается на этом экране (свободно %3); выберите масштаб поменьше.</translation>
-    </message>
-    <message>
         <source>Usage: brinefall-sea [--scale N]
 A naval battle against the computer.
 
@@ -1902,6 +1898,26 @@ A naval battle against the computer.
              композитора остаётся, а N умножает его.
   --help     показать эту справку и выйти
 </translation>
+    </message>
+    <message>
+        <source>At scale %1 the window (%2) does not fit on this screen (%3); choose a smaller scale.</source>
+        <translation>В масштабе %1 окно (%2) не помещается на этом экране (%3); выберите масштаб поменьше.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 x %n pixels</source>
+        <translation>
+            <numerusform>%1 x %n пиксель</numerusform>
+            <numerusform>%1 x %n пикселя</numerusform>
+            <numerusform>%1 x %n пикселей</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 x %n pixels free</source>
+        <translation>
+            <numerusform>свободно %1 x %n пиксель</numerusform>
+            <numerusform>свободно %1 x %n пикселя</numerusform>
+            <numerusform>свободно %1 x %n пикселей</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2035,20 +2051,12 @@ A naval battle against the computer.
         <translation>Файла рекордов нет. Сейчас он будет создан.</translation>
     </message>
     <message>
-        <source>it is larger than %1 bytes</source>
-        <translation>он больше %1 байт</translation>
-    </message>
-    <message>
         <source>cannot create %1: %2</source>
         <translation>не удаётся создать %1: %2</translation>
     </message>
     <message>
         <source>the new file may not be on disk: %1</source>
         <translation>новый файл, возможно, не записан на диск: %1</translation>
-    </message>
-    <message>
-        <source>line %1 is longer than %2 bytes</source>
-        <translation>строка %1 длиннее %2 байт</translation>
     </message>
     <message>
         <source>line %1 is not plain text (it holds a control character)</source>
@@ -2109,6 +2117,22 @@ A naval battle against the computer.
     <message>
         <source>the game left unfinished was played by %1, who is no longer a player</source>
         <translation>незаконченную игру вёл %1, которого больше нет среди игроков</translation>
+    </message>
+    <message numerus="yes">
+        <source>it is larger than %n bytes</source>
+        <translation>
+            <numerusform>он больше %n байта</numerusform>
+            <numerusform>он больше %n байт</numerusform>
+            <numerusform>он больше %n байт</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>line %1 is longer than %n bytes</source>
+        <translation>
+            <numerusform>строка %1 длиннее %n байта</numerusform>
+            <numerusform>строка %1 длиннее %n байт</numerusform>
+            <numerusform>строка %1 длиннее %n байт</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2359,10 +2383,6 @@ A naval battle against the computer.
         <translation>&amp;Наугад</translation>
     </message>
     <message>
-        <source>%1, %2 slots</source>
-        <translation>%1, клеток: %2</translation>
-    </message>
-    <message>
         <source>Placement grid</source>
         <translation>Сетка расстановки</translation>
     </message>
@@ -2397,6 +2417,14 @@ A naval battle against the computer.
     <message>
         <source>Ships may not touch, not even at a corner.</source>
         <translation>Корабли не должны касаться, даже углом.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, %n slots</source>
+        <translation>
+            <numerusform>%1, %n клетка</numerusform>
+            <numerusform>%1, %n клетки</numerusform>
+            <numerusform>%1, %n клеток</numerusform>
+        </translation>
     </message>
     <message>
         <source>Click or drag a ship onto the grid below.</source>

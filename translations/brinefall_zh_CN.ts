@@ -334,9 +334,11 @@
         <source>it is not a regular file</source>
         <translation>这不是普通文件</translation>
     </message>
-    <message>
-        <source>the file is cut short: %1 of its %2 bytes</source>
-        <translation>文件被截断：%2 字节中只有 %1 字节</translation>
+    <message numerus="yes">
+        <source>the file is cut short: %1 of its %n bytes</source>
+        <translation>
+            <numerusform>文件被截断：%n 字节中只有 %1 字节</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1876,14 +1878,6 @@ The game waits up to a minute for it to come back.</source>
         <translation>--scale 需要一个值：1、2 或 3</translation>
     </message>
     <message>
-        <source>%1 x %2 pixels</source>
-        <translation>%1 x %2 像素</translation>
-    </message>
-    <message>
-        <source>At scale %1 the window (%2) does not fit on this screen (%3 free); choose a smaller scale.</source>
-        <translation>在 %1 倍缩放下，窗口（%2）放不进这个屏幕（可用 %3）；请选择较小的缩放。</translation>
-    </message>
-    <message>
         <source>Usage: brinefall-sea [--scale N]
 A naval battle against the computer.
 
@@ -1901,6 +1895,22 @@ A naval battle against the computer.
              缩放比例。在 Wayland 上，合成器自己的缩放保持不变，N 与之相乘。
   --help     显示本帮助并退出
 </translation>
+    </message>
+    <message>
+        <source>At scale %1 the window (%2) does not fit on this screen (%3); choose a smaller scale.</source>
+        <translation>在 %1 倍缩放下，窗口（%2）放不进这个屏幕（%3）；请选择较小的缩放。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 x %n pixels</source>
+        <translation>
+            <numerusform>%1 x %n 像素</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 x %n pixels free</source>
+        <translation>
+            <numerusform>可用 %1 x %n 像素</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2034,20 +2044,12 @@ A naval battle against the computer.
         <translation>高分文件不存在。即将创建。</translation>
     </message>
     <message>
-        <source>it is larger than %1 bytes</source>
-        <translation>它大于 %1 字节</translation>
-    </message>
-    <message>
         <source>cannot create %1: %2</source>
         <translation>无法创建 %1：%2</translation>
     </message>
     <message>
         <source>the new file may not be on disk: %1</source>
         <translation>新文件可能没有写入磁盘：%1</translation>
-    </message>
-    <message>
-        <source>line %1 is longer than %2 bytes</source>
-        <translation>第 %1 行超过 %2 字节</translation>
     </message>
     <message>
         <source>line %1 is not plain text (it holds a control character)</source>
@@ -2108,6 +2110,18 @@ A naval battle against the computer.
     <message>
         <source>the game left unfinished was played by %1, who is no longer a player</source>
         <translation>未结束的游戏属于 %1，该玩家已不存在</translation>
+    </message>
+    <message numerus="yes">
+        <source>it is larger than %n bytes</source>
+        <translation>
+            <numerusform>它大于 %n 字节</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>line %1 is longer than %n bytes</source>
+        <translation>
+            <numerusform>第 %1 行超过 %n 字节</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2358,10 +2372,6 @@ A naval battle against the computer.
         <translation>随机(&amp;R)</translation>
     </message>
     <message>
-        <source>%1, %2 slots</source>
-        <translation>%1，%2 格</translation>
-    </message>
-    <message>
         <source>Placement grid</source>
         <translation>布置网格</translation>
     </message>
@@ -2396,6 +2406,12 @@ A naval battle against the computer.
     <message>
         <source>Ships may not touch, not even at a corner.</source>
         <translation>船只不得相邻，角对角也不行。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, %n slots</source>
+        <translation>
+            <numerusform>%1，%n 格</numerusform>
+        </translation>
     </message>
     <message>
         <source>Click or drag a ship onto the grid below.</source>

@@ -109,8 +109,7 @@ struct ReadFailure {
 };
 
 std::string TooLarge(const Translator& words) {
-  return Filled(words.Translate(BRINEFALL_TEXT("Records", "it is larger than %1 bytes")),
-                {std::to_string(kMaxFileBytes)});
+  return words.Translate(BRINEFALL_COUNTED_TEXT("Records", "it is larger than %n bytes"), kMaxFileBytes);
 }
 
 // Reads the whole file, refusing anything that is not a regular file of bounded size.
@@ -316,8 +315,9 @@ std::optional<std::vector<std::string>> RecordFile::ReadLines(std::size_t maxLin
     const std::string where = std::to_string(lines.size() + 1);
     std::string fault;
     if (text.size() > kMaxLineBytes)
-      fault = Filled(words_.Translate(BRINEFALL_TEXT("Records", "line %1 is longer than %2 bytes")),
-                     {where, std::to_string(kMaxLineBytes)});
+      fault = Filled(words_.Translate(BRINEFALL_COUNTED_TEXT("Records", "line %1 is longer than %n bytes"),
+                                      kMaxLineBytes),
+                     {where});
     else if (!IsPlainText(text))
       fault = Filled(words_.Translate(BRINEFALL_TEXT(
                          "Records", "line %1 is not plain text (it holds a control character)")),

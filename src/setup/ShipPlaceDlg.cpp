@@ -3,6 +3,7 @@
 #include "core/Wording.h"
 #include "platform/DialogParts.h"
 #include "platform/Fonts.h"
+#include "platform/Language.h"
 #include "setup/PlacementKeys.h"
 
 #include <QCoreApplication>
@@ -160,9 +161,9 @@ void TShipPlaceDlg::BuildControls() {
     image->setObjectName(QString(QChar::fromLatin1(LetterOfKind(kind))) + QStringLiteral("Img"));
     image->installEventFilter(this);
     image->setMouseTracking(true);
-    image->setAccessibleName(QCoreApplication::translate("ShipPlaceDlg", "%1, %2 slots")
-                                 .arg(PlacementNarration::ShipName(kind))
-                                 .arg(LengthOfKind(kind)));
+    image->setAccessibleName(
+        Translated(BRINEFALL_COUNTED_TEXT("ShipPlaceDlg", "%1, %n slots"), LengthOfKind(kind))
+            .arg(PlacementNarration::ShipName(kind)));
     paletteImages_[kind] = image;
   }
   label(BRINEFALL_TEXT("ShipPlaceDlg", "Click or drag a ship onto the grid below."), 264, 5, nameFont);
