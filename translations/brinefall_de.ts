@@ -1734,10 +1734,6 @@ auf, aber dieser Ordner ist schreibgeschützt.</translation>
         <translation>%1 ist nicht erreichbar: %2</translation>
     </message>
     <message>
-        <source>Waiting for %1 to place the fleet…</source>
-        <translation>Warten, bis %1 die Flotte aufgestellt hat…</translation>
-    </message>
-    <message>
         <source>The fair draw says: you fire first.</source>
         <translation>Das faire Los sagt: Sie schießen zuerst.</translation>
     </message>
@@ -1766,6 +1762,10 @@ Das Spiel wartet bis zu einer Minute auf ihre Rückkehr.</translation>
     <message>
         <source>The game ends without a result.</source>
         <translation>Das Spiel endet ohne Ergebnis.</translation>
+    </message>
+    <message>
+        <source>The enemy is placing ships…</source>
+        <translation>Der Feind stellt seine Schiffe auf…</translation>
     </message>
 </context>
 <context>

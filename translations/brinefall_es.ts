@@ -1734,10 +1734,6 @@ pero esa carpeta es de solo lectura.</translation>
         <translation>No se pudo llegar a %1: %2</translation>
     </message>
     <message>
-        <source>Waiting for %1 to place the fleet…</source>
-        <translation>Esperando a que %1 coloque su flota…</translation>
-    </message>
-    <message>
         <source>The fair draw says: you fire first.</source>
         <translation>El sorteo justo dice: usted dispara primero.</translation>
     </message>
@@ -1766,6 +1762,10 @@ La partida espera hasta un minuto a que vuelva.</translation>
     <message>
         <source>The game ends without a result.</source>
         <translation>La partida termina sin resultado.</translation>
+    </message>
+    <message>
+        <source>The enemy is placing ships…</source>
+        <translation>El enemigo coloca sus barcos…</translation>
     </message>
 </context>
 <context>

@@ -1734,10 +1734,6 @@ mais ce dossier est en lecture seule.</translation>
         <translation>Impossible de joindre %1 : %2</translation>
     </message>
     <message>
-        <source>Waiting for %1 to place the fleet…</source>
-        <translation>En attente que %1 place sa flotte…</translation>
-    </message>
-    <message>
         <source>The fair draw says: you fire first.</source>
         <translation>Le tirage équitable dit : vous tirez le premier.</translation>
     </message>
@@ -1766,6 +1762,10 @@ La partie attend jusqu&apos;à une minute qu&apos;elle revienne.</translation>
     <message>
         <source>The game ends without a result.</source>
         <translation>La partie se termine sans résultat.</translation>
+    </message>
+    <message>
+        <source>The enemy is placing ships…</source>
+        <translation>L&apos;ennemi place ses navires…</translation>
     </message>
 </context>
 <context>

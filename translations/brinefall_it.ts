@@ -1734,10 +1734,6 @@ ma quella cartella è di sola lettura.</translation>
         <translation>Impossibile raggiungere %1: %2</translation>
     </message>
     <message>
-        <source>Waiting for %1 to place the fleet…</source>
-        <translation>In attesa che %1 schieri la flotta…</translation>
-    </message>
-    <message>
         <source>The fair draw says: you fire first.</source>
         <translation>Il sorteggio equo dice: spari tu per primo.</translation>
     </message>
@@ -1766,6 +1762,10 @@ La partita aspetta fino a un minuto che torni.</translation>
     <message>
         <source>The game ends without a result.</source>
         <translation>La partita finisce senza risultato.</translation>
+    </message>
+    <message>
+        <source>The enemy is placing ships…</source>
+        <translation>Il nemico sta schierando le navi…</translation>
     </message>
 </context>
 <context>

@@ -1733,10 +1733,6 @@ but that folder is read-only.</source>
         <translation>%1 に接続できませんでした: %2</translation>
     </message>
     <message>
-        <source>Waiting for %1 to place the fleet…</source>
-        <translation>%1 が艦隊を配置するのを待っています…</translation>
-    </message>
-    <message>
         <source>The fair draw says: you fire first.</source>
         <translation>公平な抽選の結果: あなたが先攻です。</translation>
     </message>
@@ -1765,6 +1761,10 @@ The game waits up to a minute for it to come back.</source>
     <message>
         <source>The game ends without a result.</source>
         <translation>ゲームは結果なしで終わります。</translation>
+    </message>
+    <message>
+        <source>The enemy is placing ships…</source>
+        <translation>敵が艦を配置しています…</translation>
     </message>
 </context>
 <context>

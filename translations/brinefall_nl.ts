@@ -1734,10 +1734,6 @@ maar die map is alleen-lezen.</translation>
         <translation>%1 is niet bereikbaar: %2</translation>
     </message>
     <message>
-        <source>Waiting for %1 to place the fleet…</source>
-        <translation>Wachten tot %1 de vloot heeft geplaatst…</translation>
-    </message>
-    <message>
         <source>The fair draw says: you fire first.</source>
         <translation>De eerlijke loting zegt: jij schiet eerst.</translation>
     </message>
@@ -1766,6 +1762,10 @@ Het spel wacht tot een minuut tot ze terugkomt.</translation>
     <message>
         <source>The game ends without a result.</source>
         <translation>Het spel eindigt zonder uitslag.</translation>
+    </message>
+    <message>
+        <source>The enemy is placing ships…</source>
+        <translation>De vijand plaatst zijn schepen…</translation>
     </message>
 </context>
 <context>

@@ -1735,10 +1735,6 @@ ale ten folder jest tylko do odczytu.</translation>
         <translation>Nie można połączyć się z %1: %2</translation>
     </message>
     <message>
-        <source>Waiting for %1 to place the fleet…</source>
-        <translation>Czekanie, aż %1 rozstawi flotę…</translation>
-    </message>
-    <message>
         <source>The fair draw says: you fire first.</source>
         <translation>Uczciwe losowanie: strzelasz pierwszy.</translation>
     </message>
@@ -1767,6 +1763,10 @@ Gra czeka do minuty na jego powrót.</translation>
     <message>
         <source>The game ends without a result.</source>
         <translation>Gra kończy się bez wyniku.</translation>
+    </message>
+    <message>
+        <source>The enemy is placing ships…</source>
+        <translation>Wróg rozstawia okręty…</translation>
     </message>
 </context>
 <context>

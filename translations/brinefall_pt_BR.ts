@@ -1734,10 +1734,6 @@ mas essa pasta é somente leitura.</translation>
         <translation>Não foi possível alcançar %1: %2</translation>
     </message>
     <message>
-        <source>Waiting for %1 to place the fleet…</source>
-        <translation>Aguardando %1 posicionar a frota…</translation>
-    </message>
-    <message>
         <source>The fair draw says: you fire first.</source>
         <translation>O sorteio justo diz: você atira primeiro.</translation>
     </message>
@@ -1766,6 +1762,10 @@ O jogo espera até um minuto que ela volte.</translation>
     <message>
         <source>The game ends without a result.</source>
         <translation>O jogo termina sem resultado.</translation>
+    </message>
+    <message>
+        <source>The enemy is placing ships…</source>
+        <translation>O inimigo posiciona os navios…</translation>
     </message>
 </context>
 <context>

@@ -1735,10 +1735,6 @@ but that folder is read-only.</source>
         <translation>Не удалось связаться с %1: %2</translation>
     </message>
     <message>
-        <source>Waiting for %1 to place the fleet…</source>
-        <translation>Ожидание, пока %1 расставит флот…</translation>
-    </message>
-    <message>
         <source>The fair draw says: you fire first.</source>
         <translation>Честный жребий: вы стреляете первым.</translation>
     </message>
@@ -1767,6 +1763,10 @@ The game waits up to a minute for it to come back.</source>
     <message>
         <source>The game ends without a result.</source>
         <translation>Игра заканчивается без результата.</translation>
+    </message>
+    <message>
+        <source>The enemy is placing ships…</source>
+        <translation>Противник расставляет корабли…</translation>
     </message>
 </context>
 <context>

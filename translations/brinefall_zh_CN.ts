@@ -1733,10 +1733,6 @@ but that folder is read-only.</source>
         <translation>无法连接到 %1：%2</translation>
     </message>
     <message>
-        <source>Waiting for %1 to place the fleet…</source>
-        <translation>正在等待 %1 部署舰队……</translation>
-    </message>
-    <message>
         <source>The fair draw says: you fire first.</source>
         <translation>公平抽签结果：你先开火。</translation>
     </message>
@@ -1765,6 +1761,10 @@ The game waits up to a minute for it to come back.</source>
     <message>
         <source>The game ends without a result.</source>
         <translation>本局游戏无结果结束。</translation>
+    </message>
+    <message>
+        <source>The enemy is placing ships…</source>
+        <translation>敌方正在部署舰船……</translation>
     </message>
 </context>
 <context>

@@ -174,9 +174,8 @@ void NetworkPlay::PlaceAndCommit() {
     Leave();
     return;
   }
-  s_.MessageLine(0, QCoreApplication::translate("NetworkPlay", "Waiting for %1 to place the fleet…")
-                        .arg(PeerName())
-                        .toStdString());
+  // No name in it: a player's name and the words around it would outgrow the message area's line.
+  s_.MessageLine(0, QCoreApplication::translate("NetworkPlay", "The enemy is placing ships…").toStdString());
   driver_->Run(driver_->Current()->CommitFleet(FleetOf(s_.State.Ships), HostsChoice(choice)));
 }
 

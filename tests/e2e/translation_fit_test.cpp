@@ -457,6 +457,11 @@ Measurer MeasureEverything(const Translator& words) {
         QString::fromStdString(Filled(words.Translate(BRINEFALL_TEXT("Battle", line)), {defaultOpponent}));
     m.Room("message area", text, Widest(messages.font(), text), lineRoom);
   }
+  // A network game's own lines.
+  for (const char* line : {"The enemy is placing ships…", "The game ends without a result."}) {
+    const QString text = QCoreApplication::translate("NetworkPlay", line);
+    m.Room("message area", text, Widest(messages.font(), text), lineRoom);
+  }
   // Countries and ranks where the windows show them.
   const QFont countryFont = g.Window.Label("Player1Country")->font();
   const QFont listFont = g.PlayerDialog->NameListBox()->font();
