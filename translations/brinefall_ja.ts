@@ -1683,7 +1683,7 @@ but that folder is read-only.</source>
     </message>
     <message>
         <source>Does %1&apos;s screen show the same code? Read it to each other.</source>
-        <translation>%1 の画面にも同じコードが出ていますか? 互いに読み上げてください。</translation>
+        <translation>%1 の画面にも同じコードが出ていますか？互いに読み上げてください。</translation>
     </message>
     <message>
         <source>Waiting for %1 to answer…</source>
@@ -1714,7 +1714,7 @@ but that folder is read-only.</source>
     </message>
     <message>
         <source>Leave the game in progress to play across the network?</source>
-        <translation>進行中のゲームをやめてネットワーク対戦をしますか?</translation>
+        <translation>進行中のゲームをやめてネットワーク対戦をしますか？</translation>
     </message>
     <message>
         <source>This computer cannot host a game on port %1: %2</source>

@@ -211,17 +211,20 @@ TEST(TranslationTest, TheEllipsisCharacterStaysInEveryLanguage) {
   }
 }
 
-// Japanese and Chinese end a sentence with their own full stop and no blank after it, and trail off with
-// their own ellipsis; a menu item that opens a window keeps its three dots, as the desktop's do.
+// Japanese and Chinese end a sentence with their own full stop, question or exclamation mark and no
+// blank after it, and trail off with their own ellipsis; a menu item that opens a window keeps its three
+// dots, as the desktop's do.
 TEST(TranslationTest, JapaneseAndChineseTakeTheirOwnPunctuation) {
   const QRegularExpression blankAfterStop(QStringLiteral("[。！？][ \\x{3000}]"));
   const QRegularExpression dotsInText(QStringLiteral("(?<!\\))\\.\\.\\.(?!</b>)"));
+  const QRegularExpression latinMarkAfterWords(QStringLiteral("[\\p{Han}\\p{Hiragana}\\p{Katakana}][?!]"));
   for (const std::string language : {"ja", "zh_CN"}) {
     const auto messages = MessagesOf(language);
     EXPECT_GT(messages.size(), 100u) << language;
     for (const auto& [source, text] : messages) {
       EXPECT_FALSE(text.contains(blankAfterStop)) << language << ": " << text.toStdString();
       EXPECT_FALSE(text.contains(dotsInText)) << language << ": " << text.toStdString();
+      EXPECT_FALSE(text.contains(latinMarkAfterWords)) << language << ": " << text.toStdString();
     }
   }
 }
