@@ -525,7 +525,7 @@
     </message>
     <message>
         <source>When one fleet is sunk, the loser&apos;s character screams and explodes and GAME OVER appears. If you lost (with sound on), the enemy ships you did not find are shown in green. If you won in fewer than 40 shots you are promoted by one rank (see &lt;a href=&quot;#players&quot;&gt;players&lt;/a&gt;), and a good score enters the &lt;a href=&quot;#scores&quot;&gt;high score table&lt;/a&gt;. &lt;b&gt;New Game&lt;/b&gt; then starts the next game against the same opponent: you go straight to placing your ships.</source>
-        <translation>Quando uma frota afunda, o personagem de quem perdeu grita e explode e aparece GAME OVER. Se você perdeu (com o som ligado), os navios inimigos que você não achou aparecem em verde. Se você vencer com menos de 40 tiros, sobe uma patente (veja &lt;a href=&quot;#players&quot;&gt;jogadores&lt;/a&gt;), e uma boa pontuação entra na &lt;a href=&quot;#scores&quot;&gt;tabela de recordes&lt;/a&gt;. &lt;b&gt;Novo jogo&lt;/b&gt; então começa o jogo seguinte contra o mesmo adversário: você vai direto para o posicionamento dos navios.</translation>
+        <translation>Quando uma frota afunda, o personagem de quem perdeu grita e explode e aparece FIM DE JOGO. Se você perdeu (com o som ligado), os navios inimigos que você não achou aparecem em verde. Se você vencer com menos de 40 tiros, sobe uma patente (veja &lt;a href=&quot;#players&quot;&gt;jogadores&lt;/a&gt;), e uma boa pontuação entra na &lt;a href=&quot;#scores&quot;&gt;tabela de recordes&lt;/a&gt;. &lt;b&gt;Novo jogo&lt;/b&gt; então começa o jogo seguinte contra o mesmo adversário: você vai direto para o posicionamento dos navios.</translation>
     </message>
     <message>
         <source>Menus and buttons</source>
@@ -1121,11 +1121,11 @@ mas essa pasta é somente leitura.</translation>
     <name>MainWindow</name>
     <message>
         <source>GAME</source>
-        <translation>GAME</translation>
+        <translation>FIM DE</translation>
     </message>
     <message>
         <source>OVER</source>
-        <translation>OVER</translation>
+        <translation>JOGO</translation>
     </message>
     <message>
         <source>Sinks:</source>
