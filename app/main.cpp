@@ -130,10 +130,12 @@ std::variant<int, std::string> Play(int argc, char** argv, brinefall::GameTransl
   StdRandom random;
   QtClock clock;
   QWidget* mainWindow = nullptr;
-  QtMessageBoxes boxes([&mainWindow]() -> QWidget* {
-    if (QWidget* modal = QApplication::activeModalWidget()) return modal;
-    return mainWindow;
-  });
+  QtMessageBoxes boxes(
+      [&mainWindow]() -> QWidget* {
+        if (QWidget* modal = QApplication::activeModalWidget()) return modal;
+        return mainWindow;
+      },
+      &clock);
   SdlAudio audio(dataFolder, boxes);
   audio.LetLoadsWait();
   QtBeep beep([&audio] { audio.Beep().Play(); });

@@ -105,17 +105,17 @@ std::optional<std::string> ScaleMisfit(int scale, int windowWidth, int windowHei
                                        int freeHeightPixels, const Translator& words) {
   const int width = windowWidth * scale, height = windowHeight * scale;
   if (width <= freeWidthPixels && height <= freeHeightPixels) return std::nullopt;
-  // Each size stays on one line of the box.
-  const auto pixels = [&words](int w, int h) {
-    return Replaced(Filled(words.Translate(BRINEFALL_TEXT("Options", "%1 x %2 pixels")),
-                           {std::to_string(w), std::to_string(h)}),
-                    " ", kNoBreakSpace);
+  // Each size stays on one line of the box. The count of pixels is the height's, the last number
+  // said; "free" agrees with it.
+  const auto pixels = [&words](CountedText text, int w, int h) {
+    return Replaced(Filled(words.Translate(text, std::uint64_t(h)), {std::to_string(w)}), " ", kNoBreakSpace);
   };
-  return Filled(words.Translate(BRINEFALL_TEXT(
-                    "Options",
-                    "At scale %1 the window (%2) does not fit on this screen (%3 free); choose a smaller "
-                    "scale.")),
-                {std::to_string(scale), pixels(width, height), pixels(freeWidthPixels, freeHeightPixels)});
+  return Filled(
+      words.Translate(BRINEFALL_TEXT(
+          "Options",
+          "At scale %1 the window (%2) does not fit on this screen (%3); choose a smaller scale.")),
+      {std::to_string(scale), pixels(BRINEFALL_COUNTED_TEXT("Options", "%1 x %n pixels"), width, height),
+       pixels(BRINEFALL_COUNTED_TEXT("Options", "%1 x %n pixels free"), freeWidthPixels, freeHeightPixels)});
 }
 
 }  // namespace brinefall

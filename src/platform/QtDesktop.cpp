@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QEventLoop>
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QMessageBox>
@@ -9,8 +10,10 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QStyle>
+#include <memory>
 
 #include "platform/DialogParts.h"
+#include "platform/WaitNotice.h"
 
 namespace brinefall {
 
@@ -116,7 +119,7 @@ bool QtMessageBoxes::ConfirmLoss(const std::string& text) {
 
 bool QtMessageBoxes::WarningOkCancel(const std::string& text) {
   return Ask(Parent(), QMessageBox::Warning, QCoreApplication::translate("MessageBoxes", "Warning"), text,
-             QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Ok) == QMessageBox::Ok;
+             QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Cancel) == QMessageBox::Ok;
 }
 
 void QtMessageBoxes::InformationAt(const std::string& text, int screenX, int screenY) {
@@ -125,6 +128,35 @@ void QtMessageBoxes::InformationAt(const std::string& text, int screenX, int scr
   box.setTextFormat(Qt::PlainText);
   MoveFrameTo(box, {screenX, screenY});
   box.exec();
+}
+
+bool QtMessageBoxes::WaitForRecords(const std::function<bool()>& tryTake) {
+  if (!clock_) return false;
+  // A moment's wait is not worth a word; one that goes on, the player is told about.
+  constexpr std::uint32_t kQuietMs = 500;
+  // How long between tries: a lock let go is had soon, and the wait costs next to nothing.
+  constexpr std::uint32_t kTryEveryMs = 20;
+  const std::uint32_t start = clock_->TickCount();
+  std::unique_ptr<WaitNotice> notice;
+  while (!tryTake()) {
+    if (!notice && clock_->TickCount() - start >= kQuietMs) {
+      notice = std::make_unique<WaitNotice>(
+          QCoreApplication::translate("MessageBoxes",
+                                      "Waiting for another copy of Brinefall Sea to finish saving..."),
+          Parent());
+    }
+    // What draws the notice and answers a screen reader; the player's input and the network wait, as
+    // the game does, so that nothing of the game moves on while its records are out of reach.
+    if (notice)
+      QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents |
+                                      QEventLoop::ExcludeSocketNotifiers);
+    const std::uint32_t before = clock_->TickCount();
+    clock_->WaitBlocking(kTryEveryMs);
+    // Waits that end at once (the program is closing) cannot pace the tries: the lock is waited for
+    // plainly.
+    if (clock_->TickCount() - before < kTryEveryMs) return false;
+  }
+  return true;
 }
 
 bool QtBeep::PlatformBeeps() {

@@ -305,9 +305,9 @@ void MainWindow::BuildMenus() {
   };
   QMenu* game = menuBar()->addMenu(QCoreApplication::translate("MainWindow", "&Game"));
   addItem(game, "New1", QCoreApplication::translate("MainWindow", "&New"), withFlow(&BattleFlow::New1Click));
-  addItem(game, "NewPlayer", QCoreApplication::translate("MainWindow", "New &Player..."),
+  addItem(game, "NewPlayer", QCoreApplication::translate("MainWindow", "New &Player…"),
           withFlow(&BattleFlow::NewPlayerClick));
-  addItem(game, "NetworkGame1", QCoreApplication::translate("MainWindow", "Ne&twork Game..."), [this, run] {
+  addItem(game, "NetworkGame1", QCoreApplication::translate("MainWindow", "Ne&twork Game…"), [this, run] {
     s_.Audio.SoundStop();
     run(commands_.ShowNetworkGame);
   });
@@ -316,8 +316,7 @@ void MainWindow::BuildMenus() {
           withFlow(&BattleFlow::ExitBtnClick));
 
   QMenu* options = menuBar()->addMenu(QCoreApplication::translate("MainWindow", "&Options"));
-  addItem(options, "Sound1", QCoreApplication::translate("MainWindow", "&Sound..."),
-          [this] { Sound1Click(); });
+  addItem(options, "Sound1", QCoreApplication::translate("MainWindow", "&Sound…"), [this] { Sound1Click(); });
   animations_ =
       addItem(options, "Animations1", QCoreApplication::translate("MainWindow", "&Animations"), [] {});
   animations_->setCheckable(true);
@@ -364,7 +363,7 @@ void MainWindow::BuildMenus() {
         run(commands_.ShowHelp);
       });
   help->addSeparator();
-  addItem(help, "About1", QCoreApplication::translate("MainWindow", "&About..."), [this, run] {
+  addItem(help, "About1", QCoreApplication::translate("MainWindow", "&About…"), [this, run] {
     s_.Audio.MediaPlayer2().Stop();
     run(commands_.ShowAbout);
   });
@@ -557,6 +556,12 @@ void MainWindow::TellShot(const ShotNews& shot) {
 
 void MainWindow::TellMessageLines() {
   for (const QString& line : messages_->toPlainText().split('\n')) s_.News.Say(*this, line);
+}
+
+// One short word: the player knows whose turn it is, and only needs to know that the wait is over.
+void MainWindow::TellTurnBack() {
+  //: Heard through a screen reader when the player may fire again after the opponent's hit: one word.
+  s_.News.Say(*this, QCoreApplication::translate("MainWindow", "Ready."));
 }
 
 void MainWindow::Erase() {

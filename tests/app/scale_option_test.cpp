@@ -92,7 +92,7 @@ TEST(ScaleOptionTest, WindowMustFitTheFreeArea) {
   const auto misfit = ScaleMisfit(3, 640, 460, 1280, 1024, kEnglish);
   EXPECT_EQ(misfit,
             "At scale 3 the window (1920\u00A0x\u00A01380\u00A0pixels) does not fit on this screen "
-            "(1280\u00A0x\u00A01024\u00A0pixels free); choose a smaller scale.");
+            "(1280\u00A0x\u00A01024\u00A0pixels\u00A0free); choose a smaller scale.");
   EXPECT_EQ(StandardErrorLine(misfit.value_or("")),
             "brinefall-sea: At scale 3 the window (1920 x 1380 pixels) does not fit on this screen "
             "(1280 x 1024 pixels free); choose a smaller scale.");
