@@ -20,6 +20,7 @@
 #include "core/BattleFlow.h"
 #include "core/BidiText.h"
 #include "core/Countries.h"
+#include "core/Desktop.h"
 #include "core/OpponentNames.h"
 #include "core/Wording.h"
 #include "platform/Animated.h"
@@ -35,6 +36,7 @@ namespace brinefall {
 namespace {
 
 constexpr int kClientWidth = 640;
+constexpr int kMainWindowHelpTopic = 1;
 
 // The faces of the players' names and countries on the sky.
 QFont NameFont() {
@@ -256,7 +258,7 @@ void MainWindow::BuildControls() {
   });
   connect(profileButton, &QToolButton::clicked, this, [this] { profileItem_->trigger(); });
   connect(helpButton, &QToolButton::clicked, this, [this] {
-    if (commands_.ShowHelp) commands_.ShowHelp();
+    if (commands_.ShowHelp) commands_.ShowHelp(kMainWindowHelpTopic);
   });
   BindHelpKey(*this, *helpButton);
   connect(exitButton, &QToolButton::clicked, this, [this] {
@@ -357,11 +359,14 @@ void MainWindow::BuildMenus() {
   }
 
   QMenu* help = menuBar()->addMenu(QCoreApplication::translate("MainWindow", "&Help"));
-  helpContents_ =
-      addItem(help, "Contents1", QCoreApplication::translate("MainWindow", "&Contents"), [this, run] {
-        s_.Audio.MediaPlayer2().Stop();
-        run(commands_.ShowHelp);
-      });
+  helpContents_ = addItem(help, "Contents1", QCoreApplication::translate("MainWindow", "&Contents"), [this] {
+    s_.Audio.MediaPlayer2().Stop();
+    if (commands_.ShowHelp) commands_.ShowHelp(kHelpContentsTopic);
+  });
+  addItem(help, "Keys1", QCoreApplication::translate("MainWindow", "&Keys"), [this] {
+    s_.Audio.MediaPlayer2().Stop();
+    if (commands_.ShowHelp) commands_.ShowHelp(kHelpKeysTopic);
+  });
   help->addSeparator();
   addItem(help, "About1", QCoreApplication::translate("MainWindow", "&About…"), [this, run] {
     s_.Audio.MediaPlayer2().Stop();

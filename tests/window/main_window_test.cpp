@@ -251,7 +251,7 @@ TEST(MainWindowKeys, FiringKeysDoWhatAPressAtTheCellsCentreDoes) {
 TEST_F(MainWindowFixture, ButtonsAndMenusKeepTheirKeys) {
   int helps = 0;
   MainCommands commands;
-  commands.ShowHelp = [&] { ++helps; };
+  commands.ShowHelp = [&](int) { ++helps; };
   window.SetCommands(commands);
   HumansTurn(*this);
   QApplication::setActiveWindow(&window);
@@ -541,7 +541,7 @@ TEST_F(MainWindowFixture, FirstShowingIsInTheMiddleOfTheScreen) {
 TEST_F(MainWindowFixture, F1IsTheHelpButton) {
   int helps = 0;
   MainCommands commands;
-  commands.ShowHelp = [&helps] { ++helps; };
+  commands.ShowHelp = [&helps](int) { ++helps; };
   window.SetCommands(commands);
   window.show();
   QApplication::setActiveWindow(&window);
