@@ -435,6 +435,14 @@
         <source>Choose a country to defend.</source>
         <translation>Elija un país que defender.</translation>
     </message>
+    <message>
+        <source>Your country: %1.</source>
+        <translation>Su país: %1.</translation>
+    </message>
+    <message>
+        <source>Your opponent&apos;s country: %1.</source>
+        <translation>País del adversario: %1.</translation>
+    </message>
 </context>
 <context>
     <name>Help</name>
@@ -1088,6 +1096,11 @@
     <message>
         <source>Are you sure you want to permanently erase all high scores?</source>
         <translation>¿Seguro que quiere borrar para siempre todas las mejores puntuaciones?</translation>
+    </message>
+    <message>
+        <source>%1, %2, %3, %4 shots</source>
+        <extracomment>A row of the table as a screen reader says it: its place, name, country and score.</extracomment>
+        <translation>%1, %2, %3, %4 disparos</translation>
     </message>
 </context>
 <context>
@@ -1988,6 +2001,18 @@ Una batalla naval contra el ordenador.
     <message>
         <source>Ltn. Commander</source>
         <translation>Cap. de corbeta</translation>
+    </message>
+    <message>
+        <source>Name: %1</source>
+        <translation>Nombre: %1</translation>
+    </message>
+    <message>
+        <source>Country: %1</source>
+        <translation>País: %1</translation>
+    </message>
+    <message>
+        <source>Rank: %1</source>
+        <translation>Rango: %1</translation>
     </message>
 </context>
 <context>

@@ -435,6 +435,14 @@
         <source>Choose a country to defend.</source>
         <translation>Choisissez un pays à défendre.</translation>
     </message>
+    <message>
+        <source>Your country: %1.</source>
+        <translation>Votre pays : %1.</translation>
+    </message>
+    <message>
+        <source>Your opponent&apos;s country: %1.</source>
+        <translation>Pays de l&apos;adversaire : %1.</translation>
+    </message>
 </context>
 <context>
     <name>Help</name>
@@ -1088,6 +1096,11 @@
     <message>
         <source>Are you sure you want to permanently erase all high scores?</source>
         <translation>Voulez-vous vraiment effacer définitivement tous les meilleurs scores ?</translation>
+    </message>
+    <message>
+        <source>%1, %2, %3, %4 shots</source>
+        <extracomment>A row of the table as a screen reader says it: its place, name, country and score.</extracomment>
+        <translation>%1, %2, %3, %4 tirs</translation>
     </message>
 </context>
 <context>
@@ -1988,6 +2001,18 @@ Une bataille navale contre l&apos;ordinateur.
     <message>
         <source>Ltn. Commander</source>
         <translation>Cap. de corvette</translation>
+    </message>
+    <message>
+        <source>Name: %1</source>
+        <translation>Nom : %1</translation>
+    </message>
+    <message>
+        <source>Country: %1</source>
+        <translation>Pays : %1</translation>
+    </message>
+    <message>
+        <source>Rank: %1</source>
+        <translation>Grade : %1</translation>
     </message>
 </context>
 <context>

@@ -435,6 +435,14 @@
         <source>Choose a country to defend.</source>
         <translation>Scegli un paese da difendere.</translation>
     </message>
+    <message>
+        <source>Your country: %1.</source>
+        <translation>Il tuo paese: %1.</translation>
+    </message>
+    <message>
+        <source>Your opponent&apos;s country: %1.</source>
+        <translation>Paese dell&apos;avversario: %1.</translation>
+    </message>
 </context>
 <context>
     <name>Help</name>
@@ -1088,6 +1096,11 @@
     <message>
         <source>Are you sure you want to permanently erase all high scores?</source>
         <translation>Vuoi davvero cancellare per sempre tutta la classifica?</translation>
+    </message>
+    <message>
+        <source>%1, %2, %3, %4 shots</source>
+        <extracomment>A row of the table as a screen reader says it: its place, name, country and score.</extracomment>
+        <translation>%1, %2, %3, %4 colpi</translation>
     </message>
 </context>
 <context>
@@ -1988,6 +2001,18 @@ Una battaglia navale contro il computer.
     <message>
         <source>Ltn. Commander</source>
         <translation>Cap. di corvetta</translation>
+    </message>
+    <message>
+        <source>Name: %1</source>
+        <translation>Nome: %1</translation>
+    </message>
+    <message>
+        <source>Country: %1</source>
+        <translation>Paese: %1</translation>
+    </message>
+    <message>
+        <source>Rank: %1</source>
+        <translation>Grado: %1</translation>
     </message>
 </context>
 <context>

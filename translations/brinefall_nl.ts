@@ -435,6 +435,14 @@
         <source>Choose a country to defend.</source>
         <translation>Kies een land om te verdedigen.</translation>
     </message>
+    <message>
+        <source>Your country: %1.</source>
+        <translation>Uw land: %1.</translation>
+    </message>
+    <message>
+        <source>Your opponent&apos;s country: %1.</source>
+        <translation>Land van de tegenstander: %1.</translation>
+    </message>
 </context>
 <context>
     <name>Help</name>
@@ -1088,6 +1096,11 @@
     <message>
         <source>Are you sure you want to permanently erase all high scores?</source>
         <translation>Weet u zeker dat u alle topscores voorgoed wilt wissen?</translation>
+    </message>
+    <message>
+        <source>%1, %2, %3, %4 shots</source>
+        <extracomment>A row of the table as a screen reader says it: its place, name, country and score.</extracomment>
+        <translation>%1, %2, %3, %4 schoten</translation>
     </message>
 </context>
 <context>
@@ -1988,6 +2001,18 @@ Een zeeslag tegen de computer.
     <message>
         <source>Ltn. Commander</source>
         <translation>Kap.-luitenant</translation>
+    </message>
+    <message>
+        <source>Name: %1</source>
+        <translation>Naam: %1</translation>
+    </message>
+    <message>
+        <source>Country: %1</source>
+        <translation>Land: %1</translation>
+    </message>
+    <message>
+        <source>Rank: %1</source>
+        <translation>Rang: %1</translation>
     </message>
 </context>
 <context>

@@ -436,6 +436,14 @@
         <source>Choose a country to defend.</source>
         <translation>Wybierz kraj do obrony.</translation>
     </message>
+    <message>
+        <source>Your country: %1.</source>
+        <translation>Twój kraj: %1.</translation>
+    </message>
+    <message>
+        <source>Your opponent&apos;s country: %1.</source>
+        <translation>Kraj przeciwnika: %1.</translation>
+    </message>
 </context>
 <context>
     <name>Help</name>
@@ -1089,6 +1097,11 @@
     <message>
         <source>Are you sure you want to permanently erase all high scores?</source>
         <translation>Na pewno wymazać na zawsze wszystkie najlepsze wyniki?</translation>
+    </message>
+    <message>
+        <source>%1, %2, %3, %4 shots</source>
+        <extracomment>A row of the table as a screen reader says it: its place, name, country and score.</extracomment>
+        <translation>%1, %2, %3, strzały: %4</translation>
     </message>
 </context>
 <context>
@@ -1991,6 +2004,18 @@ Bitwa morska z komputerem.
     <message>
         <source>Ltn. Commander</source>
         <translation>Kmdr ppor.</translation>
+    </message>
+    <message>
+        <source>Name: %1</source>
+        <translation>Imię: %1</translation>
+    </message>
+    <message>
+        <source>Country: %1</source>
+        <translation>Kraj: %1</translation>
+    </message>
+    <message>
+        <source>Rank: %1</source>
+        <translation>Stopień: %1</translation>
     </message>
 </context>
 <context>

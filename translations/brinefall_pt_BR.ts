@@ -435,6 +435,14 @@
         <source>Choose a country to defend.</source>
         <translation>Escolha um país para defender.</translation>
     </message>
+    <message>
+        <source>Your country: %1.</source>
+        <translation>Seu país: %1.</translation>
+    </message>
+    <message>
+        <source>Your opponent&apos;s country: %1.</source>
+        <translation>País do adversário: %1.</translation>
+    </message>
 </context>
 <context>
     <name>Help</name>
@@ -1088,6 +1096,11 @@
     <message>
         <source>Are you sure you want to permanently erase all high scores?</source>
         <translation>Tem certeza de que quer apagar para sempre todos os recordes?</translation>
+    </message>
+    <message>
+        <source>%1, %2, %3, %4 shots</source>
+        <extracomment>A row of the table as a screen reader says it: its place, name, country and score.</extracomment>
+        <translation>%1, %2, %3, %4 tiros</translation>
     </message>
 </context>
 <context>
@@ -1988,6 +2001,18 @@ Uma batalha naval contra o computador.
     <message>
         <source>Ltn. Commander</source>
         <translation>Capitão-tenente</translation>
+    </message>
+    <message>
+        <source>Name: %1</source>
+        <translation>Nome: %1</translation>
+    </message>
+    <message>
+        <source>Country: %1</source>
+        <translation>País: %1</translation>
+    </message>
+    <message>
+        <source>Rank: %1</source>
+        <translation>Patente: %1</translation>
     </message>
 </context>
 <context>

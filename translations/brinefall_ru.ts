@@ -436,6 +436,14 @@
         <source>Choose a country to defend.</source>
         <translation>Выберите страну, которую будете защищать.</translation>
     </message>
+    <message>
+        <source>Your country: %1.</source>
+        <translation>Ваша страна: %1.</translation>
+    </message>
+    <message>
+        <source>Your opponent&apos;s country: %1.</source>
+        <translation>Страна противника: %1.</translation>
+    </message>
 </context>
 <context>
     <name>Help</name>
@@ -1089,6 +1097,11 @@
     <message>
         <source>Are you sure you want to permanently erase all high scores?</source>
         <translation>Вы уверены, что хотите навсегда стереть все рекорды?</translation>
+    </message>
+    <message>
+        <source>%1, %2, %3, %4 shots</source>
+        <extracomment>A row of the table as a screen reader says it: its place, name, country and score.</extracomment>
+        <translation>%1, %2, %3, выстрелов: %4</translation>
     </message>
 </context>
 <context>
@@ -1991,6 +2004,18 @@ A naval battle against the computer.
     <message>
         <source>Ltn. Commander</source>
         <translation>Кап.-лейтенант</translation>
+    </message>
+    <message>
+        <source>Name: %1</source>
+        <translation>Имя: %1</translation>
+    </message>
+    <message>
+        <source>Country: %1</source>
+        <translation>Страна: %1</translation>
+    </message>
+    <message>
+        <source>Rank: %1</source>
+        <translation>Звание: %1</translation>
     </message>
 </context>
 <context>

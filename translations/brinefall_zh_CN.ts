@@ -434,6 +434,14 @@
         <source>Choose a country to defend.</source>
         <translation>请选择你要保卫的国家。</translation>
     </message>
+    <message>
+        <source>Your country: %1.</source>
+        <translation>你的国家：%1。</translation>
+    </message>
+    <message>
+        <source>Your opponent&apos;s country: %1.</source>
+        <translation>对手的国家：%1。</translation>
+    </message>
 </context>
 <context>
     <name>Help</name>
@@ -1087,6 +1095,11 @@
     <message>
         <source>Are you sure you want to permanently erase all high scores?</source>
         <translation>确定要永久清除所有高分吗？</translation>
+    </message>
+    <message>
+        <source>%1, %2, %3, %4 shots</source>
+        <extracomment>A row of the table as a screen reader says it: its place, name, country and score.</extracomment>
+        <translation>第%1名，%2，%3，%4发</translation>
     </message>
 </context>
 <context>
@@ -1984,6 +1997,18 @@ A naval battle against the computer.
     <message>
         <source>Ltn. Commander</source>
         <translation>少校</translation>
+    </message>
+    <message>
+        <source>Name: %1</source>
+        <translation>名字：%1</translation>
+    </message>
+    <message>
+        <source>Country: %1</source>
+        <translation>国家：%1</translation>
+    </message>
+    <message>
+        <source>Rank: %1</source>
+        <translation>军衔：%1</translation>
     </message>
 </context>
 <context>

@@ -490,7 +490,17 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::KeyPress && HandleBoardKey(*static_cast<QKeyEvent*>(event))) return true;
+  if (event->type() == QEvent::KeyPress) {
+    const auto& key = *static_cast<QKeyEvent*>(event);
+    if (HandleBoardKey(key)) return true;
+    // A picture button knows only Space; Enter presses it too, as it presses the dialogs' buttons.
+    auto* button = qobject_cast<QToolButton*>(watched);
+    if (button && (key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter) &&
+        (key.modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+      button->click();
+      return true;
+    }
+  }
   // The message box never keeps the focus: it passes it on to the Help button.
   if (watched == messages_ && event->type() == QEvent::FocusIn) {
     QTimer::singleShot(0, this, [this] { Button("HelpBtn")->setFocus(); });
@@ -600,6 +610,8 @@ void MainWindow::SetFireCursor(bool fire) {
   // Without the fire cursor the grid shows the window's own, so the hourglass reaches it too.
   if (fire) {
     gridImage_->setCursor(fireCursor_);
+    // A player reading the home board keeps it; the grid's own keys bring the aim back.
+    if (!homeBoard_->hasFocus()) gridImage_->OfferAim();
   } else {
     gridImage_->unsetCursor();
   }
