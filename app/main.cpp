@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "FolderProblem.h"
@@ -104,19 +105,11 @@ QSize OuterSizeBeforeShowing(QWidget& window) {
   return window.size().grownBy(window.windowHandle()->frameMargins());
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+// The game from its application on: the exit status, or the message refusing a scale at which the window
+// does not fit the screen, to be said once the scaled application is gone.
+std::variant<int, std::string> Play(int argc, char** argv, brinefall::GameTranslation& translation,
+                                    std::optional<int> scale, QSize freePixels) {
   using namespace brinefall;
-  // Pictures and the windows' icon data come and go in blocks of a megabyte or more. Once such a block
-  // is freed, the allocator would keep up to twice its size free at the top of the heap, resident;
-  // this gives the top back to the system as soon as it is free.
-  mallopt(M_TRIM_THRESHOLD, 0);
-  // Before any thread is started, so that SIGTERM reaches the game only through its event loop.
-  TerminationSignal::BlockInEveryThread();
-  GameTranslation translation;
-  FollowLanguageInFonts(translation.Language());
-  const auto [scale, freePixels] = ReadStartScale(argc, argv, translation);
   // Said on standard error before the display is opened, which may be what fails.
   QStringList arguments;
   for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
@@ -137,10 +130,12 @@ int main(int argc, char** argv) {
   StdRandom random;
   QtClock clock;
   QWidget* mainWindow = nullptr;
-  QtMessageBoxes boxes([&mainWindow]() -> QWidget* {
-    if (QWidget* modal = QApplication::activeModalWidget()) return modal;
-    return mainWindow;
-  });
+  QtMessageBoxes boxes(
+      [&mainWindow]() -> QWidget* {
+        if (QWidget* modal = QApplication::activeModalWidget()) return modal;
+        return mainWindow;
+      },
+      &clock);
   SdlAudio audio(dataFolder, boxes);
   audio.LetLoadsWait();
   QtBeep beep([&audio] { audio.Beep().Play(); });
@@ -153,12 +148,9 @@ int main(int argc, char** argv) {
   // A scale asked for must fit: a window larger than the screen would be cut off.
   if (scale && freePixels.isValid()) {
     const QSize outer = OuterSizeBeforeShowing(game.Window);
-    if (const auto misfit = ScaleMisfit(*scale, outer.width(), outer.height(), freePixels.width(),
-                                        freePixels.height(), translation)) {
-      std::fprintf(stderr, "%s\n", StandardErrorLine(*misfit).c_str());
-      QtMessageBoxes().Error(*misfit);  // on the screen: the main window is not shown
-      return 1;
-    }
+    if (auto misfit = ScaleMisfit(*scale, outer.width(), outer.height(), freePixels.width(),
+                                  freePixels.height(), translation))
+      return *std::move(misfit);
   }
   // Told to end, the game closes its window as the player would, and every dialog open over it.
   const TerminationSignal termination([&game] {
@@ -169,4 +161,27 @@ int main(int argc, char** argv) {
   QObject::connect(&app, &QGuiApplication::commitDataRequest, &app, [&game] { game.Keeper.KeepAtClose(); });
   game.Start();
   return app.exec();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  using namespace brinefall;
+  // Pictures and the windows' icon data come and go in blocks of a megabyte or more. Once such a block
+  // is freed, the allocator would keep up to twice its size free at the top of the heap, resident;
+  // this gives the top back to the system as soon as it is free.
+  mallopt(M_TRIM_THRESHOLD, 0);
+  // Before any thread is started, so that SIGTERM reaches the game only through its event loop.
+  TerminationSignal::BlockInEveryThread();
+  GameTranslation translation;
+  FollowLanguageInFonts(translation.Language());
+  const DesktopScale desktopScale;
+  const auto [scale, freePixels] = ReadStartScale(argc, argv, translation);
+  const auto played = Play(argc, argv, translation, scale, freePixels);
+  if (const auto* misfit = std::get_if<std::string>(&played)) {
+    // Said at the desktop's own scale: at the scale refused, the box itself would be too large.
+    desktopScale.Restore();
+    RefuseStart(argc, argv, *misfit, 1, translation);
+  }
+  return std::get<int>(played);
 }

@@ -334,9 +334,12 @@
         <source>it is not a regular file</source>
         <translation>es ist keine gewöhnliche Datei</translation>
     </message>
-    <message>
-        <source>the file is cut short: %1 of its %2 bytes</source>
-        <translation>die Datei ist abgeschnitten: %1 von ihren %2 Bytes</translation>
+    <message numerus="yes">
+        <source>the file is cut short: %1 of its %n bytes</source>
+        <translation>
+            <numerusform>die Datei ist abgeschnitten: %1 von ihrem %n Byte</numerusform>
+            <numerusform>die Datei ist abgeschnitten: %1 von ihren %n Bytes</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1176,8 +1179,8 @@ auf, aber dieser Ordner ist schreibgeschützt.</translation>
         <translation>&amp;Neu</translation>
     </message>
     <message>
-        <source>New &amp;Player...</source>
-        <translation>Neuer &amp;Spieler...</translation>
+        <source>New &amp;Player…</source>
+        <translation>Neuer &amp;Spieler…</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
@@ -1188,8 +1191,8 @@ auf, aber dieser Ordner ist schreibgeschützt.</translation>
         <translation>&amp;Optionen</translation>
     </message>
     <message>
-        <source>&amp;Sound...</source>
-        <translation>&amp;Ton...</translation>
+        <source>&amp;Sound…</source>
+        <translation>&amp;Ton…</translation>
     </message>
     <message>
         <source>&amp;Animations</source>
@@ -1240,8 +1243,8 @@ auf, aber dieser Ordner ist schreibgeschützt.</translation>
         <translation>&amp;Inhalt</translation>
     </message>
     <message>
-        <source>&amp;About...</source>
-        <translation>Ü&amp;ber...</translation>
+        <source>&amp;About…</source>
+        <translation>Ü&amp;ber…</translation>
     </message>
     <message>
         <source>Brinefall Sea</source>
@@ -1296,8 +1299,8 @@ auf, aber dieser Ordner ist schreibgeschützt.</translation>
         <translation>SPIEL AUS. Ihre Schüsse: %1.</translation>
     </message>
     <message>
-        <source>Ne&amp;twork Game...</source>
-        <translation>Ne&amp;tzwerkspiel...</translation>
+        <source>Ne&amp;twork Game…</source>
+        <translation>Ne&amp;tzwerkspiel…</translation>
     </message>
     <message>
         <source>Carrier afloat</source>
@@ -1350,6 +1353,11 @@ auf, aber dieser Ordner ist schreibgeschützt.</translation>
     <message>
         <source>Ships May Not &amp;Touch</source>
         <translation>Schiffe dürfen sich nicht &amp;berühren</translation>
+    </message>
+    <message>
+        <source>Ready.</source>
+        <extracomment>Heard through a screen reader when the player may fire again after the opponent&apos;s hit: one word.</extracomment>
+        <translation>Bereit.</translation>
     </message>
 </context>
 <context>
@@ -1404,6 +1412,10 @@ auf, aber dieser Ordner ist schreibgeschützt.</translation>
     <message>
         <source>Warning</source>
         <translation>Warnung</translation>
+    </message>
+    <message>
+        <source>Waiting for another copy of Brinefall Sea to finish saving...</source>
+        <translation>Warten auf eine andere Kopie von Brinefall Sea, die gerade speichert...</translation>
     </message>
 </context>
 <context>
@@ -1675,8 +1687,8 @@ auf, aber dieser Ordner ist schreibgeschützt.</translation>
         <translation>Zeigt der Bildschirm von %1 denselben Code? Lesen Sie ihn einander vor.</translation>
     </message>
     <message>
-        <source>Waiting for %1 to answer...</source>
-        <translation>Warten auf die Antwort von %1...</translation>
+        <source>Waiting for %1 to answer…</source>
+        <translation>Warten auf die Antwort von %1…</translation>
     </message>
     <message>
         <source>%1 (%2, port %3)</source>
@@ -1714,16 +1726,16 @@ auf, aber dieser Ordner ist schreibgeschützt.</translation>
         <translation>Warten, bis der andere Spieler auf Port %1 beitritt.</translation>
     </message>
     <message>
-        <source>Connecting to %1, port %2...</source>
-        <translation>Verbindung mit %1, Port %2...</translation>
+        <source>Connecting to %1, port %2…</source>
+        <translation>Verbindung mit %1, Port %2…</translation>
     </message>
     <message>
         <source>Could not reach %1: %2</source>
         <translation>%1 ist nicht erreichbar: %2</translation>
     </message>
     <message>
-        <source>Waiting for %1 to place the fleet...</source>
-        <translation>Warten, bis %1 die Flotte aufgestellt hat...</translation>
+        <source>Waiting for %1 to place the fleet…</source>
+        <translation>Warten, bis %1 die Flotte aufgestellt hat…</translation>
     </message>
     <message>
         <source>The fair draw says: you fire first.</source>
@@ -1807,14 +1819,6 @@ Das Spiel wartet bis zu einer Minute auf ihre Rückkehr.</translation>
         <translation>--scale braucht einen Wert: 1, 2 oder 3</translation>
     </message>
     <message>
-        <source>%1 x %2 pixels</source>
-        <translation>%1 x %2 Pixel</translation>
-    </message>
-    <message>
-        <source>At scale %1 the window (%2) does not fit on this screen (%3 free); choose a smaller scale.</source>
-        <translation>Im Maßstab %1 passt das Fenster (%2) nicht auf diesen Bildschirm (%3 frei); wählen Sie einen kleineren Maßstab.</translation>
-    </message>
-    <message>
         <source>Usage: brinefall-sea [--scale N]
 A naval battle against the computer.
 
@@ -1833,6 +1837,24 @@ Eine Seeschlacht gegen den Computer.
              Unter Wayland bleibt der Maßstab des Compositors, N vervielfacht ihn.
   --help     diese Hilfe zeigen und beenden
 </translation>
+    </message>
+    <message>
+        <source>At scale %1 the window (%2) does not fit on this screen (%3); choose a smaller scale.</source>
+        <translation>Im Maßstab %1 passt das Fenster (%2) nicht auf diesen Bildschirm (%3); wählen Sie einen kleineren Maßstab.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 x %n pixels</source>
+        <translation>
+            <numerusform>%1 x %n Pixel</numerusform>
+            <numerusform>%1 x %n Pixel</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 x %n pixels free</source>
+        <translation>
+            <numerusform>%1 x %n Pixel frei</numerusform>
+            <numerusform>%1 x %n Pixel frei</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1966,20 +1988,12 @@ Eine Seeschlacht gegen den Computer.
         <translation>Die Datei der Bestenliste gibt es nicht. Sie wird angelegt.</translation>
     </message>
     <message>
-        <source>it is larger than %1 bytes</source>
-        <translation>sie ist größer als %1 Bytes</translation>
-    </message>
-    <message>
         <source>cannot create %1: %2</source>
         <translation>%1 lässt sich nicht anlegen: %2</translation>
     </message>
     <message>
         <source>the new file may not be on disk: %1</source>
         <translation>die neue Datei ist vielleicht nicht auf der Platte: %1</translation>
-    </message>
-    <message>
-        <source>line %1 is longer than %2 bytes</source>
-        <translation>Zeile %1 ist länger als %2 Bytes</translation>
     </message>
     <message>
         <source>line %1 is not plain text (it holds a control character)</source>
@@ -2040,6 +2054,20 @@ Eine Seeschlacht gegen den Computer.
     <message>
         <source>the game left unfinished was played by %1, who is no longer a player</source>
         <translation>das unvollendete Spiel gehört %1, der kein Spieler mehr ist</translation>
+    </message>
+    <message numerus="yes">
+        <source>it is larger than %n bytes</source>
+        <translation>
+            <numerusform>sie ist größer als %n Byte</numerusform>
+            <numerusform>sie ist größer als %n Bytes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>line %1 is longer than %n bytes</source>
+        <translation>
+            <numerusform>Zeile %1 ist länger als %n Byte</numerusform>
+            <numerusform>Zeile %1 ist länger als %n Bytes</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2264,10 +2292,6 @@ Eine Seeschlacht gegen den Computer.
         <translation>(2 Felder)</translation>
     </message>
     <message>
-        <source>Click on ship and drop onto grid below.</source>
-        <translation>Schiff anklicken und unten aufs Gitter setzen.</translation>
-    </message>
-    <message>
         <source>Right mouse button changes direction of ship.</source>
         <translation>Die rechte Maustaste dreht das Schiff.</translation>
     </message>
@@ -2289,17 +2313,9 @@ Eine Seeschlacht gegen den Computer.
         <translation>&amp;Hilfe</translation>
     </message>
     <message>
-        <source>Not all ships have been placed!  If you choose OK, all ships will have to be replaced before playing.</source>
-        <translation>Noch stehen nicht alle Schiffe!  Mit OK müssen vor dem Spiel alle Schiffe neu aufgestellt werden.</translation>
-    </message>
-    <message>
         <source>&amp;Random</source>
         <extracomment>Lays the ships not placed by hand at random. Its access key must differ from those of OK, Cancel and Help.</extracomment>
         <translation>&amp;Zufall</translation>
-    </message>
-    <message>
-        <source>%1, %2 slots</source>
-        <translation>%1, %2 Felder</translation>
     </message>
     <message>
         <source>Placement grid</source>
@@ -2336,6 +2352,26 @@ Eine Seeschlacht gegen den Computer.
     <message>
         <source>Ships may not touch, not even at a corner.</source>
         <translation>Schiffe dürfen sich nicht berühren, auch nicht an einer Ecke.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, %n slots</source>
+        <translation>
+            <numerusform>%1, %n Feld</numerusform>
+            <numerusform>%1, %n Felder</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Click or drag a ship onto the grid below.</source>
+        <translation>Schiff anklicken oder unten aufs Gitter ziehen.</translation>
+    </message>
+    <message>
+        <source>Keys: 1 to 5 take a ship, arrows move it, R turns it, Enter drops it.</source>
+        <extracomment>Under the placement grid. The keys are named as the help names them; 1 to 5 are the digit keys, R and Enter the keys themselves. Keep it to one line about as long as the English.</extracomment>
+        <translation>Tasten: 1 bis 5 nehmen ein Schiff, Pfeile schieben, R dreht, Eingabe legt ab.</translation>
+    </message>
+    <message>
+        <source>Not all ships have been placed!  If you choose OK, all ships will have to be placed again before playing.</source>
+        <translation>Noch stehen nicht alle Schiffe!  Mit OK müssen vor dem Spiel alle Schiffe neu aufgestellt werden.</translation>
     </message>
 </context>
 <context>

@@ -334,9 +334,12 @@
         <source>it is not a regular file</source>
         <translation>no es un archivo normal</translation>
     </message>
-    <message>
-        <source>the file is cut short: %1 of its %2 bytes</source>
-        <translation>el archivo está cortado: %1 de sus %2 bytes</translation>
+    <message numerus="yes">
+        <source>the file is cut short: %1 of its %n bytes</source>
+        <translation>
+            <numerusform>el archivo está cortado: %1 de su %n byte</numerusform>
+            <numerusform>el archivo está cortado: %1 de sus %n bytes</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1176,8 +1179,8 @@ pero esa carpeta es de solo lectura.</translation>
         <translation>&amp;Nueva</translation>
     </message>
     <message>
-        <source>New &amp;Player...</source>
-        <translation>Nuevo &amp;jugador...</translation>
+        <source>New &amp;Player…</source>
+        <translation>Nuevo &amp;jugador…</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
@@ -1188,8 +1191,8 @@ pero esa carpeta es de solo lectura.</translation>
         <translation>&amp;Opciones</translation>
     </message>
     <message>
-        <source>&amp;Sound...</source>
-        <translation>&amp;Sonido...</translation>
+        <source>&amp;Sound…</source>
+        <translation>&amp;Sonido…</translation>
     </message>
     <message>
         <source>&amp;Animations</source>
@@ -1240,8 +1243,8 @@ pero esa carpeta es de solo lectura.</translation>
         <translation>&amp;Contenido</translation>
     </message>
     <message>
-        <source>&amp;About...</source>
-        <translation>&amp;Acerca de...</translation>
+        <source>&amp;About…</source>
+        <translation>&amp;Acerca de…</translation>
     </message>
     <message>
         <source>Brinefall Sea</source>
@@ -1296,8 +1299,8 @@ pero esa carpeta es de solo lectura.</translation>
         <translation>FIN DEL JUEGO. Su puntuación: %1.</translation>
     </message>
     <message>
-        <source>Ne&amp;twork Game...</source>
-        <translation>Partida en &amp;red...</translation>
+        <source>Ne&amp;twork Game…</source>
+        <translation>Partida en &amp;red…</translation>
     </message>
     <message>
         <source>Carrier afloat</source>
@@ -1350,6 +1353,11 @@ pero esa carpeta es de solo lectura.</translation>
     <message>
         <source>Ships May Not &amp;Touch</source>
         <translation>Barcos sin &amp;tocarse</translation>
+    </message>
+    <message>
+        <source>Ready.</source>
+        <extracomment>Heard through a screen reader when the player may fire again after the opponent&apos;s hit: one word.</extracomment>
+        <translation>Listo.</translation>
     </message>
 </context>
 <context>
@@ -1404,6 +1412,10 @@ pero esa carpeta es de solo lectura.</translation>
     <message>
         <source>Warning</source>
         <translation>Aviso</translation>
+    </message>
+    <message>
+        <source>Waiting for another copy of Brinefall Sea to finish saving...</source>
+        <translation>Esperando a que otra copia de Brinefall Sea termine de guardar...</translation>
     </message>
 </context>
 <context>
@@ -1675,8 +1687,8 @@ pero esa carpeta es de solo lectura.</translation>
         <translation>¿La pantalla de %1 muestra el mismo código? Léanselo el uno al otro.</translation>
     </message>
     <message>
-        <source>Waiting for %1 to answer...</source>
-        <translation>Esperando la respuesta de %1...</translation>
+        <source>Waiting for %1 to answer…</source>
+        <translation>Esperando la respuesta de %1…</translation>
     </message>
     <message>
         <source>%1 (%2, port %3)</source>
@@ -1714,16 +1726,16 @@ pero esa carpeta es de solo lectura.</translation>
         <translation>Esperando a que el otro jugador se una en el puerto %1.</translation>
     </message>
     <message>
-        <source>Connecting to %1, port %2...</source>
-        <translation>Conectando con %1, puerto %2...</translation>
+        <source>Connecting to %1, port %2…</source>
+        <translation>Conectando con %1, puerto %2…</translation>
     </message>
     <message>
         <source>Could not reach %1: %2</source>
         <translation>No se pudo llegar a %1: %2</translation>
     </message>
     <message>
-        <source>Waiting for %1 to place the fleet...</source>
-        <translation>Esperando a que %1 coloque su flota...</translation>
+        <source>Waiting for %1 to place the fleet…</source>
+        <translation>Esperando a que %1 coloque su flota…</translation>
     </message>
     <message>
         <source>The fair draw says: you fire first.</source>
@@ -1807,14 +1819,6 @@ La partida espera hasta un minuto a que vuelva.</translation>
         <translation>--scale necesita un valor: 1, 2 o 3</translation>
     </message>
     <message>
-        <source>%1 x %2 pixels</source>
-        <translation>%1 x %2 píxeles</translation>
-    </message>
-    <message>
-        <source>At scale %1 the window (%2) does not fit on this screen (%3 free); choose a smaller scale.</source>
-        <translation>A escala %1 la ventana (%2) no cabe en esta pantalla (%3 libres); elija una escala menor.</translation>
-    </message>
-    <message>
         <source>Usage: brinefall-sea [--scale N]
 A naval battle against the computer.
 
@@ -1833,6 +1837,24 @@ Una batalla naval contra el ordenador.
              Wayland se mantiene la escala del compositor y N la multiplica.
   --help     muestra esta ayuda y sale
 </translation>
+    </message>
+    <message>
+        <source>At scale %1 the window (%2) does not fit on this screen (%3); choose a smaller scale.</source>
+        <translation>A escala %1 la ventana (%2) no cabe en esta pantalla (%3); elija una escala menor.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 x %n pixels</source>
+        <translation>
+            <numerusform>%1 x %n píxel</numerusform>
+            <numerusform>%1 x %n píxeles</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 x %n pixels free</source>
+        <translation>
+            <numerusform>%1 x %n píxel libre</numerusform>
+            <numerusform>%1 x %n píxeles libres</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1966,20 +1988,12 @@ Una batalla naval contra el ordenador.
         <translation>El archivo de mejores puntuaciones no existe. Se va a crear.</translation>
     </message>
     <message>
-        <source>it is larger than %1 bytes</source>
-        <translation>ocupa más de %1 bytes</translation>
-    </message>
-    <message>
         <source>cannot create %1: %2</source>
         <translation>no se puede crear %1: %2</translation>
     </message>
     <message>
         <source>the new file may not be on disk: %1</source>
         <translation>puede que el archivo nuevo no esté en el disco: %1</translation>
-    </message>
-    <message>
-        <source>line %1 is longer than %2 bytes</source>
-        <translation>la línea %1 ocupa más de %2 bytes</translation>
     </message>
     <message>
         <source>line %1 is not plain text (it holds a control character)</source>
@@ -2040,6 +2054,20 @@ Una batalla naval contra el ordenador.
     <message>
         <source>the game left unfinished was played by %1, who is no longer a player</source>
         <translation>la partida sin terminar era de %1, que ya no es jugador</translation>
+    </message>
+    <message numerus="yes">
+        <source>it is larger than %n bytes</source>
+        <translation>
+            <numerusform>ocupa más de %n byte</numerusform>
+            <numerusform>ocupa más de %n bytes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>line %1 is longer than %n bytes</source>
+        <translation>
+            <numerusform>la línea %1 ocupa más de %n byte</numerusform>
+            <numerusform>la línea %1 ocupa más de %n bytes</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2264,10 +2292,6 @@ Una batalla naval contra el ordenador.
         <translation>(2 casillas)</translation>
     </message>
     <message>
-        <source>Click on ship and drop onto grid below.</source>
-        <translation>Pulse un barco y suéltelo en la cuadrícula.</translation>
-    </message>
-    <message>
         <source>Right mouse button changes direction of ship.</source>
         <translation>El botón derecho cambia la dirección del barco.</translation>
     </message>
@@ -2289,17 +2313,9 @@ Una batalla naval contra el ordenador.
         <translation>Ay&amp;uda</translation>
     </message>
     <message>
-        <source>Not all ships have been placed!  If you choose OK, all ships will have to be replaced before playing.</source>
-        <translation>¡No ha colocado todos los barcos!  Si elige Aceptar, tendrá que volver a colocarlos todos antes de jugar.</translation>
-    </message>
-    <message>
         <source>&amp;Random</source>
         <extracomment>Lays the ships not placed by hand at random. Its access key must differ from those of OK, Cancel and Help.</extracomment>
         <translation>Aza&amp;r</translation>
-    </message>
-    <message>
-        <source>%1, %2 slots</source>
-        <translation>%1, %2 casillas</translation>
     </message>
     <message>
         <source>Placement grid</source>
@@ -2336,6 +2352,26 @@ Una batalla naval contra el ordenador.
     <message>
         <source>Ships may not touch, not even at a corner.</source>
         <translation>Los barcos no pueden tocarse, ni siquiera por una esquina.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, %n slots</source>
+        <translation>
+            <numerusform>%1, %n casilla</numerusform>
+            <numerusform>%1, %n casillas</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Click or drag a ship onto the grid below.</source>
+        <translation>Pulse o arrastre un barco a la cuadrícula.</translation>
+    </message>
+    <message>
+        <source>Keys: 1 to 5 take a ship, arrows move it, R turns it, Enter drops it.</source>
+        <extracomment>Under the placement grid. The keys are named as the help names them; 1 to 5 are the digit keys, R and Enter the keys themselves. Keep it to one line about as long as the English.</extracomment>
+        <translation>Teclas: 1 a 5 toman un barco, flechas lo mueven, R lo gira, Intro lo suelta.</translation>
+    </message>
+    <message>
+        <source>Not all ships have been placed!  If you choose OK, all ships will have to be placed again before playing.</source>
+        <translation>¡No ha colocado todos los barcos!  Si elige Aceptar, tendrá que volver a colocarlos todos antes de jugar.</translation>
     </message>
 </context>
 <context>

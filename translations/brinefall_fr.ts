@@ -334,9 +334,12 @@
         <source>it is not a regular file</source>
         <translation>ce n&apos;est pas un fichier ordinaire</translation>
     </message>
-    <message>
-        <source>the file is cut short: %1 of its %2 bytes</source>
-        <translation>le fichier est tronqué : %1 de ses %2 octets</translation>
+    <message numerus="yes">
+        <source>the file is cut short: %1 of its %n bytes</source>
+        <translation>
+            <numerusform>le fichier est tronqué : %1 de son %n octet</numerusform>
+            <numerusform>le fichier est tronqué : %1 de ses %n octets</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1176,8 +1179,8 @@ mais ce dossier est en lecture seule.</translation>
         <translation>&amp;Nouvelle</translation>
     </message>
     <message>
-        <source>New &amp;Player...</source>
-        <translation>Nouveau &amp;joueur...</translation>
+        <source>New &amp;Player…</source>
+        <translation>Nouveau &amp;joueur…</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
@@ -1188,8 +1191,8 @@ mais ce dossier est en lecture seule.</translation>
         <translation>&amp;Options</translation>
     </message>
     <message>
-        <source>&amp;Sound...</source>
-        <translation>&amp;Son...</translation>
+        <source>&amp;Sound…</source>
+        <translation>&amp;Son…</translation>
     </message>
     <message>
         <source>&amp;Animations</source>
@@ -1240,8 +1243,8 @@ mais ce dossier est en lecture seule.</translation>
         <translation>&amp;Sommaire</translation>
     </message>
     <message>
-        <source>&amp;About...</source>
-        <translation>À &amp;propos...</translation>
+        <source>&amp;About…</source>
+        <translation>À &amp;propos…</translation>
     </message>
     <message>
         <source>Brinefall Sea</source>
@@ -1296,8 +1299,8 @@ mais ce dossier est en lecture seule.</translation>
         <translation>FIN DE PARTIE. Votre score : %1.</translation>
     </message>
     <message>
-        <source>Ne&amp;twork Game...</source>
-        <translation>Partie en &amp;réseau...</translation>
+        <source>Ne&amp;twork Game…</source>
+        <translation>Partie en &amp;réseau…</translation>
     </message>
     <message>
         <source>Carrier afloat</source>
@@ -1350,6 +1353,11 @@ mais ce dossier est en lecture seule.</translation>
     <message>
         <source>Ships May Not &amp;Touch</source>
         <translation>Les navires ne se &amp;touchent pas</translation>
+    </message>
+    <message>
+        <source>Ready.</source>
+        <extracomment>Heard through a screen reader when the player may fire again after the opponent&apos;s hit: one word.</extracomment>
+        <translation>Prêt.</translation>
     </message>
 </context>
 <context>
@@ -1404,6 +1412,10 @@ mais ce dossier est en lecture seule.</translation>
     <message>
         <source>Warning</source>
         <translation>Avertissement</translation>
+    </message>
+    <message>
+        <source>Waiting for another copy of Brinefall Sea to finish saving...</source>
+        <translation>En attente d&apos;une autre copie de Brinefall Sea qui finit d&apos;enregistrer...</translation>
     </message>
 </context>
 <context>
@@ -1675,8 +1687,8 @@ mais ce dossier est en lecture seule.</translation>
         <translation>L&apos;écran de %1 montre-t-il le même code ? Lisez-le l&apos;un à l&apos;autre.</translation>
     </message>
     <message>
-        <source>Waiting for %1 to answer...</source>
-        <translation>En attente de la réponse de %1...</translation>
+        <source>Waiting for %1 to answer…</source>
+        <translation>En attente de la réponse de %1…</translation>
     </message>
     <message>
         <source>%1 (%2, port %3)</source>
@@ -1714,16 +1726,16 @@ mais ce dossier est en lecture seule.</translation>
         <translation>En attente de l&apos;autre joueur sur le port %1.</translation>
     </message>
     <message>
-        <source>Connecting to %1, port %2...</source>
-        <translation>Connexion à %1, port %2...</translation>
+        <source>Connecting to %1, port %2…</source>
+        <translation>Connexion à %1, port %2…</translation>
     </message>
     <message>
         <source>Could not reach %1: %2</source>
         <translation>Impossible de joindre %1 : %2</translation>
     </message>
     <message>
-        <source>Waiting for %1 to place the fleet...</source>
-        <translation>En attente que %1 place sa flotte...</translation>
+        <source>Waiting for %1 to place the fleet…</source>
+        <translation>En attente que %1 place sa flotte…</translation>
     </message>
     <message>
         <source>The fair draw says: you fire first.</source>
@@ -1807,14 +1819,6 @@ La partie attend jusqu&apos;à une minute qu&apos;elle revienne.</translation>
         <translation>--scale attend une valeur : 1, 2 ou 3</translation>
     </message>
     <message>
-        <source>%1 x %2 pixels</source>
-        <translation>%1 x %2 pixels</translation>
-    </message>
-    <message>
-        <source>At scale %1 the window (%2) does not fit on this screen (%3 free); choose a smaller scale.</source>
-        <translation>À l&apos;échelle %1, la fenêtre (%2) ne tient pas sur cet écran (%3 libres) ; choisissez une échelle plus petite.</translation>
-    </message>
-    <message>
         <source>Usage: brinefall-sea [--scale N]
 A naval battle against the computer.
 
@@ -1833,6 +1837,24 @@ Une bataille navale contre l&apos;ordinateur.
              Wayland, le facteur du compositeur reste, et N le multiplie.
   --help     affiche cette aide et quitte
 </translation>
+    </message>
+    <message>
+        <source>At scale %1 the window (%2) does not fit on this screen (%3); choose a smaller scale.</source>
+        <translation>À l&apos;échelle %1, la fenêtre (%2) ne tient pas sur cet écran (%3) ; choisissez une échelle plus petite.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 x %n pixels</source>
+        <translation>
+            <numerusform>%1 x %n pixel</numerusform>
+            <numerusform>%1 x %n pixels</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 x %n pixels free</source>
+        <translation>
+            <numerusform>%1 x %n pixel libre</numerusform>
+            <numerusform>%1 x %n pixels libres</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1966,20 +1988,12 @@ Une bataille navale contre l&apos;ordinateur.
         <translation>Le fichier des meilleurs scores n&apos;existe pas. Il va être créé.</translation>
     </message>
     <message>
-        <source>it is larger than %1 bytes</source>
-        <translation>il dépasse %1 octets</translation>
-    </message>
-    <message>
         <source>cannot create %1: %2</source>
         <translation>impossible de créer %1 : %2</translation>
     </message>
     <message>
         <source>the new file may not be on disk: %1</source>
         <translation>le nouveau fichier n&apos;est peut-être pas sur le disque : %1</translation>
-    </message>
-    <message>
-        <source>line %1 is longer than %2 bytes</source>
-        <translation>la ligne %1 dépasse %2 octets</translation>
     </message>
     <message>
         <source>line %1 is not plain text (it holds a control character)</source>
@@ -2040,6 +2054,20 @@ Une bataille navale contre l&apos;ordinateur.
     <message>
         <source>the game left unfinished was played by %1, who is no longer a player</source>
         <translation>la partie inachevée était celle de %1, qui n’est plus un joueur</translation>
+    </message>
+    <message numerus="yes">
+        <source>it is larger than %n bytes</source>
+        <translation>
+            <numerusform>il dépasse %n octet</numerusform>
+            <numerusform>il dépasse %n octets</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>line %1 is longer than %n bytes</source>
+        <translation>
+            <numerusform>la ligne %1 dépasse %n octet</numerusform>
+            <numerusform>la ligne %1 dépasse %n octets</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2264,10 +2292,6 @@ Une bataille navale contre l&apos;ordinateur.
         <translation>(2 cases)</translation>
     </message>
     <message>
-        <source>Click on ship and drop onto grid below.</source>
-        <translation>Cliquez sur un navire et posez-le sur la grille.</translation>
-    </message>
-    <message>
         <source>Right mouse button changes direction of ship.</source>
         <translation>Le bouton droit change le sens du navire.</translation>
     </message>
@@ -2289,17 +2313,9 @@ Une bataille navale contre l&apos;ordinateur.
         <translation>Ai&amp;de</translation>
     </message>
     <message>
-        <source>Not all ships have been placed!  If you choose OK, all ships will have to be replaced before playing.</source>
-        <translation>Tous les navires ne sont pas placés !  Si vous choisissez OK, il faudra tous les replacer avant de jouer.</translation>
-    </message>
-    <message>
         <source>&amp;Random</source>
         <extracomment>Lays the ships not placed by hand at random. Its access key must differ from those of OK, Cancel and Help.</extracomment>
         <translation>&amp;Hasard</translation>
-    </message>
-    <message>
-        <source>%1, %2 slots</source>
-        <translation>%1, %2 cases</translation>
     </message>
     <message>
         <source>Placement grid</source>
@@ -2336,6 +2352,26 @@ Une bataille navale contre l&apos;ordinateur.
     <message>
         <source>Ships may not touch, not even at a corner.</source>
         <translation>Les navires ne se touchent pas, pas même par un coin.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, %n slots</source>
+        <translation>
+            <numerusform>%1, %n case</numerusform>
+            <numerusform>%1, %n cases</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Click or drag a ship onto the grid below.</source>
+        <translation>Cliquez ou glissez un navire sur la grille.</translation>
+    </message>
+    <message>
+        <source>Keys: 1 to 5 take a ship, arrows move it, R turns it, Enter drops it.</source>
+        <extracomment>Under the placement grid. The keys are named as the help names them; 1 to 5 are the digit keys, R and Enter the keys themselves. Keep it to one line about as long as the English.</extracomment>
+        <translation>Touches : 1 à 5 prennent un navire, flèches déplacent, R tourne, Entrée pose.</translation>
+    </message>
+    <message>
+        <source>Not all ships have been placed!  If you choose OK, all ships will have to be placed again before playing.</source>
+        <translation>Tous les navires ne sont pas placés !  Si vous choisissez OK, il faudra tous les replacer avant de jouer.</translation>
     </message>
 </context>
 <context>

@@ -334,9 +334,12 @@
         <source>it is not a regular file</source>
         <translation>non è un file normale</translation>
     </message>
-    <message>
-        <source>the file is cut short: %1 of its %2 bytes</source>
-        <translation>il file è troncato: %1 dei suoi %2 byte</translation>
+    <message numerus="yes">
+        <source>the file is cut short: %1 of its %n bytes</source>
+        <translation>
+            <numerusform>il file è troncato: %1 del suo %n byte</numerusform>
+            <numerusform>il file è troncato: %1 dei suoi %n byte</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1176,8 +1179,8 @@ ma quella cartella è di sola lettura.</translation>
         <translation>&amp;Nuova</translation>
     </message>
     <message>
-        <source>New &amp;Player...</source>
-        <translation>Nuovo &amp;giocatore...</translation>
+        <source>New &amp;Player…</source>
+        <translation>Nuovo &amp;giocatore…</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
@@ -1188,8 +1191,8 @@ ma quella cartella è di sola lettura.</translation>
         <translation>&amp;Opzioni</translation>
     </message>
     <message>
-        <source>&amp;Sound...</source>
-        <translation>&amp;Suono...</translation>
+        <source>&amp;Sound…</source>
+        <translation>&amp;Suono…</translation>
     </message>
     <message>
         <source>&amp;Animations</source>
@@ -1240,8 +1243,8 @@ ma quella cartella è di sola lettura.</translation>
         <translation>&amp;Sommario</translation>
     </message>
     <message>
-        <source>&amp;About...</source>
-        <translation>&amp;Informazioni...</translation>
+        <source>&amp;About…</source>
+        <translation>&amp;Informazioni…</translation>
     </message>
     <message>
         <source>Brinefall Sea</source>
@@ -1296,8 +1299,8 @@ ma quella cartella è di sola lettura.</translation>
         <translation>FINE PARTITA. Tuo punteggio: %1.</translation>
     </message>
     <message>
-        <source>Ne&amp;twork Game...</source>
-        <translation>Partita in &amp;rete...</translation>
+        <source>Ne&amp;twork Game…</source>
+        <translation>Partita in &amp;rete…</translation>
     </message>
     <message>
         <source>Carrier afloat</source>
@@ -1350,6 +1353,11 @@ ma quella cartella è di sola lettura.</translation>
     <message>
         <source>Ships May Not &amp;Touch</source>
         <translation>Navi non a &amp;contatto</translation>
+    </message>
+    <message>
+        <source>Ready.</source>
+        <extracomment>Heard through a screen reader when the player may fire again after the opponent&apos;s hit: one word.</extracomment>
+        <translation>Pronto.</translation>
     </message>
 </context>
 <context>
@@ -1404,6 +1412,10 @@ ma quella cartella è di sola lettura.</translation>
     <message>
         <source>Warning</source>
         <translation>Attenzione</translation>
+    </message>
+    <message>
+        <source>Waiting for another copy of Brinefall Sea to finish saving...</source>
+        <translation>In attesa che un&apos;altra copia di Brinefall Sea finisca di salvare...</translation>
     </message>
 </context>
 <context>
@@ -1675,8 +1687,8 @@ ma quella cartella è di sola lettura.</translation>
         <translation>Lo schermo di %1 mostra lo stesso codice? Leggetelo l&apos;uno all&apos;altro.</translation>
     </message>
     <message>
-        <source>Waiting for %1 to answer...</source>
-        <translation>In attesa della risposta di %1...</translation>
+        <source>Waiting for %1 to answer…</source>
+        <translation>In attesa della risposta di %1…</translation>
     </message>
     <message>
         <source>%1 (%2, port %3)</source>
@@ -1714,16 +1726,16 @@ ma quella cartella è di sola lettura.</translation>
         <translation>In attesa che l&apos;altro giocatore si unisca sulla porta %1.</translation>
     </message>
     <message>
-        <source>Connecting to %1, port %2...</source>
-        <translation>Connessione a %1, porta %2...</translation>
+        <source>Connecting to %1, port %2…</source>
+        <translation>Connessione a %1, porta %2…</translation>
     </message>
     <message>
         <source>Could not reach %1: %2</source>
         <translation>Impossibile raggiungere %1: %2</translation>
     </message>
     <message>
-        <source>Waiting for %1 to place the fleet...</source>
-        <translation>In attesa che %1 schieri la flotta...</translation>
+        <source>Waiting for %1 to place the fleet…</source>
+        <translation>In attesa che %1 schieri la flotta…</translation>
     </message>
     <message>
         <source>The fair draw says: you fire first.</source>
@@ -1807,14 +1819,6 @@ La partita aspetta fino a un minuto che torni.</translation>
         <translation>--scale vuole un valore: 1, 2 o 3</translation>
     </message>
     <message>
-        <source>%1 x %2 pixels</source>
-        <translation>%1 x %2 pixel</translation>
-    </message>
-    <message>
-        <source>At scale %1 the window (%2) does not fit on this screen (%3 free); choose a smaller scale.</source>
-        <translation>Alla scala %1 la finestra (%2) non entra in questo schermo (%3 liberi); scegli una scala più piccola.</translation>
-    </message>
-    <message>
         <source>Usage: brinefall-sea [--scale N]
 A naval battle against the computer.
 
@@ -1833,6 +1837,24 @@ Una battaglia navale contro il computer.
              il fattore di scala del compositor, e N lo moltiplica.
   --help     mostra questo aiuto ed esce
 </translation>
+    </message>
+    <message>
+        <source>At scale %1 the window (%2) does not fit on this screen (%3); choose a smaller scale.</source>
+        <translation>Alla scala %1 la finestra (%2) non entra in questo schermo (%3); scegli una scala più piccola.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 x %n pixels</source>
+        <translation>
+            <numerusform>%1 x %n pixel</numerusform>
+            <numerusform>%1 x %n pixel</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 x %n pixels free</source>
+        <translation>
+            <numerusform>%1 x %n pixel libero</numerusform>
+            <numerusform>%1 x %n pixel liberi</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1966,20 +1988,12 @@ Una battaglia navale contro il computer.
         <translation>Il file della classifica non esiste. Sto per crearlo.</translation>
     </message>
     <message>
-        <source>it is larger than %1 bytes</source>
-        <translation>è più grande di %1 byte</translation>
-    </message>
-    <message>
         <source>cannot create %1: %2</source>
         <translation>impossibile creare %1: %2</translation>
     </message>
     <message>
         <source>the new file may not be on disk: %1</source>
         <translation>il nuovo file potrebbe non essere sul disco: %1</translation>
-    </message>
-    <message>
-        <source>line %1 is longer than %2 bytes</source>
-        <translation>la riga %1 è più lunga di %2 byte</translation>
     </message>
     <message>
         <source>line %1 is not plain text (it holds a control character)</source>
@@ -2040,6 +2054,20 @@ Una battaglia navale contro il computer.
     <message>
         <source>the game left unfinished was played by %1, who is no longer a player</source>
         <translation>la partita a metà era di %1, che non è più un giocatore</translation>
+    </message>
+    <message numerus="yes">
+        <source>it is larger than %n bytes</source>
+        <translation>
+            <numerusform>è più grande di %n byte</numerusform>
+            <numerusform>è più grande di %n byte</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>line %1 is longer than %n bytes</source>
+        <translation>
+            <numerusform>la riga %1 è più lunga di %n byte</numerusform>
+            <numerusform>la riga %1 è più lunga di %n byte</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2264,10 +2292,6 @@ Una battaglia navale contro il computer.
         <translation>(2 caselle)</translation>
     </message>
     <message>
-        <source>Click on ship and drop onto grid below.</source>
-        <translation>Fai clic su una nave e posala sulla griglia.</translation>
-    </message>
-    <message>
         <source>Right mouse button changes direction of ship.</source>
         <translation>Il tasto destro cambia la direzione della nave.</translation>
     </message>
@@ -2289,17 +2313,9 @@ Una battaglia navale contro il computer.
         <translation>A&amp;iuto</translation>
     </message>
     <message>
-        <source>Not all ships have been placed!  If you choose OK, all ships will have to be replaced before playing.</source>
-        <translation>Non tutte le navi sono state disposte!  Se scegli OK, dovrai disporle tutte di nuovo prima di giocare.</translation>
-    </message>
-    <message>
         <source>&amp;Random</source>
         <extracomment>Lays the ships not placed by hand at random. Its access key must differ from those of OK, Cancel and Help.</extracomment>
         <translation>&amp;Casuale</translation>
-    </message>
-    <message>
-        <source>%1, %2 slots</source>
-        <translation>%1, %2 caselle</translation>
     </message>
     <message>
         <source>Placement grid</source>
@@ -2336,6 +2352,26 @@ Una battaglia navale contro il computer.
     <message>
         <source>Ships may not touch, not even at a corner.</source>
         <translation>Le navi non possono toccarsi, nemmeno di spigolo.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, %n slots</source>
+        <translation>
+            <numerusform>%1, %n casella</numerusform>
+            <numerusform>%1, %n caselle</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Click or drag a ship onto the grid below.</source>
+        <translation>Fai clic o trascina una nave sulla griglia.</translation>
+    </message>
+    <message>
+        <source>Keys: 1 to 5 take a ship, arrows move it, R turns it, Enter drops it.</source>
+        <extracomment>Under the placement grid. The keys are named as the help names them; 1 to 5 are the digit keys, R and Enter the keys themselves. Keep it to one line about as long as the English.</extracomment>
+        <translation>Tasti: da 1 a 5 prendono una nave, frecce la spostano, R la gira, Invio la posa.</translation>
+    </message>
+    <message>
+        <source>Not all ships have been placed!  If you choose OK, all ships will have to be placed again before playing.</source>
+        <translation>Non tutte le navi sono state disposte!  Se scegli OK, dovrai disporle tutte di nuovo prima di giocare.</translation>
     </message>
 </context>
 <context>

@@ -334,9 +334,11 @@
         <source>it is not a regular file</source>
         <translation>通常のファイルではありません</translation>
     </message>
-    <message>
-        <source>the file is cut short: %1 of its %2 bytes</source>
-        <translation>ファイルが途中で切れています: %2 バイト中 %1 バイト</translation>
+    <message numerus="yes">
+        <source>the file is cut short: %1 of its %n bytes</source>
+        <translation>
+            <numerusform>ファイルが途中で切れています: %n バイト中 %1 バイト</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1176,8 +1178,8 @@ but that folder is read-only.</source>
         <translation>新規(&amp;N)</translation>
     </message>
     <message>
-        <source>New &amp;Player...</source>
-        <translation>新しいプレイヤー(&amp;P)...</translation>
+        <source>New &amp;Player…</source>
+        <translation>新しいプレイヤー(&amp;P)…</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
@@ -1188,8 +1190,8 @@ but that folder is read-only.</source>
         <translation>オプション(&amp;O)</translation>
     </message>
     <message>
-        <source>&amp;Sound...</source>
-        <translation>サウンド(&amp;S)...</translation>
+        <source>&amp;Sound…</source>
+        <translation>サウンド(&amp;S)…</translation>
     </message>
     <message>
         <source>&amp;Animations</source>
@@ -1240,8 +1242,8 @@ but that folder is read-only.</source>
         <translation>目次(&amp;C)</translation>
     </message>
     <message>
-        <source>&amp;About...</source>
-        <translation>バージョン情報(&amp;A)...</translation>
+        <source>&amp;About…</source>
+        <translation>バージョン情報(&amp;A)…</translation>
     </message>
     <message>
         <source>Brinefall Sea</source>
@@ -1296,8 +1298,8 @@ but that folder is read-only.</source>
         <translation>戦闘終了。あなたの得点: %1。</translation>
     </message>
     <message>
-        <source>Ne&amp;twork Game...</source>
-        <translation>ネットワーク対戦(&amp;T)...</translation>
+        <source>Ne&amp;twork Game…</source>
+        <translation>ネットワーク対戦(&amp;T)…</translation>
     </message>
     <message>
         <source>Carrier afloat</source>
@@ -1350,6 +1352,11 @@ but that folder is read-only.</source>
     <message>
         <source>Ships May Not &amp;Touch</source>
         <translation>船の接触を禁止(&amp;T)</translation>
+    </message>
+    <message>
+        <source>Ready.</source>
+        <extracomment>Heard through a screen reader when the player may fire again after the opponent&apos;s hit: one word.</extracomment>
+        <translation>準備よし。</translation>
     </message>
 </context>
 <context>
@@ -1404,6 +1411,10 @@ but that folder is read-only.</source>
     <message>
         <source>Warning</source>
         <translation>警告</translation>
+    </message>
+    <message>
+        <source>Waiting for another copy of Brinefall Sea to finish saving...</source>
+        <translation>別の Brinefall Sea が保存を終えるのを待っています…</translation>
     </message>
 </context>
 <context>
@@ -1675,7 +1686,7 @@ but that folder is read-only.</source>
         <translation>%1 の画面にも同じコードが出ていますか? 互いに読み上げてください。</translation>
     </message>
     <message>
-        <source>Waiting for %1 to answer...</source>
+        <source>Waiting for %1 to answer…</source>
         <translation>%1 の返事を待っています…</translation>
     </message>
     <message>
@@ -1714,7 +1725,7 @@ but that folder is read-only.</source>
         <translation>ポート %1 で相手の参加を待っています。</translation>
     </message>
     <message>
-        <source>Connecting to %1, port %2...</source>
+        <source>Connecting to %1, port %2…</source>
         <translation>%1 のポート %2 に接続中…</translation>
     </message>
     <message>
@@ -1722,7 +1733,7 @@ but that folder is read-only.</source>
         <translation>%1 に接続できませんでした: %2</translation>
     </message>
     <message>
-        <source>Waiting for %1 to place the fleet...</source>
+        <source>Waiting for %1 to place the fleet…</source>
         <translation>%1 が艦隊を配置するのを待っています…</translation>
     </message>
     <message>
@@ -1807,14 +1818,6 @@ The game waits up to a minute for it to come back.</source>
         <translation>--scale には値が必要です: 1、2、3</translation>
     </message>
     <message>
-        <source>%1 x %2 pixels</source>
-        <translation>%1 x %2 ピクセル</translation>
-    </message>
-    <message>
-        <source>At scale %1 the window (%2) does not fit on this screen (%3 free); choose a smaller scale.</source>
-        <translation>倍率 %1 ではウィンドウ (%2) がこの画面 (空き %3) に収まりません。小さい倍率を選んでください。</translation>
-    </message>
-    <message>
         <source>Usage: brinefall-sea [--scale N]
 A naval battle against the computer.
 
@@ -1833,6 +1836,22 @@ A naval battle against the computer.
              そのまま残り、N 倍される。
   --help     このヘルプを表示して終了
 </translation>
+    </message>
+    <message>
+        <source>At scale %1 the window (%2) does not fit on this screen (%3); choose a smaller scale.</source>
+        <translation>倍率 %1 ではウィンドウ (%2) がこの画面 (%3) に収まりません。小さい倍率を選んでください。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 x %n pixels</source>
+        <translation>
+            <numerusform>%1 x %n ピクセル</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 x %n pixels free</source>
+        <translation>
+            <numerusform>空き %1 x %n ピクセル</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1966,20 +1985,12 @@ A naval battle against the computer.
         <translation>ハイスコアのファイルがありません。作成します。</translation>
     </message>
     <message>
-        <source>it is larger than %1 bytes</source>
-        <translation>%1 バイトより大きいファイルです</translation>
-    </message>
-    <message>
         <source>cannot create %1: %2</source>
         <translation>%1 を作成できません: %2</translation>
     </message>
     <message>
         <source>the new file may not be on disk: %1</source>
         <translation>新しいファイルがディスクに書き込まれていない可能性があります: %1</translation>
-    </message>
-    <message>
-        <source>line %1 is longer than %2 bytes</source>
-        <translation>%1 行目が %2 バイトより長いです</translation>
     </message>
     <message>
         <source>line %1 is not plain text (it holds a control character)</source>
@@ -2040,6 +2051,18 @@ A naval battle against the computer.
     <message>
         <source>the game left unfinished was played by %1, who is no longer a player</source>
         <translation>中断されたゲームのプレイヤー %1 はもう登録されていません</translation>
+    </message>
+    <message numerus="yes">
+        <source>it is larger than %n bytes</source>
+        <translation>
+            <numerusform>%n バイトより大きいファイルです</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>line %1 is longer than %n bytes</source>
+        <translation>
+            <numerusform>%1 行目が %n バイトより長いです</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2264,10 +2287,6 @@ A naval battle against the computer.
         <translation>(2 マス)</translation>
     </message>
     <message>
-        <source>Click on ship and drop onto grid below.</source>
-        <translation>艦をクリックし、下の海図に置いてください。</translation>
-    </message>
-    <message>
         <source>Right mouse button changes direction of ship.</source>
         <translation>右クリックで艦の向きが変わります。</translation>
     </message>
@@ -2289,17 +2308,9 @@ A naval battle against the computer.
         <translation>ヘルプ(&amp;H)</translation>
     </message>
     <message>
-        <source>Not all ships have been placed!  If you choose OK, all ships will have to be replaced before playing.</source>
-        <translation>まだ全艦が配置されていません！OK を選ぶと、対戦の前に全艦を配置し直すことになります。</translation>
-    </message>
-    <message>
         <source>&amp;Random</source>
         <extracomment>Lays the ships not placed by hand at random. Its access key must differ from those of OK, Cancel and Help.</extracomment>
         <translation>自動(&amp;R)</translation>
-    </message>
-    <message>
-        <source>%1, %2 slots</source>
-        <translation>%1、%2 マス</translation>
     </message>
     <message>
         <source>Placement grid</source>
@@ -2336,6 +2347,25 @@ A naval battle against the computer.
     <message>
         <source>Ships may not touch, not even at a corner.</source>
         <translation>船どうしは角でも接してはいけません。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, %n slots</source>
+        <translation>
+            <numerusform>%1、%n マス</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Click or drag a ship onto the grid below.</source>
+        <translation>艦をクリックかドラッグで下の海図へ。</translation>
+    </message>
+    <message>
+        <source>Keys: 1 to 5 take a ship, arrows move it, R turns it, Enter drops it.</source>
+        <extracomment>Under the placement grid. The keys are named as the help names them; 1 to 5 are the digit keys, R and Enter the keys themselves. Keep it to one line about as long as the English.</extracomment>
+        <translation>キー：1～5 で艦を取り、矢印で動かし、R で回し、Enter で置きます。</translation>
+    </message>
+    <message>
+        <source>Not all ships have been placed!  If you choose OK, all ships will have to be placed again before playing.</source>
+        <translation>まだ全艦が配置されていません！OK を選ぶと、対戦の前に全艦を配置し直すことになります。</translation>
     </message>
 </context>
 <context>

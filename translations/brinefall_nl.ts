@@ -334,9 +334,12 @@
         <source>it is not a regular file</source>
         <translation>het is geen gewoon bestand</translation>
     </message>
-    <message>
-        <source>the file is cut short: %1 of its %2 bytes</source>
-        <translation>het bestand is afgebroken: %1 van zijn %2 bytes</translation>
+    <message numerus="yes">
+        <source>the file is cut short: %1 of its %n bytes</source>
+        <translation>
+            <numerusform>het bestand is afgebroken: %1 van zijn %n byte</numerusform>
+            <numerusform>het bestand is afgebroken: %1 van zijn %n bytes</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1176,8 +1179,8 @@ maar die map is alleen-lezen.</translation>
         <translation>&amp;Nieuw</translation>
     </message>
     <message>
-        <source>New &amp;Player...</source>
-        <translation>Nieuwe &amp;speler...</translation>
+        <source>New &amp;Player…</source>
+        <translation>Nieuwe &amp;speler…</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
@@ -1188,8 +1191,8 @@ maar die map is alleen-lezen.</translation>
         <translation>&amp;Opties</translation>
     </message>
     <message>
-        <source>&amp;Sound...</source>
-        <translation>&amp;Geluid...</translation>
+        <source>&amp;Sound…</source>
+        <translation>&amp;Geluid…</translation>
     </message>
     <message>
         <source>&amp;Animations</source>
@@ -1240,8 +1243,8 @@ maar die map is alleen-lezen.</translation>
         <translation>&amp;Inhoud</translation>
     </message>
     <message>
-        <source>&amp;About...</source>
-        <translation>&amp;Over...</translation>
+        <source>&amp;About…</source>
+        <translation>&amp;Over…</translation>
     </message>
     <message>
         <source>Brinefall Sea</source>
@@ -1296,8 +1299,8 @@ maar die map is alleen-lezen.</translation>
         <translation>EINDE VAN HET SPEL. Uw score: %1.</translation>
     </message>
     <message>
-        <source>Ne&amp;twork Game...</source>
-        <translation>Ne&amp;twerkspel...</translation>
+        <source>Ne&amp;twork Game…</source>
+        <translation>Ne&amp;twerkspel…</translation>
     </message>
     <message>
         <source>Carrier afloat</source>
@@ -1350,6 +1353,11 @@ maar die map is alleen-lezen.</translation>
     <message>
         <source>Ships May Not &amp;Touch</source>
         <translation>Schepen mogen elkaar niet &amp;raken</translation>
+    </message>
+    <message>
+        <source>Ready.</source>
+        <extracomment>Heard through a screen reader when the player may fire again after the opponent&apos;s hit: one word.</extracomment>
+        <translation>Klaar.</translation>
     </message>
 </context>
 <context>
@@ -1404,6 +1412,10 @@ maar die map is alleen-lezen.</translation>
     <message>
         <source>Warning</source>
         <translation>Waarschuwing</translation>
+    </message>
+    <message>
+        <source>Waiting for another copy of Brinefall Sea to finish saving...</source>
+        <translation>Wachten tot een andere kopie van Brinefall Sea klaar is met opslaan...</translation>
     </message>
 </context>
 <context>
@@ -1675,8 +1687,8 @@ maar die map is alleen-lezen.</translation>
         <translation>Toont het scherm van %1 dezelfde code? Lees hem aan elkaar voor.</translation>
     </message>
     <message>
-        <source>Waiting for %1 to answer...</source>
-        <translation>Wachten op het antwoord van %1...</translation>
+        <source>Waiting for %1 to answer…</source>
+        <translation>Wachten op het antwoord van %1…</translation>
     </message>
     <message>
         <source>%1 (%2, port %3)</source>
@@ -1714,16 +1726,16 @@ maar die map is alleen-lezen.</translation>
         <translation>Wachten tot de andere speler meedoet op poort %1.</translation>
     </message>
     <message>
-        <source>Connecting to %1, port %2...</source>
-        <translation>Verbinden met %1, poort %2...</translation>
+        <source>Connecting to %1, port %2…</source>
+        <translation>Verbinden met %1, poort %2…</translation>
     </message>
     <message>
         <source>Could not reach %1: %2</source>
         <translation>%1 is niet bereikbaar: %2</translation>
     </message>
     <message>
-        <source>Waiting for %1 to place the fleet...</source>
-        <translation>Wachten tot %1 de vloot heeft geplaatst...</translation>
+        <source>Waiting for %1 to place the fleet…</source>
+        <translation>Wachten tot %1 de vloot heeft geplaatst…</translation>
     </message>
     <message>
         <source>The fair draw says: you fire first.</source>
@@ -1807,14 +1819,6 @@ Het spel wacht tot een minuut tot ze terugkomt.</translation>
         <translation>--scale heeft een waarde nodig: 1, 2 of 3</translation>
     </message>
     <message>
-        <source>%1 x %2 pixels</source>
-        <translation>%1 x %2 pixels</translation>
-    </message>
-    <message>
-        <source>At scale %1 the window (%2) does not fit on this screen (%3 free); choose a smaller scale.</source>
-        <translation>Op schaal %1 past het venster (%2) niet op dit scherm (%3 vrij); kies een kleinere schaal.</translation>
-    </message>
-    <message>
         <source>Usage: brinefall-sea [--scale N]
 A naval battle against the computer.
 
@@ -1833,6 +1837,24 @@ Een zeeslag tegen de computer.
              blijft de schaalfactor van de compositor, en N vermenigvuldigt die.
   --help     toont deze hulp en stopt
 </translation>
+    </message>
+    <message>
+        <source>At scale %1 the window (%2) does not fit on this screen (%3); choose a smaller scale.</source>
+        <translation>Op schaal %1 past het venster (%2) niet op dit scherm (%3); kies een kleinere schaal.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 x %n pixels</source>
+        <translation>
+            <numerusform>%1 x %n pixel</numerusform>
+            <numerusform>%1 x %n pixels</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 x %n pixels free</source>
+        <translation>
+            <numerusform>%1 x %n pixel vrij</numerusform>
+            <numerusform>%1 x %n pixels vrij</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1966,20 +1988,12 @@ Een zeeslag tegen de computer.
         <translation>Het bestand met topscores bestaat niet. Het wordt gemaakt.</translation>
     </message>
     <message>
-        <source>it is larger than %1 bytes</source>
-        <translation>het is groter dan %1 bytes</translation>
-    </message>
-    <message>
         <source>cannot create %1: %2</source>
         <translation>kan %1 niet maken: %2</translation>
     </message>
     <message>
         <source>the new file may not be on disk: %1</source>
         <translation>het nieuwe bestand staat mogelijk niet op de schijf: %1</translation>
-    </message>
-    <message>
-        <source>line %1 is longer than %2 bytes</source>
-        <translation>regel %1 is langer dan %2 bytes</translation>
     </message>
     <message>
         <source>line %1 is not plain text (it holds a control character)</source>
@@ -2040,6 +2054,20 @@ Een zeeslag tegen de computer.
     <message>
         <source>the game left unfinished was played by %1, who is no longer a player</source>
         <translation>het onafgemaakte spel was van %1, die geen speler meer is</translation>
+    </message>
+    <message numerus="yes">
+        <source>it is larger than %n bytes</source>
+        <translation>
+            <numerusform>het is groter dan %n byte</numerusform>
+            <numerusform>het is groter dan %n bytes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>line %1 is longer than %n bytes</source>
+        <translation>
+            <numerusform>regel %1 is langer dan %n byte</numerusform>
+            <numerusform>regel %1 is langer dan %n bytes</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2264,10 +2292,6 @@ Een zeeslag tegen de computer.
         <translation>(2 vakjes)</translation>
     </message>
     <message>
-        <source>Click on ship and drop onto grid below.</source>
-        <translation>Klik op een schip en zet het op het raster.</translation>
-    </message>
-    <message>
         <source>Right mouse button changes direction of ship.</source>
         <translation>De rechter muisknop draait het schip.</translation>
     </message>
@@ -2289,17 +2313,9 @@ Een zeeslag tegen de computer.
         <translation>&amp;Help</translation>
     </message>
     <message>
-        <source>Not all ships have been placed!  If you choose OK, all ships will have to be replaced before playing.</source>
-        <translation>Nog niet alle schepen staan!  Kiest u OK, dan moeten alle schepen opnieuw worden neergezet voor het spel begint.</translation>
-    </message>
-    <message>
         <source>&amp;Random</source>
         <extracomment>Lays the ships not placed by hand at random. Its access key must differ from those of OK, Cancel and Help.</extracomment>
         <translation>&amp;Lukraak</translation>
-    </message>
-    <message>
-        <source>%1, %2 slots</source>
-        <translation>%1, %2 vakjes</translation>
     </message>
     <message>
         <source>Placement grid</source>
@@ -2336,6 +2352,26 @@ Een zeeslag tegen de computer.
     <message>
         <source>Ships may not touch, not even at a corner.</source>
         <translation>Schepen mogen elkaar niet raken, ook niet met een hoek.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, %n slots</source>
+        <translation>
+            <numerusform>%1, %n vakje</numerusform>
+            <numerusform>%1, %n vakjes</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Click or drag a ship onto the grid below.</source>
+        <translation>Klik of sleep een schip op het raster.</translation>
+    </message>
+    <message>
+        <source>Keys: 1 to 5 take a ship, arrows move it, R turns it, Enter drops it.</source>
+        <extracomment>Under the placement grid. The keys are named as the help names them; 1 to 5 are the digit keys, R and Enter the keys themselves. Keep it to one line about as long as the English.</extracomment>
+        <translation>Toetsen: 1 tot 5 pakken een schip, pijlen schuiven, R draait, Enter zet neer.</translation>
+    </message>
+    <message>
+        <source>Not all ships have been placed!  If you choose OK, all ships will have to be placed again before playing.</source>
+        <translation>Nog niet alle schepen staan!  Kiest u OK, dan moeten alle schepen opnieuw worden neergezet voor het spel begint.</translation>
     </message>
 </context>
 <context>

@@ -334,9 +334,13 @@
         <source>it is not a regular file</source>
         <translation>to nie jest zwykły plik</translation>
     </message>
-    <message>
-        <source>the file is cut short: %1 of its %2 bytes</source>
-        <translation>plik jest ucięty: %1 z jego %2 bajtów</translation>
+    <message numerus="yes">
+        <source>the file is cut short: %1 of its %n bytes</source>
+        <translation>
+            <numerusform>plik jest ucięty: powinien mieć %n bajt, a ma tylko %1</numerusform>
+            <numerusform>plik jest ucięty: powinien mieć %n bajty, a ma tylko %1</numerusform>
+            <numerusform>plik jest ucięty: powinien mieć %n bajtów, a ma tylko %1</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1176,8 +1180,8 @@ ale ten folder jest tylko do odczytu.</translation>
         <translation>&amp;Nowa</translation>
     </message>
     <message>
-        <source>New &amp;Player...</source>
-        <translation>Nowy &amp;gracz...</translation>
+        <source>New &amp;Player…</source>
+        <translation>Nowy &amp;gracz…</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
@@ -1188,8 +1192,8 @@ ale ten folder jest tylko do odczytu.</translation>
         <translation>&amp;Opcje</translation>
     </message>
     <message>
-        <source>&amp;Sound...</source>
-        <translation>&amp;Dźwięk...</translation>
+        <source>&amp;Sound…</source>
+        <translation>&amp;Dźwięk…</translation>
     </message>
     <message>
         <source>&amp;Animations</source>
@@ -1240,8 +1244,8 @@ ale ten folder jest tylko do odczytu.</translation>
         <translation>&amp;Spis treści</translation>
     </message>
     <message>
-        <source>&amp;About...</source>
-        <translation>&amp;O grze...</translation>
+        <source>&amp;About…</source>
+        <translation>&amp;O grze…</translation>
     </message>
     <message>
         <source>Brinefall Sea</source>
@@ -1296,8 +1300,8 @@ ale ten folder jest tylko do odczytu.</translation>
         <translation>KONIEC GRY. Twój wynik: %1.</translation>
     </message>
     <message>
-        <source>Ne&amp;twork Game...</source>
-        <translation>Gra &amp;sieciowa...</translation>
+        <source>Ne&amp;twork Game…</source>
+        <translation>Gra &amp;sieciowa…</translation>
     </message>
     <message>
         <source>Carrier afloat</source>
@@ -1350,6 +1354,11 @@ ale ten folder jest tylko do odczytu.</translation>
     <message>
         <source>Ships May Not &amp;Touch</source>
         <translation>Statki nie mogą się &amp;stykać</translation>
+    </message>
+    <message>
+        <source>Ready.</source>
+        <extracomment>Heard through a screen reader when the player may fire again after the opponent&apos;s hit: one word.</extracomment>
+        <translation>Gotowe.</translation>
     </message>
 </context>
 <context>
@@ -1404,6 +1413,10 @@ ale ten folder jest tylko do odczytu.</translation>
     <message>
         <source>Warning</source>
         <translation>Ostrzeżenie</translation>
+    </message>
+    <message>
+        <source>Waiting for another copy of Brinefall Sea to finish saving...</source>
+        <translation>Oczekiwanie, aż inna kopia Brinefall Sea zakończy zapisywanie...</translation>
     </message>
 </context>
 <context>
@@ -1675,8 +1688,8 @@ ale ten folder jest tylko do odczytu.</translation>
         <translation>Czy ekran gracza %1 pokazuje ten sam kod? Przeczytajcie go sobie nawzajem.</translation>
     </message>
     <message>
-        <source>Waiting for %1 to answer...</source>
-        <translation>Czekanie na odpowiedź gracza %1...</translation>
+        <source>Waiting for %1 to answer…</source>
+        <translation>Czekanie na odpowiedź gracza %1…</translation>
     </message>
     <message>
         <source>%1 (%2, port %3)</source>
@@ -1714,16 +1727,16 @@ ale ten folder jest tylko do odczytu.</translation>
         <translation>Czekanie, aż drugi gracz dołączy na porcie %1.</translation>
     </message>
     <message>
-        <source>Connecting to %1, port %2...</source>
-        <translation>Łączenie z %1, port %2...</translation>
+        <source>Connecting to %1, port %2…</source>
+        <translation>Łączenie z %1, port %2…</translation>
     </message>
     <message>
         <source>Could not reach %1: %2</source>
         <translation>Nie można połączyć się z %1: %2</translation>
     </message>
     <message>
-        <source>Waiting for %1 to place the fleet...</source>
-        <translation>Czekanie, aż %1 rozstawi flotę...</translation>
+        <source>Waiting for %1 to place the fleet…</source>
+        <translation>Czekanie, aż %1 rozstawi flotę…</translation>
     </message>
     <message>
         <source>The fair draw says: you fire first.</source>
@@ -1807,14 +1820,6 @@ Gra czeka do minuty na jego powrót.</translation>
         <translation>--scale wymaga wartości: 1, 2 lub 3</translation>
     </message>
     <message>
-        <source>%1 x %2 pixels</source>
-        <translation>%1 x %2 pikseli</translation>
-    </message>
-    <message>
-        <source>At scale %1 the window (%2) does not fit on this screen (%3 free); choose a smaller scale.</source>
-        <translation>W skali %1 okno (%2) nie mieści się na tym ekranie (wolne: %3); wybierz mniejszą skalę.</translation>
-    </message>
-    <message>
         <source>Usage: brinefall-sea [--scale N]
 A naval battle against the computer.
 
@@ -1833,6 +1838,26 @@ Bitwa morska z komputerem.
              zostaje, a N ją mnoży.
   --help     pokazuje tę pomoc i kończy
 </translation>
+    </message>
+    <message>
+        <source>At scale %1 the window (%2) does not fit on this screen (%3); choose a smaller scale.</source>
+        <translation>W skali %1 okno (%2) nie mieści się na tym ekranie (%3); wybierz mniejszą skalę.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 x %n pixels</source>
+        <translation>
+            <numerusform>%1 x %n piksel</numerusform>
+            <numerusform>%1 x %n piksele</numerusform>
+            <numerusform>%1 x %n pikseli</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 x %n pixels free</source>
+        <translation>
+            <numerusform>wolne: %1 x %n piksel</numerusform>
+            <numerusform>wolne: %1 x %n piksele</numerusform>
+            <numerusform>wolne: %1 x %n pikseli</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1966,20 +1991,12 @@ Bitwa morska z komputerem.
         <translation>Plik najlepszych wyników nie istnieje. Zostanie utworzony.</translation>
     </message>
     <message>
-        <source>it is larger than %1 bytes</source>
-        <translation>jest większy niż %1 bajtów</translation>
-    </message>
-    <message>
         <source>cannot create %1: %2</source>
         <translation>nie można utworzyć %1: %2</translation>
     </message>
     <message>
         <source>the new file may not be on disk: %1</source>
         <translation>nowego pliku może nie być na dysku: %1</translation>
-    </message>
-    <message>
-        <source>line %1 is longer than %2 bytes</source>
-        <translation>wiersz %1 ma więcej niż %2 bajtów</translation>
     </message>
     <message>
         <source>line %1 is not plain text (it holds a control character)</source>
@@ -2040,6 +2057,22 @@ Bitwa morska z komputerem.
     <message>
         <source>the game left unfinished was played by %1, who is no longer a player</source>
         <translation>niedokończoną grę prowadził gracz %1, którego już nie ma</translation>
+    </message>
+    <message numerus="yes">
+        <source>it is larger than %n bytes</source>
+        <translation>
+            <numerusform>jest większy niż %n bajt</numerusform>
+            <numerusform>jest większy niż %n bajty</numerusform>
+            <numerusform>jest większy niż %n bajtów</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>line %1 is longer than %n bytes</source>
+        <translation>
+            <numerusform>wiersz %1 ma więcej niż %n bajt</numerusform>
+            <numerusform>wiersz %1 ma więcej niż %n bajty</numerusform>
+            <numerusform>wiersz %1 ma więcej niż %n bajtów</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2264,10 +2297,6 @@ Bitwa morska z komputerem.
         <translation>(2 pola)</translation>
     </message>
     <message>
-        <source>Click on ship and drop onto grid below.</source>
-        <translation>Kliknij okręt i postaw go na siatce poniżej.</translation>
-    </message>
-    <message>
         <source>Right mouse button changes direction of ship.</source>
         <translation>Prawy przycisk myszy obraca okręt.</translation>
     </message>
@@ -2289,17 +2318,9 @@ Bitwa morska z komputerem.
         <translation>Pomo&amp;c</translation>
     </message>
     <message>
-        <source>Not all ships have been placed!  If you choose OK, all ships will have to be replaced before playing.</source>
-        <translation>Nie wszystkie okręty są rozmieszczone!  Jeśli wybierzesz OK, przed grą trzeba będzie rozmieścić je od nowa.</translation>
-    </message>
-    <message>
         <source>&amp;Random</source>
         <extracomment>Lays the ships not placed by hand at random. Its access key must differ from those of OK, Cancel and Help.</extracomment>
         <translation>&amp;Losowo</translation>
-    </message>
-    <message>
-        <source>%1, %2 slots</source>
-        <translation>%1, pola: %2</translation>
     </message>
     <message>
         <source>Placement grid</source>
@@ -2336,6 +2357,27 @@ Bitwa morska z komputerem.
     <message>
         <source>Ships may not touch, not even at a corner.</source>
         <translation>Statki nie mogą się stykać, nawet rogiem.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, %n slots</source>
+        <translation>
+            <numerusform>%1, %n pole</numerusform>
+            <numerusform>%1, %n pola</numerusform>
+            <numerusform>%1, %n pól</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Click or drag a ship onto the grid below.</source>
+        <translation>Kliknij lub przeciągnij okręt na siatkę poniżej.</translation>
+    </message>
+    <message>
+        <source>Keys: 1 to 5 take a ship, arrows move it, R turns it, Enter drops it.</source>
+        <extracomment>Under the placement grid. The keys are named as the help names them; 1 to 5 are the digit keys, R and Enter the keys themselves. Keep it to one line about as long as the English.</extracomment>
+        <translation>Klawisze: od 1 do 5 biorą okręt, strzałki go przesuwają, R obraca, Enter stawia.</translation>
+    </message>
+    <message>
+        <source>Not all ships have been placed!  If you choose OK, all ships will have to be placed again before playing.</source>
+        <translation>Nie wszystkie okręty są rozmieszczone!  Jeśli wybierzesz OK, przed grą trzeba będzie rozmieścić je od nowa.</translation>
     </message>
 </context>
 <context>

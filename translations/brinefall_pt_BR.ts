@@ -334,9 +334,12 @@
         <source>it is not a regular file</source>
         <translation>não é um arquivo comum</translation>
     </message>
-    <message>
-        <source>the file is cut short: %1 of its %2 bytes</source>
-        <translation>o arquivo está cortado: %1 dos seus %2 bytes</translation>
+    <message numerus="yes">
+        <source>the file is cut short: %1 of its %n bytes</source>
+        <translation>
+            <numerusform>o arquivo está cortado: %1 do seu %n byte</numerusform>
+            <numerusform>o arquivo está cortado: %1 dos seus %n bytes</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1176,8 +1179,8 @@ mas essa pasta é somente leitura.</translation>
         <translation>&amp;Novo</translation>
     </message>
     <message>
-        <source>New &amp;Player...</source>
-        <translation>Novo &amp;jogador...</translation>
+        <source>New &amp;Player…</source>
+        <translation>Novo &amp;jogador…</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
@@ -1188,8 +1191,8 @@ mas essa pasta é somente leitura.</translation>
         <translation>&amp;Opções</translation>
     </message>
     <message>
-        <source>&amp;Sound...</source>
-        <translation>&amp;Som...</translation>
+        <source>&amp;Sound…</source>
+        <translation>&amp;Som…</translation>
     </message>
     <message>
         <source>&amp;Animations</source>
@@ -1240,8 +1243,8 @@ mas essa pasta é somente leitura.</translation>
         <translation>&amp;Conteúdo</translation>
     </message>
     <message>
-        <source>&amp;About...</source>
-        <translation>&amp;Sobre...</translation>
+        <source>&amp;About…</source>
+        <translation>&amp;Sobre…</translation>
     </message>
     <message>
         <source>Brinefall Sea</source>
@@ -1296,8 +1299,8 @@ mas essa pasta é somente leitura.</translation>
         <translation>FIM DE JOGO. Sua pontuação: %1.</translation>
     </message>
     <message>
-        <source>Ne&amp;twork Game...</source>
-        <translation>Jogo em &amp;rede...</translation>
+        <source>Ne&amp;twork Game…</source>
+        <translation>Jogo em &amp;rede…</translation>
     </message>
     <message>
         <source>Carrier afloat</source>
@@ -1350,6 +1353,11 @@ mas essa pasta é somente leitura.</translation>
     <message>
         <source>Ships May Not &amp;Touch</source>
         <translation>Navios sem se &amp;tocar</translation>
+    </message>
+    <message>
+        <source>Ready.</source>
+        <extracomment>Heard through a screen reader when the player may fire again after the opponent&apos;s hit: one word.</extracomment>
+        <translation>Pronto.</translation>
     </message>
 </context>
 <context>
@@ -1404,6 +1412,10 @@ mas essa pasta é somente leitura.</translation>
     <message>
         <source>Warning</source>
         <translation>Aviso</translation>
+    </message>
+    <message>
+        <source>Waiting for another copy of Brinefall Sea to finish saving...</source>
+        <translation>Aguardando outra cópia do Brinefall Sea terminar de salvar...</translation>
     </message>
 </context>
 <context>
@@ -1675,8 +1687,8 @@ mas essa pasta é somente leitura.</translation>
         <translation>A tela de %1 mostra o mesmo código? Leiam-no um para o outro.</translation>
     </message>
     <message>
-        <source>Waiting for %1 to answer...</source>
-        <translation>Aguardando a resposta de %1...</translation>
+        <source>Waiting for %1 to answer…</source>
+        <translation>Aguardando a resposta de %1…</translation>
     </message>
     <message>
         <source>%1 (%2, port %3)</source>
@@ -1714,16 +1726,16 @@ mas essa pasta é somente leitura.</translation>
         <translation>Aguardando o outro jogador entrar na porta %1.</translation>
     </message>
     <message>
-        <source>Connecting to %1, port %2...</source>
-        <translation>Conectando a %1, porta %2...</translation>
+        <source>Connecting to %1, port %2…</source>
+        <translation>Conectando a %1, porta %2…</translation>
     </message>
     <message>
         <source>Could not reach %1: %2</source>
         <translation>Não foi possível alcançar %1: %2</translation>
     </message>
     <message>
-        <source>Waiting for %1 to place the fleet...</source>
-        <translation>Aguardando %1 posicionar a frota...</translation>
+        <source>Waiting for %1 to place the fleet…</source>
+        <translation>Aguardando %1 posicionar a frota…</translation>
     </message>
     <message>
         <source>The fair draw says: you fire first.</source>
@@ -1807,14 +1819,6 @@ O jogo espera até um minuto que ela volte.</translation>
         <translation>--scale precisa de um valor: 1, 2 ou 3</translation>
     </message>
     <message>
-        <source>%1 x %2 pixels</source>
-        <translation>%1 x %2 pixels</translation>
-    </message>
-    <message>
-        <source>At scale %1 the window (%2) does not fit on this screen (%3 free); choose a smaller scale.</source>
-        <translation>Na escala %1 a janela (%2) não cabe nesta tela (%3 livres); escolha uma escala menor.</translation>
-    </message>
-    <message>
         <source>Usage: brinefall-sea [--scale N]
 A naval battle against the computer.
 
@@ -1833,6 +1837,24 @@ Uma batalha naval contra o computador.
              Wayland a escala do compositor continua, e N a multiplica.
   --help     mostra esta ajuda e sai
 </translation>
+    </message>
+    <message>
+        <source>At scale %1 the window (%2) does not fit on this screen (%3); choose a smaller scale.</source>
+        <translation>Na escala %1 a janela (%2) não cabe nesta tela (%3); escolha uma escala menor.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 x %n pixels</source>
+        <translation>
+            <numerusform>%1 x %n pixel</numerusform>
+            <numerusform>%1 x %n pixels</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 x %n pixels free</source>
+        <translation>
+            <numerusform>%1 x %n pixel livre</numerusform>
+            <numerusform>%1 x %n pixels livres</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1966,20 +1988,12 @@ Uma batalha naval contra o computador.
         <translation>O arquivo de recordes não existe. Ele será criado.</translation>
     </message>
     <message>
-        <source>it is larger than %1 bytes</source>
-        <translation>ele tem mais de %1 bytes</translation>
-    </message>
-    <message>
         <source>cannot create %1: %2</source>
         <translation>não é possível criar %1: %2</translation>
     </message>
     <message>
         <source>the new file may not be on disk: %1</source>
         <translation>o novo arquivo pode não estar no disco: %1</translation>
-    </message>
-    <message>
-        <source>line %1 is longer than %2 bytes</source>
-        <translation>a linha %1 tem mais de %2 bytes</translation>
     </message>
     <message>
         <source>line %1 is not plain text (it holds a control character)</source>
@@ -2040,6 +2054,20 @@ Uma batalha naval contra o computador.
     <message>
         <source>the game left unfinished was played by %1, who is no longer a player</source>
         <translation>a partida inacabada era de %1, que não é mais um jogador</translation>
+    </message>
+    <message numerus="yes">
+        <source>it is larger than %n bytes</source>
+        <translation>
+            <numerusform>ele tem mais de %n byte</numerusform>
+            <numerusform>ele tem mais de %n bytes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>line %1 is longer than %n bytes</source>
+        <translation>
+            <numerusform>a linha %1 tem mais de %n byte</numerusform>
+            <numerusform>a linha %1 tem mais de %n bytes</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2264,10 +2292,6 @@ Uma batalha naval contra o computador.
         <translation>(2 casas)</translation>
     </message>
     <message>
-        <source>Click on ship and drop onto grid below.</source>
-        <translation>Clique num navio e solte-o na grade abaixo.</translation>
-    </message>
-    <message>
         <source>Right mouse button changes direction of ship.</source>
         <translation>O botão direito muda a direção do navio.</translation>
     </message>
@@ -2289,17 +2313,9 @@ Uma batalha naval contra o computador.
         <translation>&amp;Ajuda</translation>
     </message>
     <message>
-        <source>Not all ships have been placed!  If you choose OK, all ships will have to be replaced before playing.</source>
-        <translation>Nem todos os navios foram posicionados!  Se escolher OK, todos terão de ser posicionados de novo antes de jogar.</translation>
-    </message>
-    <message>
         <source>&amp;Random</source>
         <extracomment>Lays the ships not placed by hand at random. Its access key must differ from those of OK, Cancel and Help.</extracomment>
         <translation>Aleató&amp;rio</translation>
-    </message>
-    <message>
-        <source>%1, %2 slots</source>
-        <translation>%1, %2 casas</translation>
     </message>
     <message>
         <source>Placement grid</source>
@@ -2336,6 +2352,26 @@ Uma batalha naval contra o computador.
     <message>
         <source>Ships may not touch, not even at a corner.</source>
         <translation>Os navios não podem se tocar, nem mesmo pelo canto.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, %n slots</source>
+        <translation>
+            <numerusform>%1, %n casa</numerusform>
+            <numerusform>%1, %n casas</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Click or drag a ship onto the grid below.</source>
+        <translation>Clique ou arraste um navio até a grade abaixo.</translation>
+    </message>
+    <message>
+        <source>Keys: 1 to 5 take a ship, arrows move it, R turns it, Enter drops it.</source>
+        <extracomment>Under the placement grid. The keys are named as the help names them; 1 to 5 are the digit keys, R and Enter the keys themselves. Keep it to one line about as long as the English.</extracomment>
+        <translation>Teclas: 1 a 5 pegam um navio, setas o movem, R o gira, Enter o solta.</translation>
+    </message>
+    <message>
+        <source>Not all ships have been placed!  If you choose OK, all ships will have to be placed again before playing.</source>
+        <translation>Nem todos os navios foram posicionados!  Se escolher OK, todos terão de ser posicionados de novo antes de jogar.</translation>
     </message>
 </context>
 <context>

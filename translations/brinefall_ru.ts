@@ -334,9 +334,13 @@
         <source>it is not a regular file</source>
         <translation>это не обычный файл</translation>
     </message>
-    <message>
-        <source>the file is cut short: %1 of its %2 bytes</source>
-        <translation>файл обрезан: %1 из его %2 байт</translation>
+    <message numerus="yes">
+        <source>the file is cut short: %1 of its %n bytes</source>
+        <translation>
+            <numerusform>файл обрезан: %1 из %n байта</numerusform>
+            <numerusform>файл обрезан: %1 из %n байт</numerusform>
+            <numerusform>файл обрезан: %1 из %n байт</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1176,8 +1180,8 @@ but that folder is read-only.</source>
         <translation>&amp;Новая</translation>
     </message>
     <message>
-        <source>New &amp;Player...</source>
-        <translation>Новый &amp;игрок...</translation>
+        <source>New &amp;Player…</source>
+        <translation>Новый &amp;игрок…</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
@@ -1188,8 +1192,8 @@ but that folder is read-only.</source>
         <translation>&amp;Настройки</translation>
     </message>
     <message>
-        <source>&amp;Sound...</source>
-        <translation>&amp;Звук...</translation>
+        <source>&amp;Sound…</source>
+        <translation>&amp;Звук…</translation>
     </message>
     <message>
         <source>&amp;Animations</source>
@@ -1240,8 +1244,8 @@ but that folder is read-only.</source>
         <translation>&amp;Содержание</translation>
     </message>
     <message>
-        <source>&amp;About...</source>
-        <translation>&amp;О программе...</translation>
+        <source>&amp;About…</source>
+        <translation>&amp;О программе…</translation>
     </message>
     <message>
         <source>Brinefall Sea</source>
@@ -1296,8 +1300,8 @@ but that folder is read-only.</source>
         <translation>КОНЕЦ ИГРЫ. Ваш счёт: %1.</translation>
     </message>
     <message>
-        <source>Ne&amp;twork Game...</source>
-        <translation>&amp;Сетевая игра...</translation>
+        <source>Ne&amp;twork Game…</source>
+        <translation>&amp;Сетевая игра…</translation>
     </message>
     <message>
         <source>Carrier afloat</source>
@@ -1350,6 +1354,11 @@ but that folder is read-only.</source>
     <message>
         <source>Ships May Not &amp;Touch</source>
         <translation>Корабли не &amp;касаются</translation>
+    </message>
+    <message>
+        <source>Ready.</source>
+        <extracomment>Heard through a screen reader when the player may fire again after the opponent&apos;s hit: one word.</extracomment>
+        <translation>Готово.</translation>
     </message>
 </context>
 <context>
@@ -1404,6 +1413,10 @@ but that folder is read-only.</source>
     <message>
         <source>Warning</source>
         <translation>Предупреждение</translation>
+    </message>
+    <message>
+        <source>Waiting for another copy of Brinefall Sea to finish saving...</source>
+        <translation>Ожидание: другая копия Brinefall Sea завершает сохранение...</translation>
     </message>
 </context>
 <context>
@@ -1675,8 +1688,8 @@ but that folder is read-only.</source>
         <translation>На экране у %1 тот же код? Прочитайте его друг другу.</translation>
     </message>
     <message>
-        <source>Waiting for %1 to answer...</source>
-        <translation>Ожидание ответа %1...</translation>
+        <source>Waiting for %1 to answer…</source>
+        <translation>Ожидание ответа %1…</translation>
     </message>
     <message>
         <source>%1 (%2, port %3)</source>
@@ -1714,16 +1727,16 @@ but that folder is read-only.</source>
         <translation>Ожидание другого игрока на порту %1.</translation>
     </message>
     <message>
-        <source>Connecting to %1, port %2...</source>
-        <translation>Подключение к %1, порт %2...</translation>
+        <source>Connecting to %1, port %2…</source>
+        <translation>Подключение к %1, порт %2…</translation>
     </message>
     <message>
         <source>Could not reach %1: %2</source>
         <translation>Не удалось связаться с %1: %2</translation>
     </message>
     <message>
-        <source>Waiting for %1 to place the fleet...</source>
-        <translation>Ожидание, пока %1 расставит флот...</translation>
+        <source>Waiting for %1 to place the fleet…</source>
+        <translation>Ожидание, пока %1 расставит флот…</translation>
     </message>
     <message>
         <source>The fair draw says: you fire first.</source>
@@ -1807,14 +1820,6 @@ The game waits up to a minute for it to come back.</source>
         <translation>--scale требует значения: 1, 2 или 3</translation>
     </message>
     <message>
-        <source>%1 x %2 pixels</source>
-        <translation>%1 x %2 пикселей</translation>
-    </message>
-    <message>
-        <source>At scale %1 the window (%2) does not fit on this screen (%3 free); choose a smaller scale.</source>
-        <translation>В масштабе %1 окно (%2) не помещается на этом экране (свободно %3); выберите масштаб поменьше.</translation>
-    </message>
-    <message>
         <source>Usage: brinefall-sea [--scale N]
 A naval battle against the computer.
 
@@ -1833,6 +1838,26 @@ A naval battle against the computer.
              композитора остаётся, а N умножает его.
   --help     показать эту справку и выйти
 </translation>
+    </message>
+    <message>
+        <source>At scale %1 the window (%2) does not fit on this screen (%3); choose a smaller scale.</source>
+        <translation>В масштабе %1 окно (%2) не помещается на этом экране (%3); выберите масштаб поменьше.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 x %n pixels</source>
+        <translation>
+            <numerusform>%1 x %n пиксель</numerusform>
+            <numerusform>%1 x %n пикселя</numerusform>
+            <numerusform>%1 x %n пикселей</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 x %n pixels free</source>
+        <translation>
+            <numerusform>свободно %1 x %n пиксель</numerusform>
+            <numerusform>свободно %1 x %n пикселя</numerusform>
+            <numerusform>свободно %1 x %n пикселей</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1966,20 +1991,12 @@ A naval battle against the computer.
         <translation>Файла рекордов нет. Сейчас он будет создан.</translation>
     </message>
     <message>
-        <source>it is larger than %1 bytes</source>
-        <translation>он больше %1 байт</translation>
-    </message>
-    <message>
         <source>cannot create %1: %2</source>
         <translation>не удаётся создать %1: %2</translation>
     </message>
     <message>
         <source>the new file may not be on disk: %1</source>
         <translation>новый файл, возможно, не записан на диск: %1</translation>
-    </message>
-    <message>
-        <source>line %1 is longer than %2 bytes</source>
-        <translation>строка %1 длиннее %2 байт</translation>
     </message>
     <message>
         <source>line %1 is not plain text (it holds a control character)</source>
@@ -2040,6 +2057,22 @@ A naval battle against the computer.
     <message>
         <source>the game left unfinished was played by %1, who is no longer a player</source>
         <translation>незаконченную игру вёл %1, которого больше нет среди игроков</translation>
+    </message>
+    <message numerus="yes">
+        <source>it is larger than %n bytes</source>
+        <translation>
+            <numerusform>он больше %n байта</numerusform>
+            <numerusform>он больше %n байт</numerusform>
+            <numerusform>он больше %n байт</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>line %1 is longer than %n bytes</source>
+        <translation>
+            <numerusform>строка %1 длиннее %n байта</numerusform>
+            <numerusform>строка %1 длиннее %n байт</numerusform>
+            <numerusform>строка %1 длиннее %n байт</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2264,10 +2297,6 @@ A naval battle against the computer.
         <translation>(2 клетки)</translation>
     </message>
     <message>
-        <source>Click on ship and drop onto grid below.</source>
-        <translation>Щёлкните корабль, затем сетку.</translation>
-    </message>
-    <message>
         <source>Right mouse button changes direction of ship.</source>
         <translation>Правая кнопка мыши поворачивает корабль.</translation>
     </message>
@@ -2289,17 +2318,9 @@ A naval battle against the computer.
         <translation>&amp;Справка</translation>
     </message>
     <message>
-        <source>Not all ships have been placed!  If you choose OK, all ships will have to be replaced before playing.</source>
-        <translation>Расставлены не все корабли!  Если выбрать OK, перед игрой придётся расставить их все заново.</translation>
-    </message>
-    <message>
         <source>&amp;Random</source>
         <extracomment>Lays the ships not placed by hand at random. Its access key must differ from those of OK, Cancel and Help.</extracomment>
         <translation>&amp;Наугад</translation>
-    </message>
-    <message>
-        <source>%1, %2 slots</source>
-        <translation>%1, клеток: %2</translation>
     </message>
     <message>
         <source>Placement grid</source>
@@ -2336,6 +2357,27 @@ A naval battle against the computer.
     <message>
         <source>Ships may not touch, not even at a corner.</source>
         <translation>Корабли не должны касаться, даже углом.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, %n slots</source>
+        <translation>
+            <numerusform>%1, %n клетка</numerusform>
+            <numerusform>%1, %n клетки</numerusform>
+            <numerusform>%1, %n клеток</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Click or drag a ship onto the grid below.</source>
+        <translation>Щёлкните или тащите корабль на сетку.</translation>
+    </message>
+    <message>
+        <source>Keys: 1 to 5 take a ship, arrows move it, R turns it, Enter drops it.</source>
+        <extracomment>Under the placement grid. The keys are named as the help names them; 1 to 5 are the digit keys, R and Enter the keys themselves. Keep it to one line about as long as the English.</extracomment>
+        <translation>Цифры с 1 по 5 берут корабль, стрелки ведут, R вертит, Enter ставит.</translation>
+    </message>
+    <message>
+        <source>Not all ships have been placed!  If you choose OK, all ships will have to be placed again before playing.</source>
+        <translation>Расставлены не все корабли!  Если выбрать OK, перед игрой придётся расставить их все заново.</translation>
     </message>
 </context>
 <context>

@@ -334,9 +334,11 @@
         <source>it is not a regular file</source>
         <translation>这不是普通文件</translation>
     </message>
-    <message>
-        <source>the file is cut short: %1 of its %2 bytes</source>
-        <translation>文件被截断：%2 字节中只有 %1 字节</translation>
+    <message numerus="yes">
+        <source>the file is cut short: %1 of its %n bytes</source>
+        <translation>
+            <numerusform>文件被截断：%n 字节中只有 %1 字节</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1176,8 +1178,8 @@ but that folder is read-only.</source>
         <translation>新游戏(&amp;N)</translation>
     </message>
     <message>
-        <source>New &amp;Player...</source>
-        <translation>新玩家(&amp;P)...</translation>
+        <source>New &amp;Player…</source>
+        <translation>新玩家(&amp;P)…</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
@@ -1188,8 +1190,8 @@ but that folder is read-only.</source>
         <translation>选项(&amp;O)</translation>
     </message>
     <message>
-        <source>&amp;Sound...</source>
-        <translation>声音(&amp;S)...</translation>
+        <source>&amp;Sound…</source>
+        <translation>声音(&amp;S)…</translation>
     </message>
     <message>
         <source>&amp;Animations</source>
@@ -1240,8 +1242,8 @@ but that folder is read-only.</source>
         <translation>目录(&amp;C)</translation>
     </message>
     <message>
-        <source>&amp;About...</source>
-        <translation>关于(&amp;A)...</translation>
+        <source>&amp;About…</source>
+        <translation>关于(&amp;A)…</translation>
     </message>
     <message>
         <source>Brinefall Sea</source>
@@ -1296,8 +1298,8 @@ but that folder is read-only.</source>
         <translation>游戏结束。你的得分：%1。</translation>
     </message>
     <message>
-        <source>Ne&amp;twork Game...</source>
-        <translation>网络对战(&amp;T)...</translation>
+        <source>Ne&amp;twork Game…</source>
+        <translation>网络对战(&amp;T)…</translation>
     </message>
     <message>
         <source>Carrier afloat</source>
@@ -1350,6 +1352,11 @@ but that folder is read-only.</source>
     <message>
         <source>Ships May Not &amp;Touch</source>
         <translation>船只不得相邻(&amp;T)</translation>
+    </message>
+    <message>
+        <source>Ready.</source>
+        <extracomment>Heard through a screen reader when the player may fire again after the opponent&apos;s hit: one word.</extracomment>
+        <translation>就绪。</translation>
     </message>
 </context>
 <context>
@@ -1404,6 +1411,10 @@ but that folder is read-only.</source>
     <message>
         <source>Warning</source>
         <translation>警告</translation>
+    </message>
+    <message>
+        <source>Waiting for another copy of Brinefall Sea to finish saving...</source>
+        <translation>正在等待另一个 Brinefall Sea 完成保存……</translation>
     </message>
 </context>
 <context>
@@ -1675,7 +1686,7 @@ but that folder is read-only.</source>
         <translation>%1 的屏幕上显示的代码相同吗？请互相读出来。</translation>
     </message>
     <message>
-        <source>Waiting for %1 to answer...</source>
+        <source>Waiting for %1 to answer…</source>
         <translation>正在等待 %1 回答……</translation>
     </message>
     <message>
@@ -1714,7 +1725,7 @@ but that folder is read-only.</source>
         <translation>正在端口 %1 上等待另一位玩家加入。</translation>
     </message>
     <message>
-        <source>Connecting to %1, port %2...</source>
+        <source>Connecting to %1, port %2…</source>
         <translation>正在连接 %1，端口 %2……</translation>
     </message>
     <message>
@@ -1722,7 +1733,7 @@ but that folder is read-only.</source>
         <translation>无法连接到 %1：%2</translation>
     </message>
     <message>
-        <source>Waiting for %1 to place the fleet...</source>
+        <source>Waiting for %1 to place the fleet…</source>
         <translation>正在等待 %1 部署舰队……</translation>
     </message>
     <message>
@@ -1807,14 +1818,6 @@ The game waits up to a minute for it to come back.</source>
         <translation>--scale 需要一个值：1、2 或 3</translation>
     </message>
     <message>
-        <source>%1 x %2 pixels</source>
-        <translation>%1 x %2 像素</translation>
-    </message>
-    <message>
-        <source>At scale %1 the window (%2) does not fit on this screen (%3 free); choose a smaller scale.</source>
-        <translation>在 %1 倍缩放下，窗口（%2）放不进这个屏幕（可用 %3）；请选择较小的缩放。</translation>
-    </message>
-    <message>
         <source>Usage: brinefall-sea [--scale N]
 A naval battle against the computer.
 
@@ -1832,6 +1835,22 @@ A naval battle against the computer.
              缩放比例。在 Wayland 上，合成器自己的缩放保持不变，N 与之相乘。
   --help     显示本帮助并退出
 </translation>
+    </message>
+    <message>
+        <source>At scale %1 the window (%2) does not fit on this screen (%3); choose a smaller scale.</source>
+        <translation>在 %1 倍缩放下，窗口（%2）放不进这个屏幕（%3）；请选择较小的缩放。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 x %n pixels</source>
+        <translation>
+            <numerusform>%1 x %n 像素</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 x %n pixels free</source>
+        <translation>
+            <numerusform>可用 %1 x %n 像素</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1965,20 +1984,12 @@ A naval battle against the computer.
         <translation>高分文件不存在。即将创建。</translation>
     </message>
     <message>
-        <source>it is larger than %1 bytes</source>
-        <translation>它大于 %1 字节</translation>
-    </message>
-    <message>
         <source>cannot create %1: %2</source>
         <translation>无法创建 %1：%2</translation>
     </message>
     <message>
         <source>the new file may not be on disk: %1</source>
         <translation>新文件可能没有写入磁盘：%1</translation>
-    </message>
-    <message>
-        <source>line %1 is longer than %2 bytes</source>
-        <translation>第 %1 行超过 %2 字节</translation>
     </message>
     <message>
         <source>line %1 is not plain text (it holds a control character)</source>
@@ -2039,6 +2050,18 @@ A naval battle against the computer.
     <message>
         <source>the game left unfinished was played by %1, who is no longer a player</source>
         <translation>未结束的游戏属于 %1，该玩家已不存在</translation>
+    </message>
+    <message numerus="yes">
+        <source>it is larger than %n bytes</source>
+        <translation>
+            <numerusform>它大于 %n 字节</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>line %1 is longer than %n bytes</source>
+        <translation>
+            <numerusform>第 %1 行超过 %n 字节</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2263,10 +2286,6 @@ A naval battle against the computer.
         <translation>（2 格）</translation>
     </message>
     <message>
-        <source>Click on ship and drop onto grid below.</source>
-        <translation>点击舰船，然后放到下面的网格上。</translation>
-    </message>
-    <message>
         <source>Right mouse button changes direction of ship.</source>
         <translation>鼠标右键改变舰船方向。</translation>
     </message>
@@ -2288,17 +2307,9 @@ A naval battle against the computer.
         <translation>帮助(&amp;H)</translation>
     </message>
     <message>
-        <source>Not all ships have been placed!  If you choose OK, all ships will have to be replaced before playing.</source>
-        <translation>舰船还没有全部布置！如果选择“确定”，开战前所有舰船都必须重新布置。</translation>
-    </message>
-    <message>
         <source>&amp;Random</source>
         <extracomment>Lays the ships not placed by hand at random. Its access key must differ from those of OK, Cancel and Help.</extracomment>
         <translation>随机(&amp;R)</translation>
-    </message>
-    <message>
-        <source>%1, %2 slots</source>
-        <translation>%1，%2 格</translation>
     </message>
     <message>
         <source>Placement grid</source>
@@ -2335,6 +2346,25 @@ A naval battle against the computer.
     <message>
         <source>Ships may not touch, not even at a corner.</source>
         <translation>船只不得相邻，角对角也不行。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, %n slots</source>
+        <translation>
+            <numerusform>%1，%n 格</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Click or drag a ship onto the grid below.</source>
+        <translation>点击或拖动舰船到下面的网格上。</translation>
+    </message>
+    <message>
+        <source>Keys: 1 to 5 take a ship, arrows move it, R turns it, Enter drops it.</source>
+        <extracomment>Under the placement grid. The keys are named as the help names them; 1 to 5 are the digit keys, R and Enter the keys themselves. Keep it to one line about as long as the English.</extracomment>
+        <translation>按键：1 到 5 选取舰船，方向键移动，R 旋转，回车放下。</translation>
+    </message>
+    <message>
+        <source>Not all ships have been placed!  If you choose OK, all ships will have to be placed again before playing.</source>
+        <translation>舰船还没有全部布置！如果选择“确定”，开战前所有舰船都必须重新布置。</translation>
     </message>
 </context>
 <context>

@@ -26,6 +26,7 @@ constexpr Text kOwnShipSunk[kShipKinds] = {
 }  // namespace
 
 void BattleFlow::SetFire(bool allowed) {
+  turnAfterHit_ = false;
   s_.State.FireAllowed = allowed;
   s_.Controls.SetFireCursor(allowed);
 }
@@ -270,6 +271,9 @@ void BattleFlow::Player2Eval() {
   const char ship = state.PlayerGrid.at(shot.Row, shot.Column).Ship;
   s_.Controls.TellShot({2, shot.Row, shot.Column, shot.Result,
                         ship == ' ' ? std::nullopt : std::optional<ShipKind>(KindOfLetter(ship))});
+  // After a hit a reaction may hold the turn, so the human is told when it comes: always, so that the
+  // word is awaited after every hit and never after a miss, which gives the turn with its own news.
+  turnAfterHit_ = shot.Result != 'M';
   switch (shot.Result) {
     case 'H':
       P1ShipHit(shot.Row, shot.Column);
@@ -555,7 +559,10 @@ void BattleFlow::HumansTurn() {
   if (networkGame_ && !opponentFired_) return;
   s_.State.CurrentPlayer = 1;
   // A reaction may end after the game did; a finished game gives nobody a shot.
-  if (s_.State.GameState == 5) SetFire(true);
+  if (s_.State.GameState != 5 || s_.State.FireAllowed) return;
+  const bool afterHit = turnAfterHit_;
+  SetFire(true);
+  if (afterHit) s_.Controls.TellTurnBack();
 }
 
 void BattleFlow::ComputersTurn() {

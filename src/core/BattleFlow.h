@@ -143,6 +143,8 @@ class BattleFlow : public TurnControl {
   bool awaitingRemoteShot_ = false;
   // Whether the remote opponent's turn has been played; the human's turn waits for it.
   bool opponentFired_ = true;
+  // The opponent's shot that was told last hit, and the fire has not been given or taken since.
+  bool turnAfterHit_ = false;
 };
 
 }  // namespace brinefall

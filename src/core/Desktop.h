@@ -4,6 +4,7 @@
 // tests use recording fakes, so game logic runs without a display and waits cost no time.
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 namespace brinefall {
@@ -33,8 +34,17 @@ class MessageBoxes {
   // Yes and No before a step that destroys the player's records: No is the default button, so a reflex
   // Enter keeps them.
   virtual bool ConfirmLoss(const std::string& text) = 0;
-  // OK and Cancel; OK answers true.
+  // OK and Cancel before a step that gives up work in hand; OK answers true. Cancel is the default
+  // button, so a reflex Enter goes back to the work.
   virtual bool WarningOkCancel(const std::string& text) = 0;
+  // Another copy of the game holds the lock of the records' folder. `tryTake` takes it if it is free,
+  // without waiting. Answers true once it has been taken; false leaves the caller to wait for it in
+  // silence, which is all that a desktop without a clock can do. A desktop with one says on screen, while
+  // the wait lasts, that the game waits, so that a player never meets a window frozen without a word.
+  virtual bool WaitForRecords(const std::function<bool()>& tryTake) {
+    (void)tryTake;
+    return false;
+  }
 };
 
 class SystemBeep {

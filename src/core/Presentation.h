@@ -68,6 +68,8 @@ class MainControls {
   // where they hold news that no shot told (the first turn of a game, its end).
   virtual void TellShot(const ShotNews& shot) = 0;
   virtual void TellMessageLines() = 0;
+  // The human may fire again after the opponent's hit, which a reaction may have followed.
+  virtual void TellTurnBack() = 0;
   virtual void ShowCounters(const ScoreCounters& counters) = 0;
   // The target grid's cursor: the fire cursor, or the default arrow.
   virtual void SetFireCursor(bool fire) = 0;

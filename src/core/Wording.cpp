@@ -1,5 +1,7 @@
 #include "core/Wording.h"
 
+#include <limits>
+
 namespace brinefall {
 std::string Filled(std::string_view text, std::initializer_list<std::string_view> parts) {
   std::string result;
@@ -13,6 +15,24 @@ std::string Filled(std::string_view text, std::initializer_list<std::string_view
     }
   }
   return result;
+}
+
+std::string WithCount(std::string_view form, std::uint64_t count) {
+  std::string result;
+  for (std::size_t i = 0; i < form.size(); ++i) {
+    if (form[i] == '%' && i + 1 < form.size() && form[i + 1] == 'n') {
+      result += std::to_string(count);
+      ++i;
+    } else {
+      result += form[i];
+    }
+  }
+  return result;
+}
+
+int FormChoosingCount(std::uint64_t count) {
+  if (count <= std::uint64_t(std::numeric_limits<int>::max())) return int(count);
+  return int(1'000'000'000 + count % 1'000'000);
 }
 
 }  // namespace brinefall

@@ -128,7 +128,7 @@ void NetworkPlay::Join(const QString& host, quint16 port) {
   dialled_ = host;
   link_->Connect(host, port);
   dialog_->ShowWaiting(
-      QCoreApplication::translate("NetworkPlay", "Connecting to %1, port %2...").arg(host).arg(port));
+      QCoreApplication::translate("NetworkPlay", "Connecting to %1, port %2…").arg(host).arg(port));
 }
 
 void NetworkPlay::LinkDown(const QString& reason) {
@@ -166,7 +166,7 @@ void NetworkPlay::PlaceAndCommit() {
     Leave();
     return;
   }
-  s_.MessageLine(0, QCoreApplication::translate("NetworkPlay", "Waiting for %1 to place the fleet...")
+  s_.MessageLine(0, QCoreApplication::translate("NetworkPlay", "Waiting for %1 to place the fleet…")
                         .arg(PeerName())
                         .toStdString());
   driver_->Run(driver_->Current()->CommitFleet(FleetOf(s_.State.Ships), HostsChoice(choice)));

@@ -8,6 +8,14 @@
 namespace brinefall {
 namespace {
 
+constexpr std::string_view kNoBreakSpace = "\u00A0";
+
+std::string Replaced(std::string text, std::string_view from, std::string_view to) {
+  for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
+    text.replace(at, from.size(), to);
+  return text;
+}
+
 std::optional<int> ScaleValue(const std::string& text) {
   if (text == "1" || text == "2" || text == "3") return text[0] - '0';
   return std::nullopt;
@@ -21,7 +29,8 @@ std::string Refusal(const std::string& source, const std::string& value, const T
 }  // namespace
 
 std::string StandardErrorLine(std::string_view text) {
-  return "brinefall-sea: " + std::string(text);
+  // A terminal does not wrap by words: what holds words together for a box is a plain space there.
+  return "brinefall-sea: " + Replaced(std::string(text), kNoBreakSpace, " ");
 }
 
 std::variant<StartOptions, std::string> ReadStartOptions(const std::vector<std::string>& arguments,
@@ -74,19 +83,39 @@ void ApplyScale(int scale) {
   qputenv("QT_SCALE_FACTOR", QByteArray::number(scale));
 }
 
+DesktopScale::DesktopScale() {
+  for (const char* name : {"QT_ENABLE_HIGHDPI_SCALING", "QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS"}) {
+    variables_.emplace_back(name, qEnvironmentVariableIsSet(name)
+                                      ? std::optional<std::string>(qgetenv(name).toStdString())
+                                      : std::nullopt);
+  }
+}
+
+void DesktopScale::Restore() const {
+  for (const auto& [name, value] : variables_) {
+    if (value) {
+      qputenv(name, QByteArray::fromStdString(*value));
+    } else {
+      qunsetenv(name);
+    }
+  }
+}
+
 std::optional<std::string> ScaleMisfit(int scale, int windowWidth, int windowHeight, int freeWidthPixels,
                                        int freeHeightPixels, const Translator& words) {
   const int width = windowWidth * scale, height = windowHeight * scale;
   if (width <= freeWidthPixels && height <= freeHeightPixels) return std::nullopt;
-  const auto pixels = [&words](int w, int h) {
-    return Filled(words.Translate(BRINEFALL_TEXT("Options", "%1 x %2 pixels")),
-                  {std::to_string(w), std::to_string(h)});
+  // Each size stays on one line of the box. The count of pixels is the height's, the last number
+  // said; "free" agrees with it.
+  const auto pixels = [&words](CountedText text, int w, int h) {
+    return Replaced(Filled(words.Translate(text, std::uint64_t(h)), {std::to_string(w)}), " ", kNoBreakSpace);
   };
-  return Filled(words.Translate(BRINEFALL_TEXT(
-                    "Options",
-                    "At scale %1 the window (%2) does not fit on this screen (%3 free); choose a smaller "
-                    "scale.")),
-                {std::to_string(scale), pixels(width, height), pixels(freeWidthPixels, freeHeightPixels)});
+  return Filled(
+      words.Translate(BRINEFALL_TEXT(
+          "Options",
+          "At scale %1 the window (%2) does not fit on this screen (%3); choose a smaller scale.")),
+      {std::to_string(scale), pixels(BRINEFALL_COUNTED_TEXT("Options", "%1 x %n pixels"), width, height),
+       pixels(BRINEFALL_COUNTED_TEXT("Options", "%1 x %n pixels free"), freeWidthPixels, freeHeightPixels)});
 }
 
 }  // namespace brinefall

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -20,7 +21,7 @@ struct StartOptions {
   std::optional<int> Scale;  // 1, 2 or 3; none: the desktop's scale factor
 };
 
-// A line of the program on standard error: its name, then `text`.
+// A line of the program on standard error: its name, then `text` with plain spaces for no-break ones.
 std::string StandardErrorLine(std::string_view text);
 
 // The options, or the one-line message that refuses them (without the program's name, for a box).
@@ -37,10 +38,22 @@ std::string UsageText(const Translator& words);
 // Only has an effect before the application object exists.
 void ApplyScale(int scale);
 
+// The environment by which Qt takes the desktop's own scale, as it stands when this is made. Restore
+// sets it back, so that an application made afterwards has the desktop's scale again.
+class DesktopScale {
+ public:
+  DesktopScale();
+  void Restore() const;
+
+ private:
+  std::vector<std::pair<const char*, std::optional<std::string>>> variables_;
+};
+
 // The message that refuses a scale whose window would not fit the screen's free area, or nothing when it
 // fits. The window's outer size (frame included, as far as it is known) is in the run's units, which the
 // scale multiplies; the free area is in the screen's own pixels, read before the scale was set (the
-// scaled run sees it divided by the scale and rounded, a pixel off).
+// scaled run sees it divided by the scale and rounded, a pixel off). Each size in it is held together by
+// no-break spaces, so that a box never breaks it across lines.
 std::optional<std::string> ScaleMisfit(int scale, int windowWidth, int windowHeight, int freeWidthPixels,
                                        int freeHeightPixels, const Translator& words);
 

@@ -9,6 +9,7 @@
 
 #include "platform/DialogParts.h"
 #include "platform/Fonts.h"
+#include "platform/SpokenForm.h"
 
 namespace brinefall {
 namespace {
@@ -20,6 +21,7 @@ constexpr int kHelpTopic = 13;
 TFirstTurnDlg::TFirstTurnDlg(HelpViewer& help, QWidget* parent)
     : QDialog(parent, kCloseBoxOnly), help_(help) {
   setWindowTitle(QCoreApplication::translate("FirstTurnDlg", "About to Start Game..."));
+  setAccessibleName(SpokenForm(windowTitle()));
   setFont(PixelFont(QStringLiteral("MS Sans Serif"), 13));
   question_ = new QLabel(QCoreApplication::translate("FirstTurnDlg", "Would you like to go first?"), this);
   question_->setTextFormat(Qt::PlainText);

@@ -261,7 +261,7 @@ void TNetworkDlg::ShowCode(const QString& code, const QString& peerName) {
 
 void TNetworkDlg::ShowCodeAnswered(const QString& peerName) {
   sameBtn_->setEnabled(false);
-  status_->setText(QCoreApplication::translate("NetworkDlg", "Waiting for %1 to answer...").arg(peerName));
+  status_->setText(QCoreApplication::translate("NetworkDlg", "Waiting for %1 to answer…").arg(peerName));
   differentBtn_->setFocus();
 }
 

@@ -1,5 +1,6 @@
 #include "platform/FileProblems.h"
 #include "core/Wording.h"
+#include "platform/Language.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -61,8 +62,9 @@ std::optional<std::string> WhyUnreadable(const std::filesystem::path& file) {
   } else if (const std::uint64_t declared = DeclaredLength(descriptor);
              declared > std::uint64_t(opened.st_size)) {
     problem = Filled(
-        QCoreApplication::translate("Files", "the file is cut short: %1 of its %2 bytes").toStdString(),
-        {std::to_string(opened.st_size), std::to_string(declared)});
+        Translated(BRINEFALL_COUNTED_TEXT("Files", "the file is cut short: %1 of its %n bytes"), declared)
+            .toStdString(),
+        {std::to_string(opened.st_size)});
   }
   ::close(descriptor);
   return problem;

@@ -7,6 +7,8 @@
 #include <QString>
 #include <string>
 
+class QLabel;
+
 namespace brinefall {
 
 QFont PixelFont(const QString& family, int pixels, bool bold = false, bool italic = false);
@@ -24,5 +26,15 @@ QFont ItalicWhereTheScriptHasIt(QFont font, const QString& text);
 // `font` for a text from a file or a player (a name) drawn in `room` pixels: narrowed as far as
 // `narrowest` percent where the text is wider, and upright where its script has no italics.
 QFont NarrowedToFit(const QFont& font, const QString& text, int room, int narrowest = 80);
+
+// `font` set in the face that draws the tallest part of `text`, where that is not `font`'s own face (a
+// Japanese title in the game's Latin faces): the font's metrics then give the room the text takes, so a
+// frame or a neighbour placed by them leaves it that room.
+QFont InTallestFaceOf(const QFont& font, const QString& text);
+
+// Moves `word` up or down so that its text stands on the baseline of `line`'s, as each label sets its
+// one line on the faces its text is drawn in: a Latin word beside or inside a Japanese line that a
+// taller face sets lower.
+void StandOnBaselineOf(QLabel& word, const QLabel& line);
 
 }  // namespace brinefall

@@ -64,6 +64,8 @@ std::optional<std::string> ChooseLanguage(
 }
 
 GameTranslation::GameTranslation() {
+  // Built into the program as every translation; were it missing, a count of 1 would read as 2 does.
+  static_cast<void>(english_.load(QStringLiteral(":/i18n/english/brinefall_en.qm")));
   const auto variable = [](const char* name) -> std::optional<std::string> {
     const char* value = std::getenv(name);
     return value ? std::optional<std::string>(value) : std::nullopt;
@@ -83,6 +85,7 @@ GameTranslation::GameTranslation() {
 }
 
 GameTranslation::~GameTranslation() {
+  if (QCoreApplication::instance()) QCoreApplication::removeTranslator(&english_);
   if (language_.empty()) return;
   QLocale::setDefault(localeBefore_);
   if (QCoreApplication::instance()) {
@@ -97,10 +100,29 @@ std::string GameTranslation::Translate(Text text) const {
   return translated.isEmpty() ? std::string(text.Source) : translated.toStdString();
 }
 
+std::string GameTranslation::Translate(CountedText text, std::uint64_t count) const {
+  const int choosing = FormChoosingCount(count);
+  QString form;
+  if (!language_.empty()) form = game_.translate(text.Context, text.Source, nullptr, choosing);
+  if (form.isEmpty()) form = english_.translate(text.Context, text.Source, nullptr, choosing);
+  return WithCount(form.isEmpty() ? std::string(text.Source) : form.toStdString(), count);
+}
+
 void GameTranslation::InstallOnApplication() {
+  // Searched last: a language's own translations come first.
+  QCoreApplication::installTranslator(&english_);
   if (language_.empty()) return;
   if (qtLoaded_) QCoreApplication::installTranslator(&qt_);
   QCoreApplication::installTranslator(&game_);
+}
+
+QString Translated(CountedText text, std::uint64_t count) {
+  const int choosing = FormChoosingCount(count);
+  QString form = QCoreApplication::translate(text.Context, text.Source, nullptr, choosing);
+  // Qt has written the choosing count in the place of %n; a count beyond an int takes it back. (No
+  // text holds ten digits of its own.)
+  if (std::uint64_t(choosing) != count) form.replace(QString::number(choosing), QString::number(count));
+  return form;
 }
 
 }  // namespace brinefall

@@ -5,7 +5,9 @@
 // is configured: the player's desktop decides.
 
 #include <QLocale>
+#include <QString>
 #include <QTranslator>
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -30,7 +32,8 @@ std::optional<std::string> ChooseLanguage(
 // The translations of one language, loaded once at start, before the application object exists (--help
 // and the refusals on standard error are translated too). It is the Translator of the code without Qt;
 // installed on the application, it serves Qt's translate as well. The application's default locale is
-// the language spoken.
+// the language spoken. English's own translation, of the counted texts alone ("1 byte"), is always
+// there: for English, and for a counted text a language has not translated yet.
 class GameTranslation final : public Translator {
  public:
   // Loads the language chosen from the process's environment, if any.
@@ -40,6 +43,7 @@ class GameTranslation final : public Translator {
   GameTranslation& operator=(const GameTranslation&) = delete;
 
   std::string Translate(Text text) const override;
+  std::string Translate(CountedText text, std::uint64_t count) const override;
 
   // Installs the translations on the application, once it exists.
   void InstallOnApplication();
@@ -49,10 +53,15 @@ class GameTranslation final : public Translator {
 
  private:
   std::string language_;
+  QTranslator english_;
   QTranslator game_;
   QTranslator qt_;
   bool qtLoaded_ = false;
   QLocale localeBefore_;  // given back when the translation goes
 };
+
+// A counted text in the player's language for Qt code, through the application's translators as
+// QCoreApplication::translate: the form for `count`, with %n replaced by the count.
+QString Translated(CountedText text, std::uint64_t count);
 
 }  // namespace brinefall

@@ -1,8 +1,10 @@
 #include "platform/QtClock.h"
 
+#include <QAbstractEventDispatcher>
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <chrono>
+#include <thread>
 
 namespace brinefall {
 
@@ -41,8 +43,17 @@ void QtClock::WaitPumping(std::uint32_t ms) {
 }
 
 void QtClock::WaitBlocking(std::uint32_t ms) {
-  std::unique_lock lock(blockingMutex_);
-  blockingEnd_.wait_for(lock, std::chrono::milliseconds(ms + 1), [this] { return terminating_.load(); });
+  const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms + 1);
+  QAbstractEventDispatcher* loop = QAbstractEventDispatcher::instance();
+  std::thread waker([this, end, loop] {
+    std::unique_lock lock(blockingMutex_);
+    blockingEnd_.wait_until(lock, end, [this] { return terminating_.load(); });
+    loop->wakeUp();
+  });
+  constexpr auto kHeld = QEventLoop::ExcludeUserInputEvents | QEventLoop::X11ExcludeTimers;
+  while (!terminating_ && std::chrono::steady_clock::now() < end)
+    QCoreApplication::processEvents(kHeld | QEventLoop::WaitForMoreEvents);
+  waker.join();
 }
 
 void QtClock::Terminate() {

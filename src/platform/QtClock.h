@@ -1,7 +1,10 @@
 #pragma once
 // The game's clock and waits on Qt. A pumping wait handles window events while it waits, sleeping
-// between them instead of spinning; a blocking wait handles nothing, so the window freezes. Both end
-// at once when the program is closing.
+// between them instead of spinning. A blocking wait holds the game where it is: the player's keys and
+// clicks wait until it ends and no timer runs, so no animation moves and nothing is fired; but calls
+// posted to the window are answered at once, because a screen reader's questions arrive that way from
+// the accessibility bus, and a screen reader kept waiting says the news late. Both end at once when the
+// program is closing.
 
 #include <QTimer>
 #include <atomic>
@@ -30,6 +33,7 @@ class QtClock : public Clock {
  private:
   QTimer wake_;
   std::atomic<bool> terminating_{false};
+  // A blocking wait runs no timer of its own: a helper thread wakes the event loop at its end.
   std::mutex blockingMutex_;
   std::condition_variable blockingEnd_;
 };

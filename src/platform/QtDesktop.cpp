@@ -2,22 +2,28 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QEventLoop>
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
+#include <QScreen>
 #include <QStyle>
+#include <memory>
 
 #include "platform/DialogParts.h"
+#include "platform/WaitNotice.h"
 
 namespace brinefall {
 
 int TitleWidth(const QString& title) {
   QFont font = QApplication::font();
   font.setBold(true);
-  // The title bar's buttons and margins beside the title.
-  return QFontMetrics(font).horizontalAdvance(title) + 96;
+  // The title bar's picture, buttons and margins beside the title, as a window manager with the common
+  // layout draws them (openbox shows "Information" whole from 183 pixels on, 103 more than its width in
+  // this font), with a few to spare.
+  return QFontMetrics(font).horizontalAdvance(title) + 106;
 }
 
 namespace {
@@ -41,8 +47,9 @@ QPixmap ErrorSign(int size, qreal ratio) {
   return sign;
 }
 
-// A message box that a window does not hold stands in the middle of the screen by its framed size, and
-// its error sign is as sharp as the box's pixels allow.
+// A message box that a window does not hold stands in the middle of the screen by its framed size, one
+// of a window not yet shown where that window will stand, and its error sign is as sharp as the box's
+// pixels allow.
 class GameMessageBox : public QMessageBox {
  public:
   using QMessageBox::QMessageBox;
@@ -63,7 +70,14 @@ class GameMessageBox : public QMessageBox {
       grid->addItem(new QSpacerItem(TitleWidth(windowTitle()), 0, QSizePolicy::Minimum, QSizePolicy::Fixed),
                     grid->rowCount(), 0, 1, grid->columnCount());
     QMessageBox::showEvent(event);
-    if (!parentWidget()) CentreOnScreen(*this);
+    if (!parentWidget()) {
+      CentreOnScreen(*this);
+    } else if (!parentWidget()->window()->isVisible()) {
+      // A box of the start, before the game's window is up: Qt would centre it on the window's unplaced
+      // numbers, at the screen's corner. The window, once shown, stands in the middle of the screen's
+      // free area, and so does the box.
+      if (const QScreen* screen = this->screen()) CentreOn(*this, screen->availableGeometry());
+    }
   }
 };
 
@@ -105,7 +119,7 @@ bool QtMessageBoxes::ConfirmLoss(const std::string& text) {
 
 bool QtMessageBoxes::WarningOkCancel(const std::string& text) {
   return Ask(Parent(), QMessageBox::Warning, QCoreApplication::translate("MessageBoxes", "Warning"), text,
-             QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Ok) == QMessageBox::Ok;
+             QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Cancel) == QMessageBox::Ok;
 }
 
 void QtMessageBoxes::InformationAt(const std::string& text, int screenX, int screenY) {
@@ -114,6 +128,35 @@ void QtMessageBoxes::InformationAt(const std::string& text, int screenX, int scr
   box.setTextFormat(Qt::PlainText);
   MoveFrameTo(box, {screenX, screenY});
   box.exec();
+}
+
+bool QtMessageBoxes::WaitForRecords(const std::function<bool()>& tryTake) {
+  if (!clock_) return false;
+  // A moment's wait is not worth a word; one that goes on, the player is told about.
+  constexpr std::uint32_t kQuietMs = 500;
+  // How long between tries: a lock let go is had soon, and the wait costs next to nothing.
+  constexpr std::uint32_t kTryEveryMs = 20;
+  const std::uint32_t start = clock_->TickCount();
+  std::unique_ptr<WaitNotice> notice;
+  while (!tryTake()) {
+    if (!notice && clock_->TickCount() - start >= kQuietMs) {
+      notice = std::make_unique<WaitNotice>(
+          QCoreApplication::translate("MessageBoxes",
+                                      "Waiting for another copy of Brinefall Sea to finish saving..."),
+          Parent());
+    }
+    // What draws the notice and answers a screen reader; the player's input and the network wait, as
+    // the game does, so that nothing of the game moves on while its records are out of reach.
+    if (notice)
+      QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents |
+                                      QEventLoop::ExcludeSocketNotifiers);
+    const std::uint32_t before = clock_->TickCount();
+    clock_->WaitBlocking(kTryEveryMs);
+    // Waits that end at once (the program is closing) cannot pace the tries: the lock is waited for
+    // plainly.
+    if (clock_->TickCount() - before < kTryEveryMs) return false;
+  }
+  return true;
 }
 
 bool QtBeep::PlatformBeeps() {

@@ -13,19 +13,23 @@ namespace brinefall {
 
 class QtMessageBoxes : public MessageBoxes {
  public:
-  // `parent` answers the window the boxes belong to (may answer null).
-  explicit QtMessageBoxes(std::function<QWidget*()> parent = {}) : parent_(std::move(parent)) {}
+  // `parent` answers the window the boxes belong to (may answer null). With a clock, a wait for the
+  // records' lock is paced by it and said on screen.
+  explicit QtMessageBoxes(std::function<QWidget*()> parent = {}, Clock* clock = nullptr)
+      : parent_(std::move(parent)), clock_(clock) {}
   void Information(const std::string& text) override;
   void Error(const std::string& text) override;
   bool Confirm(const std::string& text) override;
   bool ConfirmLoss(const std::string& text) override;
   bool WarningOkCancel(const std::string& text) override;
+  bool WaitForRecords(const std::function<bool()>& tryTake) override;
   // An information box whose top-left corner stands at the given screen position.
   void InformationAt(const std::string& text, int screenX, int screenY);
 
  private:
   QWidget* Parent() const { return parent_ ? parent_() : nullptr; }
   std::function<QWidget*()> parent_;
+  Clock* clock_;
 };
 
 // The width a window needs to show `title` whole in its title bar, beside the bar's buttons.

@@ -109,8 +109,7 @@ struct ReadFailure {
 };
 
 std::string TooLarge(const Translator& words) {
-  return Filled(words.Translate(BRINEFALL_TEXT("Records", "it is larger than %1 bytes")),
-                {std::to_string(kMaxFileBytes)});
+  return words.Translate(BRINEFALL_COUNTED_TEXT("Records", "it is larger than %n bytes"), kMaxFileBytes);
 }
 
 // Reads the whole file, refusing anything that is not a regular file of bounded size.
@@ -243,9 +242,13 @@ RecordFile::Hold::Hold(RecordFile& file) : file_(file) {
   const std::filesystem::path folder = file_.Target().parent_path();
   file_.lockedFolder_ = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   // Without the folder the rewrite fails at its first step and says why; a lock is of no use then.
-  if (file_.lockedFolder_ >= 0)
-    while (::flock(file_.lockedFolder_, LOCK_EX) != 0 && errno == EINTR) {
-    }
+  const int folderLock = file_.lockedFolder_;
+  if (folderLock < 0) return;
+  const auto take = [folderLock] { return ::flock(folderLock, LOCK_EX | LOCK_NB) == 0; };
+  // Held by another copy: the desktop waits for it and says so, or the lock is waited for here.
+  if (take() || (errno == EWOULDBLOCK && file_.boxes_.WaitForRecords(take))) return;
+  while (::flock(folderLock, LOCK_EX) != 0 && errno == EINTR) {
+  }
 }
 
 RecordFile::Hold::~Hold() {
@@ -312,8 +315,9 @@ std::optional<std::vector<std::string>> RecordFile::ReadLines(std::size_t maxLin
     const std::string where = std::to_string(lines.size() + 1);
     std::string fault;
     if (text.size() > kMaxLineBytes)
-      fault = Filled(words_.Translate(BRINEFALL_TEXT("Records", "line %1 is longer than %2 bytes")),
-                     {where, std::to_string(kMaxLineBytes)});
+      fault = Filled(words_.Translate(BRINEFALL_COUNTED_TEXT("Records", "line %1 is longer than %n bytes"),
+                                      kMaxLineBytes),
+                     {where});
     else if (!IsPlainText(text))
       fault = Filled(words_.Translate(BRINEFALL_TEXT(
                          "Records", "line %1 is not plain text (it holds a control character)")),

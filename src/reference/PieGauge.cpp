@@ -33,10 +33,15 @@ void PieGauge::paintEvent(QPaintEvent*) {
   painter.setBrush(backColor_);
   painter.drawEllipse(circle);
   QPainterPath slice;
-  if (percent > 0) {
+  if (percent >= 100) {
+    // The whole disc, with no radius drawn where a slice would begin and end.
+    slice.addEllipse(circle);
+  } else if (percent > 0) {
     slice.moveTo(circle.center());
     slice.arcTo(circle, 90.0, -360.0 * percent / 100.0);
     slice.closeSubpath();
+  }
+  if (percent > 0) {
     painter.setBrush(foreColor_);
     painter.drawPath(slice);
   }

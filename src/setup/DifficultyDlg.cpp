@@ -7,6 +7,7 @@
 #include "platform/SpokenForm.h"
 
 #include <QCoreApplication>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -57,7 +58,12 @@ TDifficultyDlg::TDifficultyDlg(BattleState& state, int& difficultyLevel, HelpVie
 
   auto* group =
       new QGroupBox(QCoreApplication::translate("DifficultyDlg", "Computer Difficulty Level"), this);
-  group->setFont(PixelFont(QStringLiteral("Arial"), 16, true, true));
+  // A heading in a taller face than the Latin one (Japanese, Chinese) stands higher by what its face is
+  // taller, so that it keeps its room above the frame, and the frame stays where the levels need it.
+  const QFont headingFont = PixelFont(QStringLiteral("Arial"), 16, true, true);
+  group->setFont(InTallestFaceOf(headingFont, group->title()));
+  const int groupTop =
+      kGroupTop - (QFontMetrics(group->font()).height() - QFontMetrics(headingFont).height());
 
   // The buttons are children of the dialog laid over the frame, as one exclusive group.
   for (int level = 1; level <= kDifficultyLevels; ++level) {
@@ -79,7 +85,7 @@ TDifficultyDlg::TDifficultyDlg(BattleState& state, int& difficultyLevel, HelpVie
   radioButtons_[1]->setChecked(true);
   const int groupBottom =
       kFirstLevelTop + kLevelPitch * (kDifficultyLevels - 1) + kLevelHeight + kGroupBottomMargin;
-  group->setGeometry(kGroupLeft, kGroupTop, kGroupWidth, groupBottom - kGroupTop);
+  group->setGeometry(kGroupLeft, groupTop, kGroupWidth, groupBottom - groupTop);
   const int groupRight = kGroupLeft + kGroupWidth;
 
   auto* question =

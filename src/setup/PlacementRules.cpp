@@ -84,15 +84,25 @@ std::vector<ShipSpot> FreeSpots(const BoardGrid& grid, int length, bool noTouch)
   return spots;
 }
 
+// One axis of the snap: from `first` on, truncating division puts the corner on the nearest cell corner
+// (x from 180 to 220 is column 0); before it the cells go on, one for each cell's length.
+int SnapAxis(int at, int first, int offset, int cell) {
+  if (at < first) return -1 - (first - 1 - at) / cell;
+  return (at - offset) / cell;
+}
+
 }  // namespace
+
+GridCell SnapCorner(int x, int y) {
+  GridCell cell{SnapAxis(x, 180, 181, kPlacementCellWidth), SnapAxis(y, 40, 58, kPlacementCellHeight)};
+  // Inside the accepted area y past 407 would be row 10, which is pulled back into row 9.
+  if (cell.Row == kBoardSize && y <= 425) cell.Row = kBoardSize - 1;
+  return cell;
+}
 
 std::optional<GridCell> DropCell(int x, int y) {
   if (x < 180 || x > 600 || y < 40 || y > 425) return std::nullopt;
-  // Truncating division puts the picture's corner on the nearest cell corner: x from 180 to 220 is
-  // column 0, and y past 407 would be row 10, which is pulled back into row 9.
-  GridCell cell{(x - 181) / kPlacementCellWidth, (y - 58) / kPlacementCellHeight};
-  if (cell.Row == kBoardSize) cell.Row = kBoardSize - 1;
-  return cell;
+  return SnapCorner(x, y);
 }
 
 std::string DragPictureFile(ShipKind kind, int direction) {
@@ -118,9 +128,12 @@ bool FleetPlacement::PlaceShip(ShipKind kind, int direction, int column, int row
   for (int i = 0; i < length; ++i) {
     const int c = vertical ? column : column + i;
     const int r = vertical ? row + i : row;
-    const bool pastEdge = (vertical ? r : c) >= kBoardSize;
+    const int along = vertical ? r : c;
+    const int across = vertical ? c : r;
+    const bool pastEdge = along < 0 || along >= kBoardSize;
     // A vertical ship dropped at column 10 lies wholly off the grid: every cell counts as occupied.
-    const bool occupied = !pastEdge && (c >= kBoardSize || state_.PlayerGrid.at(r, c).Ship != ' ');
+    const bool occupied =
+        !pastEdge && (across < 0 || across >= kBoardSize || state_.PlayerGrid.at(r, c).Ship != ' ');
     if (!pastEdge && !occupied) continue;
     if (pastEdge || !refused) beep_.Beep();
     refused = true;

@@ -33,6 +33,11 @@ struct GridCell {
 // drop is then refused by PlaceShip.
 std::optional<GridCell> DropCell(int x, int y);
 
+// The cell whose top-left corner a picture cornered at (x, y) snaps to: as DropCell inside the accepted
+// area, and beyond it the cells go on off the grid (negative above and left of it), where PlaceShip
+// refuses them.
+GridCell SnapCorner(int x, int y);
+
 // Where a ship whose top-left cell is `cell` is drawn.
 inline int CellLeft(const GridCell& cell) {
   return kPlacementGridLeft + kPlacementCellWidth * cell.Column;
@@ -54,8 +59,9 @@ class FleetPlacement {
   // hit, a count of 0 and no game requested.
   void Reset();
 
-  // Lays ship `kind` with its top-left cell at (column, row) in `direction`. Every refusing cell beeps
-  // while it is the first refusal; after it, only cells past the grid's edge beep. Under the rule that
+  // Lays ship `kind` with its top-left cell at (column, row) in `direction`; any of them may lie off the
+  // grid. Every refusing cell beeps while it is the first refusal; after it, only cells past the grid's
+  // edge along the ship beep. Under the rule that
   // no two ships touch, a ship that would touch another, side or corner, is refused with one beep, as an
   // overlap is. Answers whether the ship now lies there; a refused ship is not placed and nothing is
   // written.

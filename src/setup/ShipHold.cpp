@@ -42,20 +42,30 @@ ShipHold::Act ShipHold::FacePress(PressButton button) const {
   return button == PressButton::Right ? Act::Turn : Act::Drop;
 }
 
-void ShipHold::PickUp(ShipKind kind, Spot corner) {
+void ShipHold::PickUp(ShipKind kind, Spot pointer, Spot grip) {
   holding_ = true;
   kind_ = kind;
   direction_ = kHorizontal;
-  corner_ = corner;
+  grip_ = grip;
+  corner_ = CornerAt(pointer);
 }
 
-void ShipHold::MoveTo(Spot corner) {
-  corner_ = corner;
+void ShipHold::MoveTo(Spot pointer) {
+  corner_ = CornerAt(pointer);
 }
 
-void ShipHold::Turn(Spot corner) {
-  direction_ = direction_ == kVertical ? kHorizontal : kVertical;
-  corner_ = corner;
+void ShipHold::Turn(Spot pointer) {
+  // The grip keeps its place within its cell, and the cell its place along the ship.
+  if (direction_ == kVertical) {
+    const int cell = grip_.Y / kPlacementCellHeight;
+    grip_ = {cell * kPlacementCellWidth + grip_.X, grip_.Y % kPlacementCellHeight};
+    direction_ = kHorizontal;
+  } else {
+    const int cell = grip_.X / kPlacementCellWidth;
+    grip_ = {grip_.X % kPlacementCellWidth, cell * kPlacementCellHeight + grip_.Y};
+    direction_ = kVertical;
+  }
+  corner_ = CornerAt(pointer);
 }
 
 Spot ShipHold::KeyCorner(const ShipRecord& ship) {
@@ -68,15 +78,16 @@ Spot ShipHold::Step(int columns, int rows) {
   cell.Column = std::clamp(cell.Column + columns, 0, kBoardSize - 1);
   cell.Row = std::clamp(cell.Row + rows, 0, kBoardSize - 1);
   keyCell_ = cell;
-  return CornerOf(cell);
+  return CornerOf(cell) + grip_;
 }
 
-ShipHold::Dropped ShipHold::Drop(Spot at, FleetPlacement& placement, GridCell& placedAt) {
-  const std::optional<GridCell> cell = DropCell(at.X, at.Y);
-  if (!cell) return Dropped::Missed;
-  if (!placement.PlaceShip(kind_, direction_, cell->Column, cell->Row)) return Dropped::Refused;
+ShipHold::Dropped ShipHold::Drop(Spot pointer, FleetPlacement& placement, GridCell& placedAt) {
+  if (!DropCell(pointer.X, pointer.Y)) return Dropped::Missed;
+  const Spot corner = CornerAt(pointer);
+  const GridCell cell = SnapCorner(corner.X, corner.Y);
+  if (!placement.PlaceShip(kind_, direction_, cell.Column, cell.Row)) return Dropped::Refused;
   holding_ = false;
-  placedAt = *cell;
+  placedAt = cell;
   return Dropped::Placed;
 }
 

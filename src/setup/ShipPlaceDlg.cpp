@@ -3,6 +3,7 @@
 #include "core/Wording.h"
 #include "platform/DialogParts.h"
 #include "platform/Fonts.h"
+#include "platform/Language.h"
 #include "setup/PlacementKeys.h"
 
 #include <QCoreApplication>
@@ -160,20 +161,21 @@ void TShipPlaceDlg::BuildControls() {
     image->setObjectName(QString(QChar::fromLatin1(LetterOfKind(kind))) + QStringLiteral("Img"));
     image->installEventFilter(this);
     image->setMouseTracking(true);
-    image->setAccessibleName(QCoreApplication::translate("ShipPlaceDlg", "%1, %2 slots")
-                                 .arg(PlacementNarration::ShipName(kind))
-                                 .arg(LengthOfKind(kind)));
+    image->setAccessibleName(
+        Translated(BRINEFALL_COUNTED_TEXT("ShipPlaceDlg", "%1, %n slots"), LengthOfKind(kind))
+            .arg(PlacementNarration::ShipName(kind)));
     paletteImages_[kind] = image;
   }
-  label(BRINEFALL_TEXT("ShipPlaceDlg", "Click on ship and drop onto grid below."), 264, 5, nameFont);
+  label(BRINEFALL_TEXT("ShipPlaceDlg", "Click or drag a ship onto the grid below."), 264, 5, nameFont);
   label(BRINEFALL_TEXT("ShipPlaceDlg", "Right mouse button changes direction of ship."), 240, 22, nameFont);
   const QLabel* finish = label(kFinishLine, 272, 40, nameFont);
   QLabel* ok = label(BRINEFALL_TEXT("ShipPlaceDlg", "OK"), 312, 40, nameFont);
-  // The blue OK stands in the middle of the line's gap of blanks, in every language.
+  // The blue OK stands in the middle of the line's gap of blanks and on its baseline, in every language.
   if (const std::optional<int> left =
           MiddleOfGap(*finish, QFontMetrics(ok->font()).horizontalAdvance(ok->text()))) {
     ok->move(*left, ok->y());
   }
+  StandOnBaselineOf(*ok, *finish);
   QPalette navy = ok->palette();
   navy.setColor(QPalette::WindowText, kNavy);
   ok->setPalette(navy);
@@ -182,6 +184,17 @@ void TShipPlaceDlg::BuildControls() {
                     kPlacementGridLeft, kPlacementGridTop + 10 * kPlacementCellHeight + 12, slotsFont);
   ruleNote_->setGeometry(kPlacementGridLeft, ruleNote_->y(), 10 * kPlacementCellWidth, ruleNote_->height());
   ruleNote_->setAlignment(Qt::AlignHCenter);
+  // Below the rule, centred under the grid with room on both sides of it: the keyboard's way.
+  //: Under the placement grid. The keys are named as the help names them; 1 to 5 are the digit keys, R
+  //: and Enter the keys themselves. Keep it to one line about as long as the English.
+  QLabel* keys = label(BRINEFALL_TEXT("ShipPlaceDlg",
+                                      "Keys: 1 to 5 take a ship, arrows move it, R turns it, "
+                                      "Enter drops it."),
+                       0, ruleNote_->geometry().bottom() + 4, slotsFont);
+  constexpr int kGridMiddle = kPlacementGridLeft + 5 * kPlacementCellWidth;
+  constexpr int kKeysRoom = 2 * (kFaceSize.width() - 4 - kGridMiddle);
+  keys->setGeometry(kGridMiddle - kKeysRoom / 2, keys->y(), kKeysRoom, keys->height());
+  keys->setAlignment(Qt::AlignHCenter);
 
   auto* bevel = new QFrame(this);
   bevel->setFrameStyle(QFrame::Box | QFrame::Sunken);
@@ -272,11 +285,11 @@ bool TShipPlaceDlg::eventFilter(QObject* watched, QEvent* event) {
   return QDialog::eventFilter(watched, event);
 }
 
-// A palette picture pressed with any button is taken up with its corner at the pointer.
+// A palette picture pressed with any button is taken up where it was pressed.
 void TShipPlaceDlg::Press(ShipHold::Act act, QPoint at, std::optional<ShipKind> palette) {
   switch (act) {
     case ShipHold::Act::PickUp:
-      if (palette) PickUp(*palette, at);
+      if (palette) PickUp(*palette, at, at - paletteImages_[*palette]->pos());
       break;
     case ShipHold::Act::Turn:
       Turn(at);
@@ -294,17 +307,17 @@ bool TShipPlaceDlg::PlacementKey(const QKeyEvent& key) {
   if (!placement) return false;
   switch (placement->What) {
     case PlacementKey::Act::PickUp:
-      PickUp(placement->Ship, PointOf(hold_.KeyCorner(state_.Ships[placement->Ship])));
+      PickUp(placement->Ship, PointOf(hold_.KeyCorner(state_.Ships[placement->Ship])), {0, 0});
       break;
     case PlacementKey::Act::Step:
       FollowTo(PointOf(hold_.Step(placement->Columns, placement->Rows)));
       narration_->Held(hold_);
       break;
     case PlacementKey::Act::Turn:
-      Turn(HeldCorner());
+      Turn(PointOf(hold_.Held()));
       break;
     case PlacementKey::Act::Drop:
-      Drop(HeldCorner());
+      Drop(PointOf(hold_.Held()));
       break;
     case PlacementKey::Act::PutBack:
       PutBack();
@@ -316,15 +329,21 @@ bool TShipPlaceDlg::PlacementKey(const QKeyEvent& key) {
 }
 
 // The palette ignores picks while a ship is on the mouse.
-void TShipPlaceDlg::PickUp(ShipKind kind, QPoint corner) {
+void TShipPlaceDlg::PickUp(ShipKind kind, QPoint pointer, QPoint inPalette) {
   if (hold_.Holding()) return;
   setCursor(Qt::BlankCursor);
   if (placement_.PickUp(kind)) RedrawScreen();
   randomLaying_.TakenByHand(kind);
-  hold_.PickUp(kind, SpotOf(corner));
   // A ship picked up again always starts horizontal.
   if (state_.Ships[kind].Direction == kVertical) dragPictures_[kind] = LoadDragPicture(kind, kHorizontal);
-  const QRect to = PictureRect(corner);
+  // The drag picture is larger than the palette's: the grip keeps its place in proportion, so the cell
+  // pressed on the palette is the cell carried under the pointer.
+  const QSize picture = LogicalSize(dragPictures_[kind]);
+  const QSize palette = paletteImages_[kind]->size();
+  hold_.PickUp(kind, SpotOf(pointer),
+               {inPalette.x() * picture.width() / palette.width(),
+                inPalette.y() * picture.height() / palette.height()});
+  const QRect to = PictureRect(HeldCorner());
   canvas_.SaveUnder(to);
   Carry(to);
   narration_->Held(hold_);
@@ -353,9 +372,9 @@ void TShipPlaceDlg::mouseMoveEvent(QMouseEvent* event) {
   if (hold_.Holding()) FollowTo(event->position().toPoint());
 }
 
-void TShipPlaceDlg::FollowTo(QPoint corner) {
-  Carry(PictureRect(corner));
-  hold_.MoveTo(SpotOf(corner));
+void TShipPlaceDlg::FollowTo(QPoint pointer) {
+  Carry(PictureRect(PointOf(hold_.CornerAt(SpotOf(pointer)))));
+  hold_.MoveTo(SpotOf(pointer));
 }
 
 void TShipPlaceDlg::keyPressEvent(QKeyEvent* event) {
@@ -374,8 +393,8 @@ void TShipPlaceDlg::Turn(QPoint mouse) {
   update(canvas_.Uncover(HeldCorner()));
   hold_.Turn(SpotOf(mouse));
   dragPictures_[hold_.Kind()] = LoadDragPicture(hold_.Kind(), hold_.Direction());
-  // The background saved now is the one under the mouse, so that is where the old place now is.
-  const QRect to = PictureRect(mouse);
+  // The background saved now is the one under the turned picture, so that is where the old place now is.
+  const QRect to = PictureRect(HeldCorner());
   canvas_.SaveUnder(to);
   Carry(to);
   narration_->Held(hold_);
@@ -434,7 +453,7 @@ void TShipPlaceDlg::OKBtnClick() {
   if (boxes_.WarningOkCancel(
           QCoreApplication::translate("ShipPlaceDlg",
                                       "Not all ships have been placed!  If you choose OK, all ships will "
-                                      "have to be replaced before playing.")
+                                      "have to be placed again before playing.")
               .toStdString())) {
     accept();
   }

@@ -1,10 +1,11 @@
 #pragma once
 // The ship placement dialog: before every game the human drags the five ships from the palette onto a
-// 10 x 10 grid. A clicked palette picture follows the hidden pointer, the right button turns it, and a
-// click on the grid drops it, snapped to the nearest cell corner, if it fits; a ship dragged from the
-// palette with the button held drops where the button is let go. Random lays the ships not laid by hand
-// at random. The dialog writes the PlayerGrid, the ShipTable and the ship count in GameState; with all
-// five placed, OK asks the start-of-game questions and the game can begin.
+// 10 x 10 grid. A clicked palette picture follows the hidden pointer, held where it was taken; the right
+// button turns it about that cell, and a click on the grid drops it, its picture snapped to the nearest
+// cell corner, if it fits; a ship dragged from the palette with the button held drops where the button
+// is let go. Random lays the ships not laid by hand at random. The dialog writes the PlayerGrid, the
+// ShipTable and the ship count in GameState; with all five placed, OK asks the start-of-game questions and
+// the game can begin.
 //
 // The dialog builds the controls and wires the parts beside it: the held ship's state and what each
 // press means (ShipHold), the keys (PlacementKeys), Random's bookkeeping (RandomLaying), the pixels
@@ -83,8 +84,10 @@ class TShipPlaceDlg : public QDialog {
   void Press(ShipHold::Act act, QPoint at, std::optional<ShipKind> palette = std::nullopt);
   // Answers whether the key was the placement's; the rest go on to the buttons and the dialog.
   bool PlacementKey(const QKeyEvent& key);
-  void PickUp(ShipKind kind, QPoint corner);
-  void FollowTo(QPoint corner);
+  // Takes `kind` up with the pointer at `pointer`, held where `inPalette` lies in its palette picture
+  // (the keys hold it by its corner: {0, 0}).
+  void PickUp(ShipKind kind, QPoint pointer, QPoint inPalette);
+  void FollowTo(QPoint pointer);
   void PutBack();
   void Turn(QPoint mouse);
   void Drop(QPoint mouse);

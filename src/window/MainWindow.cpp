@@ -225,10 +225,13 @@ void MainWindow::BuildControls() {
     for (int row = 0; row < 4; ++row) {
       const int top = 372 + 16 * row;
       // The counter's own name says what it counts: a screen reader meets each counter once.
-      MarkDecorative(*MakeLabel(captionNames[side][row], captions[side][row], side == 0 ? 88 : 467, top,
-                                captionFont, Qt::black));
-      MakeLabel(kCounterNames[4 * side + row], QStringLiteral("0"), side == 0 ? 163 : 542, top, valueFont,
-                row == 0 ? Qt::blue : Qt::black);
+      QLabel* caption = MakeLabel(captionNames[side][row], captions[side][row], side == 0 ? 88 : 467, top,
+                                  captionFont, Qt::black);
+      MarkDecorative(*caption);
+      // On the caption's line, which a Japanese or Chinese caption's taller face sets lower.
+      StandOnBaselineOf(*MakeLabel(kCounterNames[4 * side + row], QStringLiteral("0"), side == 0 ? 163 : 542,
+                                   top, valueFont, row == 0 ? Qt::blue : Qt::black),
+                        *caption);
     }
   }
 
@@ -296,9 +299,9 @@ void MainWindow::BuildMenus() {
   };
   QMenu* game = menuBar()->addMenu(QCoreApplication::translate("MainWindow", "&Game"));
   addItem(game, "New1", QCoreApplication::translate("MainWindow", "&New"), withFlow(&BattleFlow::New1Click));
-  addItem(game, "NewPlayer", QCoreApplication::translate("MainWindow", "New &Player..."),
+  addItem(game, "NewPlayer", QCoreApplication::translate("MainWindow", "New &Player…"),
           withFlow(&BattleFlow::NewPlayerClick));
-  addItem(game, "NetworkGame1", QCoreApplication::translate("MainWindow", "Ne&twork Game..."), [this, run] {
+  addItem(game, "NetworkGame1", QCoreApplication::translate("MainWindow", "Ne&twork Game…"), [this, run] {
     s_.Audio.SoundStop();
     run(commands_.ShowNetworkGame);
   });
@@ -307,8 +310,7 @@ void MainWindow::BuildMenus() {
           withFlow(&BattleFlow::ExitBtnClick));
 
   QMenu* options = menuBar()->addMenu(QCoreApplication::translate("MainWindow", "&Options"));
-  addItem(options, "Sound1", QCoreApplication::translate("MainWindow", "&Sound..."),
-          [this] { Sound1Click(); });
+  addItem(options, "Sound1", QCoreApplication::translate("MainWindow", "&Sound…"), [this] { Sound1Click(); });
   animations_ =
       addItem(options, "Animations1", QCoreApplication::translate("MainWindow", "&Animations"), [] {});
   animations_->setCheckable(true);
@@ -355,7 +357,7 @@ void MainWindow::BuildMenus() {
         run(commands_.ShowHelp);
       });
   help->addSeparator();
-  addItem(help, "About1", QCoreApplication::translate("MainWindow", "&About..."), [this, run] {
+  addItem(help, "About1", QCoreApplication::translate("MainWindow", "&About…"), [this, run] {
     s_.Audio.MediaPlayer2().Stop();
     run(commands_.ShowAbout);
   });
@@ -548,6 +550,12 @@ void MainWindow::TellShot(const ShotNews& shot) {
 
 void MainWindow::TellMessageLines() {
   for (const QString& line : messages_->toPlainText().split('\n')) s_.News.Say(*this, line);
+}
+
+// One short word: the player knows whose turn it is, and only needs to know that the wait is over.
+void MainWindow::TellTurnBack() {
+  //: Heard through a screen reader when the player may fire again after the opponent's hit: one word.
+  s_.News.Say(*this, QCoreApplication::translate("MainWindow", "Ready."));
 }
 
 void MainWindow::Erase() {

@@ -91,6 +91,7 @@ class MainWindow : public QMainWindow, public MainControls {
   void Erase() override;
   void TellShot(const ShotNews& shot) override;
   void TellMessageLines() override;
+  void TellTurnBack() override;
   void ShowCounters(const ScoreCounters& counters) override;
   void SetFireCursor(bool fire) override;
   void SetBusyCursor(bool busy) override;

@@ -6,10 +6,13 @@ it was asked to. Every input is a key press sent to the X server; every check is
 Run inside on-accessibility-bus.sh; the argument is the game's program, its data folder beside it. It
 prints the transcript of the game (condensed: one line a shot), the seconds of speech each shot's news
 takes at the speech rate below (median and longest), and the time from key to speech for the aim, a
-placement move and a shot; it fails when one of them is missing or too slow, or a shot's news is longer
-than three seconds.
+placement move and a shot, and from the computer's hit to the word that the turn is back; it fails when
+one of them is missing or too slow, a shot's news is longer than three seconds, or GAME OVER comes
+without the score.
 
-Orca refuses to start beside another Orca of the same user: this waits until no other one runs."""
+Orca refuses to start beside another Orca of the same user: this waits until no other one runs.
+BRINEFALL_ORCA_GUNNER=rows fires row after row instead of hunting by ear (a game the computer mostly
+wins); BRINEFALL_ORCA_ANIMATIONS=off plays with the characters' animations off."""
 
 import fcntl
 import os
@@ -175,7 +178,7 @@ def start_orca():
 # --- The game, by ear ---------------------------------------------------------------------------------
 
 transcript = []
-timings = {"aim": [], "placement move": [], "shot": []}
+timings = {"aim": [], "placement move": [], "shot": [], "turn back": []}
 
 
 def note(text):
@@ -279,47 +282,130 @@ def aim(arrow, place, row_move=False):
               f"{arrow} said more than the aimed cell: {said!r}")
 
 
-def play(since):
+def place_of(column, row):
+    return chr(ord("A") + column) + str(row + 1)
+
+
+class Gunner:
+    """Where to fire next, by what was heard: every other cell until a hit, then the cells around the hits
+    until the ship is sunk (the way a player hunts by ear), or simply row after row."""
+
+    def __init__(self, hunting):
+        self.hunting = hunting
+        self.fired = set()
+        self.hits = []
+        self.aim = None  # no cell shown until the first arrow
+
+    def next_cell(self):
+        open_cells = [(c, r) for r in range(10) for c in range(10) if (c, r) not in self.fired]
+        if not self.hunting:
+            return open_cells[0]
+        around = [(c + dc, r + dr) for c, r in self.hits for dc, dr in ((1, 0), (-1, 0), (0, 1), (0, -1))]
+        around = [cell for cell in around if cell in open_cells]
+        if len(self.hits) > 1:
+            # Along the line of the hits, when there is one.
+            rows = {r for _, r in self.hits}
+            columns = {c for c, _ in self.hits}
+            along = [(c, r) for c, r in around if (len(rows) == 1 and r in rows) or (len(columns) == 1 and c in columns)]
+            around = along or around
+        candidates = around or [(c, r) for c, r in open_cells if (c + r) % 2 == 0] or open_cells
+        here = self.aim or (0, 0)
+        return min(candidates, key=lambda cell: abs(cell[0] - here[0]) + abs(cell[1] - here[1]))
+
+    def move_to(self, column, row):
+        """Arrow keys to the cell, each step heard; Up and Down said alone."""
+        if self.aim is None:
+            aim("Right", "A1")  # the first arrow shows the aim on the first cell
+            self.aim = (0, 0)
+        c, r = self.aim
+        while r != row:
+            r += 1 if row > r else -1
+            aim("Down" if row > self.aim[1] else "Up", place_of(c, r), row_move=True)
+        while c != column:
+            c += 1 if column > c else -1
+            aim("Right" if column > self.aim[0] else "Left", place_of(c, r))
+        self.aim = (column, row)
+
+    def heard(self, cell, result):
+        self.fired.add(cell)
+        if result.startswith("Hit"):
+            self.hits.append(cell)
+        elif result.startswith("You sank"):
+            self.hits = []
+
+
+def play(since, gunner):
     delay, text = hear("Select your target", since, 60, "the first turn")
     note(f"[game start] {text}")
     shots = []
-    for row in range(10):
-        for column in range(10):
-            place = chr(ord("A") + column) + str(row + 1)
-            if row == 0 and column == 0:
-                aim("Right", place)  # the first arrow shows the aim on the first cell
-            elif column == 0:
-                aim("Down", "J" + str(row + 1), row_move=True)
-                for left in range(9, 0, -1):
-                    aim("Left", chr(ord("A") + left - 1) + str(row + 1))
-            else:
-                aim("Right", place)
-            time.sleep(0.1)
-            fired = press("Return")
-            delay, result = hear(r"^(Miss|Hit|You sank)", fired, 10, f"the result at {place}")
-            timings["shot"].append(delay)
-            # The computer's reply, or the end of the game.
-            delay, reply = hear(r"misses at|hits your|sinks your|You win|pitiful", fired, 20,
-                                "the computer's reply")
-            done = re.search(r"You win|pitiful", reply)
-            # The player's turn comes once the reply's reaction is over: the officer's face after a hit, the
-            # explosion after a sinking. Until then the arrows aim at nothing.
-            time.sleep(7.0 if "sinks your" in reply else 3.5 if "hits your" in reply else 0.6)
-            news = [text for text in heard_between(fired, time.monotonic()) if text.lower() != "return"]
-            seconds = seconds_of_speech(news)
-            shots.append(seconds)
-            note(f"[{place}] " + " | ".join(news) + f"  ({seconds:.1f} s)")
-            if done:
-                return shots
-            if time.monotonic() > DEADLINE:
-                fail("the game took too long")
+    while len(gunner.fired) < 100:
+        column, row = gunner.next_cell()
+        place = place_of(column, row)
+        gunner.move_to(column, row)
+        time.sleep(0.1)
+        fired = press("Return")
+        delay, result = hear(r"^(Miss|Hit|You sank)", fired, 10, f"the result at {place}")
+        timings["shot"].append(delay)
+        gunner.heard((column, row), result)
+        # The computer's reply, or the end of the game: the last sinking and the end's words may come
+        # as one piece of news or as two at once.
+        delay, reply = hear(r"misses at|hits your|sinks your|You win|pitiful", fired, 20, "the computer's reply")
+        if re.search(r"hits your|sinks your", reply):
+            # After a hit the turn comes back with a word, once the reaction of the player's character is
+            # over; until then the arrows aim at nothing.
+            replied = fired + delay
+            try:
+                waited, _ = hear(r"^Ready\b|(^|\. )Ready\.|pitiful", replied, 12, "Ready", quiet=True)
+                timings["turn back"].append(waited)
+            except TimeoutError:
+                check(False, f"no word that the turn is back after the reply at {place}")
+        time.sleep(0.6)
+        news = []
+        for text in heard_between(fired, time.monotonic()):
+            if text.startswith("alert"):
+                break  # the end's boxes are no news of the shot
+            if text.lower() != "return":
+                news.append(text)
+        seconds = seconds_of_speech(news)
+        shots.append(seconds)
+        note(f"[{place}] " + " | ".join(news) + f"  ({seconds:.1f} s)")
+        if any(re.search(r"You win|pitiful", text) for text in news):
+            return shots, "You win" in " ".join(news)
+        if time.monotonic() > DEADLINE:
+            fail("the game took too long")
     fail("a hundred shots and no end")
 
 
-def finish(since):
-    delay, text = hear("GAME OVER", since, 60, "GAME OVER")
-    note(f"[end] {text}")
-    check(re.search(r"score: \d+", text), "the score is not said at GAME OVER")
+def finish(since, won):
+    """GAME OVER with the score, every box of the end answered on the way: the reveal of the opponent's
+    ships after a loss, the promotion and the high score after a win, then the High Scores window."""
+    seen = since
+    over = None
+    end = time.monotonic() + 90
+    while time.monotonic() < end:
+        try:
+            moment, text = hear(r"^alert|GAME OVER|High Scores", seen, 5, "the end", quiet=True)
+        except TimeoutError:
+            if over:
+                break
+            continue
+        seen += moment + 0.001
+        time.sleep(0.8)
+        if text.startswith("GAME OVER"):
+            # Said sentence by sentence: the score follows as an utterance of its own.
+            said = heard_between(seen - 0.002, time.monotonic())
+            over = " ".join(sentence for sentence in said[:2] if not sentence.startswith(("alert", "New Game")))
+            note(f"[end] {over}")
+            if not won:
+                break
+            continue
+        note("[window] " + " ".join(heard_between(seen - 0.002, time.monotonic())))
+        if "High Scores" in text:
+            press("Escape")
+            break
+        press("Return")
+    check(over, "GAME OVER was never said")
+    check(over and re.search(r"score: \d+", over), "the score is not said at GAME OVER")
 
 
 def main():
@@ -338,11 +424,16 @@ def main():
         hear("New Game push button", time.monotonic() - 60, 30, "the main window")
         # The window manager gives the window the keyboard a moment after Orca has said it.
         time.sleep(2.0)
+        if os.environ.get("BRINEFALL_ORCA_ANIMATIONS") == "off":
+            menu("alt+o", "a", "Options > Animations")
+            note("[animations off]")
+            time.sleep(0.5)
         since = answer_dialogs()
         since = place_fleet(since)
         started = time.monotonic()
-        shots = play(since)
-        finish(started)
+        shots, won = play(since, Gunner(os.environ.get("BRINEFALL_ORCA_GUNNER", "hunt") == "hunt"))
+        note("[result] " + ("won" if won else "lost") + f" after {len(shots)} shots")
+        finish(started, won)
         print()
         print(f"Speech per shot: median {statistics.median(shots):.1f} s, longest {max(shots):.1f} s "
               f"over {len(shots)} shots")

@@ -10,11 +10,12 @@ source "$(dirname "$0")/common.sh"
 start_xvfb 1280x1024 || { echo "skipped: needs Xvfb and xdotool"; exit 77; }
 export DISPLAY=":$display_number" QT_QPA_PLATFORM=xcb SDL_AUDIODRIVER=dummy
 
-# Runs the game, waits for its error box, checks that the box stands in the middle of the screen, presses
-# Enter on it and checks the exit status and the one line on standard error.
+# Runs the game, waits for its error box, checks that the box stands in the middle of the screen and is
+# drawn at the desktop's own scale (no higher than the most given), presses Enter on it and checks the exit
+# status and the one line on standard error.
 expect_box() {
-  local status_wanted=$1 line_wanted=$2
-  shift 2
+  local status_wanted=$1 line_wanted=$2 most_height=$3
+  shift 3
   "$@" >"$work/out" 2>"$work/err" &
   game=$!
   local box=
@@ -33,6 +34,7 @@ expect_box() {
     if ((dx > 2 || dx < -2 || dy > 2 || dy < -2)); then
       fail "$*: the box stands at $X, $Y, $WIDTH x $HEIGHT, not in the middle of 1280 x 1024"
     fi
+    ((HEIGHT <= most_height)) || fail "$*: the box is $WIDTH x $HEIGHT, drawn larger than the desktop's scale"
     xdotool windowactivate --sync "$box" key Return 2>/dev/null || xdotool key Return
   fi
   wait "$game"
@@ -46,7 +48,9 @@ expect_box() {
   fi
 }
 
-expect_box 2 "brinefall-sea: --scale must be 1, 2 or 3, not '4'" "$program" --scale 4
-expect_box 2 "brinefall-sea: BRINEFALL_SCALE must be 1, 2 or 3, not '4'" env BRINEFALL_SCALE=4 "$program"
-expect_box 1 "does not fit on this screen (1280 x 1024 pixels free)" "$program" --scale 3
+# A box of one or two lines at the desktop's scale is some 100 to 130 pixels high; the window's scale
+# would make it three times as high.
+expect_box 2 "brinefall-sea: --scale must be 1, 2 or 3, not '4'" 200 "$program" --scale 4
+expect_box 2 "brinefall-sea: BRINEFALL_SCALE must be 1, 2 or 3, not '4'" 200 env BRINEFALL_SCALE=4 "$program"
+expect_box 1 "does not fit on this screen (1280 x 1024 pixels free)" 200 "$program" --scale 3
 finish "the scale's refusals show their box"

@@ -1,5 +1,8 @@
 #include "game/ScaleOption.h"
 
+#include <QByteArray>
+#include <QtGlobal>
+
 #include <gtest/gtest.h>
 
 namespace brinefall {
@@ -85,12 +88,29 @@ TEST(ScaleOptionTest, HelpDocumentsTheScale) {
 TEST(ScaleOptionTest, WindowMustFitTheFreeArea) {
   EXPECT_EQ(ScaleMisfit(2, 640, 462, 1920, 1060, kEnglish), std::nullopt);
   EXPECT_EQ(ScaleMisfit(2, 640, 462, 1280, 924, kEnglish), std::nullopt);
-  EXPECT_EQ(
-      ScaleMisfit(3, 640, 460, 1280, 1024, kEnglish),
-      "At scale 3 the window (1920 x 1380 pixels) does not fit on this screen (1280 x 1024 pixels free); "
-      "choose a smaller scale.");
+  // In the box each size stays on one line (no-break spaces); standard error has plain spaces.
+  const auto misfit = ScaleMisfit(3, 640, 460, 1280, 1024, kEnglish);
+  EXPECT_EQ(misfit,
+            "At scale 3 the window (1920\u00A0x\u00A01380\u00A0pixels) does not fit on this screen "
+            "(1280\u00A0x\u00A01024\u00A0pixels\u00A0free); choose a smaller scale.");
+  EXPECT_EQ(StandardErrorLine(misfit.value_or("")),
+            "brinefall-sea: At scale 3 the window (1920 x 1380 pixels) does not fit on this screen "
+            "(1280 x 1024 pixels free); choose a smaller scale.");
   EXPECT_NE(ScaleMisfit(2, 640, 462, 1279, 2000, kEnglish), std::nullopt);
   EXPECT_NE(ScaleMisfit(2, 640, 462, 2000, 923, kEnglish), std::nullopt);
+}
+
+// What the desktop set for its scale comes back after the game's scale, set or unset as it was.
+TEST(ScaleOptionTest, DesktopScaleComesBack) {
+  qputenv("QT_SCALE_FACTOR", "1.5");
+  qunsetenv("QT_ENABLE_HIGHDPI_SCALING");
+  qputenv("QT_SCREEN_SCALE_FACTORS", "HDMI-1=2");
+  const DesktopScale desktop;
+  ApplyScale(3);
+  desktop.Restore();
+  EXPECT_EQ(qgetenv("QT_SCALE_FACTOR"), "1.5");
+  EXPECT_FALSE(qEnvironmentVariableIsSet("QT_ENABLE_HIGHDPI_SCALING"));
+  EXPECT_EQ(qgetenv("QT_SCREEN_SCALE_FACTORS"), "HDMI-1=2");
 }
 
 }  // namespace

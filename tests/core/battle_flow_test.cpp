@@ -66,6 +66,8 @@ struct RecordingControls : MainControls {
   // The message lines each time they were told.
   std::vector<std::string> told;
   void TellMessageLines() override { told.push_back(lines[0] + "|" + lines[1] + "|" + lines[2]); }
+  int turnsBackTold = 0;
+  void TellTurnBack() override { ++turnsBackTold; }
   void ShowCounters(const ScoreCounters& c) override { counters = c; }
   void SetFireCursor(bool fire) override { fireCursor = fire; }
   void SetBusyCursor(bool b) override { busy = b; }
@@ -329,6 +331,43 @@ TEST(BattleFlow, ComputersHitDrawsTheHumansReaction) {
   FlowFixture<ScriptedRandom> f(ScriptedRandom({{8, 5}, {2, 1}}));
   f.flow.P1ShipHit(0, 1);
   EXPECT_EQ(f.characters.calls.back(), "GGGreat3");
+}
+
+// A blind player hears when the turn is back after the opponent's hit, which a reaction of the human's
+// character may hold for seconds: once, with animations or without, so the word is awaited after every
+// hit. A miss gives the turn with its own news.
+TEST(BattleFlow, TheTurnComingBackAfterAHitIsTold) {
+  for (const bool animations : {true, false}) {
+    FlowFixture<SeededRandom> f;
+    f.computer.DifficultyLevel = 1;
+    f.controls.animations = animations;
+    f.state.GameState = 5;
+    f.state.GameStartRequested = true;
+    f.flow.BattleSteps();
+    std::vector<std::pair<int, int>> water;
+    for (int r = 0; r < 10; ++r)
+      for (int c = 0; c < 10; ++c)
+        if (f.state.ComputerGrid.at(r, c).Ship == ' ') water.push_back({r, c});
+    int hits = 0, held = 0;
+    for (const auto& [row, column] : water) {
+      const int told = f.controls.turnsBackTold;
+      f.PassUntilHumansTurn();
+      if (f.state.GameState != 5) break;
+      if (!f.state.FireAllowed) {
+        ++held;
+        f.flow.HumansTurn();  // the reaction's end
+        f.flow.HumansTurn();  // a second reaction ending with the same turn
+      }
+      ASSERT_TRUE(f.state.FireAllowed);
+      const bool hit = !f.controls.shots.empty() && f.controls.shots.back().Shooter == 2 &&
+                       f.controls.shots.back().Result != 'M';
+      hits += hit;
+      EXPECT_EQ(f.controls.turnsBackTold, told + (hit ? 1 : 0)) << animations;
+      f.FireAtCell(row, column);
+    }
+    EXPECT_GT(hits, 2) << animations;
+    EXPECT_EQ(held > 0, animations);
+  }
 }
 
 // The human's sinking shot sounds on the hit channel with the animations on, with slot 22 without them.

@@ -22,6 +22,9 @@ class Capitals : public Translator {
     const auto found = words.find(text.Source);
     return std::string(text.Context) == "Opponents" && found != words.end() ? found->second : text.Source;
   }
+  std::string Translate(CountedText text, std::uint64_t count) const override {
+    return EnglishWording().Translate(text, count);
+  }
 };
 
 TEST(ShownOpponentName, TranslatesALeadingRankOnly) {

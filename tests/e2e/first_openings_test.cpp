@@ -40,25 +40,36 @@ QRect Frame(const QWidget& window) {
   return handle->frameGeometry();
 }
 
-// The frame of `dialog` once the window manager has framed it and it has stood still for a tenth of a
-// second, from the dialog's own event loop that `open` runs; the dialog is then closed.
-QRect FrameAtOpening(QDialog& dialog, const std::function<void()>& open) {
+// The frame of the dialog that `which` finds, once the window manager has framed it and it has stood
+// still for a tenth of a second, from the dialog's own event loop that `open` runs; the dialog is then
+// closed.
+QRect FrameAtOpening(const std::function<QDialog*()>& which, const std::function<void()>& open) {
   QRect seen, settled;
   int stillPolls = 0, polls = 0;
   QTimer poll;
   poll.setInterval(20);
   QObject::connect(&poll, &QTimer::timeout, [&] {
-    const QRect now = Frame(dialog);
+    QDialog* dialog = which();
+    const QRect now = dialog ? Frame(*dialog) : QRect();
     stillPolls = !now.isEmpty() && now == seen ? stillPolls + 1 : 0;
     seen = now;
     if (stillPolls < 5 && ++polls < 250) return;
     poll.stop();
     settled = stillPolls >= 5 ? seen : QRect();
-    dialog.reject();
+    if (dialog) dialog->reject();
   });
   poll.start();
   open();
   return settled;
+}
+
+QRect FrameAtOpening(QDialog& dialog, const std::function<void()>& open) {
+  return FrameAtOpening([&dialog] { return &dialog; }, open);
+}
+
+// The frame of the message box that `open` shows.
+QRect BoxFrameAtOpening(const std::function<void()>& open) {
+  return FrameAtOpening([] { return qobject_cast<QMessageBox*>(QApplication::activeModalWidget()); }, open);
 }
 
 QPoint Centre(const QRect& r) {
@@ -127,25 +138,40 @@ TEST(FirstOpenings, EveryWindowOpensInItsPlaceFromTheFirstTime) {
   // The box that the game puts at a place of the screen has its frame's corner there.
   QtMessageBoxes boxes([&g] { return &g.Window; });
   for (int opening = 0; opening < 2; ++opening) {
-    QRect box;
-    QTimer poll;
-    poll.setInterval(20);
-    QRect seen;
-    int still = 0, polls = 0;
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-      auto* shown = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-      const QRect now = shown ? Frame(*shown) : QRect();
-      still = !now.isEmpty() && now == seen ? still + 1 : 0;
-      seen = now;
-      if (still < 5 && ++polls < 250) return;
-      poll.stop();
-      box = seen;
-      if (shown) shown->close();
-    });
-    poll.start();
-    boxes.InformationAt("Your opponent's ships are in green.", 300, 200);
+    const QRect box =
+        BoxFrameAtOpening([&boxes] { boxes.InformationAt("Your opponent's ships are in green.", 300, 200); });
     EXPECT_EQ(box.topLeft(), QPoint(300, 200)) << "opening " << opening;
   }
+}
+
+// An error box that the game shows while it starts, before its main window is up (a damaged file read at
+// the start), stands centred on the main window as the window then stands.
+TEST(FirstOpenings, ABoxAtTheStartStandsOnTheMainWindow) {
+  if (QGuiApplication::platformName() != QStringLiteral("xcb")) GTEST_SKIP() << "needs an X display";
+  GameDriver d;
+  d.SetAnswering(GameDriver::Answering::None);
+  d.WriteWorkFile("Rules.txt", "ships may float\r\n");
+  QRect box;
+  d.boxes.onError = [&](const std::string& text) {
+    QtMessageBoxes real([&d] { return &d.G().Window; });
+    box = BoxFrameAtOpening([&] { real.Error(text); });
+  };
+  d.Start();
+  ASSERT_EQ(d.boxes.shown.size(), 1u);
+  if (box.isEmpty()) GTEST_SKIP() << "no window manager frames the windows";
+  Game& g = d.G();
+  QRect main;
+  int still = 0;
+  ASSERT_TRUE(QTest::qWaitFor(
+      [&] {
+        const QRect now = Frame(g.Window);
+        still = !now.isEmpty() && now == main ? still + 1 : 0;
+        main = now;
+        return still >= 5;
+      },
+      5000));
+  EXPECT_LE((Centre(box) - Centre(main)).manhattanLength(), 2)
+      << "box " << ::testing::PrintToString(box) << ", main window " << ::testing::PrintToString(main);
 }
 
 }  // namespace

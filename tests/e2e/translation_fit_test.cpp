@@ -9,6 +9,7 @@
 #include <QFontMetrics>
 #include <QFrame>
 #include <QGroupBox>
+#include <QImage>
 #include <QKeySequence>
 #include <QLabel>
 #include <QListWidget>
@@ -18,8 +19,11 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
+#include <QStyleOptionGroupBox>
 #include <QTextBrowser>
+#include <QTextLayout>
 #include <QTimer>
+#include <QtMath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -31,6 +35,7 @@
 #include "core/Wording.h"
 #include "e2e/GameDriver.h"
 #include "platform/Fonts.h"
+#include "platform/GameStyle.h"
 #include "platform/Language.h"
 #include "platform/QtDesktop.h"
 #include "players/Countries.h"
@@ -110,6 +115,46 @@ QRect InkOf(const QWidget& w, const QRect& place) {
       .translated(place.topLeft());
 }
 
+// Where a one-line label's baseline stands in it, as the label sets its line: on the faces the text is
+// drawn in, a Japanese text's taller one included, placed by the label's alignment.
+qreal BaselineOf(const QLabel& label) {
+  QTextLayout layout(label.text(), label.font());
+  layout.beginLayout();
+  const QTextLine line = layout.createLine();
+  layout.endLayout();
+  const QRect box = label.contentsRect();
+  qreal top = box.top();
+  if (label.alignment() & Qt::AlignVCenter) top += (box.height() - line.height()) / 2;
+  if (label.alignment() & Qt::AlignBottom) top += box.height() - line.height();
+  return top + line.ascent();
+}
+
+// The blank pixel rows between a group box's title and its frame's top line, as the style draws them:
+// the line where the painted frame starts, beside the title; the title laid out in its place on the line
+// its faces make, a Japanese title's taller face included.
+int RowsAboveFrame(QGroupBox& group) {
+  QStyleOptionGroupBox option;
+  option.initFrom(&group);
+  option.text = group.title();
+  option.textAlignment = group.alignment();
+  option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+  const QRect place =
+      group.style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, &group);
+  QImage painted(group.size(), QImage::Format_ARGB32);
+  group.render(&painted, {}, {}, QWidget::DrawWindowBackground);
+  const int column = group.width() - 8;
+  int frame = 0;
+  while (frame < painted.height() && painted.pixel(column, frame) == painted.pixel(column, 0)) ++frame;
+  QTextLayout layout(group.title(), group.font());
+  layout.beginLayout();
+  const QTextLine line = layout.createLine();
+  layout.endLayout();
+  const QRect box = QFontMetrics(group.font()).boundingRect(place, int(group.alignment()), group.title());
+  const qreal inkBottom =
+      box.top() + line.ascent() + QFontMetrics(group.font()).tightBoundingRect(group.title()).bottom() + 1;
+  return frame - qCeil(inkBottom);
+}
+
 // Each text's need and room, and where the texts of a window overlap or leave it. The texts are keyed by
 // their place in the game, the same in every language.
 class Measurer {
@@ -132,6 +177,12 @@ class Measurer {
   // them: its pictures, portraits and grids, and the `drawn` places it paints itself.
   void Window(const std::string& name, QWidget& window, const std::vector<QRect>& drawn = {}) {
     const QList<QWidget*> widgets = window.findChildren<QWidget*>();
+    struct Line {
+      std::string key;
+      QRect place;
+      qreal baseline;
+    };
+    std::vector<Line> lines;
     std::vector<std::pair<std::string, QRect>> pictures;
     for (const QRect& place : drawn) pictures.push_back({name + " drawing", place});
     for (QWidget* w : widgets) {
@@ -164,6 +215,8 @@ class Measurer {
       } else if (auto* group = qobject_cast<QGroupBox*>(w)) {
         text = group->title();
         Room(where, text, Widest(group->font(), text) + 16, group->width());
+        if (const int rows = RowsAboveFrame(*group); rows < 1)
+          overlaps.insert(where + " title touches its frame (" + std::to_string(rows) + " rows apart)");
       } else {
         continue;
       }
@@ -174,7 +227,20 @@ class Measurer {
       const QRect ink = InkOf(*w, place);
       texts_.push_back({name + "/" + w->objectName().toStdString() + "/" + std::to_string(texts_.size()), ink,
                         ink, w->parentWidget()});
+      if (const auto* label = qobject_cast<const QLabel*>(w);
+          label && !label->wordWrap() && !text.contains(QLatin1Char('\n')))
+        lines.push_back({texts_.back().key, place, place.top() + BaselineOf(*label)});
     }
+    // A word set into the gap of another text's line (the blue OK in "Click        when finished")
+    // stands on that line's baseline.
+    for (const Line& word : lines)
+      for (const Line& line : lines)
+        if (&word != &line && word.place.left() > line.place.left() &&
+            word.place.top() <= line.place.center().y() && line.place.center().y() <= word.place.bottom() &&
+            line.place.top() <= word.place.center().y() && word.place.center().y() <= line.place.bottom() &&
+            std::abs(word.baseline - line.baseline) >= 0.5)
+          overlaps.insert(word.key + " stands off the line of " + line.key + " by " +
+                          std::to_string(qRound(line.baseline - word.baseline)) + " px");
     // Ink beside other ink or a picture on its line needs a blank pixel column between them ("Hits:17"
     // is glued); ink that touches by a pixel row, as lines of tall script set 17 pixels apart do, is
     // not an overlap.

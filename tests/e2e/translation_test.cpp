@@ -13,12 +13,17 @@
 #include <QTimer>
 #include <QTranslator>
 #include <QXmlStreamReader>
+#include <cstdint>
 #include <cstdlib>
+#include <fstream>
 #include <optional>
 #include <set>
+#include <utility>
+#include <vector>
 
 #include "e2e/GameDriver.h"
 #include "game/ScaleOption.h"
+#include "platform/FileProblems.h"
 #include "platform/Language.h"
 #include "platform/QtDesktop.h"
 #include "players/Countries.h"
@@ -28,6 +33,7 @@ namespace {
 
 using ::testing::Contains;
 using testing::GameDriver;
+using ::testing::HasSubstr;
 using ::testing::Not;
 using ::testing::StartsWith;
 
@@ -171,18 +177,38 @@ TEST(TranslationTest, OneThingHasOneNameInEveryLanguage) {
   }
 }
 
-// Every finished translation of `language`'s file, as a translator wrote it.
-QStringList TranslationsOf(const std::string& language) {
+// Every message of `language`'s file: its English source and its translation as a translator wrote it.
+std::vector<std::pair<QString, QString>> MessagesOf(const std::string& language) {
   QFile file(QStringLiteral("%1/translations/brinefall_%2.ts")
                  .arg(qEnvironmentVariable("BRINEFALL_SOURCE_DIR"), QString::fromStdString(language)));
   EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << language;
-  QStringList translations;
+  std::vector<std::pair<QString, QString>> messages;
+  QString source;
   QXmlStreamReader xml(&file);
-  while (!xml.atEnd())
-    if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == QLatin1String("translation"))
-      translations << xml.readElementText(QXmlStreamReader::IncludeChildElements);
+  while (!xml.atEnd()) {
+    if (xml.readNext() != QXmlStreamReader::StartElement) continue;
+    if (xml.name() == QLatin1String("source")) source = xml.readElementText();
+    if (xml.name() == QLatin1String("translation"))
+      messages.emplace_back(source, xml.readElementText(QXmlStreamReader::IncludeChildElements));
+  }
   EXPECT_FALSE(xml.hasError()) << language << ": " << xml.errorString().toStdString();
-  return translations;
+  return messages;
+}
+
+// A text that trails off with the ellipsis character, for a screen reader to say as a pause and not
+// spell out as three full stops, does so in every language.
+TEST(TranslationTest, TheEllipsisCharacterStaysInEveryLanguage) {
+  const QChar ellipsis(0x2026);
+  for (const std::string language : {"de", "es", "fr", "it", "ja", "nl", "pl", "pt_BR", "ru", "zh_CN"}) {
+    int trailing = 0;
+    for (const auto& [source, translation] : MessagesOf(language)) {
+      if (!source.endsWith(ellipsis)) continue;
+      ++trailing;
+      EXPECT_TRUE(translation.endsWith(ellipsis) && !translation.contains(QStringLiteral("...")))
+          << language << ": " << translation.toStdString();
+    }
+    EXPECT_GE(trailing, 7) << language;
+  }
 }
 
 // Japanese and Chinese end a sentence with their own full stop and no blank after it, and trail off with
@@ -191,11 +217,122 @@ TEST(TranslationTest, JapaneseAndChineseTakeTheirOwnPunctuation) {
   const QRegularExpression blankAfterStop(QStringLiteral("[。！？][ \\x{3000}]"));
   const QRegularExpression dotsInText(QStringLiteral("(?<!\\))\\.\\.\\.(?!</b>)"));
   for (const std::string language : {"ja", "zh_CN"}) {
-    const QStringList translations = TranslationsOf(language);
-    EXPECT_GT(translations.size(), 100) << language;
-    for (const QString& text : translations) {
+    const auto messages = MessagesOf(language);
+    EXPECT_GT(messages.size(), 100u) << language;
+    for (const auto& [source, text] : messages) {
       EXPECT_FALSE(text.contains(blankAfterStop)) << language << ": " << text.toStdString();
       EXPECT_FALSE(text.contains(dotsInText)) << language << ": " << text.toStdString();
+    }
+  }
+}
+
+// A counted text as the game shows it for `count`, in the language of `words`.
+using Reading = std::string (*)(std::uint64_t count, const Translator& words);
+
+// The refusal of a scale whose window does not fit on a screen with `count` pixels' height free, as
+// standard error says it.
+std::string FreeScreen(std::uint64_t count, const Translator& words) {
+  return StandardErrorLine(ScaleMisfit(1, 700, 400, 600, int(count), words).value_or("it fits"));
+}
+
+// Why a sound file of 12 bytes cannot be played whose header says it has `count`.
+std::string CutShort(std::uint64_t count, const Translator&) {
+  const std::string path = ::testing::TempDir() + "cut-short.wav";
+  const std::uint32_t chunk = std::uint32_t(count - 8);
+  std::ofstream(path, std::ios::binary) << "RIFF" << char(chunk & 0xFF) << char(chunk >> 8 & 0xFF)
+                                        << char(chunk >> 16 & 0xFF) << char(chunk >> 24) << "WAVE";
+  return WhyUnreadable(path).value_or("readable");
+}
+
+// What a screen reader hears of the placement palette's ship that is `count` cells long.
+std::string PaletteShip(std::uint64_t count, const Translator& words) {
+  GameDriver d(1, words);
+  d.Start();
+  for (ShipKind kind = 0; kind < kShipKinds; ++kind)
+    if (std::uint64_t(LengthOfKind(kind)) == count)
+      return d.G()
+          .ShipPlaceDlg->findChild<QLabel*>(QString(QLatin1Char(LetterOfKind(kind))) + "Img")
+          ->accessibleName()
+          .toStdString();
+  return "no such ship";
+}
+
+// A number that counts something takes the form its language gives that count: Polish and Russian
+// have three (1, 2 to 4, 5 and more, by the last digits, also of a count beyond an int), French takes
+// 0 and 1 alike, English has "1 pixel" and "2 pixels".
+TEST(TranslationTest, CountedTextsTakeTheFormOfTheirCount) {
+  struct Case {
+    const char* locale;
+    Reading reading;
+    std::uint64_t count;
+    const char* reads;
+  };
+  const Case cases[] = {
+      {"pl_PL.UTF-8", FreeScreen, 1, "(wolne: 600 x 1 piksel)"},
+      {"pl_PL.UTF-8", FreeScreen, 2, "(wolne: 600 x 2 piksele)"},
+      {"pl_PL.UTF-8", FreeScreen, 5, "(wolne: 600 x 5 pikseli)"},
+      {"pl_PL.UTF-8", FreeScreen, 22, "(wolne: 600 x 22 piksele)"},
+      {"ru_RU.UTF-8", FreeScreen, 1, "(свободно 600 x 1 пиксель)"},
+      {"ru_RU.UTF-8", FreeScreen, 2, "(свободно 600 x 2 пикселя)"},
+      {"ru_RU.UTF-8", FreeScreen, 5, "(свободно 600 x 5 пикселей)"},
+      {"ru_RU.UTF-8", FreeScreen, 22, "(свободно 600 x 22 пикселя)"},
+      {"en_US.UTF-8", FreeScreen, 1, "(600 x 1 pixel free)"},
+      {"en_US.UTF-8", FreeScreen, 2, "(600 x 2 pixels free)"},
+      {"fr_FR.UTF-8", FreeScreen, 1, "(600 x 1 pixel libre)"},
+      {"fr_FR.UTF-8", FreeScreen, 2, "(600 x 2 pixels libres)"},
+      {"pl_PL.UTF-8", CutShort, 22, "plik jest ucięty: powinien mieć 22 bajty, a ma tylko 12"},
+      {"pl_PL.UTF-8", CutShort, 25, "plik jest ucięty: powinien mieć 25 bajtów, a ma tylko 12"},
+      {"ru_RU.UTF-8", CutShort, 21, "файл обрезан: 12 из 21 байта"},
+      {"ru_RU.UTF-8", CutShort, 22, "файл обрезан: 12 из 22 байт"},
+      {"pl_PL.UTF-8", CutShort, 4294967302, "powinien mieć 4294967302 bajty, a ma tylko 12"},
+      {"en_US.UTF-8", CutShort, 22, "the file is cut short: 12 of its 22 bytes"},
+      {"pl_PL.UTF-8", PaletteShip, 2, "Niszczyciel, 2 pola"},
+      {"pl_PL.UTF-8", PaletteShip, 5, "Lotniskowiec, 5 pól"},
+      {"ru_RU.UTF-8", PaletteShip, 2, "Эсминец, 2 клетки"},
+      {"ru_RU.UTF-8", PaletteShip, 5, "Авианосец, 5 клеток"},
+      {"en_US.UTF-8", PaletteShip, 2, "Destroyer, 2 slots"},
+  };
+  for (const Case& c : cases) {
+    InLocale spoken(c.locale);
+    EXPECT_THAT(c.reading(c.count, spoken.Words()), HasSubstr(c.reads)) << c.locale << ", " << c.count;
+  }
+}
+
+// Every text of every translation file is finished, each counted one in every form of its language;
+// English's own file holds the counted texts.
+TEST(TranslationTest, EveryTextIsTranslatedInEveryForm) {
+  std::vector<std::string> languages = AvailableLanguages();
+  languages.push_back("en");
+  for (const std::string& language : languages) {
+    QFile file(QStringLiteral("%1/translations/brinefall_%2.ts")
+                   .arg(qEnvironmentVariable("BRINEFALL_SOURCE_DIR"), QString::fromStdString(language)));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << language;
+    QXmlStreamReader xml(&file);
+    QString source;
+    int counted = 0;
+    while (!xml.atEnd()) {
+      if (xml.readNext() != QXmlStreamReader::StartElement) continue;
+      if (xml.name() == QLatin1String("source")) source = xml.readElementText();
+      if (xml.name() != QLatin1String("translation")) continue;
+      EXPECT_TRUE(xml.attributes().value("type").isEmpty()) << language << ": " << source.toStdString();
+      QString text;
+      int forms = 0, emptyForms = 0;
+      while (!xml.atEnd() && !(xml.readNext() == QXmlStreamReader::EndElement &&
+                               xml.name() == QLatin1String("translation"))) {
+        if (xml.isStartElement() && xml.name() == QLatin1String("numerusform")) {
+          ++forms;
+          emptyForms += xml.readElementText().isEmpty();
+        } else if (xml.isCharacters()) {
+          text += xml.text();
+        }
+      }
+      EXPECT_TRUE(forms ? emptyForms == 0 : !text.trimmed().isEmpty())
+          << language << ": " << source.toStdString();
+      counted += forms;
+    }
+    EXPECT_FALSE(xml.hasError()) << language << ": " << xml.errorString().toStdString();
+    if (language == "en") {
+      EXPECT_GT(counted, 0);
     }
   }
 }

@@ -135,6 +135,9 @@ TEST_F(NetworkDlgTest, EveryControlIsNamedForScreenReaders) {
 TEST(FirstTurnDlg, YesNoAndTheFairDrawWhichIsTheDefault) {
   testing::RecordingHelp help;
   TFirstTurnDlg dlg(help);
+  // Its title trails off for the eye; a screen reader says it without the dots.
+  EXPECT_EQ(dlg.windowTitle(), "About to Start Game...");
+  EXPECT_EQ(dlg.accessibleName(), "About to Start Game");
   const std::pair<std::function<void()>, TFirstTurnDlg::Choice> cases[] = {
       {[] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return); }, TFirstTurnDlg::Choice::Draw},
       {[&] {

@@ -1,5 +1,6 @@
-// The real clock's waits: a blocking wait handles no event, a pumping wait handles them and ends on
-// time, both end at once when the program is closing, and the loop's sleep lasts until an event.
+// The real clock's waits: a blocking wait runs no timer but answers calls, a pumping wait handles every
+// event and ends on time, both end at once when the program is closing, and the loop's sleep lasts until an
+// event.
 #include "platform/QtClock.h"
 
 #include <gtest/gtest.h>
@@ -24,17 +25,35 @@ struct Stopwatch {
 // The margins below allow for a busy machine; they are far below what a wait that went on would take.
 constexpr long kLate = 400;
 
-TEST(QtClockTest, BlockingWaitHandlesNoEvent) {
+// A blocking wait holds the game where it is (no timer of an animation ticks, the player's input waits)
+// but answers calls at once: a screen reader's questions come as calls posted from the bus's thread, and
+// news told before the wait is told during it, not after.
+TEST(QtClockTest, BlockingWaitAnswersCallsButRunsNoTimer) {
   QtClock clock;
-  bool handled = false;
-  QTimer::singleShot(0, [&] { handled = true; });
+  int ticks = 0;
+  QTimer animation;
+  QObject::connect(&animation, &QTimer::timeout, [&] { ++ticks; });
+  animation.start(5);
   const Stopwatch watch;
-  clock.WaitBlocking(60);
-  EXPECT_GE(watch.Ms(), 60);
-  EXPECT_LT(watch.Ms(), 60 + kLate);
-  EXPECT_FALSE(handled);
+  long toldAt = -1;
+  long askedAt = -1;
+  QTimer::singleShot(0, [&] { toldAt = watch.Ms(); });
+  std::thread bus([&] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(40));
+    QMetaObject::invokeMethod(
+        qApp, [&] { askedAt = watch.Ms(); }, Qt::QueuedConnection);
+  });
+  clock.WaitBlocking(300);
+  bus.join();
+  EXPECT_GE(watch.Ms(), 300);
+  EXPECT_LT(watch.Ms(), 300 + kLate);
+  EXPECT_EQ(ticks, 0);
+  EXPECT_GE(toldAt, 0);
+  EXPECT_LT(toldAt, 40);
+  EXPECT_GE(askedAt, 40);
+  EXPECT_LT(askedAt, 300);
   QCoreApplication::processEvents();
-  EXPECT_TRUE(handled);
+  EXPECT_EQ(ticks, 1);
 }
 
 TEST(QtClockTest, PumpingWaitHandlesEventsAndEndsOnTime) {

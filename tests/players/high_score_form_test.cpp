@@ -3,16 +3,15 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <QApplication>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
 
 #include "platform/QtDesktop.h"
 #include "players/HighScores.h"
 #include "players/RecordFiles.h"
 #include "players/ScoreColumn.h"
 #include "support/Fakes.h"
+#include "support/ReflexEnter.h"
 
 namespace brinefall {
 namespace {
@@ -117,12 +116,7 @@ TEST(EraseConfirmationTest, EraseThenEnterKeepsTheTable) {
   THighScoreForm form{boxes, testing::kEnglish, help, fake.sound, work.path, nullptr};
   form.show();
   QString asked;
-  QTimer::singleShot(0, [&] {
-    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-    if (!box) return;
-    asked = box->text();
-    QTest::keyClick(box, Qt::Key_Return);
-  });
+  testing::ReflexEnterInNextBox(asked);
   form.EraseBtn()->click();
   EXPECT_EQ(asked, "Are you sure you want to permanently erase all high scores?");
   EXPECT_EQ(work.Read("highscr.txt"), table);

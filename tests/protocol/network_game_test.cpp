@@ -47,6 +47,7 @@ struct Controls : MainControls {
   }
   void TellShot(const ShotNews& shot) override { shots.push_back(shot); }
   void TellMessageLines() override {}
+  void TellTurnBack() override {}
   void ShowCounters(const ScoreCounters& c) override { counters = c; }
   void SetFireCursor(bool fire) override { fireCursor = fire; }
   void SetBusyCursor(bool) override {}

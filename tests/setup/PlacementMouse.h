@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <QLabel>
 #include <QTest>
+#include <QWindow>
 
 #include "setup/ShipPlaceDlg.h"
 
@@ -14,9 +15,12 @@ class PlacementMouse {
  public:
   explicit PlacementMouse(TShipPlaceDlg& dlg) : dlg_(dlg) {}
 
-  void PickUp(ShipKind kind, QPoint inImage = {5, 5}) {
-    QTest::mousePress(dlg_.PaletteImage(kind), Qt::LeftButton, {}, inImage);
-    QTest::mouseRelease(dlg_.PaletteImage(kind), Qt::LeftButton, {}, inImage);
+  // Held by its picture's top-left corner unless told where: the corner then lands where it is clicked.
+  // Pressed through the window, as a point (0, 0) given to a widget means its middle.
+  void PickUp(ShipKind kind, QPoint inImage = {0, 0}) {
+    const QPoint at = dlg_.PaletteImage(kind)->mapTo(&dlg_, inImage);
+    QTest::mousePress(dlg_.windowHandle(), Qt::LeftButton, {}, at);
+    QTest::mouseRelease(dlg_.windowHandle(), Qt::LeftButton, {}, at);
   }
   void MoveTo(QPoint at) { QTest::mouseMove(&dlg_, at); }
   void Click(QPoint at, Qt::MouseButton button = Qt::LeftButton) {

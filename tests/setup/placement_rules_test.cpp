@@ -35,7 +35,23 @@ TEST(DropCell, SnapsToTheNearestCornerInsideTheAcceptedArea) {
   };
   for (const Case& c : cases) {
     EXPECT_EQ(DropCell(c.x, c.y), c.cell) << "click at " << c.x << ", " << c.y;
+    if (c.cell) {
+      EXPECT_EQ(SnapCorner(c.x, c.y), *c.cell) << "corner at " << c.x << ", " << c.y;
+    }
   }
+}
+
+// A picture held by its middle may have its corner beyond the accepted area: the cells go on off the
+// grid there, one for every cell's length, and meet the grid's own without a seam.
+TEST(SnapCorner, GoesOnOffTheGrid) {
+  const struct {
+    int x, y;
+    GridCell cell;
+  } cases[] = {
+      {179, 100, {-1, 1}}, {140, 100, {-1, 1}}, {139, 100, {-2, 1}}, {100, 39, {-2, -1}},
+      {300, 5, {2, -1}},   {300, 4, {2, -2}},   {601, 100, {10, 1}}, {300, 426, {2, 10}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(SnapCorner(c.x, c.y), c.cell) << "corner at " << c.x << ", " << c.y;
 }
 
 class FleetPlacementTest : public ::testing::Test {
@@ -110,6 +126,10 @@ TEST_F(FleetPlacementTest, RefusedDropsBeepAndWriteNothing) {
       {"vertical Destroyer in row 9", kDestroyer, kVertical, 4, 9, 1},
       {"vertical Carrier in row 9", kCarrier, kVertical, 4, 9, 4},
       {"vertical Cruiser in row 8", kCruiser, kVertical, 4, 8, 1},
+      {"Carrier across the left edge from column -2", kCarrier, kHorizontal, -2, 0, 2},
+      {"vertical Cruiser above the top from row -1", kCruiser, kVertical, 0, -1, 1},
+      {"Destroyer across wholly above the grid", kDestroyer, kHorizontal, 3, -1, 1},
+      {"vertical Destroyer wholly left of the grid", kDestroyer, kVertical, -1, 3, 1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

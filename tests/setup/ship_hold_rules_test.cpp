@@ -129,6 +129,29 @@ TEST(ShipHold, DropsEndMissedRefusedOrPlaced) {
       << "the carrier lies there";
 }
 
+// A ship held by its grip keeps that point under the pointer as it moves, turns about the cell it is held
+// by, and drops with its corner snapped from where the grip puts it; the keys step the corner from cell
+// to cell with the grip kept.
+TEST(ShipHold, TheGripStaysUnderThePointer) {
+  Rig r;
+  const Spot grip{90, 12};  // the third cell of a Carrier across, 10 pixels in
+  r.hold.PickUp(kCarrier, {400, 200}, grip);
+  EXPECT_EQ(r.hold.Corner(), (Spot{310, 188}));
+  r.hold.MoveTo({420, 232});
+  EXPECT_EQ(r.hold.Held(), (Spot{420, 232}));
+  r.hold.Turn({420, 232});
+  EXPECT_EQ(r.hold.Corner(), (Spot{410, 150})) << "down, held 10 pixels into its third cell";
+  r.hold.Turn({420, 232});
+  EXPECT_EQ(r.hold.Corner(), (Spot{330, 220})) << "and across again as it was";
+  EXPECT_EQ(r.hold.Step(1, 0), (Spot{CellLeft({4, 4}) + 90, CellTop({4, 4}) + 12}));
+  GridCell cell;
+  EXPECT_EQ(r.hold.Drop({215, 232}, r.placement, cell), Dropped::Refused)
+      << "held by its third cell over column 0, the Carrier hangs off the left edge";
+  EXPECT_EQ(r.beep.beeps, 2);
+  ASSERT_EQ(r.hold.Drop({420, 232}, r.placement, cell), Dropped::Placed);
+  EXPECT_EQ(cell, (GridCell{3, 4}));
+}
+
 // Random lays the ships not on the grid and those it laid itself, never one laid by hand; with all five
 // laid by hand it lays nothing.
 TEST(RandomLaying, LaysWhatIsNotThePlayers) {

@@ -21,9 +21,11 @@
 
 #include "core/StdRandom.h"
 #include "platform/Announcer.h"
+#include "platform/QtDesktop.h"
 #include "setup/PlacementMouse.h"
 #include "setup/TestPictures.h"
 #include "support/Fakes.h"
+#include "support/ReflexEnter.h"
 
 namespace brinefall {
 namespace {
@@ -41,7 +43,7 @@ class ShipPlaceDlgTest : public ::testing::Test {
   }
   void TearDown() override { dlg.hide(); }
 
-  void PickUp(ShipKind kind, QPoint inImage = {5, 5}) { mouse.PickUp(kind, inImage); }
+  void PickUp(ShipKind kind, QPoint inImage = {0, 0}) { mouse.PickUp(kind, inImage); }
   void MoveTo(QPoint at) { mouse.MoveTo(at); }
   void Click(QPoint at, Qt::MouseButton button = Qt::LeftButton) { mouse.Click(at, button); }
   static QPoint InCell(int column, int row) { return testing::PlacementMouse::InCell(column, row); }
@@ -90,11 +92,12 @@ TEST_F(ShipPlaceDlgTest, LayoutTextsAndFonts) {
       {"(4 slots)", {{90, 72}, 13, false}},
       {"(3 slots)", {{74, 136}, 13, false}},
       {"(2 slots)", {{90, 264}, 13, false}},
-      {"Click on ship and drop onto grid below.", {{264, 5}, 16, true}},
+      {"Click or drag a ship onto the grid below.", {{264, 5}, 16, true}},
       {"Right mouse button changes direction of ship.", {{240, 22}, 16, true}},
       {"Click        when finished placing ships.", {{272, 40}, 16, true}},
       {"OK", {{316, 40}, 16, true}},
       {"Ships may not touch, not even at a corner.", {{200, 437}, 13, false}},
+      {"Keys: 1 to 5 take a ship, arrows move it, R turns it, Enter drops it.", {{172, 455}, 13, false}},
   };
   int found = 0;
   for (const QLabel* label : dlg.findChildren<QLabel*>()) {
@@ -112,7 +115,7 @@ TEST_F(ShipPlaceDlgTest, LayoutTextsAndFonts) {
       EXPECT_EQ(label->palette().color(QPalette::WindowText), QColor(0, 0, 128));
     }
   }
-  EXPECT_EQ(found, 15);
+  EXPECT_EQ(found, 16);
 
   const QRect palette[kShipKinds] = {
       {8, 32, 150, 30}, {8, 96, 120, 30}, {8, 160, 90, 30}, {8, 224, 90, 30}, {8, 288, 60, 30}};
@@ -203,22 +206,24 @@ TEST_F(ShipPlaceDlgTest, OpeningStartsAfresh) {
   EXPECT_EQ(Pixel(210, 85), Face());
 }
 
-// The picked-up ship's top-left sits at the pointer, the pointer is hidden, and the picture follows the
-// mouse, restoring what lay under its old place.
+// The picked-up ship is held where it was pressed, the pointer is hidden, and the picture follows the
+// mouse, restoring what lay under its old place. The 120 x 30 palette picture pressed at (30, 6) is the
+// 160 x 35 drag picture held at (40, 7): the point pressed stays under the pointer.
 TEST_F(ShipPlaceDlgTest, APickedUpShipFollowsTheHiddenPointer) {
-  PickUp(kBattleShip, {10, 5});
+  PickUp(kBattleShip, {30, 6});
   EXPECT_TRUE(dlg.Dragging());
   EXPECT_EQ(dlg.cursor().shape(), Qt::BlankCursor);
-  EXPECT_EQ(Pixel(18, 101), DragColour(kBattleShip, 2).rgb());
   MoveTo({300, 150});
-  EXPECT_EQ(Pixel(300, 150), DragColour(kBattleShip, 2).rgb());
-  EXPECT_EQ(Pixel(459, 184), DragColour(kBattleShip, 2).rgb());
-  EXPECT_EQ(Pixel(460, 185), Face());
+  EXPECT_EQ(Pixel(260, 143), DragColour(kBattleShip, 2).rgb());
+  EXPECT_EQ(Pixel(419, 177), DragColour(kBattleShip, 2).rgb());
+  EXPECT_EQ(Pixel(259, 150), Face());
+  EXPECT_EQ(Pixel(420, 150), Face());
+  EXPECT_EQ(Pixel(300, 142), Face());
   MoveTo({310, 260});
-  EXPECT_EQ(Pixel(305, 155), Face());
-  EXPECT_EQ(Pixel(280, 160), kMaroon);
-  EXPECT_EQ(Pixel(310, 260), DragColour(kBattleShip, 2).rgb());
-  EXPECT_EQ(Pixel(469, 294), DragColour(kBattleShip, 2).rgb());
+  EXPECT_EQ(Pixel(265, 148), Face());
+  EXPECT_EQ(Pixel(240, 160), kMaroon);
+  EXPECT_EQ(Pixel(270, 253), DragColour(kBattleShip, 2).rgb());
+  EXPECT_EQ(Pixel(429, 287), DragColour(kBattleShip, 2).rgb());
 }
 
 // The ship on the mouse follows it everywhere over the dialog (over the texts, the palette and the
@@ -501,6 +506,55 @@ TEST_F(ShipPlaceDlgTest, APressAndReleaseInPlaceStillPicksUp) {
   EXPECT_EQ(Row(5), "     SSS  ");
 }
 
+// A ship is carried by the cell it was taken by, turns about it, and drops with that cell under the
+// pointer, dragged or clicked: the Carrier taken at the middle of its third cell (the palette's 75, 15)
+// and let go in the middle of cell F5 lies from D5 across, or from F3 down.
+TEST_F(ShipPlaceDlgTest, AShipLandsWithTheCellItWasTakenByUnderThePointer) {
+  const struct {
+    const char* what;
+    bool turned, clicked;
+    std::vector<std::string> rows;
+  } cases[] = {
+      {"dragged", false, false, {"", "", "", "", "   CCCCC  "}},
+      {"dragged and turned on the way",
+       true,
+       false,
+       {"", "", "     C    ", "     C    ", "     C    ", "     C    ", "     C    "}},
+      {"clicked and clicked again", false, true, {"", "", "", "", "   CCCCC  "}},
+  };
+  const QPoint grabbed = dlg.PaletteImage(kCarrier)->pos() + QPoint(75, 15);
+  const QPoint middleOfF5(CellLeft({5, 4}) + 20, CellTop({5, 4}) + 17);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    dlg.hide();
+    dlg.show();
+    WindowMouse hand(dlg);
+    hand.Press(grabbed);
+    if (c.clicked) hand.Release(grabbed);
+    hand.Move(grabbed, middleOfF5);
+    const QRgb carrier = DragColour(kCarrier, 2).rgb();
+    EXPECT_EQ(Pixel(middleOfF5.x() - 99, middleOfF5.y()), carrier) << "the picture hangs by its grip";
+    EXPECT_EQ(Pixel(middleOfF5.x() - 101, middleOfF5.y()), Face());
+    EXPECT_EQ(Pixel(middleOfF5.x() + 99, middleOfF5.y()), carrier);
+    if (c.turned) {
+      hand.Press(middleOfF5, Qt::RightButton);
+      hand.Release(middleOfF5, Qt::RightButton);
+      EXPECT_EQ(Pixel(middleOfF5.x(), middleOfF5.y() - 86), DragColour(kCarrier, 1).rgb());
+      EXPECT_EQ(Pixel(middleOfF5.x(), middleOfF5.y() + 86), DragColour(kCarrier, 1).rgb());
+      EXPECT_EQ(Pixel(middleOfF5.x() - 30, middleOfF5.y()), Face()) << "the turned ship is one cell wide";
+    }
+    if (c.clicked) hand.Press(middleOfF5);
+    hand.Release(middleOfF5);
+    ASSERT_FALSE(dlg.Dragging());
+    for (int row = 0; row < kBoardSize; ++row) {
+      const std::string want = row < static_cast<int>(c.rows.size()) && !c.rows[row].empty()
+                                   ? c.rows[row]
+                                   : std::string(kBoardSize, ' ');
+      EXPECT_EQ(Row(row), want) << "row " << row + 1;
+    }
+  }
+}
+
 // Where each ship lies, to compare two layings.
 std::map<ShipKind, std::tuple<int, int, int>> Layout(const BattleState& state) {
   std::map<ShipKind, std::tuple<int, int, int>> layout;
@@ -740,8 +794,8 @@ TEST_F(ShipPlaceDlgTest, OkWithFourShipsWarnsFirst) {
   dlg.OKBtn()->click();
   ASSERT_EQ(boxes.shown.size(), 1u);
   EXPECT_EQ(boxes.shown[0],
-            "warning: Not all ships have been placed!  If you choose OK, all ships will have to be replaced "
-            "before playing.");
+            "warning: Not all ships have been placed!  If you choose OK, all ships will have to be placed "
+            "again before playing.");
   EXPECT_TRUE(dlg.isVisible());
   EXPECT_EQ(state.GameState, 4);
   EXPECT_EQ(Row(6), "SSS       ");
@@ -749,6 +803,23 @@ TEST_F(ShipPlaceDlgTest, OkWithFourShipsWarnsFirst) {
   EXPECT_FALSE(dlg.isVisible());
   EXPECT_EQ(state.GameState, 4);
   EXPECT_EQ(boxes.shown.size(), 2u);
+}
+
+// The real warning box defaults to going back, the safe choice: a reflex Enter keeps the dialog and its
+// ships.
+TEST_F(ShipPlaceDlgTest, TheUnfinishedFleetWarningDefaultsToGoingBack) {
+  dlg.hide();
+  QtMessageBoxes realBoxes;
+  TShipPlaceDlg placing{state, sound.sound, beep, random, realBoxes, help, pictures, difficulty, news};
+  placing.show();
+  testing::PlacementMouse(placing).Place(kCarrier, 0, 0);
+  QString asked;
+  testing::ReflexEnterInNextBox(asked);
+  placing.OKBtn()->click();
+  EXPECT_FALSE(asked.isEmpty());
+  EXPECT_TRUE(placing.isVisible());
+  EXPECT_EQ(state.GameState, 1);
+  EXPECT_EQ(Row(0), "CCCCC     ");
 }
 
 // OK with the fleet complete asks the start-of-game questions, then closes with the fleet kept.

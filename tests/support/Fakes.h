@@ -49,9 +49,14 @@ class FakeMessageBoxes : public MessageBoxes {
   std::vector<std::string> shown;  // "information: ...", "error: ...", "confirm: ...", "warning: ..."
   std::deque<bool> answers;
   bool defaultAnswer = true;
+  // Called with each error as it is shown, where the box is shown (a test may show a real one there).
+  std::function<void(const std::string&)> onError;
 
   void Information(const std::string& text) override { shown.push_back("information: " + text); }
-  void Error(const std::string& text) override { shown.push_back("error: " + text); }
+  void Error(const std::string& text) override {
+    shown.push_back("error: " + text);
+    if (onError) onError(text);
+  }
   bool Confirm(const std::string& text) override {
     shown.push_back("confirm: " + text);
     return Answer();

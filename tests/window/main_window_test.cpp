@@ -18,11 +18,11 @@
 #include <type_traits>
 
 #include "core/BattleFlow.h"
+#include "platform/Animated.h"
 #include "platform/Announcer.h"
 #include "platform/QtClock.h"
 #include "support/Fakes.h"
 #include "support/ScriptedRandom.h"
-#include "platform/Animated.h"
 #include "window/Characters.h"
 #include "window/DialogChain.h"
 #include "window/FleetDisplay.h"
@@ -106,10 +106,21 @@ TEST_F(MainWindowFixture, StartsWithItsLayout) {
   QStringList menus;
   for (QAction* menu : window.menuBar()->actions()) menus << menu->text();
   EXPECT_EQ(menus, (QStringList{"&Game", "&Options", "&View", "&Technical Notes", "&Help"}));
-  EXPECT_EQ(window.Action("NewPlayer")->text(), "New &Player...");
+  EXPECT_EQ(window.Action("NewPlayer")->text(), "New &Player…");
   EXPECT_EQ(window.Action("Cruiser1")->text(), "C&ruiser");
   EXPECT_EQ(sound.MediaPlayer2.file, "sounds/sea2.wav");
   EXPECT_EQ(sound.MediaPlayer6.file, "sounds/hit.wav");
+}
+
+// The items that open a window trail off with the ellipsis character, which a screen reader says as a
+// pause: three full stops it spells out, "dot dot dot".
+TEST_F(MainWindowFixture, MenuItemsTrailOffWithTheEllipsisCharacter) {
+  QStringList items;
+  for (QAction* menu : window.menuBar()->actions())
+    for (QAction* item : menu->menu()->actions()) items << item->text();
+  EXPECT_EQ(items.filter(QStringLiteral("...")), QStringList());
+  EXPECT_EQ(items.filter(QStringLiteral("…")),
+            (QStringList{"New &Player…", "Ne&twork Game…", "&Sound…", "&About…"}));
 }
 
 // The finale disables every menu and button; the check mark of Animations is the animations switch.
