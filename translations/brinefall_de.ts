@@ -435,6 +435,14 @@
         <source>Choose a country to defend.</source>
         <translation>Wählen Sie das Land, das Sie verteidigen.</translation>
     </message>
+    <message>
+        <source>Your country: %1.</source>
+        <translation>Ihr Land: %1.</translation>
+    </message>
+    <message>
+        <source>Your opponent&apos;s country: %1.</source>
+        <translation>Land des Gegners: %1.</translation>
+    </message>
 </context>
 <context>
     <name>Help</name>
@@ -986,6 +994,50 @@
         <source>Read your own board: the keys go to it, on the square the enemy fired at last, and the arrow keys move from square to square, each told by a screen reader. &lt;b&gt;H&lt;/b&gt; or &lt;b&gt;Escape&lt;/b&gt; goes back to the enemy grid, with the frame where you left it.</source>
         <translation>Das eigene Feld lesen: Die Tasten wechseln dorthin, auf das Feld, auf das der Gegner zuletzt geschossen hat, und die Pfeiltasten gehen von Feld zu Feld, jedes vom Bildschirmleser angesagt. &lt;b&gt;H&lt;/b&gt; oder &lt;b&gt;Escape&lt;/b&gt; führt zurück zum feindlichen Gitter, mit dem Rahmen, wo Sie ihn gelassen haben.</translation>
     </message>
+    <message>
+        <source>The list of &lt;b&gt;Topics&lt;/b&gt; beside this text leads to each part of the help, and &lt;b&gt;Alt+K&lt;/b&gt; goes straight to &lt;a href=&quot;#keys&quot;&gt;playing from the keyboard&lt;/a&gt;, where the keys of this window are told too.</source>
+        <translation>Die Liste der &lt;b&gt;Themen&lt;/b&gt; neben diesem Text führt zu jedem Teil der Hilfe, und &lt;b&gt;Alt+A&lt;/b&gt; führt direkt zu &lt;a href=&quot;#keys&quot;&gt;Spielen mit der Tastatur&lt;/a&gt;, wo auch die Tasten dieses Fensters stehen.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Help &amp;gt; Keys&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Hilfe &amp;gt; Tasten&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Opens this help at &lt;a href=&quot;#keys&quot;&gt;playing from the keyboard&lt;/a&gt;.</source>
+        <translation>Öffnet diese Hilfe bei &lt;a href=&quot;#keys&quot;&gt;Spielen mit der Tastatur&lt;/a&gt;.</translation>
+    </message>
+    <message>
+        <source>Reading this help</source>
+        <translation>Diese Hilfe lesen</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Alt+T&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Alt+T&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Go to the list of topics. &lt;b&gt;Up&lt;/b&gt; and &lt;b&gt;Down&lt;/b&gt; choose a topic and show it; &lt;b&gt;Enter&lt;/b&gt; goes on to read it.</source>
+        <translation>Zur Liste der Themen gehen. &lt;b&gt;Hoch&lt;/b&gt; und &lt;b&gt;Runter&lt;/b&gt; wählen ein Thema und zeigen es; die &lt;b&gt;Eingabetaste&lt;/b&gt; geht weiter zum Lesen.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Ctrl+Down&lt;/b&gt;, &lt;b&gt;Ctrl+Up&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Strg+Runter&lt;/b&gt;, &lt;b&gt;Strg+Hoch&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>In the text, go to the next or the previous topic. The arrow keys read the text line by line.</source>
+        <translation>Im Text zum nächsten oder vorigen Thema gehen. Die Pfeiltasten lesen den Text Zeile für Zeile.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Alt+K&lt;/b&gt;, &lt;b&gt;Alt+N&lt;/b&gt;, &lt;b&gt;Alt+B&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Alt+A&lt;/b&gt;, &lt;b&gt;Alt+I&lt;/b&gt;, &lt;b&gt;Alt+Z&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Go to this chapter, to the contents, or back to where you were.</source>
+        <translation>Zu diesem Kapitel, zum Inhalt oder zurück dorthin gehen, wo Sie waren.</translation>
+    </message>
+    <message>
+        <source>Close the help.</source>
+        <translation>Die Hilfe schließen.</translation>
+    </message>
 </context>
 <context>
     <name>HelpWindow</name>
@@ -1008,6 +1060,18 @@
     <message>
         <source>Cannot open the help file %1: %2.</source>
         <translation>Die Hilfedatei %1 lässt sich nicht öffnen: %2.</translation>
+    </message>
+    <message>
+        <source>&amp;Topics</source>
+        <translation>&amp;Themen</translation>
+    </message>
+    <message>
+        <source>Topics</source>
+        <translation>Themen</translation>
+    </message>
+    <message>
+        <source>&amp;Keys</source>
+        <translation>T&amp;asten</translation>
     </message>
 </context>
 <context>
@@ -1032,6 +1096,11 @@
     <message>
         <source>Are you sure you want to permanently erase all high scores?</source>
         <translation>Wirklich die ganze Bestenliste für immer löschen?</translation>
+    </message>
+    <message>
+        <source>%1, %2, %3, %4 shots</source>
+        <extracomment>A row of the table as a screen reader says it: its place, name, country and score.</extracomment>
+        <translation>%1, %2, %3, %4 Schüsse</translation>
     </message>
 </context>
 <context>
@@ -1353,6 +1422,10 @@ auf, aber dieser Ordner ist schreibgeschützt.</translation>
     <message>
         <source>Ships May Not &amp;Touch</source>
         <translation>Schiffe dürfen sich nicht &amp;berühren</translation>
+    </message>
+    <message>
+        <source>&amp;Keys</source>
+        <translation>&amp;Tasten</translation>
     </message>
     <message>
         <source>Ready.</source>
@@ -1928,6 +2001,18 @@ Eine Seeschlacht gegen den Computer.
     <message>
         <source>Ltn. Commander</source>
         <translation>Korv.-Kapitän</translation>
+    </message>
+    <message>
+        <source>Name: %1</source>
+        <translation>Name: %1</translation>
+    </message>
+    <message>
+        <source>Country: %1</source>
+        <translation>Land: %1</translation>
+    </message>
+    <message>
+        <source>Rank: %1</source>
+        <translation>Rang: %1</translation>
     </message>
 </context>
 <context>

@@ -435,6 +435,14 @@
         <source>Choose a country to defend.</source>
         <translation>Elija un país que defender.</translation>
     </message>
+    <message>
+        <source>Your country: %1.</source>
+        <translation>Su país: %1.</translation>
+    </message>
+    <message>
+        <source>Your opponent&apos;s country: %1.</source>
+        <translation>País del adversario: %1.</translation>
+    </message>
 </context>
 <context>
     <name>Help</name>
@@ -528,7 +536,7 @@
     </message>
     <message>
         <source>When one fleet is sunk, the loser&apos;s character screams and explodes and GAME OVER appears. If you lost (with sound on), the enemy ships you did not find are shown in green. If you won in fewer than 40 shots you are promoted by one rank (see &lt;a href=&quot;#players&quot;&gt;players&lt;/a&gt;), and a good score enters the &lt;a href=&quot;#scores&quot;&gt;high score table&lt;/a&gt;. &lt;b&gt;New Game&lt;/b&gt; then starts the next game against the same opponent: you go straight to placing your ships.</source>
-        <translation>Cuando se hunde una flota, el personaje del perdedor grita y explota y aparece GAME OVER. Si ha perdido (con el sonido activado), los barcos enemigos que no encontró se muestran en verde. Si gana en menos de 40 disparos asciende un rango (vea &lt;a href=&quot;#players&quot;&gt;jugadores&lt;/a&gt;), y una buena puntuación entra en la &lt;a href=&quot;#scores&quot;&gt;tabla de mejores puntuaciones&lt;/a&gt;. &lt;b&gt;Nueva partida&lt;/b&gt; empieza entonces la siguiente contra el mismo adversario: pasa directamente a colocar sus barcos.</translation>
+        <translation>Cuando se hunde una flota, el personaje del perdedor grita y explota y aparece FIN DEL JUEGO. Si ha perdido (con el sonido activado), los barcos enemigos que no encontró se muestran en verde. Si gana en menos de 40 disparos asciende un rango (vea &lt;a href=&quot;#players&quot;&gt;jugadores&lt;/a&gt;), y una buena puntuación entra en la &lt;a href=&quot;#scores&quot;&gt;tabla de mejores puntuaciones&lt;/a&gt;. &lt;b&gt;Nueva partida&lt;/b&gt; empieza entonces la siguiente contra el mismo adversario: pasa directamente a colocar sus barcos.</translation>
     </message>
     <message>
         <source>Menus and buttons</source>
@@ -986,6 +994,50 @@
         <source>Read your own board: the keys go to it, on the square the enemy fired at last, and the arrow keys move from square to square, each told by a screen reader. &lt;b&gt;H&lt;/b&gt; or &lt;b&gt;Escape&lt;/b&gt; goes back to the enemy grid, with the frame where you left it.</source>
         <translation>Leer su propio tablero: las teclas pasan a él, en la casilla donde disparó el enemigo por última vez, y las flechas van de casilla en casilla, cada una anunciada por el lector de pantalla. &lt;b&gt;H&lt;/b&gt; o &lt;b&gt;Escape&lt;/b&gt; vuelve a la cuadrícula enemiga, con el marco donde lo dejó.</translation>
     </message>
+    <message>
+        <source>The list of &lt;b&gt;Topics&lt;/b&gt; beside this text leads to each part of the help, and &lt;b&gt;Alt+K&lt;/b&gt; goes straight to &lt;a href=&quot;#keys&quot;&gt;playing from the keyboard&lt;/a&gt;, where the keys of this window are told too.</source>
+        <translation>La lista de &lt;b&gt;Temas&lt;/b&gt; junto a este texto lleva a cada parte de la ayuda, y &lt;b&gt;Alt+L&lt;/b&gt; va directamente a &lt;a href=&quot;#keys&quot;&gt;jugar con el teclado&lt;/a&gt;, donde también se explican las teclas de esta ventana.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Help &amp;gt; Keys&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Ayuda &amp;gt; Teclas&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Opens this help at &lt;a href=&quot;#keys&quot;&gt;playing from the keyboard&lt;/a&gt;.</source>
+        <translation>Abre esta ayuda en &lt;a href=&quot;#keys&quot;&gt;jugar con el teclado&lt;/a&gt;.</translation>
+    </message>
+    <message>
+        <source>Reading this help</source>
+        <translation>Leer esta ayuda</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Alt+T&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Alt+T&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Go to the list of topics. &lt;b&gt;Up&lt;/b&gt; and &lt;b&gt;Down&lt;/b&gt; choose a topic and show it; &lt;b&gt;Enter&lt;/b&gt; goes on to read it.</source>
+        <translation>Ir a la lista de temas. &lt;b&gt;Arriba&lt;/b&gt; y &lt;b&gt;Abajo&lt;/b&gt; eligen un tema y lo muestran; &lt;b&gt;Intro&lt;/b&gt; pasa a leerlo.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Ctrl+Down&lt;/b&gt;, &lt;b&gt;Ctrl+Up&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Ctrl+Abajo&lt;/b&gt;, &lt;b&gt;Ctrl+Arriba&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>In the text, go to the next or the previous topic. The arrow keys read the text line by line.</source>
+        <translation>En el texto, ir al tema siguiente o al anterior. Las flechas leen el texto línea a línea.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Alt+K&lt;/b&gt;, &lt;b&gt;Alt+N&lt;/b&gt;, &lt;b&gt;Alt+B&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Alt+L&lt;/b&gt;, &lt;b&gt;Alt+C&lt;/b&gt;, &lt;b&gt;Alt+A&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Go to this chapter, to the contents, or back to where you were.</source>
+        <translation>Ir a este capítulo, al contenido o volver a donde estaba.</translation>
+    </message>
+    <message>
+        <source>Close the help.</source>
+        <translation>Cerrar la ayuda.</translation>
+    </message>
 </context>
 <context>
     <name>HelpWindow</name>
@@ -1008,6 +1060,18 @@
     <message>
         <source>Cannot open the help file %1: %2.</source>
         <translation>No se puede abrir el archivo de ayuda %1: %2.</translation>
+    </message>
+    <message>
+        <source>&amp;Topics</source>
+        <translation>&amp;Temas</translation>
+    </message>
+    <message>
+        <source>Topics</source>
+        <translation>Temas</translation>
+    </message>
+    <message>
+        <source>&amp;Keys</source>
+        <translation>Tec&amp;las</translation>
     </message>
 </context>
 <context>
@@ -1032,6 +1096,11 @@
     <message>
         <source>Are you sure you want to permanently erase all high scores?</source>
         <translation>¿Seguro que quiere borrar para siempre todas las mejores puntuaciones?</translation>
+    </message>
+    <message>
+        <source>%1, %2, %3, %4 shots</source>
+        <extracomment>A row of the table as a screen reader says it: its place, name, country and score.</extracomment>
+        <translation>%1, %2, %3, %4 disparos</translation>
     </message>
 </context>
 <context>
@@ -1124,11 +1193,11 @@ pero esa carpeta es de solo lectura.</translation>
     <name>MainWindow</name>
     <message>
         <source>GAME</source>
-        <translation>GAME</translation>
+        <translation>FIN DEL</translation>
     </message>
     <message>
         <source>OVER</source>
-        <translation>OVER</translation>
+        <translation>JUEGO</translation>
     </message>
     <message>
         <source>Sinks:</source>
@@ -1353,6 +1422,10 @@ pero esa carpeta es de solo lectura.</translation>
     <message>
         <source>Ships May Not &amp;Touch</source>
         <translation>Barcos sin &amp;tocarse</translation>
+    </message>
+    <message>
+        <source>&amp;Keys</source>
+        <translation>&amp;Teclas</translation>
     </message>
     <message>
         <source>Ready.</source>
@@ -1928,6 +2001,18 @@ Una batalla naval contra el ordenador.
     <message>
         <source>Ltn. Commander</source>
         <translation>Cap. de corbeta</translation>
+    </message>
+    <message>
+        <source>Name: %1</source>
+        <translation>Nombre: %1</translation>
+    </message>
+    <message>
+        <source>Country: %1</source>
+        <translation>País: %1</translation>
+    </message>
+    <message>
+        <source>Rank: %1</source>
+        <translation>Rango: %1</translation>
     </message>
 </context>
 <context>

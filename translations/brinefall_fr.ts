@@ -435,6 +435,14 @@
         <source>Choose a country to defend.</source>
         <translation>Choisissez un pays à défendre.</translation>
     </message>
+    <message>
+        <source>Your country: %1.</source>
+        <translation>Votre pays : %1.</translation>
+    </message>
+    <message>
+        <source>Your opponent&apos;s country: %1.</source>
+        <translation>Pays de l&apos;adversaire : %1.</translation>
+    </message>
 </context>
 <context>
     <name>Help</name>
@@ -528,7 +536,7 @@
     </message>
     <message>
         <source>When one fleet is sunk, the loser&apos;s character screams and explodes and GAME OVER appears. If you lost (with sound on), the enemy ships you did not find are shown in green. If you won in fewer than 40 shots you are promoted by one rank (see &lt;a href=&quot;#players&quot;&gt;players&lt;/a&gt;), and a good score enters the &lt;a href=&quot;#scores&quot;&gt;high score table&lt;/a&gt;. &lt;b&gt;New Game&lt;/b&gt; then starts the next game against the same opponent: you go straight to placing your ships.</source>
-        <translation>Quand une flotte est coulée, le personnage du perdant hurle et explose et GAME OVER apparaît. Si vous avez perdu (avec le son), les navires ennemis que vous n&apos;avez pas trouvés apparaissent en vert. Si vous gagnez en moins de 40 tirs, vous montez d&apos;un grade (voir &lt;a href=&quot;#players&quot;&gt;les joueurs&lt;/a&gt;), et un bon score entre au &lt;a href=&quot;#scores&quot;&gt;tableau des meilleurs scores&lt;/a&gt;. &lt;b&gt;Nouvelle partie&lt;/b&gt; lance ensuite la partie suivante contre le même adversaire : vous passez directement au placement de vos navires.</translation>
+        <translation>Quand une flotte est coulée, le personnage du perdant hurle et explose et FIN DE PARTIE apparaît. Si vous avez perdu (avec le son), les navires ennemis que vous n&apos;avez pas trouvés apparaissent en vert. Si vous gagnez en moins de 40 tirs, vous montez d&apos;un grade (voir &lt;a href=&quot;#players&quot;&gt;les joueurs&lt;/a&gt;), et un bon score entre au &lt;a href=&quot;#scores&quot;&gt;tableau des meilleurs scores&lt;/a&gt;. &lt;b&gt;Nouvelle partie&lt;/b&gt; lance ensuite la partie suivante contre le même adversaire : vous passez directement au placement de vos navires.</translation>
     </message>
     <message>
         <source>Menus and buttons</source>
@@ -986,6 +994,50 @@
         <source>Read your own board: the keys go to it, on the square the enemy fired at last, and the arrow keys move from square to square, each told by a screen reader. &lt;b&gt;H&lt;/b&gt; or &lt;b&gt;Escape&lt;/b&gt; goes back to the enemy grid, with the frame where you left it.</source>
         <translation>Lire votre propre plateau : les touches y passent, sur la case où l&apos;ennemi a tiré en dernier, et les flèches vont de case en case, chacune annoncée par le lecteur d&apos;écran. &lt;b&gt;H&lt;/b&gt; ou &lt;b&gt;Échap&lt;/b&gt; ramène à la grille ennemie, avec le cadre là où vous l&apos;aviez laissé.</translation>
     </message>
+    <message>
+        <source>The list of &lt;b&gt;Topics&lt;/b&gt; beside this text leads to each part of the help, and &lt;b&gt;Alt+K&lt;/b&gt; goes straight to &lt;a href=&quot;#keys&quot;&gt;playing from the keyboard&lt;/a&gt;, where the keys of this window are told too.</source>
+        <translation>La liste des &lt;b&gt;Thèmes&lt;/b&gt; à côté de ce texte mène à chaque partie de l&apos;aide, et &lt;b&gt;Alt+O&lt;/b&gt; va directement à &lt;a href=&quot;#keys&quot;&gt;jouer au clavier&lt;/a&gt;, où les touches de cette fenêtre sont aussi décrites.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Help &amp;gt; Keys&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Aide &amp;gt; Touches&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Opens this help at &lt;a href=&quot;#keys&quot;&gt;playing from the keyboard&lt;/a&gt;.</source>
+        <translation>Ouvre cette aide à &lt;a href=&quot;#keys&quot;&gt;jouer au clavier&lt;/a&gt;.</translation>
+    </message>
+    <message>
+        <source>Reading this help</source>
+        <translation>Lire cette aide</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Alt+T&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Alt+T&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Go to the list of topics. &lt;b&gt;Up&lt;/b&gt; and &lt;b&gt;Down&lt;/b&gt; choose a topic and show it; &lt;b&gt;Enter&lt;/b&gt; goes on to read it.</source>
+        <translation>Aller à la liste des thèmes. &lt;b&gt;Haut&lt;/b&gt; et &lt;b&gt;Bas&lt;/b&gt; choisissent un thème et l&apos;affichent ; &lt;b&gt;Entrée&lt;/b&gt; passe à sa lecture.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Ctrl+Down&lt;/b&gt;, &lt;b&gt;Ctrl+Up&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Ctrl+Bas&lt;/b&gt;, &lt;b&gt;Ctrl+Haut&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>In the text, go to the next or the previous topic. The arrow keys read the text line by line.</source>
+        <translation>Dans le texte, aller au thème suivant ou précédent. Les flèches lisent le texte ligne par ligne.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Alt+K&lt;/b&gt;, &lt;b&gt;Alt+N&lt;/b&gt;, &lt;b&gt;Alt+B&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Alt+O&lt;/b&gt;, &lt;b&gt;Alt+S&lt;/b&gt;, &lt;b&gt;Alt+R&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Go to this chapter, to the contents, or back to where you were.</source>
+        <translation>Aller à ce chapitre, au sommaire, ou revenir là où vous étiez.</translation>
+    </message>
+    <message>
+        <source>Close the help.</source>
+        <translation>Fermer l&apos;aide.</translation>
+    </message>
 </context>
 <context>
     <name>HelpWindow</name>
@@ -1008,6 +1060,18 @@
     <message>
         <source>Cannot open the help file %1: %2.</source>
         <translation>Impossible d&apos;ouvrir le fichier d&apos;aide %1 : %2.</translation>
+    </message>
+    <message>
+        <source>&amp;Topics</source>
+        <translation>&amp;Thèmes</translation>
+    </message>
+    <message>
+        <source>Topics</source>
+        <translation>Thèmes</translation>
+    </message>
+    <message>
+        <source>&amp;Keys</source>
+        <translation>T&amp;ouches</translation>
     </message>
 </context>
 <context>
@@ -1032,6 +1096,11 @@
     <message>
         <source>Are you sure you want to permanently erase all high scores?</source>
         <translation>Voulez-vous vraiment effacer définitivement tous les meilleurs scores ?</translation>
+    </message>
+    <message>
+        <source>%1, %2, %3, %4 shots</source>
+        <extracomment>A row of the table as a screen reader says it: its place, name, country and score.</extracomment>
+        <translation>%1, %2, %3, %4 tirs</translation>
     </message>
 </context>
 <context>
@@ -1124,11 +1193,11 @@ mais ce dossier est en lecture seule.</translation>
     <name>MainWindow</name>
     <message>
         <source>GAME</source>
-        <translation>GAME</translation>
+        <translation>FIN DE</translation>
     </message>
     <message>
         <source>OVER</source>
-        <translation>OVER</translation>
+        <translation>PARTIE</translation>
     </message>
     <message>
         <source>Sinks:</source>
@@ -1353,6 +1422,10 @@ mais ce dossier est en lecture seule.</translation>
     <message>
         <source>Ships May Not &amp;Touch</source>
         <translation>Les navires ne se &amp;touchent pas</translation>
+    </message>
+    <message>
+        <source>&amp;Keys</source>
+        <translation>&amp;Touches</translation>
     </message>
     <message>
         <source>Ready.</source>
@@ -1928,6 +2001,18 @@ Une bataille navale contre l&apos;ordinateur.
     <message>
         <source>Ltn. Commander</source>
         <translation>Cap. de corvette</translation>
+    </message>
+    <message>
+        <source>Name: %1</source>
+        <translation>Nom : %1</translation>
+    </message>
+    <message>
+        <source>Country: %1</source>
+        <translation>Pays : %1</translation>
+    </message>
+    <message>
+        <source>Rank: %1</source>
+        <translation>Grade : %1</translation>
     </message>
 </context>
 <context>

@@ -435,6 +435,14 @@
         <source>Choose a country to defend.</source>
         <translation>Scegli un paese da difendere.</translation>
     </message>
+    <message>
+        <source>Your country: %1.</source>
+        <translation>Il tuo paese: %1.</translation>
+    </message>
+    <message>
+        <source>Your opponent&apos;s country: %1.</source>
+        <translation>Paese dell&apos;avversario: %1.</translation>
+    </message>
 </context>
 <context>
     <name>Help</name>
@@ -528,7 +536,7 @@
     </message>
     <message>
         <source>When one fleet is sunk, the loser&apos;s character screams and explodes and GAME OVER appears. If you lost (with sound on), the enemy ships you did not find are shown in green. If you won in fewer than 40 shots you are promoted by one rank (see &lt;a href=&quot;#players&quot;&gt;players&lt;/a&gt;), and a good score enters the &lt;a href=&quot;#scores&quot;&gt;high score table&lt;/a&gt;. &lt;b&gt;New Game&lt;/b&gt; then starts the next game against the same opponent: you go straight to placing your ships.</source>
-        <translation>Quando una flotta è affondata, il personaggio di chi perde urla ed esplode e appare GAME OVER. Se hai perso (con il suono attivo), le navi nemiche che non hai trovato appaiono in verde. Se vinci con meno di 40 colpi sali di un grado (vedi &lt;a href=&quot;#players&quot;&gt;giocatori&lt;/a&gt;), e un buon punteggio entra in &lt;a href=&quot;#scores&quot;&gt;classifica&lt;/a&gt;. &lt;b&gt;Nuova partita&lt;/b&gt; avvia poi la partita seguente contro lo stesso avversario: passi subito a disporre le navi.</translation>
+        <translation>Quando una flotta è affondata, il personaggio di chi perde urla ed esplode e appare FINE PARTITA. Se hai perso (con il suono attivo), le navi nemiche che non hai trovato appaiono in verde. Se vinci con meno di 40 colpi sali di un grado (vedi &lt;a href=&quot;#players&quot;&gt;giocatori&lt;/a&gt;), e un buon punteggio entra in &lt;a href=&quot;#scores&quot;&gt;classifica&lt;/a&gt;. &lt;b&gt;Nuova partita&lt;/b&gt; avvia poi la partita seguente contro lo stesso avversario: passi subito a disporre le navi.</translation>
     </message>
     <message>
         <source>Menus and buttons</source>
@@ -986,6 +994,50 @@
         <source>Read your own board: the keys go to it, on the square the enemy fired at last, and the arrow keys move from square to square, each told by a screen reader. &lt;b&gt;H&lt;/b&gt; or &lt;b&gt;Escape&lt;/b&gt; goes back to the enemy grid, with the frame where you left it.</source>
         <translation>Leggere il proprio campo: i tasti passano lì, sulla casella dove il nemico ha sparato per ultimo, e le frecce vanno di casella in casella, ognuna annunciata dal lettore di schermo. &lt;b&gt;H&lt;/b&gt; o &lt;b&gt;Esc&lt;/b&gt; torna alla griglia nemica, con la cornice dove l&apos;avevi lasciata.</translation>
     </message>
+    <message>
+        <source>The list of &lt;b&gt;Topics&lt;/b&gt; beside this text leads to each part of the help, and &lt;b&gt;Alt+K&lt;/b&gt; goes straight to &lt;a href=&quot;#keys&quot;&gt;playing from the keyboard&lt;/a&gt;, where the keys of this window are told too.</source>
+        <translation>L&apos;elenco degli &lt;b&gt;Argomenti&lt;/b&gt; accanto a questo testo porta a ogni parte della guida, e &lt;b&gt;Alt+T&lt;/b&gt; va direttamente a &lt;a href=&quot;#keys&quot;&gt;giocare con la tastiera&lt;/a&gt;, dove sono descritti anche i tasti di questa finestra.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Help &amp;gt; Keys&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Aiuto &amp;gt; Tasti&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Opens this help at &lt;a href=&quot;#keys&quot;&gt;playing from the keyboard&lt;/a&gt;.</source>
+        <translation>Apre questa guida a &lt;a href=&quot;#keys&quot;&gt;giocare con la tastiera&lt;/a&gt;.</translation>
+    </message>
+    <message>
+        <source>Reading this help</source>
+        <translation>Leggere questa guida</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Alt+T&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Alt+A&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Go to the list of topics. &lt;b&gt;Up&lt;/b&gt; and &lt;b&gt;Down&lt;/b&gt; choose a topic and show it; &lt;b&gt;Enter&lt;/b&gt; goes on to read it.</source>
+        <translation>Andare all&apos;elenco degli argomenti. &lt;b&gt;Su&lt;/b&gt; e &lt;b&gt;Giù&lt;/b&gt; scelgono un argomento e lo mostrano; &lt;b&gt;Invio&lt;/b&gt; passa a leggerlo.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Ctrl+Down&lt;/b&gt;, &lt;b&gt;Ctrl+Up&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Ctrl+Giù&lt;/b&gt;, &lt;b&gt;Ctrl+Su&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>In the text, go to the next or the previous topic. The arrow keys read the text line by line.</source>
+        <translation>Nel testo, andare all&apos;argomento successivo o precedente. I tasti freccia leggono il testo riga per riga.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Alt+K&lt;/b&gt;, &lt;b&gt;Alt+N&lt;/b&gt;, &lt;b&gt;Alt+B&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Alt+T&lt;/b&gt;, &lt;b&gt;Alt+S&lt;/b&gt;, &lt;b&gt;Alt+I&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Go to this chapter, to the contents, or back to where you were.</source>
+        <translation>Andare a questo capitolo, al sommario, o tornare dove si era.</translation>
+    </message>
+    <message>
+        <source>Close the help.</source>
+        <translation>Chiudere la guida.</translation>
+    </message>
 </context>
 <context>
     <name>HelpWindow</name>
@@ -1008,6 +1060,18 @@
     <message>
         <source>Cannot open the help file %1: %2.</source>
         <translation>Impossibile aprire il file della guida %1: %2.</translation>
+    </message>
+    <message>
+        <source>&amp;Topics</source>
+        <translation>&amp;Argomenti</translation>
+    </message>
+    <message>
+        <source>Topics</source>
+        <translation>Argomenti</translation>
+    </message>
+    <message>
+        <source>&amp;Keys</source>
+        <translation>&amp;Tasti</translation>
     </message>
 </context>
 <context>
@@ -1032,6 +1096,11 @@
     <message>
         <source>Are you sure you want to permanently erase all high scores?</source>
         <translation>Vuoi davvero cancellare per sempre tutta la classifica?</translation>
+    </message>
+    <message>
+        <source>%1, %2, %3, %4 shots</source>
+        <extracomment>A row of the table as a screen reader says it: its place, name, country and score.</extracomment>
+        <translation>%1, %2, %3, %4 colpi</translation>
     </message>
 </context>
 <context>
@@ -1124,11 +1193,11 @@ ma quella cartella è di sola lettura.</translation>
     <name>MainWindow</name>
     <message>
         <source>GAME</source>
-        <translation>GAME</translation>
+        <translation>FINE</translation>
     </message>
     <message>
         <source>OVER</source>
-        <translation>OVER</translation>
+        <translation>PARTITA</translation>
     </message>
     <message>
         <source>Sinks:</source>
@@ -1353,6 +1422,10 @@ ma quella cartella è di sola lettura.</translation>
     <message>
         <source>Ships May Not &amp;Touch</source>
         <translation>Navi non a &amp;contatto</translation>
+    </message>
+    <message>
+        <source>&amp;Keys</source>
+        <translation>&amp;Tasti</translation>
     </message>
     <message>
         <source>Ready.</source>
@@ -1928,6 +2001,18 @@ Una battaglia navale contro il computer.
     <message>
         <source>Ltn. Commander</source>
         <translation>Cap. di corvetta</translation>
+    </message>
+    <message>
+        <source>Name: %1</source>
+        <translation>Nome: %1</translation>
+    </message>
+    <message>
+        <source>Country: %1</source>
+        <translation>Paese: %1</translation>
+    </message>
+    <message>
+        <source>Rank: %1</source>
+        <translation>Grado: %1</translation>
     </message>
 </context>
 <context>

@@ -434,6 +434,14 @@
         <source>Choose a country to defend.</source>
         <translation>守る国を選んでください。</translation>
     </message>
+    <message>
+        <source>Your country: %1.</source>
+        <translation>あなたの国: %1。</translation>
+    </message>
+    <message>
+        <source>Your opponent&apos;s country: %1.</source>
+        <translation>相手の国: %1。</translation>
+    </message>
 </context>
 <context>
     <name>Help</name>
@@ -985,6 +993,50 @@
         <source>Read your own board: the keys go to it, on the square the enemy fired at last, and the arrow keys move from square to square, each told by a screen reader. &lt;b&gt;H&lt;/b&gt; or &lt;b&gt;Escape&lt;/b&gt; goes back to the enemy grid, with the frame where you left it.</source>
         <translation>自分の盤を読む：キーが自分の盤に移り、敵が最後に撃ったマスから始まります。矢印キーでマスからマスへ動き、スクリーンリーダーがそれぞれを読み上げます。&lt;b&gt;H&lt;/b&gt; または &lt;b&gt;Esc&lt;/b&gt; で敵の盤に戻り、枠は元の場所のままです。</translation>
     </message>
+    <message>
+        <source>The list of &lt;b&gt;Topics&lt;/b&gt; beside this text leads to each part of the help, and &lt;b&gt;Alt+K&lt;/b&gt; goes straight to &lt;a href=&quot;#keys&quot;&gt;playing from the keyboard&lt;/a&gt;, where the keys of this window are told too.</source>
+        <translation>この文の横の&lt;b&gt;トピック&lt;/b&gt;の一覧からヘルプの各部分へ移れます。&lt;b&gt;Alt+K&lt;/b&gt; で&lt;a href=&quot;#keys&quot;&gt;キーボードで遊ぶ&lt;/a&gt;へ直接移ります。このウィンドウのキー操作もそこに書かれています。</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Help &amp;gt; Keys&lt;/b&gt;</source>
+        <translation>&lt;b&gt;ヘルプ &amp;gt; キー操作&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Opens this help at &lt;a href=&quot;#keys&quot;&gt;playing from the keyboard&lt;/a&gt;.</source>
+        <translation>このヘルプを&lt;a href=&quot;#keys&quot;&gt;キーボードで遊ぶ&lt;/a&gt;の所で開きます。</translation>
+    </message>
+    <message>
+        <source>Reading this help</source>
+        <translation>このヘルプを読む</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Alt+T&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Alt+T&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Go to the list of topics. &lt;b&gt;Up&lt;/b&gt; and &lt;b&gt;Down&lt;/b&gt; choose a topic and show it; &lt;b&gt;Enter&lt;/b&gt; goes on to read it.</source>
+        <translation>トピックの一覧へ移ります。&lt;b&gt;↑&lt;/b&gt; と &lt;b&gt;↓&lt;/b&gt; でトピックを選んで表示し、&lt;b&gt;Enter&lt;/b&gt; で本文を読みに移ります。</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Ctrl+Down&lt;/b&gt;, &lt;b&gt;Ctrl+Up&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Ctrl+↓&lt;/b&gt;、&lt;b&gt;Ctrl+↑&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>In the text, go to the next or the previous topic. The arrow keys read the text line by line.</source>
+        <translation>本文で次または前のトピックへ移ります。矢印キーで本文を 1 行ずつ読みます。</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Alt+K&lt;/b&gt;, &lt;b&gt;Alt+N&lt;/b&gt;, &lt;b&gt;Alt+B&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Alt+K&lt;/b&gt;、&lt;b&gt;Alt+N&lt;/b&gt;、&lt;b&gt;Alt+B&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Go to this chapter, to the contents, or back to where you were.</source>
+        <translation>この章、目次、または前にいた所へ移ります。</translation>
+    </message>
+    <message>
+        <source>Close the help.</source>
+        <translation>ヘルプを閉じます。</translation>
+    </message>
 </context>
 <context>
     <name>HelpWindow</name>
@@ -1007,6 +1059,18 @@
     <message>
         <source>Cannot open the help file %1: %2.</source>
         <translation>ヘルプファイル %1 を開けません: %2。</translation>
+    </message>
+    <message>
+        <source>&amp;Topics</source>
+        <translation>トピック(&amp;T)</translation>
+    </message>
+    <message>
+        <source>Topics</source>
+        <translation>トピック</translation>
+    </message>
+    <message>
+        <source>&amp;Keys</source>
+        <translation>キー操作(&amp;K)</translation>
     </message>
 </context>
 <context>
@@ -1031,6 +1095,11 @@
     <message>
         <source>Are you sure you want to permanently erase all high scores?</source>
         <translation>ハイスコアをすべて完全に消去しますか？</translation>
+    </message>
+    <message>
+        <source>%1, %2, %3, %4 shots</source>
+        <extracomment>A row of the table as a screen reader says it: its place, name, country and score.</extracomment>
+        <translation>%1位、%2、%3、%4発</translation>
     </message>
 </context>
 <context>
@@ -1352,6 +1421,10 @@ but that folder is read-only.</source>
     <message>
         <source>Ships May Not &amp;Touch</source>
         <translation>船の接触を禁止(&amp;T)</translation>
+    </message>
+    <message>
+        <source>&amp;Keys</source>
+        <translation>キー操作(&amp;K)</translation>
     </message>
     <message>
         <source>Ready.</source>
@@ -1925,6 +1998,18 @@ A naval battle against the computer.
     <message>
         <source>Ltn. Commander</source>
         <translation>少佐</translation>
+    </message>
+    <message>
+        <source>Name: %1</source>
+        <translation>名前: %1</translation>
+    </message>
+    <message>
+        <source>Country: %1</source>
+        <translation>国: %1</translation>
+    </message>
+    <message>
+        <source>Rank: %1</source>
+        <translation>階級: %1</translation>
     </message>
 </context>
 <context>

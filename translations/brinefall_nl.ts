@@ -435,6 +435,14 @@
         <source>Choose a country to defend.</source>
         <translation>Kies een land om te verdedigen.</translation>
     </message>
+    <message>
+        <source>Your country: %1.</source>
+        <translation>Uw land: %1.</translation>
+    </message>
+    <message>
+        <source>Your opponent&apos;s country: %1.</source>
+        <translation>Land van de tegenstander: %1.</translation>
+    </message>
 </context>
 <context>
     <name>Help</name>
@@ -528,7 +536,7 @@
     </message>
     <message>
         <source>When one fleet is sunk, the loser&apos;s character screams and explodes and GAME OVER appears. If you lost (with sound on), the enemy ships you did not find are shown in green. If you won in fewer than 40 shots you are promoted by one rank (see &lt;a href=&quot;#players&quot;&gt;players&lt;/a&gt;), and a good score enters the &lt;a href=&quot;#scores&quot;&gt;high score table&lt;/a&gt;. &lt;b&gt;New Game&lt;/b&gt; then starts the next game against the same opponent: you go straight to placing your ships.</source>
-        <translation>Als een vloot gezonken is, schreeuwt het personage van de verliezer en ontploft het, en verschijnt GAME OVER. Als u verloren hebt (met geluid aan), worden de vijandelijke schepen die u niet vond groen getoond. Wint u in minder dan 40 schoten, dan wordt u één rang bevorderd (zie &lt;a href=&quot;#players&quot;&gt;spelers&lt;/a&gt;), en een goede score komt in de &lt;a href=&quot;#scores&quot;&gt;topscores&lt;/a&gt;. &lt;b&gt;Nieuw spel&lt;/b&gt; begint dan het volgende spel tegen dezelfde tegenstander: u gaat meteen naar het neerzetten van uw schepen.</translation>
+        <translation>Als een vloot gezonken is, schreeuwt het personage van de verliezer en ontploft het, en verschijnt SPEL VOORBIJ. Als u verloren hebt (met geluid aan), worden de vijandelijke schepen die u niet vond groen getoond. Wint u in minder dan 40 schoten, dan wordt u één rang bevorderd (zie &lt;a href=&quot;#players&quot;&gt;spelers&lt;/a&gt;), en een goede score komt in de &lt;a href=&quot;#scores&quot;&gt;topscores&lt;/a&gt;. &lt;b&gt;Nieuw spel&lt;/b&gt; begint dan het volgende spel tegen dezelfde tegenstander: u gaat meteen naar het neerzetten van uw schepen.</translation>
     </message>
     <message>
         <source>Menus and buttons</source>
@@ -986,6 +994,50 @@
         <source>Read your own board: the keys go to it, on the square the enemy fired at last, and the arrow keys move from square to square, each told by a screen reader. &lt;b&gt;H&lt;/b&gt; or &lt;b&gt;Escape&lt;/b&gt; goes back to the enemy grid, with the frame where you left it.</source>
         <translation>Uw eigen bord lezen: de toetsen gaan erheen, naar het vak waar de vijand het laatst op schoot, en de pijltoetsen gaan van vak naar vak, elk aangekondigd door de schermlezer. &lt;b&gt;H&lt;/b&gt; of &lt;b&gt;Escape&lt;/b&gt; gaat terug naar het vijandelijke raster, met het kader waar u het liet.</translation>
     </message>
+    <message>
+        <source>The list of &lt;b&gt;Topics&lt;/b&gt; beside this text leads to each part of the help, and &lt;b&gt;Alt+K&lt;/b&gt; goes straight to &lt;a href=&quot;#keys&quot;&gt;playing from the keyboard&lt;/a&gt;, where the keys of this window are told too.</source>
+        <translation>De lijst met &lt;b&gt;Onderwerpen&lt;/b&gt; naast deze tekst leidt naar elk deel van de help, en &lt;b&gt;Alt+E&lt;/b&gt; gaat meteen naar &lt;a href=&quot;#keys&quot;&gt;spelen met het toetsenbord&lt;/a&gt;, waar ook de toetsen van dit venster staan.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Help &amp;gt; Keys&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Help &amp;gt; Toetsen&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Opens this help at &lt;a href=&quot;#keys&quot;&gt;playing from the keyboard&lt;/a&gt;.</source>
+        <translation>Opent deze help bij &lt;a href=&quot;#keys&quot;&gt;spelen met het toetsenbord&lt;/a&gt;.</translation>
+    </message>
+    <message>
+        <source>Reading this help</source>
+        <translation>Deze help lezen</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Alt+T&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Alt+O&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Go to the list of topics. &lt;b&gt;Up&lt;/b&gt; and &lt;b&gt;Down&lt;/b&gt; choose a topic and show it; &lt;b&gt;Enter&lt;/b&gt; goes on to read it.</source>
+        <translation>Naar de lijst met onderwerpen gaan. &lt;b&gt;Omhoog&lt;/b&gt; en &lt;b&gt;Omlaag&lt;/b&gt; kiezen een onderwerp en tonen het; &lt;b&gt;Enter&lt;/b&gt; gaat verder om het te lezen.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Ctrl+Down&lt;/b&gt;, &lt;b&gt;Ctrl+Up&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Ctrl+Omlaag&lt;/b&gt;, &lt;b&gt;Ctrl+Omhoog&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>In the text, go to the next or the previous topic. The arrow keys read the text line by line.</source>
+        <translation>In de tekst naar het volgende of vorige onderwerp gaan. De pijltoetsen lezen de tekst regel voor regel.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Alt+K&lt;/b&gt;, &lt;b&gt;Alt+N&lt;/b&gt;, &lt;b&gt;Alt+B&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Alt+E&lt;/b&gt;, &lt;b&gt;Alt+I&lt;/b&gt;, &lt;b&gt;Alt+T&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Go to this chapter, to the contents, or back to where you were.</source>
+        <translation>Naar dit hoofdstuk, naar de inhoud, of terug naar waar u was.</translation>
+    </message>
+    <message>
+        <source>Close the help.</source>
+        <translation>De help sluiten.</translation>
+    </message>
 </context>
 <context>
     <name>HelpWindow</name>
@@ -1008,6 +1060,18 @@
     <message>
         <source>Cannot open the help file %1: %2.</source>
         <translation>Kan het helpbestand %1 niet openen: %2.</translation>
+    </message>
+    <message>
+        <source>&amp;Topics</source>
+        <translation>&amp;Onderwerpen</translation>
+    </message>
+    <message>
+        <source>Topics</source>
+        <translation>Onderwerpen</translation>
+    </message>
+    <message>
+        <source>&amp;Keys</source>
+        <translation>Toets&amp;en</translation>
     </message>
 </context>
 <context>
@@ -1032,6 +1096,11 @@
     <message>
         <source>Are you sure you want to permanently erase all high scores?</source>
         <translation>Weet u zeker dat u alle topscores voorgoed wilt wissen?</translation>
+    </message>
+    <message>
+        <source>%1, %2, %3, %4 shots</source>
+        <extracomment>A row of the table as a screen reader says it: its place, name, country and score.</extracomment>
+        <translation>%1, %2, %3, %4 schoten</translation>
     </message>
 </context>
 <context>
@@ -1124,11 +1193,11 @@ maar die map is alleen-lezen.</translation>
     <name>MainWindow</name>
     <message>
         <source>GAME</source>
-        <translation>GAME</translation>
+        <translation>SPEL</translation>
     </message>
     <message>
         <source>OVER</source>
-        <translation>OVER</translation>
+        <translation>VOORBIJ</translation>
     </message>
     <message>
         <source>Sinks:</source>
@@ -1296,7 +1365,7 @@ maar die map is alleen-lezen.</translation>
     </message>
     <message>
         <source>GAME OVER. Your score: %1.</source>
-        <translation>EINDE VAN HET SPEL. Uw score: %1.</translation>
+        <translation>SPEL VOORBIJ. Uw score: %1.</translation>
     </message>
     <message>
         <source>Ne&amp;twork Game…</source>
@@ -1353,6 +1422,10 @@ maar die map is alleen-lezen.</translation>
     <message>
         <source>Ships May Not &amp;Touch</source>
         <translation>Schepen mogen elkaar niet &amp;raken</translation>
+    </message>
+    <message>
+        <source>&amp;Keys</source>
+        <translation>&amp;Toetsen</translation>
     </message>
     <message>
         <source>Ready.</source>
@@ -1928,6 +2001,18 @@ Een zeeslag tegen de computer.
     <message>
         <source>Ltn. Commander</source>
         <translation>Kap.-luitenant</translation>
+    </message>
+    <message>
+        <source>Name: %1</source>
+        <translation>Naam: %1</translation>
+    </message>
+    <message>
+        <source>Country: %1</source>
+        <translation>Land: %1</translation>
+    </message>
+    <message>
+        <source>Rank: %1</source>
+        <translation>Rang: %1</translation>
     </message>
 </context>
 <context>

@@ -436,6 +436,14 @@
         <source>Choose a country to defend.</source>
         <translation>Wybierz kraj do obrony.</translation>
     </message>
+    <message>
+        <source>Your country: %1.</source>
+        <translation>Twój kraj: %1.</translation>
+    </message>
+    <message>
+        <source>Your opponent&apos;s country: %1.</source>
+        <translation>Kraj przeciwnika: %1.</translation>
+    </message>
 </context>
 <context>
     <name>Help</name>
@@ -529,7 +537,7 @@
     </message>
     <message>
         <source>When one fleet is sunk, the loser&apos;s character screams and explodes and GAME OVER appears. If you lost (with sound on), the enemy ships you did not find are shown in green. If you won in fewer than 40 shots you are promoted by one rank (see &lt;a href=&quot;#players&quot;&gt;players&lt;/a&gt;), and a good score enters the &lt;a href=&quot;#scores&quot;&gt;high score table&lt;/a&gt;. &lt;b&gt;New Game&lt;/b&gt; then starts the next game against the same opponent: you go straight to placing your ships.</source>
-        <translation>Gdy jedna flota pójdzie na dno, postać przegranego krzyczy i wybucha, a na ekranie pojawia się GAME OVER. Jeśli przegrałeś (z włączonym dźwiękiem), nieodnalezione okręty wroga są pokazane na zielono. Jeśli wygrasz w mniej niż 40 strzałach, awansujesz o jeden stopień (zobacz &lt;a href=&quot;#players&quot;&gt;graczy&lt;/a&gt;), a dobry wynik trafia do &lt;a href=&quot;#scores&quot;&gt;tabeli najlepszych wyników&lt;/a&gt;. &lt;b&gt;Nowa gra&lt;/b&gt; zaczyna potem kolejną grę z tym samym przeciwnikiem: od razu przechodzisz do rozmieszczania okrętów.</translation>
+        <translation>Gdy jedna flota pójdzie na dno, postać przegranego krzyczy i wybucha, a na ekranie pojawia się KONIEC GRY. Jeśli przegrałeś (z włączonym dźwiękiem), nieodnalezione okręty wroga są pokazane na zielono. Jeśli wygrasz w mniej niż 40 strzałach, awansujesz o jeden stopień (zobacz &lt;a href=&quot;#players&quot;&gt;graczy&lt;/a&gt;), a dobry wynik trafia do &lt;a href=&quot;#scores&quot;&gt;tabeli najlepszych wyników&lt;/a&gt;. &lt;b&gt;Nowa gra&lt;/b&gt; zaczyna potem kolejną grę z tym samym przeciwnikiem: od razu przechodzisz do rozmieszczania okrętów.</translation>
     </message>
     <message>
         <source>Menus and buttons</source>
@@ -987,6 +995,50 @@
         <source>Read your own board: the keys go to it, on the square the enemy fired at last, and the arrow keys move from square to square, each told by a screen reader. &lt;b&gt;H&lt;/b&gt; or &lt;b&gt;Escape&lt;/b&gt; goes back to the enemy grid, with the frame where you left it.</source>
         <translation>Odczytanie własnej planszy: klawisze przechodzą do niej, na pole, w które wróg strzelił ostatnio, a strzałki przechodzą z pola na pole, każde odczytane przez czytnik ekranu. &lt;b&gt;H&lt;/b&gt; lub &lt;b&gt;Escape&lt;/b&gt; wraca do siatki wroga, z ramką tam, gdzie ją zostawiono.</translation>
     </message>
+    <message>
+        <source>The list of &lt;b&gt;Topics&lt;/b&gt; beside this text leads to each part of the help, and &lt;b&gt;Alt+K&lt;/b&gt; goes straight to &lt;a href=&quot;#keys&quot;&gt;playing from the keyboard&lt;/a&gt;, where the keys of this window are told too.</source>
+        <translation>Lista &lt;b&gt;Tematy&lt;/b&gt; obok tego tekstu prowadzi do każdej części pomocy, a &lt;b&gt;Alt+K&lt;/b&gt; przechodzi od razu do &lt;a href=&quot;#keys&quot;&gt;gry z klawiatury&lt;/a&gt;, gdzie opisano też klawisze tego okna.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Help &amp;gt; Keys&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Pomoc &amp;gt; Klawisze&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Opens this help at &lt;a href=&quot;#keys&quot;&gt;playing from the keyboard&lt;/a&gt;.</source>
+        <translation>Otwiera tę pomoc w rozdziale &lt;a href=&quot;#keys&quot;&gt;Gra z klawiatury&lt;/a&gt;.</translation>
+    </message>
+    <message>
+        <source>Reading this help</source>
+        <translation>Czytanie tej pomocy</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Alt+T&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Alt+T&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Go to the list of topics. &lt;b&gt;Up&lt;/b&gt; and &lt;b&gt;Down&lt;/b&gt; choose a topic and show it; &lt;b&gt;Enter&lt;/b&gt; goes on to read it.</source>
+        <translation>Przejście do listy tematów. &lt;b&gt;W górę&lt;/b&gt; i &lt;b&gt;W dół&lt;/b&gt; wybierają temat i go pokazują; &lt;b&gt;Enter&lt;/b&gt; przechodzi do czytania.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Ctrl+Down&lt;/b&gt;, &lt;b&gt;Ctrl+Up&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Ctrl+W dół&lt;/b&gt;, &lt;b&gt;Ctrl+W górę&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>In the text, go to the next or the previous topic. The arrow keys read the text line by line.</source>
+        <translation>W tekście przejście do następnego lub poprzedniego tematu. Strzałki czytają tekst wiersz po wierszu.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Alt+K&lt;/b&gt;, &lt;b&gt;Alt+N&lt;/b&gt;, &lt;b&gt;Alt+B&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Alt+K&lt;/b&gt;, &lt;b&gt;Alt+S&lt;/b&gt;, &lt;b&gt;Alt+W&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Go to this chapter, to the contents, or back to where you were.</source>
+        <translation>Przejście do tego rozdziału, do spisu treści lub z powrotem tam, gdzie się było.</translation>
+    </message>
+    <message>
+        <source>Close the help.</source>
+        <translation>Zamknięcie pomocy.</translation>
+    </message>
 </context>
 <context>
     <name>HelpWindow</name>
@@ -1009,6 +1061,18 @@
     <message>
         <source>Cannot open the help file %1: %2.</source>
         <translation>Nie można otworzyć pliku pomocy %1: %2.</translation>
+    </message>
+    <message>
+        <source>&amp;Topics</source>
+        <translation>&amp;Tematy</translation>
+    </message>
+    <message>
+        <source>Topics</source>
+        <translation>Tematy</translation>
+    </message>
+    <message>
+        <source>&amp;Keys</source>
+        <translation>&amp;Klawisze</translation>
     </message>
 </context>
 <context>
@@ -1033,6 +1097,11 @@
     <message>
         <source>Are you sure you want to permanently erase all high scores?</source>
         <translation>Na pewno wymazać na zawsze wszystkie najlepsze wyniki?</translation>
+    </message>
+    <message>
+        <source>%1, %2, %3, %4 shots</source>
+        <extracomment>A row of the table as a screen reader says it: its place, name, country and score.</extracomment>
+        <translation>%1, %2, %3, strzały: %4</translation>
     </message>
 </context>
 <context>
@@ -1125,11 +1194,11 @@ ale ten folder jest tylko do odczytu.</translation>
     <name>MainWindow</name>
     <message>
         <source>GAME</source>
-        <translation>GAME</translation>
+        <translation>KONIEC</translation>
     </message>
     <message>
         <source>OVER</source>
-        <translation>OVER</translation>
+        <translation>GRY</translation>
     </message>
     <message>
         <source>Sinks:</source>
@@ -1354,6 +1423,10 @@ ale ten folder jest tylko do odczytu.</translation>
     <message>
         <source>Ships May Not &amp;Touch</source>
         <translation>Statki nie mogą się &amp;stykać</translation>
+    </message>
+    <message>
+        <source>&amp;Keys</source>
+        <translation>&amp;Klawisze</translation>
     </message>
     <message>
         <source>Ready.</source>
@@ -1931,6 +2004,18 @@ Bitwa morska z komputerem.
     <message>
         <source>Ltn. Commander</source>
         <translation>Kmdr ppor.</translation>
+    </message>
+    <message>
+        <source>Name: %1</source>
+        <translation>Imię: %1</translation>
+    </message>
+    <message>
+        <source>Country: %1</source>
+        <translation>Kraj: %1</translation>
+    </message>
+    <message>
+        <source>Rank: %1</source>
+        <translation>Stopień: %1</translation>
     </message>
 </context>
 <context>

@@ -435,6 +435,14 @@
         <source>Choose a country to defend.</source>
         <translation>Escolha um país para defender.</translation>
     </message>
+    <message>
+        <source>Your country: %1.</source>
+        <translation>Seu país: %1.</translation>
+    </message>
+    <message>
+        <source>Your opponent&apos;s country: %1.</source>
+        <translation>País do adversário: %1.</translation>
+    </message>
 </context>
 <context>
     <name>Help</name>
@@ -528,7 +536,7 @@
     </message>
     <message>
         <source>When one fleet is sunk, the loser&apos;s character screams and explodes and GAME OVER appears. If you lost (with sound on), the enemy ships you did not find are shown in green. If you won in fewer than 40 shots you are promoted by one rank (see &lt;a href=&quot;#players&quot;&gt;players&lt;/a&gt;), and a good score enters the &lt;a href=&quot;#scores&quot;&gt;high score table&lt;/a&gt;. &lt;b&gt;New Game&lt;/b&gt; then starts the next game against the same opponent: you go straight to placing your ships.</source>
-        <translation>Quando uma frota afunda, o personagem de quem perdeu grita e explode e aparece GAME OVER. Se você perdeu (com o som ligado), os navios inimigos que você não achou aparecem em verde. Se você vencer com menos de 40 tiros, sobe uma patente (veja &lt;a href=&quot;#players&quot;&gt;jogadores&lt;/a&gt;), e uma boa pontuação entra na &lt;a href=&quot;#scores&quot;&gt;tabela de recordes&lt;/a&gt;. &lt;b&gt;Novo jogo&lt;/b&gt; então começa o jogo seguinte contra o mesmo adversário: você vai direto para o posicionamento dos navios.</translation>
+        <translation>Quando uma frota afunda, o personagem de quem perdeu grita e explode e aparece FIM DE JOGO. Se você perdeu (com o som ligado), os navios inimigos que você não achou aparecem em verde. Se você vencer com menos de 40 tiros, sobe uma patente (veja &lt;a href=&quot;#players&quot;&gt;jogadores&lt;/a&gt;), e uma boa pontuação entra na &lt;a href=&quot;#scores&quot;&gt;tabela de recordes&lt;/a&gt;. &lt;b&gt;Novo jogo&lt;/b&gt; então começa o jogo seguinte contra o mesmo adversário: você vai direto para o posicionamento dos navios.</translation>
     </message>
     <message>
         <source>Menus and buttons</source>
@@ -986,6 +994,50 @@
         <source>Read your own board: the keys go to it, on the square the enemy fired at last, and the arrow keys move from square to square, each told by a screen reader. &lt;b&gt;H&lt;/b&gt; or &lt;b&gt;Escape&lt;/b&gt; goes back to the enemy grid, with the frame where you left it.</source>
         <translation>Ler o seu próprio tabuleiro: as teclas passam para ele, na casa onde o inimigo atirou por último, e as setas vão de casa em casa, cada uma anunciada pelo leitor de tela. &lt;b&gt;H&lt;/b&gt; ou &lt;b&gt;Esc&lt;/b&gt; volta à grade inimiga, com a moldura onde você a deixou.</translation>
     </message>
+    <message>
+        <source>The list of &lt;b&gt;Topics&lt;/b&gt; beside this text leads to each part of the help, and &lt;b&gt;Alt+K&lt;/b&gt; goes straight to &lt;a href=&quot;#keys&quot;&gt;playing from the keyboard&lt;/a&gt;, where the keys of this window are told too.</source>
+        <translation>A lista de &lt;b&gt;Tópicos&lt;/b&gt; ao lado deste texto leva a cada parte da ajuda, e &lt;b&gt;Alt+E&lt;/b&gt; vai direto para &lt;a href=&quot;#keys&quot;&gt;jogar pelo teclado&lt;/a&gt;, onde as teclas desta janela também são explicadas.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Help &amp;gt; Keys&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Ajuda &amp;gt; Teclas&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Opens this help at &lt;a href=&quot;#keys&quot;&gt;playing from the keyboard&lt;/a&gt;.</source>
+        <translation>Abre esta ajuda em &lt;a href=&quot;#keys&quot;&gt;jogar pelo teclado&lt;/a&gt;.</translation>
+    </message>
+    <message>
+        <source>Reading this help</source>
+        <translation>Ler esta ajuda</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Alt+T&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Alt+T&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Go to the list of topics. &lt;b&gt;Up&lt;/b&gt; and &lt;b&gt;Down&lt;/b&gt; choose a topic and show it; &lt;b&gt;Enter&lt;/b&gt; goes on to read it.</source>
+        <translation>Ir para a lista de tópicos. &lt;b&gt;Cima&lt;/b&gt; e &lt;b&gt;Baixo&lt;/b&gt; escolhem um tópico e o mostram; &lt;b&gt;Enter&lt;/b&gt; passa a lê-lo.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Ctrl+Down&lt;/b&gt;, &lt;b&gt;Ctrl+Up&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Ctrl+Baixo&lt;/b&gt;, &lt;b&gt;Ctrl+Cima&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>In the text, go to the next or the previous topic. The arrow keys read the text line by line.</source>
+        <translation>No texto, ir para o tópico seguinte ou o anterior. As setas leem o texto linha por linha.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Alt+K&lt;/b&gt;, &lt;b&gt;Alt+N&lt;/b&gt;, &lt;b&gt;Alt+B&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Alt+E&lt;/b&gt;, &lt;b&gt;Alt+C&lt;/b&gt;, &lt;b&gt;Alt+V&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Go to this chapter, to the contents, or back to where you were.</source>
+        <translation>Ir para este capítulo, para o conteúdo ou de volta para onde você estava.</translation>
+    </message>
+    <message>
+        <source>Close the help.</source>
+        <translation>Fechar a ajuda.</translation>
+    </message>
 </context>
 <context>
     <name>HelpWindow</name>
@@ -1008,6 +1060,18 @@
     <message>
         <source>Cannot open the help file %1: %2.</source>
         <translation>Não é possível abrir o arquivo de ajuda %1: %2.</translation>
+    </message>
+    <message>
+        <source>&amp;Topics</source>
+        <translation>&amp;Tópicos</translation>
+    </message>
+    <message>
+        <source>Topics</source>
+        <translation>Tópicos</translation>
+    </message>
+    <message>
+        <source>&amp;Keys</source>
+        <translation>T&amp;eclas</translation>
     </message>
 </context>
 <context>
@@ -1032,6 +1096,11 @@
     <message>
         <source>Are you sure you want to permanently erase all high scores?</source>
         <translation>Tem certeza de que quer apagar para sempre todos os recordes?</translation>
+    </message>
+    <message>
+        <source>%1, %2, %3, %4 shots</source>
+        <extracomment>A row of the table as a screen reader says it: its place, name, country and score.</extracomment>
+        <translation>%1, %2, %3, %4 tiros</translation>
     </message>
 </context>
 <context>
@@ -1124,11 +1193,11 @@ mas essa pasta é somente leitura.</translation>
     <name>MainWindow</name>
     <message>
         <source>GAME</source>
-        <translation>GAME</translation>
+        <translation>FIM DE</translation>
     </message>
     <message>
         <source>OVER</source>
-        <translation>OVER</translation>
+        <translation>JOGO</translation>
     </message>
     <message>
         <source>Sinks:</source>
@@ -1353,6 +1422,10 @@ mas essa pasta é somente leitura.</translation>
     <message>
         <source>Ships May Not &amp;Touch</source>
         <translation>Navios sem se &amp;tocar</translation>
+    </message>
+    <message>
+        <source>&amp;Keys</source>
+        <translation>&amp;Teclas</translation>
     </message>
     <message>
         <source>Ready.</source>
@@ -1928,6 +2001,18 @@ Uma batalha naval contra o computador.
     <message>
         <source>Ltn. Commander</source>
         <translation>Capitão-tenente</translation>
+    </message>
+    <message>
+        <source>Name: %1</source>
+        <translation>Nome: %1</translation>
+    </message>
+    <message>
+        <source>Country: %1</source>
+        <translation>País: %1</translation>
+    </message>
+    <message>
+        <source>Rank: %1</source>
+        <translation>Patente: %1</translation>
     </message>
 </context>
 <context>

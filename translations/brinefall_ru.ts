@@ -436,6 +436,14 @@
         <source>Choose a country to defend.</source>
         <translation>Выберите страну, которую будете защищать.</translation>
     </message>
+    <message>
+        <source>Your country: %1.</source>
+        <translation>Ваша страна: %1.</translation>
+    </message>
+    <message>
+        <source>Your opponent&apos;s country: %1.</source>
+        <translation>Страна противника: %1.</translation>
+    </message>
 </context>
 <context>
     <name>Help</name>
@@ -529,7 +537,7 @@
     </message>
     <message>
         <source>When one fleet is sunk, the loser&apos;s character screams and explodes and GAME OVER appears. If you lost (with sound on), the enemy ships you did not find are shown in green. If you won in fewer than 40 shots you are promoted by one rank (see &lt;a href=&quot;#players&quot;&gt;players&lt;/a&gt;), and a good score enters the &lt;a href=&quot;#scores&quot;&gt;high score table&lt;/a&gt;. &lt;b&gt;New Game&lt;/b&gt; then starts the next game against the same opponent: you go straight to placing your ships.</source>
-        <translation>Когда флот потоплен, персонаж проигравшего кричит и взрывается, и появляется GAME OVER. Если вы проиграли (со звуком), ненайденные корабли противника показываются зелёным. Если вы победили меньше чем за 40 выстрелов, вас повышают на одно звание (см. &lt;a href=&quot;#players&quot;&gt;игроки&lt;/a&gt;), а хороший счёт попадает в &lt;a href=&quot;#scores&quot;&gt;таблицу рекордов&lt;/a&gt;. &lt;b&gt;Новая игра&lt;/b&gt; затем начинает следующую игру против того же противника: вы сразу переходите к расстановке кораблей.</translation>
+        <translation>Когда флот потоплен, персонаж проигравшего кричит и взрывается, и появляется КОНЕЦ ИГРЫ. Если вы проиграли (со звуком), ненайденные корабли противника показываются зелёным. Если вы победили меньше чем за 40 выстрелов, вас повышают на одно звание (см. &lt;a href=&quot;#players&quot;&gt;игроки&lt;/a&gt;), а хороший счёт попадает в &lt;a href=&quot;#scores&quot;&gt;таблицу рекордов&lt;/a&gt;. &lt;b&gt;Новая игра&lt;/b&gt; затем начинает следующую игру против того же противника: вы сразу переходите к расстановке кораблей.</translation>
     </message>
     <message>
         <source>Menus and buttons</source>
@@ -987,6 +995,50 @@
         <source>Read your own board: the keys go to it, on the square the enemy fired at last, and the arrow keys move from square to square, each told by a screen reader. &lt;b&gt;H&lt;/b&gt; or &lt;b&gt;Escape&lt;/b&gt; goes back to the enemy grid, with the frame where you left it.</source>
         <translation>Прочитать своё поле: клавиши переходят к нему, на клетку последнего выстрела противника, а стрелки ведут от клетки к клетке, каждую называет экранный диктор. &lt;b&gt;H&lt;/b&gt; или &lt;b&gt;Escape&lt;/b&gt; возвращает к полю противника, рамка остаётся там, где вы её оставили.</translation>
     </message>
+    <message>
+        <source>The list of &lt;b&gt;Topics&lt;/b&gt; beside this text leads to each part of the help, and &lt;b&gt;Alt+K&lt;/b&gt; goes straight to &lt;a href=&quot;#keys&quot;&gt;playing from the keyboard&lt;/a&gt;, where the keys of this window are told too.</source>
+        <translation>Список &lt;b&gt;Темы&lt;/b&gt; рядом с этим текстом ведёт к каждой части справки, а &lt;b&gt;Alt+К&lt;/b&gt; сразу переходит к разделу &lt;a href=&quot;#keys&quot;&gt;Игра с клавиатуры&lt;/a&gt;, где описаны и клавиши этого окна.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Help &amp;gt; Keys&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Справка &amp;gt; Клавиши&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Opens this help at &lt;a href=&quot;#keys&quot;&gt;playing from the keyboard&lt;/a&gt;.</source>
+        <translation>Открывает эту справку на разделе &lt;a href=&quot;#keys&quot;&gt;Игра с клавиатуры&lt;/a&gt;.</translation>
+    </message>
+    <message>
+        <source>Reading this help</source>
+        <translation>Чтение этой справки</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Alt+T&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Alt+Т&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Go to the list of topics. &lt;b&gt;Up&lt;/b&gt; and &lt;b&gt;Down&lt;/b&gt; choose a topic and show it; &lt;b&gt;Enter&lt;/b&gt; goes on to read it.</source>
+        <translation>Перейти к списку тем. &lt;b&gt;Вверх&lt;/b&gt; и &lt;b&gt;Вниз&lt;/b&gt; выбирают тему и показывают её; &lt;b&gt;Enter&lt;/b&gt; переходит к чтению.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Ctrl+Down&lt;/b&gt;, &lt;b&gt;Ctrl+Up&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Ctrl+Вниз&lt;/b&gt;, &lt;b&gt;Ctrl+Вверх&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>In the text, go to the next or the previous topic. The arrow keys read the text line by line.</source>
+        <translation>В тексте перейти к следующей или предыдущей теме. Стрелки читают текст строка за строкой.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Alt+K&lt;/b&gt;, &lt;b&gt;Alt+N&lt;/b&gt;, &lt;b&gt;Alt+B&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Alt+К&lt;/b&gt;, &lt;b&gt;Alt+С&lt;/b&gt;, &lt;b&gt;Alt+Н&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Go to this chapter, to the contents, or back to where you were.</source>
+        <translation>Перейти к этому разделу, к содержанию или назад, туда, где вы были.</translation>
+    </message>
+    <message>
+        <source>Close the help.</source>
+        <translation>Закрыть справку.</translation>
+    </message>
 </context>
 <context>
     <name>HelpWindow</name>
@@ -1009,6 +1061,18 @@
     <message>
         <source>Cannot open the help file %1: %2.</source>
         <translation>Не удаётся открыть файл справки %1: %2.</translation>
+    </message>
+    <message>
+        <source>&amp;Topics</source>
+        <translation>&amp;Темы</translation>
+    </message>
+    <message>
+        <source>Topics</source>
+        <translation>Темы</translation>
+    </message>
+    <message>
+        <source>&amp;Keys</source>
+        <translation>&amp;Клавиши</translation>
     </message>
 </context>
 <context>
@@ -1033,6 +1097,11 @@
     <message>
         <source>Are you sure you want to permanently erase all high scores?</source>
         <translation>Вы уверены, что хотите навсегда стереть все рекорды?</translation>
+    </message>
+    <message>
+        <source>%1, %2, %3, %4 shots</source>
+        <extracomment>A row of the table as a screen reader says it: its place, name, country and score.</extracomment>
+        <translation>%1, %2, %3, выстрелов: %4</translation>
     </message>
 </context>
 <context>
@@ -1125,11 +1194,11 @@ but that folder is read-only.</source>
     <name>MainWindow</name>
     <message>
         <source>GAME</source>
-        <translation>GAME</translation>
+        <translation>КОНЕЦ</translation>
     </message>
     <message>
         <source>OVER</source>
-        <translation>OVER</translation>
+        <translation>ИГРЫ</translation>
     </message>
     <message>
         <source>Sinks:</source>
@@ -1354,6 +1423,10 @@ but that folder is read-only.</source>
     <message>
         <source>Ships May Not &amp;Touch</source>
         <translation>Корабли не &amp;касаются</translation>
+    </message>
+    <message>
+        <source>&amp;Keys</source>
+        <translation>&amp;Клавиши</translation>
     </message>
     <message>
         <source>Ready.</source>
@@ -1931,6 +2004,18 @@ A naval battle against the computer.
     <message>
         <source>Ltn. Commander</source>
         <translation>Кап.-лейтенант</translation>
+    </message>
+    <message>
+        <source>Name: %1</source>
+        <translation>Имя: %1</translation>
+    </message>
+    <message>
+        <source>Country: %1</source>
+        <translation>Страна: %1</translation>
+    </message>
+    <message>
+        <source>Rank: %1</source>
+        <translation>Звание: %1</translation>
     </message>
 </context>
 <context>

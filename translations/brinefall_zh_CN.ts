@@ -434,6 +434,14 @@
         <source>Choose a country to defend.</source>
         <translation>请选择你要保卫的国家。</translation>
     </message>
+    <message>
+        <source>Your country: %1.</source>
+        <translation>你的国家：%1。</translation>
+    </message>
+    <message>
+        <source>Your opponent&apos;s country: %1.</source>
+        <translation>对手的国家：%1。</translation>
+    </message>
 </context>
 <context>
     <name>Help</name>
@@ -527,7 +535,7 @@
     </message>
     <message>
         <source>When one fleet is sunk, the loser&apos;s character screams and explodes and GAME OVER appears. If you lost (with sound on), the enemy ships you did not find are shown in green. If you won in fewer than 40 shots you are promoted by one rank (see &lt;a href=&quot;#players&quot;&gt;players&lt;/a&gt;), and a good score enters the &lt;a href=&quot;#scores&quot;&gt;high score table&lt;/a&gt;. &lt;b&gt;New Game&lt;/b&gt; then starts the next game against the same opponent: you go straight to placing your ships.</source>
-        <translation>一支舰队被击沉后，输家的人物会尖叫并爆炸，屏幕上出现 GAME OVER。如果你输了（且开着声音），你没找到的敌舰会以绿色显示。如果你在 40 发以内获胜，就晋升一级军衔（见&lt;a href=&quot;#players&quot;&gt;玩家&lt;/a&gt;），好成绩会进入&lt;a href=&quot;#scores&quot;&gt;高分榜&lt;/a&gt;。随后&lt;b&gt;新游戏&lt;/b&gt;会开始对同一对手的下一局：你直接进入布置舰船。</translation>
+        <translation>一支舰队被击沉后，输家的人物会尖叫并爆炸，屏幕上出现“游戏结束”。如果你输了（且开着声音），你没找到的敌舰会以绿色显示。如果你在 40 发以内获胜，就晋升一级军衔（见&lt;a href=&quot;#players&quot;&gt;玩家&lt;/a&gt;），好成绩会进入&lt;a href=&quot;#scores&quot;&gt;高分榜&lt;/a&gt;。随后&lt;b&gt;新游戏&lt;/b&gt;会开始对同一对手的下一局：你直接进入布置舰船。</translation>
     </message>
     <message>
         <source>Menus and buttons</source>
@@ -985,6 +993,50 @@
         <source>Read your own board: the keys go to it, on the square the enemy fired at last, and the arrow keys move from square to square, each told by a screen reader. &lt;b&gt;H&lt;/b&gt; or &lt;b&gt;Escape&lt;/b&gt; goes back to the enemy grid, with the frame where you left it.</source>
         <translation>查看自己的棋盘：按键转到自己的棋盘，从敌人最后射击的方格开始，方向键逐格移动，屏幕阅读器读出每一格。按 &lt;b&gt;H&lt;/b&gt; 或 &lt;b&gt;Esc&lt;/b&gt; 回到敌方网格，瞄准框仍在原处。</translation>
     </message>
+    <message>
+        <source>The list of &lt;b&gt;Topics&lt;/b&gt; beside this text leads to each part of the help, and &lt;b&gt;Alt+K&lt;/b&gt; goes straight to &lt;a href=&quot;#keys&quot;&gt;playing from the keyboard&lt;/a&gt;, where the keys of this window are told too.</source>
+        <translation>本文旁边的&lt;b&gt;主题&lt;/b&gt;列表通向帮助的各个部分，&lt;b&gt;Alt+K&lt;/b&gt; 直接转到&lt;a href=&quot;#keys&quot;&gt;用键盘玩&lt;/a&gt;，那里也说明了本窗口的按键。</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Help &amp;gt; Keys&lt;/b&gt;</source>
+        <translation>&lt;b&gt;帮助 &amp;gt; 按键&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Opens this help at &lt;a href=&quot;#keys&quot;&gt;playing from the keyboard&lt;/a&gt;.</source>
+        <translation>在&lt;a href=&quot;#keys&quot;&gt;用键盘玩&lt;/a&gt;处打开本帮助。</translation>
+    </message>
+    <message>
+        <source>Reading this help</source>
+        <translation>阅读本帮助</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Alt+T&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Alt+T&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Go to the list of topics. &lt;b&gt;Up&lt;/b&gt; and &lt;b&gt;Down&lt;/b&gt; choose a topic and show it; &lt;b&gt;Enter&lt;/b&gt; goes on to read it.</source>
+        <translation>转到主题列表。&lt;b&gt;上&lt;/b&gt;和&lt;b&gt;下&lt;/b&gt;方向键选择并显示主题；&lt;b&gt;回车&lt;/b&gt;转去阅读。</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Ctrl+Down&lt;/b&gt;, &lt;b&gt;Ctrl+Up&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Ctrl+下&lt;/b&gt;、&lt;b&gt;Ctrl+上&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>In the text, go to the next or the previous topic. The arrow keys read the text line by line.</source>
+        <translation>在正文中转到下一个或上一个主题。方向键逐行阅读正文。</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Alt+K&lt;/b&gt;, &lt;b&gt;Alt+N&lt;/b&gt;, &lt;b&gt;Alt+B&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Alt+K&lt;/b&gt;、&lt;b&gt;Alt+C&lt;/b&gt;、&lt;b&gt;Alt+B&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Go to this chapter, to the contents, or back to where you were.</source>
+        <translation>转到本章、目录，或回到先前的位置。</translation>
+    </message>
+    <message>
+        <source>Close the help.</source>
+        <translation>关闭帮助。</translation>
+    </message>
 </context>
 <context>
     <name>HelpWindow</name>
@@ -1007,6 +1059,18 @@
     <message>
         <source>Cannot open the help file %1: %2.</source>
         <translation>无法打开帮助文件 %1：%2。</translation>
+    </message>
+    <message>
+        <source>&amp;Topics</source>
+        <translation>主题(&amp;T)</translation>
+    </message>
+    <message>
+        <source>Topics</source>
+        <translation>主题</translation>
+    </message>
+    <message>
+        <source>&amp;Keys</source>
+        <translation>按键(&amp;K)</translation>
     </message>
 </context>
 <context>
@@ -1031,6 +1095,11 @@
     <message>
         <source>Are you sure you want to permanently erase all high scores?</source>
         <translation>确定要永久清除所有高分吗？</translation>
+    </message>
+    <message>
+        <source>%1, %2, %3, %4 shots</source>
+        <extracomment>A row of the table as a screen reader says it: its place, name, country and score.</extracomment>
+        <translation>第%1名，%2，%3，%4发</translation>
     </message>
 </context>
 <context>
@@ -1352,6 +1421,10 @@ but that folder is read-only.</source>
     <message>
         <source>Ships May Not &amp;Touch</source>
         <translation>船只不得相邻(&amp;T)</translation>
+    </message>
+    <message>
+        <source>&amp;Keys</source>
+        <translation>按键(&amp;K)</translation>
     </message>
     <message>
         <source>Ready.</source>
@@ -1924,6 +1997,18 @@ A naval battle against the computer.
     <message>
         <source>Ltn. Commander</source>
         <translation>少校</translation>
+    </message>
+    <message>
+        <source>Name: %1</source>
+        <translation>名字：%1</translation>
+    </message>
+    <message>
+        <source>Country: %1</source>
+        <translation>国家：%1</translation>
+    </message>
+    <message>
+        <source>Rank: %1</source>
+        <translation>军衔：%1</translation>
     </message>
 </context>
 <context>

@@ -54,7 +54,9 @@ class SystemBeep {
 };
 
 // Help topics: 1 main window, 7 players, 8 ship placement, 9 start of game, 12 high scores, 13 network
-// game.
+// game; besides them the contents and the keys of the whole game.
+inline constexpr int kHelpContentsTopic = 0;
+inline constexpr int kHelpKeysTopic = 20;
 class HelpViewer {
  public:
   virtual ~HelpViewer() = default;

@@ -26,7 +26,8 @@ Game::Game(GameEnvironment environment)
               }}),
       Figures(*Window.ClientArea(), Audio, env_.Time, env_.Random, State),
       Help([this] {
-        return std::make_unique<HelpWindow>(env_.DataFolder / "help" / "brinefall.html", env_.Boxes);
+        return std::make_unique<HelpWindow>(env_.DataFolder / "help" / "brinefall.html", env_.Boxes, &Window,
+                                            &News);
       }),
       HighScoreForm([this] {
         return std::make_unique<THighScoreForm>(env_.Boxes, env_.Words, *Help, Audio, env_.WorkFolder,
@@ -42,7 +43,7 @@ Game::Game(GameEnvironment environment)
             &Window);
       }),
       FlagForm(
-          Sides, env_.Boxes, env_.Words, env_.Time, Loader, env_.WorkFolder,
+          Sides, env_.Boxes, env_.Words, env_.Time, Loader, News, env_.WorkFolder,
           [this] {
             if (!choosingForNetwork_) RunShipPlacement();
           },
@@ -127,7 +128,7 @@ void Game::WireChain() {
 void Game::WireCommands() {
   MainCommands commands;
   commands.ShowSounds = [this] { SoundDlg->exec(); };
-  commands.ShowHelp = [this] { Help->ShowTopic(1); };
+  commands.ShowHelp = [this](int topic) { Help->ShowTopic(topic); };
   commands.ShowHighScores = [this] { HighScoreForm->exec(); };
   commands.ShowProfile = [this] { ProfileDlg->exec(); };
   commands.ShowAbout = [this] { AboutBox->exec(); };

@@ -11,7 +11,7 @@
 namespace brinefall {
 namespace {
 
-// Room for a long translation on a few lines, and the frame's own margin around it.
+// The longest line of the notice, and the margin inside its frame.
 constexpr int kMostTextWidth = 360;
 constexpr int kMargin = 12;
 
@@ -30,8 +30,12 @@ WaitNotice::WaitNotice(const QString& text, QWidget* over)
   label->setWordWrap(true);
   label->setAlignment(Qt::AlignCenter);
   label->setAccessibleName(SpokenForm(text));
-  const int width =
-      std::min(label->fontMetrics().horizontalAdvance(text), kMostTextWidth) + 2 * (kMargin + 2);
+  // A text too long for one line is set on lines of about even length, never one with a word alone;
+  // the slack takes the rounding of the glyphs' widths on a scaled screen, and the words' ends.
+  const int advance = label->fontMetrics().horizontalAdvance(text);
+  const int lines = (advance + kMostTextWidth - 1) / kMostTextWidth;
+  const int slack = (lines > 1 ? 4 : 1) * label->fontMetrics().averageCharWidth();
+  const int width = advance / std::max(lines, 1) + slack + 2 * (kMargin + label->frameWidth());
   label->setFixedWidth(width);
   label->setFixedHeight(label->heightForWidth(width));
   setFixedSize(label->size());

@@ -11,7 +11,8 @@
 //
 // Two copies of the game may share a folder. A rewrite holds the lock of the file's folder from its read
 // to its rename (Hold), so a change the other copy makes meanwhile is never lost; the boxes shown while
-// the lock is held wait until it is let go, so the other copy is never kept waiting on this player.
+// the lock is held wait until it is let go, so the other copy is never kept waiting on this player. A
+// lock found held is waited for through the boxes' desktop, which says that the game waits.
 
 #include <array>
 #include <cstddef>

@@ -20,6 +20,7 @@
 #include "core/BattleFlow.h"
 #include "core/BidiText.h"
 #include "core/Countries.h"
+#include "core/Desktop.h"
 #include "core/OpponentNames.h"
 #include "core/Wording.h"
 #include "platform/Animated.h"
@@ -35,6 +36,7 @@ namespace brinefall {
 namespace {
 
 constexpr int kClientWidth = 640;
+constexpr int kMainWindowHelpTopic = 1;
 
 // The faces of the players' names and countries on the sky.
 QFont NameFont() {
@@ -186,15 +188,21 @@ void MainWindow::BuildControls() {
     flags_[side]->hide();
     MarkDecorative(*flags_[side]);
   }
+  // GAME OVER across the sky, each word centred on the middle of the play area and no wider than the
+  // English GAME: a longer word of another language ("KONIEC", "VOORBIJ") is set condensed, as far as
+  // two thirds of its width, so that both lines keep clear of the flags and the fleet beside them.
   const QFont gameOverFont = PixelFont(QStringLiteral("Arial"), 96, true, true);
-  QLabel* game = MakeLabel("GameLabel", QCoreApplication::translate("MainWindow", "GAME"), 176, 88,
-                           gameOverFont, Qt::red);
-  game->setGeometry(176, 88, 287, 110);
-  game->hide();
-  QLabel* over = MakeLabel("OverLabel", QCoreApplication::translate("MainWindow", "OVER"), 184, 184,
-                           gameOverFont, Qt::red);
-  over->setGeometry(184, 184, 272, 110);
-  over->hide();
+  constexpr int kBannerLeft = 175;
+  constexpr int kBannerWidth = 288;
+  const auto bannerWord = [&](const char* name, const QString& word, int top) {
+    QLabel* label =
+        MakeLabel(name, word, kBannerLeft, top, NarrowedToFit(gameOverFont, word, kBannerWidth, 66), Qt::red);
+    label->setAlignment(Qt::AlignCenter);
+    label->setGeometry(kBannerLeft, top, kBannerWidth, 110);
+    label->hide();
+  };
+  bannerWord("GameLabel", QCoreApplication::translate("MainWindow", "GAME"), 88);
+  bannerWord("OverLabel", QCoreApplication::translate("MainWindow", "OVER"), 184);
 
   gridImage_ = new TargetGrid(
       client_, {s_.State, [this](QPoint onGrid) { FireAt(onGrid); },
@@ -250,7 +258,7 @@ void MainWindow::BuildControls() {
   });
   connect(profileButton, &QToolButton::clicked, this, [this] { profileItem_->trigger(); });
   connect(helpButton, &QToolButton::clicked, this, [this] {
-    if (commands_.ShowHelp) commands_.ShowHelp();
+    if (commands_.ShowHelp) commands_.ShowHelp(kMainWindowHelpTopic);
   });
   BindHelpKey(*this, *helpButton);
   connect(exitButton, &QToolButton::clicked, this, [this] {
@@ -351,11 +359,14 @@ void MainWindow::BuildMenus() {
   }
 
   QMenu* help = menuBar()->addMenu(QCoreApplication::translate("MainWindow", "&Help"));
-  helpContents_ =
-      addItem(help, "Contents1", QCoreApplication::translate("MainWindow", "&Contents"), [this, run] {
-        s_.Audio.MediaPlayer2().Stop();
-        run(commands_.ShowHelp);
-      });
+  helpContents_ = addItem(help, "Contents1", QCoreApplication::translate("MainWindow", "&Contents"), [this] {
+    s_.Audio.MediaPlayer2().Stop();
+    if (commands_.ShowHelp) commands_.ShowHelp(kHelpContentsTopic);
+  });
+  addItem(help, "Keys1", QCoreApplication::translate("MainWindow", "&Keys"), [this] {
+    s_.Audio.MediaPlayer2().Stop();
+    if (commands_.ShowHelp) commands_.ShowHelp(kHelpKeysTopic);
+  });
   help->addSeparator();
   addItem(help, "About1", QCoreApplication::translate("MainWindow", "&About…"), [this, run] {
     s_.Audio.MediaPlayer2().Stop();
@@ -479,7 +490,17 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::KeyPress && HandleBoardKey(*static_cast<QKeyEvent*>(event))) return true;
+  if (event->type() == QEvent::KeyPress) {
+    const auto& key = *static_cast<QKeyEvent*>(event);
+    if (HandleBoardKey(key)) return true;
+    // A picture button knows only Space; Enter presses it too, as it presses the dialogs' buttons.
+    auto* button = qobject_cast<QToolButton*>(watched);
+    if (button && (key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter) &&
+        (key.modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+      button->click();
+      return true;
+    }
+  }
   // The message box never keeps the focus: it passes it on to the Help button.
   if (watched == messages_ && event->type() == QEvent::FocusIn) {
     QTimer::singleShot(0, this, [this] { Button("HelpBtn")->setFocus(); });
@@ -589,6 +610,8 @@ void MainWindow::SetFireCursor(bool fire) {
   // Without the fire cursor the grid shows the window's own, so the hourglass reaches it too.
   if (fire) {
     gridImage_->setCursor(fireCursor_);
+    // A player reading the home board keeps it; the grid's own keys bring the aim back.
+    if (!homeBoard_->hasFocus()) gridImage_->OfferAim();
   } else {
     gridImage_->unsetCursor();
   }

@@ -32,7 +32,7 @@ struct MainLoopParts;
 
 // What the menus and buttons open; main wires them to the dialogs.
 struct MainCommands {
-  std::function<void()> ShowHelp;  // help at topic 1
+  std::function<void(int)> ShowHelp;  // the help at a topic (core/Desktop.h)
   std::function<void()> ShowAbout;
   std::function<void()> ShowHighScores;
   std::function<void()> ShowProfile;

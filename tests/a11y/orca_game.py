@@ -360,17 +360,20 @@ def play(since, gunner):
             except TimeoutError:
                 check(False, f"no word that the turn is back after the reply at {place}")
         time.sleep(0.6)
-        news = []
+        news, end = [], []
         for text in heard_between(fired, time.monotonic()):
             if text.startswith("alert"):
                 break  # the end's boxes are no news of the shot
-            if text.lower() != "return":
+            if re.search(r"You win|pitiful", text) or end:
+                end.append(text)  # nor are the end's words, which are heard once a game
+            elif text.lower() != "return":
                 news.append(text)
         seconds = seconds_of_speech(news)
         shots.append(seconds)
         note(f"[{place}] " + " | ".join(news) + f"  ({seconds:.1f} s)")
-        if any(re.search(r"You win|pitiful", text) for text in news):
-            return shots, "You win" in " ".join(news)
+        if end:
+            note("[end] " + " | ".join(end) + f"  ({seconds_of_speech(end):.1f} s)")
+            return shots, "You win" in " ".join(end)
         if time.monotonic() > DEADLINE:
             fail("the game took too long")
     fail("a hundred shots and no end")

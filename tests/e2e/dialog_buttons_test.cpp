@@ -1,10 +1,13 @@
 // The buttons every window shares: one OK button, with the same picture and caption in every dialog, and
 // F1, which opens the help at the topic of the window that has it, as that window's Help button does.
 #include <gtest/gtest.h>
+#include <QAction>
 #include <QApplication>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
 #include <QTextBrowser>
+#include <functional>
 
 #include "e2e/GameDriver.h"
 #include "platform/DialogParts.h"
@@ -60,6 +63,45 @@ TEST(DialogButtons, F1OpensTheTopicOfItsWindow) {
     EXPECT_TRUE(g.Help->isVisible()) << topic;
     EXPECT_EQ(g.Help->Browser()->source().fragment(), HelpWindow::AnchorOfTopic(topic)) << topic;
     if (window != &g.Window) window->hide();
+  }
+}
+
+// The Help menu opens the help at the top, on the list of topics, for Contents, and at the keys chapter
+// for Keys, whatever the help showed before; the Help button keeps the main window's topic.
+TEST(DialogButtons, TheHelpMenuOpensTheContentsAtTheTopAndTheKeysInOneStep) {
+  GameDriver d;
+  d.SetAnswering(GameDriver::Answering::None);
+  d.Start();
+  Game& g = d.G();
+  g.Window.show();
+  const auto trigger = [&g](const char* name) {
+    return [&g, name] {
+      auto* action = g.Window.findChild<QAction*>(name);
+      ASSERT_NE(action, nullptr) << name;
+      action->trigger();
+    };
+  };
+  const auto click = [&g] { g.Window.Button("HelpBtn")->click(); };
+  const struct {
+    const char* command;
+    std::function<void()> open;
+    const char* anchor;
+  } commands[] = {{"Help > Contents", trigger("Contents1"), "contents"},
+                  {"Help button", click, "main"},
+                  {"Help > Keys", trigger("Keys1"), "keys"},
+                  {"Help > Contents", trigger("Contents1"), "contents"}};
+  for (const auto& command : commands) {
+    SCOPED_TRACE(command.command);
+    g.Help->close();
+    command.open();
+    QApplication::processEvents();
+    ASSERT_TRUE(g.Help->isVisible());
+    EXPECT_EQ(g.Help->Browser()->source().fragment().toStdString(), command.anchor);
+    if (command.anchor == std::string("contents")) {
+      EXPECT_EQ(g.Help->Browser()->verticalScrollBar()->value(), 0);
+    } else {
+      EXPECT_GT(g.Help->Browser()->verticalScrollBar()->value(), 0);
+    }
   }
 }
 

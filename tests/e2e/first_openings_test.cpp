@@ -1,8 +1,8 @@
 // Every window opens in its place the first time as every later time, under a real window manager on a
 // virtual display: the country, placement and Technical Notes windows with their frames on the main
 // window's frame corner (the country and Technical Notes windows at their outer size), the other dialogs
-// centred by their framed size on the main window or on the screen. A window manager frames a window only
-// once it is shown, which is what a first opening has to count with.
+// and the help centred by their framed size on the main window or on the screen. A window manager frames a
+// window only once it is shown, which is what a first opening has to count with.
 #include <gtest/gtest.h>
 #include <QApplication>
 #include <QDialog>
@@ -40,31 +40,34 @@ QRect Frame(const QWidget& window) {
   return handle->frameGeometry();
 }
 
-// The frame of the dialog that `which` finds, once the window manager has framed it and it has stood
-// still for a tenth of a second, from the dialog's own event loop that `open` runs; the dialog is then
-// closed.
-QRect FrameAtOpening(const std::function<QDialog*()>& which, const std::function<void()>& open) {
+// The frame of the window that `which` finds, once the window manager has framed it and it has stood
+// still for a tenth of a second, from the event loop that `open` runs (a dialog's own); the window is
+// then closed.
+QRect FrameAtOpening(const std::function<QWidget*()>& which, const std::function<void()>& open) {
   QRect seen, settled;
   int stillPolls = 0, polls = 0;
   QTimer poll;
   poll.setInterval(20);
   QObject::connect(&poll, &QTimer::timeout, [&] {
-    QDialog* dialog = which();
-    const QRect now = dialog ? Frame(*dialog) : QRect();
+    QWidget* window = which();
+    const QRect now = window ? Frame(*window) : QRect();
     stillPolls = !now.isEmpty() && now == seen ? stillPolls + 1 : 0;
     seen = now;
     if (stillPolls < 5 && ++polls < 250) return;
     poll.stop();
     settled = stillPolls >= 5 ? seen : QRect();
-    if (dialog) dialog->reject();
+    if (auto* dialog = qobject_cast<QDialog*>(window))
+      dialog->reject();
+    else if (window)
+      window->close();
   });
   poll.start();
   open();
   return settled;
 }
 
-QRect FrameAtOpening(QDialog& dialog, const std::function<void()>& open) {
-  return FrameAtOpening([&dialog] { return &dialog; }, open);
+QRect FrameAtOpening(QWidget& window, const std::function<void()>& open) {
+  return FrameAtOpening([&window] { return &window; }, open);
 }
 
 // The frame of the message box that `open` shows.
@@ -97,7 +100,7 @@ TEST(FirstOpenings, EveryWindowOpensInItsPlaceFromTheFirstTime) {
   enum Place { OnCorner, OnMainCentre, OnScreenCentre };
   struct Window {
     const char* name;
-    QDialog* dialog;
+    QWidget* window;
     std::function<void()> open;
     Place place;
     QSize outer;  // empty: its own size
@@ -113,11 +116,19 @@ TEST(FirstOpenings, EveryWindowOpensInItsPlaceFromTheFirstTime) {
       {"About", &*g.AboutBox, [&] { g.AboutBox->exec(); }, OnScreenCentre, {}},
       {"Sounds", &*g.SoundDlg, [&] { g.SoundDlg->exec(); }, OnScreenCentre, {}},
       {"About to Start Game...", &*g.DifficultyDlg, [&] { g.DifficultyDlg->exec(); }, OnScreenCentre, {}},
+      {"Help",
+       &*g.Help,
+       [&] {
+         g.Help->ShowTopic(1);
+         EXPECT_TRUE(QTest::qWaitFor([&] { return !g.Help->isVisible(); }, 10000));
+       },
+       OnMainCentre,
+       {}},
   };
   for (const Window& window : windows) {
     SCOPED_TRACE(window.name);
-    const QRect first = FrameAtOpening(*window.dialog, window.open);
-    const QRect second = FrameAtOpening(*window.dialog, window.open);
+    const QRect first = FrameAtOpening(*window.window, window.open);
+    const QRect second = FrameAtOpening(*window.window, window.open);
     ASSERT_FALSE(first.isEmpty());
     EXPECT_EQ(first, second);
     if (!window.outer.isEmpty()) {
