@@ -906,8 +906,8 @@
         <translation>その他のウィンドウ</translation>
     </message>
     <message>
-        <source>&lt;b&gt;Tab&lt;/b&gt; moves between the controls, and the arrow keys choose a player in the list or a level or sound setting among the round buttons. &lt;b&gt;Enter&lt;/b&gt; presses OK (Yes in the start dialog), &lt;b&gt;Escape&lt;/b&gt; the window&apos;s cancel button (No in the start dialog, Scores in the high score window), and &lt;b&gt;Alt&lt;/b&gt; with a button&apos;s underlined letter presses that button.</source>
-        <translation>&lt;b&gt;Tab&lt;/b&gt; でコントロールの間を移動し、矢印キーで一覧のプレイヤーや、丸いボタンの中から強さやサウンドの設定を選びます。&lt;b&gt;Enter&lt;/b&gt; は OK (開始ダイアログでは はい) を、&lt;b&gt;Escape&lt;/b&gt; はウィンドウの取消ボタン (開始ダイアログでは いいえ、ハイスコアのウィンドウでは 消去) を押し、&lt;b&gt;Alt&lt;/b&gt; とボタンの下線付きの文字でそのボタンを押します。</translation>
+        <source>&lt;b&gt;Tab&lt;/b&gt; moves between the controls, and the arrow keys choose a player in the list or a level or sound setting among the round buttons. &lt;b&gt;Enter&lt;/b&gt; presses OK (Yes in the start dialog), &lt;b&gt;Escape&lt;/b&gt; the window&apos;s cancel button (No in the start dialog, OK in the high score window), and &lt;b&gt;Alt&lt;/b&gt; with a button&apos;s underlined letter presses that button.</source>
+        <translation>&lt;b&gt;Tab&lt;/b&gt; でコントロールの間を移動し、矢印キーで一覧のプレイヤーや、丸いボタンの中から強さやサウンドの設定を選びます。&lt;b&gt;Enter&lt;/b&gt; は OK (開始ダイアログでは はい) を、&lt;b&gt;Escape&lt;/b&gt; はウィンドウの取消ボタン (開始ダイアログでは いいえ、ハイスコアのウィンドウでは OK) を押し、&lt;b&gt;Alt&lt;/b&gt; とボタンの下線付きの文字でそのボタンを押します。</translation>
     </message>
     <message>
         <source>You can also drag a ship: press the mouse button on it in the list, move it onto the grid with the button held down and let go. It drops where you let go, just as a click there would drop it; if it does not fit, it beeps and stays on the mouse.</source>
@@ -1704,7 +1704,7 @@ but that folder is read-only.</source>
     </message>
     <message>
         <source>Cancel</source>
-        <translation>キャンセル</translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>&amp;Help</source>

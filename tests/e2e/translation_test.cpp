@@ -153,12 +153,15 @@ TEST(TranslationTest, OneThingHasOneNameInEveryLanguage) {
                                {"PlayerDialog", "&Help"},
                                {"HighScoreForm", "&Help"},
                                {"ShipPlaceDlg", "&Help"},
-                               {"DifficultyDlg", "&Help"}}},
+                               {"DifficultyDlg", "&Help"},
+                               {"NetworkDlg", "&Help"},
+                               {"FirstTurnDlg", "&Help"}}},
                              {"Cancel",
                               {{"Dialogs", "&Cancel"},
                                {"NameDlg", "&Cancel"},
                                {"PlayerDialog", "&Cancel"},
-                               {"ShipPlaceDlg", "&Cancel"}}}};
+                               {"ShipPlaceDlg", "&Cancel"},
+                               {"NetworkDlg", "Cancel"}}}};
   for (const brinefall::Text& country : CountryNames)
     if (std::string_view(country.Source) != "United States")
       alike.push_back({country.Source, {{country.Context, country.Source}, {"FlagForm", country.Source}}});
@@ -169,7 +172,10 @@ TEST(TranslationTest, OneThingHasOneNameInEveryLanguage) {
     for (const Same& same : alike) {
       std::set<QString> names;
       for (const auto& [context, source] : same.texts)
-        names.insert(translator.translate(context, source).remove(QLatin1Char('&')));
+        // An access key written after the word, as in Japanese and Chinese, is no part of the name.
+        names.insert(translator.translate(context, source)
+                         .remove(QRegularExpression(QStringLiteral("\\(&.\\)$")))
+                         .remove(QLatin1Char('&')));
       EXPECT_EQ(names.size(), 1u)
           << language << ", " << same.what << ": "
           << QStringList(names.begin(), names.end()).join(QStringLiteral(" / ")).toStdString();
