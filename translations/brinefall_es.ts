@@ -536,7 +536,7 @@
     </message>
     <message>
         <source>When one fleet is sunk, the loser&apos;s character screams and explodes and GAME OVER appears. If you lost (with sound on), the enemy ships you did not find are shown in green. If you won in fewer than 40 shots you are promoted by one rank (see &lt;a href=&quot;#players&quot;&gt;players&lt;/a&gt;), and a good score enters the &lt;a href=&quot;#scores&quot;&gt;high score table&lt;/a&gt;. &lt;b&gt;New Game&lt;/b&gt; then starts the next game against the same opponent: you go straight to placing your ships.</source>
-        <translation>Cuando se hunde una flota, el personaje del perdedor grita y explota y aparece GAME OVER. Si ha perdido (con el sonido activado), los barcos enemigos que no encontró se muestran en verde. Si gana en menos de 40 disparos asciende un rango (vea &lt;a href=&quot;#players&quot;&gt;jugadores&lt;/a&gt;), y una buena puntuación entra en la &lt;a href=&quot;#scores&quot;&gt;tabla de mejores puntuaciones&lt;/a&gt;. &lt;b&gt;Nueva partida&lt;/b&gt; empieza entonces la siguiente contra el mismo adversario: pasa directamente a colocar sus barcos.</translation>
+        <translation>Cuando se hunde una flota, el personaje del perdedor grita y explota y aparece FIN DEL JUEGO. Si ha perdido (con el sonido activado), los barcos enemigos que no encontró se muestran en verde. Si gana en menos de 40 disparos asciende un rango (vea &lt;a href=&quot;#players&quot;&gt;jugadores&lt;/a&gt;), y una buena puntuación entra en la &lt;a href=&quot;#scores&quot;&gt;tabla de mejores puntuaciones&lt;/a&gt;. &lt;b&gt;Nueva partida&lt;/b&gt; empieza entonces la siguiente contra el mismo adversario: pasa directamente a colocar sus barcos.</translation>
     </message>
     <message>
         <source>Menus and buttons</source>
@@ -907,8 +907,8 @@
         <translation>Las demás ventanas</translation>
     </message>
     <message>
-        <source>&lt;b&gt;Tab&lt;/b&gt; moves between the controls, and the arrow keys choose a player in the list or a level or sound setting among the round buttons. &lt;b&gt;Enter&lt;/b&gt; presses OK (Yes in the start dialog), &lt;b&gt;Escape&lt;/b&gt; the window&apos;s cancel button (No in the start dialog, Scores in the high score window), and &lt;b&gt;Alt&lt;/b&gt; with a button&apos;s underlined letter presses that button.</source>
-        <translation>&lt;b&gt;Tab&lt;/b&gt; pasa de un control a otro, y las flechas eligen un jugador de la lista o un nivel o ajuste de sonido entre los botones redondos. &lt;b&gt;Intro&lt;/b&gt; pulsa Aceptar (Sí en el diálogo de inicio), &lt;b&gt;Escape&lt;/b&gt; el botón de cancelar de la ventana (No en el diálogo de inicio, Borrar en la ventana de puntuaciones), y &lt;b&gt;Alt&lt;/b&gt; con la letra subrayada de un botón pulsa ese botón.</translation>
+        <source>&lt;b&gt;Tab&lt;/b&gt; moves between the controls, and the arrow keys choose a player in the list or a level or sound setting among the round buttons. &lt;b&gt;Enter&lt;/b&gt; presses OK (Yes in the start dialog), &lt;b&gt;Escape&lt;/b&gt; the window&apos;s cancel button (No in the start dialog, OK in the high score window), and &lt;b&gt;Alt&lt;/b&gt; with a button&apos;s underlined letter presses that button.</source>
+        <translation>&lt;b&gt;Tab&lt;/b&gt; pasa de un control a otro, y las flechas eligen un jugador de la lista o un nivel o ajuste de sonido entre los botones redondos. &lt;b&gt;Intro&lt;/b&gt; pulsa Aceptar (Sí en el diálogo de inicio), &lt;b&gt;Escape&lt;/b&gt; el botón de cancelar de la ventana (No en el diálogo de inicio, Aceptar en la ventana de puntuaciones), y &lt;b&gt;Alt&lt;/b&gt; con la letra subrayada de un botón pulsa ese botón.</translation>
     </message>
     <message>
         <source>You can also drag a ship: press the mouse button on it in the list, move it onto the grid with the button held down and let go. It drops where you let go, just as a click there would drop it; if it does not fit, it beeps and stays on the mouse.</source>
@@ -1193,11 +1193,11 @@ pero esa carpeta es de solo lectura.</translation>
     <name>MainWindow</name>
     <message>
         <source>GAME</source>
-        <translation>GAME</translation>
+        <translation>FIN DEL</translation>
     </message>
     <message>
         <source>OVER</source>
-        <translation>OVER</translation>
+        <translation>JUEGO</translation>
     </message>
     <message>
         <source>Sinks:</source>
@@ -1807,10 +1807,6 @@ pero esa carpeta es de solo lectura.</translation>
         <translation>No se pudo llegar a %1: %2</translation>
     </message>
     <message>
-        <source>Waiting for %1 to place the fleet…</source>
-        <translation>Esperando a que %1 coloque su flota…</translation>
-    </message>
-    <message>
         <source>The fair draw says: you fire first.</source>
         <translation>El sorteo justo dice: usted dispara primero.</translation>
     </message>
@@ -1839,6 +1835,10 @@ La partida espera hasta un minuto a que vuelva.</translation>
     <message>
         <source>The game ends without a result.</source>
         <translation>La partida termina sin resultado.</translation>
+    </message>
+    <message>
+        <source>The enemy is placing ships…</source>
+        <translation>El enemigo coloca sus barcos…</translation>
     </message>
 </context>
 <context>

@@ -536,7 +536,7 @@
     </message>
     <message>
         <source>When one fleet is sunk, the loser&apos;s character screams and explodes and GAME OVER appears. If you lost (with sound on), the enemy ships you did not find are shown in green. If you won in fewer than 40 shots you are promoted by one rank (see &lt;a href=&quot;#players&quot;&gt;players&lt;/a&gt;), and a good score enters the &lt;a href=&quot;#scores&quot;&gt;high score table&lt;/a&gt;. &lt;b&gt;New Game&lt;/b&gt; then starts the next game against the same opponent: you go straight to placing your ships.</source>
-        <translation>Als een vloot gezonken is, schreeuwt het personage van de verliezer en ontploft het, en verschijnt GAME OVER. Als u verloren hebt (met geluid aan), worden de vijandelijke schepen die u niet vond groen getoond. Wint u in minder dan 40 schoten, dan wordt u één rang bevorderd (zie &lt;a href=&quot;#players&quot;&gt;spelers&lt;/a&gt;), en een goede score komt in de &lt;a href=&quot;#scores&quot;&gt;topscores&lt;/a&gt;. &lt;b&gt;Nieuw spel&lt;/b&gt; begint dan het volgende spel tegen dezelfde tegenstander: u gaat meteen naar het neerzetten van uw schepen.</translation>
+        <translation>Als een vloot gezonken is, schreeuwt het personage van de verliezer en ontploft het, en verschijnt SPEL VOORBIJ. Als u verloren hebt (met geluid aan), worden de vijandelijke schepen die u niet vond groen getoond. Wint u in minder dan 40 schoten, dan wordt u één rang bevorderd (zie &lt;a href=&quot;#players&quot;&gt;spelers&lt;/a&gt;), en een goede score komt in de &lt;a href=&quot;#scores&quot;&gt;topscores&lt;/a&gt;. &lt;b&gt;Nieuw spel&lt;/b&gt; begint dan het volgende spel tegen dezelfde tegenstander: u gaat meteen naar het neerzetten van uw schepen.</translation>
     </message>
     <message>
         <source>Menus and buttons</source>
@@ -907,8 +907,8 @@
         <translation>De andere vensters</translation>
     </message>
     <message>
-        <source>&lt;b&gt;Tab&lt;/b&gt; moves between the controls, and the arrow keys choose a player in the list or a level or sound setting among the round buttons. &lt;b&gt;Enter&lt;/b&gt; presses OK (Yes in the start dialog), &lt;b&gt;Escape&lt;/b&gt; the window&apos;s cancel button (No in the start dialog, Scores in the high score window), and &lt;b&gt;Alt&lt;/b&gt; with a button&apos;s underlined letter presses that button.</source>
-        <translation>&lt;b&gt;Tab&lt;/b&gt; gaat langs de bedieningselementen, en de pijltoetsen kiezen een speler in de lijst of een niveau of geluidsinstelling bij de ronde knoppen. &lt;b&gt;Enter&lt;/b&gt; drukt op OK (Ja in het startvenster), &lt;b&gt;Escape&lt;/b&gt; op de annuleerknop van het venster (Nee in het startvenster, Wissen in het venster met topscores), en &lt;b&gt;Alt&lt;/b&gt; met de onderstreepte letter van een knop drukt op die knop.</translation>
+        <source>&lt;b&gt;Tab&lt;/b&gt; moves between the controls, and the arrow keys choose a player in the list or a level or sound setting among the round buttons. &lt;b&gt;Enter&lt;/b&gt; presses OK (Yes in the start dialog), &lt;b&gt;Escape&lt;/b&gt; the window&apos;s cancel button (No in the start dialog, OK in the high score window), and &lt;b&gt;Alt&lt;/b&gt; with a button&apos;s underlined letter presses that button.</source>
+        <translation>&lt;b&gt;Tab&lt;/b&gt; gaat langs de bedieningselementen, en de pijltoetsen kiezen een speler in de lijst of een niveau of geluidsinstelling bij de ronde knoppen. &lt;b&gt;Enter&lt;/b&gt; drukt op OK (Ja in het startvenster), &lt;b&gt;Escape&lt;/b&gt; op de annuleerknop van het venster (Nee in het startvenster, OK in het venster met topscores), en &lt;b&gt;Alt&lt;/b&gt; met de onderstreepte letter van een knop drukt op die knop.</translation>
     </message>
     <message>
         <source>You can also drag a ship: press the mouse button on it in the list, move it onto the grid with the button held down and let go. It drops where you let go, just as a click there would drop it; if it does not fit, it beeps and stays on the mouse.</source>
@@ -1193,11 +1193,11 @@ maar die map is alleen-lezen.</translation>
     <name>MainWindow</name>
     <message>
         <source>GAME</source>
-        <translation>GAME</translation>
+        <translation>SPEL</translation>
     </message>
     <message>
         <source>OVER</source>
-        <translation>OVER</translation>
+        <translation>VOORBIJ</translation>
     </message>
     <message>
         <source>Sinks:</source>
@@ -1365,7 +1365,7 @@ maar die map is alleen-lezen.</translation>
     </message>
     <message>
         <source>GAME OVER. Your score: %1.</source>
-        <translation>EINDE VAN HET SPEL. Uw score: %1.</translation>
+        <translation>SPEL VOORBIJ. Uw score: %1.</translation>
     </message>
     <message>
         <source>Ne&amp;twork Game…</source>
@@ -1705,7 +1705,7 @@ maar die map is alleen-lezen.</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation>Annuleren</translation>
+        <translation>Annuleer</translation>
     </message>
     <message>
         <source>&amp;Help</source>
@@ -1807,10 +1807,6 @@ maar die map is alleen-lezen.</translation>
         <translation>%1 is niet bereikbaar: %2</translation>
     </message>
     <message>
-        <source>Waiting for %1 to place the fleet…</source>
-        <translation>Wachten tot %1 de vloot heeft geplaatst…</translation>
-    </message>
-    <message>
         <source>The fair draw says: you fire first.</source>
         <translation>De eerlijke loting zegt: jij schiet eerst.</translation>
     </message>
@@ -1839,6 +1835,10 @@ Het spel wacht tot een minuut tot ze terugkomt.</translation>
     <message>
         <source>The game ends without a result.</source>
         <translation>Het spel eindigt zonder uitslag.</translation>
+    </message>
+    <message>
+        <source>The enemy is placing ships…</source>
+        <translation>De vijand plaatst zijn schepen…</translation>
     </message>
 </context>
 <context>

@@ -188,15 +188,21 @@ void MainWindow::BuildControls() {
     flags_[side]->hide();
     MarkDecorative(*flags_[side]);
   }
+  // GAME OVER across the sky, each word centred on the middle of the play area and no wider than the
+  // English GAME: a longer word of another language ("KONIEC", "VOORBIJ") is set condensed, as far as
+  // two thirds of its width, so that both lines keep clear of the flags and the fleet beside them.
   const QFont gameOverFont = PixelFont(QStringLiteral("Arial"), 96, true, true);
-  QLabel* game = MakeLabel("GameLabel", QCoreApplication::translate("MainWindow", "GAME"), 176, 88,
-                           gameOverFont, Qt::red);
-  game->setGeometry(176, 88, 287, 110);
-  game->hide();
-  QLabel* over = MakeLabel("OverLabel", QCoreApplication::translate("MainWindow", "OVER"), 184, 184,
-                           gameOverFont, Qt::red);
-  over->setGeometry(184, 184, 272, 110);
-  over->hide();
+  constexpr int kBannerLeft = 175;
+  constexpr int kBannerWidth = 288;
+  const auto bannerWord = [&](const char* name, const QString& word, int top) {
+    QLabel* label =
+        MakeLabel(name, word, kBannerLeft, top, NarrowedToFit(gameOverFont, word, kBannerWidth, 66), Qt::red);
+    label->setAlignment(Qt::AlignCenter);
+    label->setGeometry(kBannerLeft, top, kBannerWidth, 110);
+    label->hide();
+  };
+  bannerWord("GameLabel", QCoreApplication::translate("MainWindow", "GAME"), 88);
+  bannerWord("OverLabel", QCoreApplication::translate("MainWindow", "OVER"), 184);
 
   gridImage_ = new TargetGrid(
       client_, {s_.State, [this](QPoint onGrid) { FireAt(onGrid); },
