@@ -15,6 +15,8 @@ import subprocess
 import sys
 import time
 
+# The borrowed script is read, not compiled into the source tree.
+sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import orca_game as orca  # noqa: E402
 
