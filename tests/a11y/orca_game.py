@@ -181,6 +181,17 @@ transcript = []
 timings = {"aim": [], "placement move": [], "shot": [], "turn back": []}
 
 
+def stop(*processes):
+    """Ends each process, killing the ones that do not end within five seconds."""
+    for process in processes:
+        process.terminate()
+        try:
+            process.wait(5)
+        except subprocess.TimeoutExpired:
+            process.kill()
+            process.wait(5)
+
+
 def note(text):
     transcript.append(text)
     print(text)
@@ -443,13 +454,7 @@ def main():
                       f"longest {1000 * max(delays):.0f} ms over {len(delays)}")
         check(max(shots) <= SHOT_SECONDS, f"a shot's news took {max(shots):.1f} s")
     finally:
-        for process in (game, orca, speech):
-            process.terminate()
-            try:
-                process.wait(5)
-            except subprocess.TimeoutExpired:
-                process.kill()
-                process.wait(5)
+        stop(game, orca, speech)
         lock.close()
         if os.environ.get("BRINEFALL_KEEP_SPEECH"):
             print("Kept:", work)

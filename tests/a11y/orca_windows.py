@@ -108,13 +108,7 @@ def main():
         time.sleep(2.0)
         play()
     finally:
-        for process in (game, reader, speech):
-            process.terminate()
-            try:
-                process.wait(5)
-            except subprocess.TimeoutExpired:
-                process.kill()
-                process.wait(5)
+        orca.stop(game, reader, speech)
         lock.close()
         shutil.rmtree(orca.work, ignore_errors=True)
     if orca.failures:
