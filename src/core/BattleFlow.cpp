@@ -271,9 +271,9 @@ void BattleFlow::Player2Eval() {
   const char ship = state.PlayerGrid.at(shot.Row, shot.Column).Ship;
   s_.Controls.TellShot({2, shot.Row, shot.Column, shot.Result,
                         ship == ' ' ? std::nullopt : std::optional<ShipKind>(KindOfLetter(ship))});
-  // After a hit a reaction may hold the turn, so the human is told when it comes: always, so that the
-  // word is awaited after every hit and never after a miss, which gives the turn with its own news.
-  turnAfterHit_ = shot.Result != 'M';
+  // The turn given back with the reply needs no word of its own; one that a reaction to a hit holds
+  // (animations on) is told when it comes.
+  turnAfterHit_ = false;
   switch (shot.Result) {
     case 'H':
       P1ShipHit(shot.Row, shot.Column);
@@ -293,6 +293,7 @@ void BattleFlow::Player2Eval() {
       }
       break;
   }
+  turnAfterHit_ = shot.Result != 'M' && !state.FireAllowed;
   Count(state.Counters.Score2);
   s_.Area.UpdateScreen();
   Keep(1);

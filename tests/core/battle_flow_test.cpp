@@ -333,10 +333,10 @@ TEST(BattleFlow, ComputersHitDrawsTheHumansReaction) {
   EXPECT_EQ(f.characters.calls.back(), "GGGreat3");
 }
 
-// A blind player hears when the turn is back after the opponent's hit, which a reaction of the human's
-// character may hold for seconds: once, with animations or without, so the word is awaited after every
-// hit. A miss gives the turn with its own news.
-TEST(BattleFlow, TheTurnComingBackAfterAHitIsTold) {
+// A blind player hears when the turn is back after the opponent's hit, once, if a reaction of the
+// human's character held it: the reply's news alone says a turn given at once, as after a miss or with
+// the animations off.
+TEST(BattleFlow, TheTurnComingBackLaterIsTold) {
   for (const bool animations : {true, false}) {
     FlowFixture<SeededRandom> f;
     f.computer.DifficultyLevel = 1;
@@ -353,19 +353,22 @@ TEST(BattleFlow, TheTurnComingBackAfterAHitIsTold) {
       const int told = f.controls.turnsBackTold;
       f.PassUntilHumansTurn();
       if (f.state.GameState != 5) break;
-      if (!f.state.FireAllowed) {
+      EXPECT_EQ(f.controls.turnsBackTold, told) << animations;
+      const bool hit = !f.controls.shots.empty() && f.controls.shots.back().Shooter == 2 &&
+                       f.controls.shots.back().Result != 'M';
+      hits += hit;
+      const bool holding = !f.state.FireAllowed;
+      if (holding) {
+        EXPECT_TRUE(hit) << animations;
         ++held;
         f.flow.HumansTurn();  // the reaction's end
         f.flow.HumansTurn();  // a second reaction ending with the same turn
       }
       ASSERT_TRUE(f.state.FireAllowed);
-      const bool hit = !f.controls.shots.empty() && f.controls.shots.back().Shooter == 2 &&
-                       f.controls.shots.back().Result != 'M';
-      hits += hit;
-      EXPECT_EQ(f.controls.turnsBackTold, told + (hit ? 1 : 0)) << animations;
+      EXPECT_EQ(f.controls.turnsBackTold, told + (holding ? 1 : 0)) << animations;
       f.FireAtCell(row, column);
     }
-    EXPECT_GT(hits, 2) << animations;
+    EXPECT_GT(hits, held) << animations;  // some reactions give the turn at once
     EXPECT_EQ(held > 0, animations);
   }
 }
