@@ -435,6 +435,14 @@
         <source>Choose a country to defend.</source>
         <translation>Wählen Sie das Land, das Sie verteidigen.</translation>
     </message>
+    <message>
+        <source>Your country: %1.</source>
+        <translation>Ihr Land: %1.</translation>
+    </message>
+    <message>
+        <source>Your opponent&apos;s country: %1.</source>
+        <translation>Land des Gegners: %1.</translation>
+    </message>
 </context>
 <context>
     <name>Help</name>
@@ -1088,6 +1096,11 @@
     <message>
         <source>Are you sure you want to permanently erase all high scores?</source>
         <translation>Wirklich die ganze Bestenliste für immer löschen?</translation>
+    </message>
+    <message>
+        <source>%1, %2, %3, %4 shots</source>
+        <extracomment>A row of the table as a screen reader says it: its place, name, country and score.</extracomment>
+        <translation>%1, %2, %3, %4 Schüsse</translation>
     </message>
 </context>
 <context>
@@ -1988,6 +2001,18 @@ Eine Seeschlacht gegen den Computer.
     <message>
         <source>Ltn. Commander</source>
         <translation>Korv.-Kapitän</translation>
+    </message>
+    <message>
+        <source>Name: %1</source>
+        <translation>Name: %1</translation>
+    </message>
+    <message>
+        <source>Country: %1</source>
+        <translation>Land: %1</translation>
+    </message>
+    <message>
+        <source>Rank: %1</source>
+        <translation>Rang: %1</translation>
     </message>
 </context>
 <context>

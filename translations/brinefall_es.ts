@@ -435,6 +435,14 @@
         <source>Choose a country to defend.</source>
         <translation>Elija un país que defender.</translation>
     </message>
+    <message>
+        <source>Your country: %1.</source>
+        <translation>Su país: %1.</translation>
+    </message>
+    <message>
+        <source>Your opponent&apos;s country: %1.</source>
+        <translation>País del adversario: %1.</translation>
+    </message>
 </context>
 <context>
     <name>Help</name>
@@ -528,7 +536,7 @@
     </message>
     <message>
         <source>When one fleet is sunk, the loser&apos;s character screams and explodes and GAME OVER appears. If you lost (with sound on), the enemy ships you did not find are shown in green. If you won in fewer than 40 shots you are promoted by one rank (see &lt;a href=&quot;#players&quot;&gt;players&lt;/a&gt;), and a good score enters the &lt;a href=&quot;#scores&quot;&gt;high score table&lt;/a&gt;. &lt;b&gt;New Game&lt;/b&gt; then starts the next game against the same opponent: you go straight to placing your ships.</source>
-        <translation>Cuando se hunde una flota, el personaje del perdedor grita y explota y aparece GAME OVER. Si ha perdido (con el sonido activado), los barcos enemigos que no encontró se muestran en verde. Si gana en menos de 40 disparos asciende un rango (vea &lt;a href=&quot;#players&quot;&gt;jugadores&lt;/a&gt;), y una buena puntuación entra en la &lt;a href=&quot;#scores&quot;&gt;tabla de mejores puntuaciones&lt;/a&gt;. &lt;b&gt;Nueva partida&lt;/b&gt; empieza entonces la siguiente contra el mismo adversario: pasa directamente a colocar sus barcos.</translation>
+        <translation>Cuando se hunde una flota, el personaje del perdedor grita y explota y aparece FIN DEL JUEGO. Si ha perdido (con el sonido activado), los barcos enemigos que no encontró se muestran en verde. Si gana en menos de 40 disparos asciende un rango (vea &lt;a href=&quot;#players&quot;&gt;jugadores&lt;/a&gt;), y una buena puntuación entra en la &lt;a href=&quot;#scores&quot;&gt;tabla de mejores puntuaciones&lt;/a&gt;. &lt;b&gt;Nueva partida&lt;/b&gt; empieza entonces la siguiente contra el mismo adversario: pasa directamente a colocar sus barcos.</translation>
     </message>
     <message>
         <source>Menus and buttons</source>
@@ -1089,6 +1097,11 @@
         <source>Are you sure you want to permanently erase all high scores?</source>
         <translation>¿Seguro que quiere borrar para siempre todas las mejores puntuaciones?</translation>
     </message>
+    <message>
+        <source>%1, %2, %3, %4 shots</source>
+        <extracomment>A row of the table as a screen reader says it: its place, name, country and score.</extracomment>
+        <translation>%1, %2, %3, %4 disparos</translation>
+    </message>
 </context>
 <context>
     <name>HomeBoard</name>
@@ -1180,11 +1193,11 @@ pero esa carpeta es de solo lectura.</translation>
     <name>MainWindow</name>
     <message>
         <source>GAME</source>
-        <translation>GAME</translation>
+        <translation>FIN DEL</translation>
     </message>
     <message>
         <source>OVER</source>
-        <translation>OVER</translation>
+        <translation>JUEGO</translation>
     </message>
     <message>
         <source>Sinks:</source>
@@ -1988,6 +2001,18 @@ Una batalla naval contra el ordenador.
     <message>
         <source>Ltn. Commander</source>
         <translation>Cap. de corbeta</translation>
+    </message>
+    <message>
+        <source>Name: %1</source>
+        <translation>Nombre: %1</translation>
+    </message>
+    <message>
+        <source>Country: %1</source>
+        <translation>País: %1</translation>
+    </message>
+    <message>
+        <source>Rank: %1</source>
+        <translation>Rango: %1</translation>
     </message>
 </context>
 <context>

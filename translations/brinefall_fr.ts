@@ -435,6 +435,14 @@
         <source>Choose a country to defend.</source>
         <translation>Choisissez un pays à défendre.</translation>
     </message>
+    <message>
+        <source>Your country: %1.</source>
+        <translation>Votre pays : %1.</translation>
+    </message>
+    <message>
+        <source>Your opponent&apos;s country: %1.</source>
+        <translation>Pays de l&apos;adversaire : %1.</translation>
+    </message>
 </context>
 <context>
     <name>Help</name>
@@ -528,7 +536,7 @@
     </message>
     <message>
         <source>When one fleet is sunk, the loser&apos;s character screams and explodes and GAME OVER appears. If you lost (with sound on), the enemy ships you did not find are shown in green. If you won in fewer than 40 shots you are promoted by one rank (see &lt;a href=&quot;#players&quot;&gt;players&lt;/a&gt;), and a good score enters the &lt;a href=&quot;#scores&quot;&gt;high score table&lt;/a&gt;. &lt;b&gt;New Game&lt;/b&gt; then starts the next game against the same opponent: you go straight to placing your ships.</source>
-        <translation>Quand une flotte est coulée, le personnage du perdant hurle et explose et GAME OVER apparaît. Si vous avez perdu (avec le son), les navires ennemis que vous n&apos;avez pas trouvés apparaissent en vert. Si vous gagnez en moins de 40 tirs, vous montez d&apos;un grade (voir &lt;a href=&quot;#players&quot;&gt;les joueurs&lt;/a&gt;), et un bon score entre au &lt;a href=&quot;#scores&quot;&gt;tableau des meilleurs scores&lt;/a&gt;. &lt;b&gt;Nouvelle partie&lt;/b&gt; lance ensuite la partie suivante contre le même adversaire : vous passez directement au placement de vos navires.</translation>
+        <translation>Quand une flotte est coulée, le personnage du perdant hurle et explose et FIN DE PARTIE apparaît. Si vous avez perdu (avec le son), les navires ennemis que vous n&apos;avez pas trouvés apparaissent en vert. Si vous gagnez en moins de 40 tirs, vous montez d&apos;un grade (voir &lt;a href=&quot;#players&quot;&gt;les joueurs&lt;/a&gt;), et un bon score entre au &lt;a href=&quot;#scores&quot;&gt;tableau des meilleurs scores&lt;/a&gt;. &lt;b&gt;Nouvelle partie&lt;/b&gt; lance ensuite la partie suivante contre le même adversaire : vous passez directement au placement de vos navires.</translation>
     </message>
     <message>
         <source>Menus and buttons</source>
@@ -1089,6 +1097,11 @@
         <source>Are you sure you want to permanently erase all high scores?</source>
         <translation>Voulez-vous vraiment effacer définitivement tous les meilleurs scores ?</translation>
     </message>
+    <message>
+        <source>%1, %2, %3, %4 shots</source>
+        <extracomment>A row of the table as a screen reader says it: its place, name, country and score.</extracomment>
+        <translation>%1, %2, %3, %4 tirs</translation>
+    </message>
 </context>
 <context>
     <name>HomeBoard</name>
@@ -1180,11 +1193,11 @@ mais ce dossier est en lecture seule.</translation>
     <name>MainWindow</name>
     <message>
         <source>GAME</source>
-        <translation>GAME</translation>
+        <translation>FIN DE</translation>
     </message>
     <message>
         <source>OVER</source>
-        <translation>OVER</translation>
+        <translation>PARTIE</translation>
     </message>
     <message>
         <source>Sinks:</source>
@@ -1988,6 +2001,18 @@ Une bataille navale contre l&apos;ordinateur.
     <message>
         <source>Ltn. Commander</source>
         <translation>Cap. de corvette</translation>
+    </message>
+    <message>
+        <source>Name: %1</source>
+        <translation>Nom : %1</translation>
+    </message>
+    <message>
+        <source>Country: %1</source>
+        <translation>Pays : %1</translation>
+    </message>
+    <message>
+        <source>Rank: %1</source>
+        <translation>Grade : %1</translation>
     </message>
 </context>
 <context>

@@ -435,6 +435,14 @@
         <source>Choose a country to defend.</source>
         <translation>Scegli un paese da difendere.</translation>
     </message>
+    <message>
+        <source>Your country: %1.</source>
+        <translation>Il tuo paese: %1.</translation>
+    </message>
+    <message>
+        <source>Your opponent&apos;s country: %1.</source>
+        <translation>Paese dell&apos;avversario: %1.</translation>
+    </message>
 </context>
 <context>
     <name>Help</name>
@@ -528,7 +536,7 @@
     </message>
     <message>
         <source>When one fleet is sunk, the loser&apos;s character screams and explodes and GAME OVER appears. If you lost (with sound on), the enemy ships you did not find are shown in green. If you won in fewer than 40 shots you are promoted by one rank (see &lt;a href=&quot;#players&quot;&gt;players&lt;/a&gt;), and a good score enters the &lt;a href=&quot;#scores&quot;&gt;high score table&lt;/a&gt;. &lt;b&gt;New Game&lt;/b&gt; then starts the next game against the same opponent: you go straight to placing your ships.</source>
-        <translation>Quando una flotta è affondata, il personaggio di chi perde urla ed esplode e appare GAME OVER. Se hai perso (con il suono attivo), le navi nemiche che non hai trovato appaiono in verde. Se vinci con meno di 40 colpi sali di un grado (vedi &lt;a href=&quot;#players&quot;&gt;giocatori&lt;/a&gt;), e un buon punteggio entra in &lt;a href=&quot;#scores&quot;&gt;classifica&lt;/a&gt;. &lt;b&gt;Nuova partita&lt;/b&gt; avvia poi la partita seguente contro lo stesso avversario: passi subito a disporre le navi.</translation>
+        <translation>Quando una flotta è affondata, il personaggio di chi perde urla ed esplode e appare FINE PARTITA. Se hai perso (con il suono attivo), le navi nemiche che non hai trovato appaiono in verde. Se vinci con meno di 40 colpi sali di un grado (vedi &lt;a href=&quot;#players&quot;&gt;giocatori&lt;/a&gt;), e un buon punteggio entra in &lt;a href=&quot;#scores&quot;&gt;classifica&lt;/a&gt;. &lt;b&gt;Nuova partita&lt;/b&gt; avvia poi la partita seguente contro lo stesso avversario: passi subito a disporre le navi.</translation>
     </message>
     <message>
         <source>Menus and buttons</source>
@@ -1089,6 +1097,11 @@
         <source>Are you sure you want to permanently erase all high scores?</source>
         <translation>Vuoi davvero cancellare per sempre tutta la classifica?</translation>
     </message>
+    <message>
+        <source>%1, %2, %3, %4 shots</source>
+        <extracomment>A row of the table as a screen reader says it: its place, name, country and score.</extracomment>
+        <translation>%1, %2, %3, %4 colpi</translation>
+    </message>
 </context>
 <context>
     <name>HomeBoard</name>
@@ -1180,11 +1193,11 @@ ma quella cartella è di sola lettura.</translation>
     <name>MainWindow</name>
     <message>
         <source>GAME</source>
-        <translation>GAME</translation>
+        <translation>FINE</translation>
     </message>
     <message>
         <source>OVER</source>
-        <translation>OVER</translation>
+        <translation>PARTITA</translation>
     </message>
     <message>
         <source>Sinks:</source>
@@ -1988,6 +2001,18 @@ Una battaglia navale contro il computer.
     <message>
         <source>Ltn. Commander</source>
         <translation>Cap. di corvetta</translation>
+    </message>
+    <message>
+        <source>Name: %1</source>
+        <translation>Nome: %1</translation>
+    </message>
+    <message>
+        <source>Country: %1</source>
+        <translation>Paese: %1</translation>
+    </message>
+    <message>
+        <source>Rank: %1</source>
+        <translation>Grado: %1</translation>
     </message>
 </context>
 <context>

@@ -434,6 +434,14 @@
         <source>Choose a country to defend.</source>
         <translation>守る国を選んでください。</translation>
     </message>
+    <message>
+        <source>Your country: %1.</source>
+        <translation>あなたの国: %1。</translation>
+    </message>
+    <message>
+        <source>Your opponent&apos;s country: %1.</source>
+        <translation>相手の国: %1。</translation>
+    </message>
 </context>
 <context>
     <name>Help</name>
@@ -1087,6 +1095,11 @@
     <message>
         <source>Are you sure you want to permanently erase all high scores?</source>
         <translation>ハイスコアをすべて完全に消去しますか？</translation>
+    </message>
+    <message>
+        <source>%1, %2, %3, %4 shots</source>
+        <extracomment>A row of the table as a screen reader says it: its place, name, country and score.</extracomment>
+        <translation>%1位、%2、%3、%4発</translation>
     </message>
 </context>
 <context>
@@ -1985,6 +1998,18 @@ A naval battle against the computer.
     <message>
         <source>Ltn. Commander</source>
         <translation>少佐</translation>
+    </message>
+    <message>
+        <source>Name: %1</source>
+        <translation>名前: %1</translation>
+    </message>
+    <message>
+        <source>Country: %1</source>
+        <translation>国: %1</translation>
+    </message>
+    <message>
+        <source>Rank: %1</source>
+        <translation>階級: %1</translation>
     </message>
 </context>
 <context>

@@ -435,6 +435,14 @@
         <source>Choose a country to defend.</source>
         <translation>Kies een land om te verdedigen.</translation>
     </message>
+    <message>
+        <source>Your country: %1.</source>
+        <translation>Uw land: %1.</translation>
+    </message>
+    <message>
+        <source>Your opponent&apos;s country: %1.</source>
+        <translation>Land van de tegenstander: %1.</translation>
+    </message>
 </context>
 <context>
     <name>Help</name>
@@ -528,7 +536,7 @@
     </message>
     <message>
         <source>When one fleet is sunk, the loser&apos;s character screams and explodes and GAME OVER appears. If you lost (with sound on), the enemy ships you did not find are shown in green. If you won in fewer than 40 shots you are promoted by one rank (see &lt;a href=&quot;#players&quot;&gt;players&lt;/a&gt;), and a good score enters the &lt;a href=&quot;#scores&quot;&gt;high score table&lt;/a&gt;. &lt;b&gt;New Game&lt;/b&gt; then starts the next game against the same opponent: you go straight to placing your ships.</source>
-        <translation>Als een vloot gezonken is, schreeuwt het personage van de verliezer en ontploft het, en verschijnt GAME OVER. Als u verloren hebt (met geluid aan), worden de vijandelijke schepen die u niet vond groen getoond. Wint u in minder dan 40 schoten, dan wordt u één rang bevorderd (zie &lt;a href=&quot;#players&quot;&gt;spelers&lt;/a&gt;), en een goede score komt in de &lt;a href=&quot;#scores&quot;&gt;topscores&lt;/a&gt;. &lt;b&gt;Nieuw spel&lt;/b&gt; begint dan het volgende spel tegen dezelfde tegenstander: u gaat meteen naar het neerzetten van uw schepen.</translation>
+        <translation>Als een vloot gezonken is, schreeuwt het personage van de verliezer en ontploft het, en verschijnt SPEL VOORBIJ. Als u verloren hebt (met geluid aan), worden de vijandelijke schepen die u niet vond groen getoond. Wint u in minder dan 40 schoten, dan wordt u één rang bevorderd (zie &lt;a href=&quot;#players&quot;&gt;spelers&lt;/a&gt;), en een goede score komt in de &lt;a href=&quot;#scores&quot;&gt;topscores&lt;/a&gt;. &lt;b&gt;Nieuw spel&lt;/b&gt; begint dan het volgende spel tegen dezelfde tegenstander: u gaat meteen naar het neerzetten van uw schepen.</translation>
     </message>
     <message>
         <source>Menus and buttons</source>
@@ -1089,6 +1097,11 @@
         <source>Are you sure you want to permanently erase all high scores?</source>
         <translation>Weet u zeker dat u alle topscores voorgoed wilt wissen?</translation>
     </message>
+    <message>
+        <source>%1, %2, %3, %4 shots</source>
+        <extracomment>A row of the table as a screen reader says it: its place, name, country and score.</extracomment>
+        <translation>%1, %2, %3, %4 schoten</translation>
+    </message>
 </context>
 <context>
     <name>HomeBoard</name>
@@ -1180,11 +1193,11 @@ maar die map is alleen-lezen.</translation>
     <name>MainWindow</name>
     <message>
         <source>GAME</source>
-        <translation>GAME</translation>
+        <translation>SPEL</translation>
     </message>
     <message>
         <source>OVER</source>
-        <translation>OVER</translation>
+        <translation>VOORBIJ</translation>
     </message>
     <message>
         <source>Sinks:</source>
@@ -1352,7 +1365,7 @@ maar die map is alleen-lezen.</translation>
     </message>
     <message>
         <source>GAME OVER. Your score: %1.</source>
-        <translation>EINDE VAN HET SPEL. Uw score: %1.</translation>
+        <translation>SPEL VOORBIJ. Uw score: %1.</translation>
     </message>
     <message>
         <source>Ne&amp;twork Game…</source>
@@ -1988,6 +2001,18 @@ Een zeeslag tegen de computer.
     <message>
         <source>Ltn. Commander</source>
         <translation>Kap.-luitenant</translation>
+    </message>
+    <message>
+        <source>Name: %1</source>
+        <translation>Naam: %1</translation>
+    </message>
+    <message>
+        <source>Country: %1</source>
+        <translation>Land: %1</translation>
+    </message>
+    <message>
+        <source>Rank: %1</source>
+        <translation>Rang: %1</translation>
     </message>
 </context>
 <context>

@@ -436,6 +436,14 @@
         <source>Choose a country to defend.</source>
         <translation>Wybierz kraj do obrony.</translation>
     </message>
+    <message>
+        <source>Your country: %1.</source>
+        <translation>Twój kraj: %1.</translation>
+    </message>
+    <message>
+        <source>Your opponent&apos;s country: %1.</source>
+        <translation>Kraj przeciwnika: %1.</translation>
+    </message>
 </context>
 <context>
     <name>Help</name>
@@ -529,7 +537,7 @@
     </message>
     <message>
         <source>When one fleet is sunk, the loser&apos;s character screams and explodes and GAME OVER appears. If you lost (with sound on), the enemy ships you did not find are shown in green. If you won in fewer than 40 shots you are promoted by one rank (see &lt;a href=&quot;#players&quot;&gt;players&lt;/a&gt;), and a good score enters the &lt;a href=&quot;#scores&quot;&gt;high score table&lt;/a&gt;. &lt;b&gt;New Game&lt;/b&gt; then starts the next game against the same opponent: you go straight to placing your ships.</source>
-        <translation>Gdy jedna flota pójdzie na dno, postać przegranego krzyczy i wybucha, a na ekranie pojawia się GAME OVER. Jeśli przegrałeś (z włączonym dźwiękiem), nieodnalezione okręty wroga są pokazane na zielono. Jeśli wygrasz w mniej niż 40 strzałach, awansujesz o jeden stopień (zobacz &lt;a href=&quot;#players&quot;&gt;graczy&lt;/a&gt;), a dobry wynik trafia do &lt;a href=&quot;#scores&quot;&gt;tabeli najlepszych wyników&lt;/a&gt;. &lt;b&gt;Nowa gra&lt;/b&gt; zaczyna potem kolejną grę z tym samym przeciwnikiem: od razu przechodzisz do rozmieszczania okrętów.</translation>
+        <translation>Gdy jedna flota pójdzie na dno, postać przegranego krzyczy i wybucha, a na ekranie pojawia się KONIEC GRY. Jeśli przegrałeś (z włączonym dźwiękiem), nieodnalezione okręty wroga są pokazane na zielono. Jeśli wygrasz w mniej niż 40 strzałach, awansujesz o jeden stopień (zobacz &lt;a href=&quot;#players&quot;&gt;graczy&lt;/a&gt;), a dobry wynik trafia do &lt;a href=&quot;#scores&quot;&gt;tabeli najlepszych wyników&lt;/a&gt;. &lt;b&gt;Nowa gra&lt;/b&gt; zaczyna potem kolejną grę z tym samym przeciwnikiem: od razu przechodzisz do rozmieszczania okrętów.</translation>
     </message>
     <message>
         <source>Menus and buttons</source>
@@ -1090,6 +1098,11 @@
         <source>Are you sure you want to permanently erase all high scores?</source>
         <translation>Na pewno wymazać na zawsze wszystkie najlepsze wyniki?</translation>
     </message>
+    <message>
+        <source>%1, %2, %3, %4 shots</source>
+        <extracomment>A row of the table as a screen reader says it: its place, name, country and score.</extracomment>
+        <translation>%1, %2, %3, strzały: %4</translation>
+    </message>
 </context>
 <context>
     <name>HomeBoard</name>
@@ -1181,11 +1194,11 @@ ale ten folder jest tylko do odczytu.</translation>
     <name>MainWindow</name>
     <message>
         <source>GAME</source>
-        <translation>GAME</translation>
+        <translation>KONIEC</translation>
     </message>
     <message>
         <source>OVER</source>
-        <translation>OVER</translation>
+        <translation>GRY</translation>
     </message>
     <message>
         <source>Sinks:</source>
@@ -1991,6 +2004,18 @@ Bitwa morska z komputerem.
     <message>
         <source>Ltn. Commander</source>
         <translation>Kmdr ppor.</translation>
+    </message>
+    <message>
+        <source>Name: %1</source>
+        <translation>Imię: %1</translation>
+    </message>
+    <message>
+        <source>Country: %1</source>
+        <translation>Kraj: %1</translation>
+    </message>
+    <message>
+        <source>Rank: %1</source>
+        <translation>Stopień: %1</translation>
     </message>
 </context>
 <context>

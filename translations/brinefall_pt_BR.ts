@@ -435,6 +435,14 @@
         <source>Choose a country to defend.</source>
         <translation>Escolha um país para defender.</translation>
     </message>
+    <message>
+        <source>Your country: %1.</source>
+        <translation>Seu país: %1.</translation>
+    </message>
+    <message>
+        <source>Your opponent&apos;s country: %1.</source>
+        <translation>País do adversário: %1.</translation>
+    </message>
 </context>
 <context>
     <name>Help</name>
@@ -528,7 +536,7 @@
     </message>
     <message>
         <source>When one fleet is sunk, the loser&apos;s character screams and explodes and GAME OVER appears. If you lost (with sound on), the enemy ships you did not find are shown in green. If you won in fewer than 40 shots you are promoted by one rank (see &lt;a href=&quot;#players&quot;&gt;players&lt;/a&gt;), and a good score enters the &lt;a href=&quot;#scores&quot;&gt;high score table&lt;/a&gt;. &lt;b&gt;New Game&lt;/b&gt; then starts the next game against the same opponent: you go straight to placing your ships.</source>
-        <translation>Quando uma frota afunda, o personagem de quem perdeu grita e explode e aparece GAME OVER. Se você perdeu (com o som ligado), os navios inimigos que você não achou aparecem em verde. Se você vencer com menos de 40 tiros, sobe uma patente (veja &lt;a href=&quot;#players&quot;&gt;jogadores&lt;/a&gt;), e uma boa pontuação entra na &lt;a href=&quot;#scores&quot;&gt;tabela de recordes&lt;/a&gt;. &lt;b&gt;Novo jogo&lt;/b&gt; então começa o jogo seguinte contra o mesmo adversário: você vai direto para o posicionamento dos navios.</translation>
+        <translation>Quando uma frota afunda, o personagem de quem perdeu grita e explode e aparece FIM DE JOGO. Se você perdeu (com o som ligado), os navios inimigos que você não achou aparecem em verde. Se você vencer com menos de 40 tiros, sobe uma patente (veja &lt;a href=&quot;#players&quot;&gt;jogadores&lt;/a&gt;), e uma boa pontuação entra na &lt;a href=&quot;#scores&quot;&gt;tabela de recordes&lt;/a&gt;. &lt;b&gt;Novo jogo&lt;/b&gt; então começa o jogo seguinte contra o mesmo adversário: você vai direto para o posicionamento dos navios.</translation>
     </message>
     <message>
         <source>Menus and buttons</source>
@@ -1089,6 +1097,11 @@
         <source>Are you sure you want to permanently erase all high scores?</source>
         <translation>Tem certeza de que quer apagar para sempre todos os recordes?</translation>
     </message>
+    <message>
+        <source>%1, %2, %3, %4 shots</source>
+        <extracomment>A row of the table as a screen reader says it: its place, name, country and score.</extracomment>
+        <translation>%1, %2, %3, %4 tiros</translation>
+    </message>
 </context>
 <context>
     <name>HomeBoard</name>
@@ -1180,11 +1193,11 @@ mas essa pasta é somente leitura.</translation>
     <name>MainWindow</name>
     <message>
         <source>GAME</source>
-        <translation>GAME</translation>
+        <translation>FIM DE</translation>
     </message>
     <message>
         <source>OVER</source>
-        <translation>OVER</translation>
+        <translation>JOGO</translation>
     </message>
     <message>
         <source>Sinks:</source>
@@ -1988,6 +2001,18 @@ Uma batalha naval contra o computador.
     <message>
         <source>Ltn. Commander</source>
         <translation>Capitão-tenente</translation>
+    </message>
+    <message>
+        <source>Name: %1</source>
+        <translation>Nome: %1</translation>
+    </message>
+    <message>
+        <source>Country: %1</source>
+        <translation>País: %1</translation>
+    </message>
+    <message>
+        <source>Rank: %1</source>
+        <translation>Patente: %1</translation>
     </message>
 </context>
 <context>

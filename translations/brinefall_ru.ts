@@ -436,6 +436,14 @@
         <source>Choose a country to defend.</source>
         <translation>Выберите страну, которую будете защищать.</translation>
     </message>
+    <message>
+        <source>Your country: %1.</source>
+        <translation>Ваша страна: %1.</translation>
+    </message>
+    <message>
+        <source>Your opponent&apos;s country: %1.</source>
+        <translation>Страна противника: %1.</translation>
+    </message>
 </context>
 <context>
     <name>Help</name>
@@ -529,7 +537,7 @@
     </message>
     <message>
         <source>When one fleet is sunk, the loser&apos;s character screams and explodes and GAME OVER appears. If you lost (with sound on), the enemy ships you did not find are shown in green. If you won in fewer than 40 shots you are promoted by one rank (see &lt;a href=&quot;#players&quot;&gt;players&lt;/a&gt;), and a good score enters the &lt;a href=&quot;#scores&quot;&gt;high score table&lt;/a&gt;. &lt;b&gt;New Game&lt;/b&gt; then starts the next game against the same opponent: you go straight to placing your ships.</source>
-        <translation>Когда флот потоплен, персонаж проигравшего кричит и взрывается, и появляется GAME OVER. Если вы проиграли (со звуком), ненайденные корабли противника показываются зелёным. Если вы победили меньше чем за 40 выстрелов, вас повышают на одно звание (см. &lt;a href=&quot;#players&quot;&gt;игроки&lt;/a&gt;), а хороший счёт попадает в &lt;a href=&quot;#scores&quot;&gt;таблицу рекордов&lt;/a&gt;. &lt;b&gt;Новая игра&lt;/b&gt; затем начинает следующую игру против того же противника: вы сразу переходите к расстановке кораблей.</translation>
+        <translation>Когда флот потоплен, персонаж проигравшего кричит и взрывается, и появляется КОНЕЦ ИГРЫ. Если вы проиграли (со звуком), ненайденные корабли противника показываются зелёным. Если вы победили меньше чем за 40 выстрелов, вас повышают на одно звание (см. &lt;a href=&quot;#players&quot;&gt;игроки&lt;/a&gt;), а хороший счёт попадает в &lt;a href=&quot;#scores&quot;&gt;таблицу рекордов&lt;/a&gt;. &lt;b&gt;Новая игра&lt;/b&gt; затем начинает следующую игру против того же противника: вы сразу переходите к расстановке кораблей.</translation>
     </message>
     <message>
         <source>Menus and buttons</source>
@@ -1090,6 +1098,11 @@
         <source>Are you sure you want to permanently erase all high scores?</source>
         <translation>Вы уверены, что хотите навсегда стереть все рекорды?</translation>
     </message>
+    <message>
+        <source>%1, %2, %3, %4 shots</source>
+        <extracomment>A row of the table as a screen reader says it: its place, name, country and score.</extracomment>
+        <translation>%1, %2, %3, выстрелов: %4</translation>
+    </message>
 </context>
 <context>
     <name>HomeBoard</name>
@@ -1181,11 +1194,11 @@ but that folder is read-only.</source>
     <name>MainWindow</name>
     <message>
         <source>GAME</source>
-        <translation>GAME</translation>
+        <translation>КОНЕЦ</translation>
     </message>
     <message>
         <source>OVER</source>
-        <translation>OVER</translation>
+        <translation>ИГРЫ</translation>
     </message>
     <message>
         <source>Sinks:</source>
@@ -1991,6 +2004,18 @@ A naval battle against the computer.
     <message>
         <source>Ltn. Commander</source>
         <translation>Кап.-лейтенант</translation>
+    </message>
+    <message>
+        <source>Name: %1</source>
+        <translation>Имя: %1</translation>
+    </message>
+    <message>
+        <source>Country: %1</source>
+        <translation>Страна: %1</translation>
+    </message>
+    <message>
+        <source>Rank: %1</source>
+        <translation>Звание: %1</translation>
     </message>
 </context>
 <context>

@@ -434,6 +434,14 @@
         <source>Choose a country to defend.</source>
         <translation>请选择你要保卫的国家。</translation>
     </message>
+    <message>
+        <source>Your country: %1.</source>
+        <translation>你的国家：%1。</translation>
+    </message>
+    <message>
+        <source>Your opponent&apos;s country: %1.</source>
+        <translation>对手的国家：%1。</translation>
+    </message>
 </context>
 <context>
     <name>Help</name>
@@ -527,7 +535,7 @@
     </message>
     <message>
         <source>When one fleet is sunk, the loser&apos;s character screams and explodes and GAME OVER appears. If you lost (with sound on), the enemy ships you did not find are shown in green. If you won in fewer than 40 shots you are promoted by one rank (see &lt;a href=&quot;#players&quot;&gt;players&lt;/a&gt;), and a good score enters the &lt;a href=&quot;#scores&quot;&gt;high score table&lt;/a&gt;. &lt;b&gt;New Game&lt;/b&gt; then starts the next game against the same opponent: you go straight to placing your ships.</source>
-        <translation>一支舰队被击沉后，输家的人物会尖叫并爆炸，屏幕上出现 GAME OVER。如果你输了（且开着声音），你没找到的敌舰会以绿色显示。如果你在 40 发以内获胜，就晋升一级军衔（见&lt;a href=&quot;#players&quot;&gt;玩家&lt;/a&gt;），好成绩会进入&lt;a href=&quot;#scores&quot;&gt;高分榜&lt;/a&gt;。随后&lt;b&gt;新游戏&lt;/b&gt;会开始对同一对手的下一局：你直接进入布置舰船。</translation>
+        <translation>一支舰队被击沉后，输家的人物会尖叫并爆炸，屏幕上出现“游戏结束”。如果你输了（且开着声音），你没找到的敌舰会以绿色显示。如果你在 40 发以内获胜，就晋升一级军衔（见&lt;a href=&quot;#players&quot;&gt;玩家&lt;/a&gt;），好成绩会进入&lt;a href=&quot;#scores&quot;&gt;高分榜&lt;/a&gt;。随后&lt;b&gt;新游戏&lt;/b&gt;会开始对同一对手的下一局：你直接进入布置舰船。</translation>
     </message>
     <message>
         <source>Menus and buttons</source>
@@ -1087,6 +1095,11 @@
     <message>
         <source>Are you sure you want to permanently erase all high scores?</source>
         <translation>确定要永久清除所有高分吗？</translation>
+    </message>
+    <message>
+        <source>%1, %2, %3, %4 shots</source>
+        <extracomment>A row of the table as a screen reader says it: its place, name, country and score.</extracomment>
+        <translation>第%1名，%2，%3，%4发</translation>
     </message>
 </context>
 <context>
@@ -1984,6 +1997,18 @@ A naval battle against the computer.
     <message>
         <source>Ltn. Commander</source>
         <translation>少校</translation>
+    </message>
+    <message>
+        <source>Name: %1</source>
+        <translation>名字：%1</translation>
+    </message>
+    <message>
+        <source>Country: %1</source>
+        <translation>国家：%1</translation>
+    </message>
+    <message>
+        <source>Rank: %1</source>
+        <translation>军衔：%1</translation>
     </message>
 </context>
 <context>

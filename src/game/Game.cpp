@@ -43,7 +43,7 @@ Game::Game(GameEnvironment environment)
             &Window);
       }),
       FlagForm(
-          Sides, env_.Boxes, env_.Words, env_.Time, Loader, env_.WorkFolder,
+          Sides, env_.Boxes, env_.Words, env_.Time, Loader, News, env_.WorkFolder,
           [this] {
             if (!choosingForNetwork_) RunShipPlacement();
           },

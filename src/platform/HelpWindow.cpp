@@ -85,6 +85,10 @@ HelpWindow::HelpWindow(std::filesystem::path helpFile, MessageBoxes& boxes, cons
   browser_->setTextInteractionFlags(Qt::TextBrowserInteraction | Qt::TextSelectableByKeyboard);
   browser_->installEventFilter(this);
   connect(browser_, &QTextBrowser::anchorClicked, this, &HelpWindow::FollowLink);
+  // The topic read is the one shown: the keys read on from one topic into the next.
+  connect(browser_, &QTextBrowser::cursorPositionChanged, this, [this] {
+    if (topics_->count() > 0) MarkRow(TopicAtCaret());
+  });
   connect(topics_, &QListWidget::currentRowChanged, this, [this](int row) {
     if (row >= 0) FollowLink(HelpUrl(topics_->item(row)->data(kAnchorRole).toString()));
   });
@@ -222,27 +226,39 @@ void HelpWindow::ListTopics() {
 
 void HelpWindow::MarkTopic(const QString& anchor) {
   for (int row = 0; row < topics_->count(); ++row) {
-    QListWidgetItem* item = topics_->item(row);
+    const QListWidgetItem* item = topics_->item(row);
     if (item->data(kAnchorRole).toString() != anchor) continue;
-    shownTopic_ = row;
-    if (topics_->hasFocus()) {
-      const QSignalBlocker quiet(topics_);
-      topics_->setCurrentRow(row);
-    }
-    for (int other = 0; other < topics_->count(); ++other) {
-      QFont font = topics_->font();
-      font.setBold(other == row);
-      topics_->item(other)->setFont(font);
-    }
     QTextCursor caret(browser_->document());
     caret.setPosition(item->data(kPositionRole).toInt());
     browser_->setTextCursor(caret);
-    browser_->setAccessibleName(item->text());
+    MarkRow(row);
     browser_->scrollToAnchor(anchor);
     // The first topic is the top of the page, the margin above its title included.
     if (row == 0) browser_->verticalScrollBar()->setValue(0);
     return;
   }
+}
+
+void HelpWindow::MarkRow(int row) {
+  if (row == shownTopic_) return;
+  shownTopic_ = row;
+  if (topics_->hasFocus()) {
+    const QSignalBlocker quiet(topics_);
+    topics_->setCurrentRow(row);
+  }
+  for (int other = 0; other < topics_->count(); ++other) {
+    QFont font = topics_->font();
+    font.setBold(other == row);
+    topics_->item(other)->setFont(font);
+  }
+  browser_->setAccessibleName(topics_->item(row)->text());
+}
+
+int HelpWindow::TopicAtCaret() const {
+  const int caret = browser_->textCursor().block().position();
+  int row = 0;
+  while (row + 1 < topics_->count() && topics_->item(row + 1)->data(kPositionRole).toInt() <= caret) ++row;
+  return row;
 }
 
 void HelpWindow::MoveByTopics(int steps) {

@@ -43,9 +43,13 @@ class HelpWindow : public QWidget, public HelpViewer {
   QUrl HelpUrl(const QString& anchor) const;
   // Fills the list of topics from the headings of the page shown, in the player's language.
   void ListTopics();
-  // Marks the topic shown in the list and puts the page's caret at its heading, where a screen reader
-  // starts reading.
+  // Shows the topic of `anchor` with the page's caret at its heading, where a screen reader starts
+  // reading.
   void MarkTopic(const QString& anchor);
+  // Marks the topic of the list's `row` as the one shown: in bold, and the page named by it.
+  void MarkRow(int row);
+  // The list's row of the topic the page's caret is in.
+  int TopicAtCaret() const;
   void MoveByTopics(int steps);
   // Gives the page the keys at the topic shown, told to a screen reader even if the page had them.
   void ReadTopic();

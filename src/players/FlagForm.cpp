@@ -9,6 +9,7 @@
 #include <algorithm>
 
 #include "core/Wording.h"
+#include "platform/Announcer.h"
 #include "platform/ArrowKeys.h"
 #include "players/DialogKit.h"
 #include "players/PlayerArt.h"
@@ -42,13 +43,14 @@ QPoint FlagPlace(int i) {
 }  // namespace
 
 TFlagForm::TFlagForm(Players& players, MessageBoxes& boxes, const Translator& words, Clock& clock,
-                     PictureLoader& pictures, std::filesystem::path workingFolder,
+                     PictureLoader& pictures, Announcer& news, std::filesystem::path workingFolder,
                      std::function<void()> showShipPlacement, QWidget* mainWindow)
     : QDialog(mainWindow, kCloseBoxOnly),
       players_(players),
       boxes_(boxes),
       words_(words),
       clock_(clock),
+      news_(news),
       workingFolder_(std::move(workingFolder)),
       showShipPlacement_(std::move(showShipPlacement)),
       mainWindow_(mainWindow),
@@ -147,6 +149,8 @@ void TFlagForm::ButtonChosen(int country) {
     joining.HumanFlag = country;
     joining.ChoosingOpponent = true;
     players_ = joining;
+    news_.Say(*this,
+              QCoreApplication::translate("FlagForm", "Your country: %1.").arg(buttons_[country]->text()));
     boxes_.Information(
         QCoreApplication::translate(kOpponentPrompt.Context, kOpponentPrompt.Source).toStdString());
     return;
@@ -155,6 +159,9 @@ void TFlagForm::ButtonChosen(int country) {
   players_.OpponentCountry = chosen;
   players_.OpponentFlag = country;
   GetBadGuyName(country, players_, boxes_, words_, workingFolder_);
+  news_.Say(
+      *this,
+      QCoreApplication::translate("FlagForm", "Your opponent's country: %1.").arg(buttons_[country]->text()));
   accept();
 }
 

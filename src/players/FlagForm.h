@@ -20,6 +20,8 @@ class QPushButton;
 
 namespace brinefall {
 
+class Announcer;
+
 class TFlagForm : public QDialog {
   Q_OBJECT
 
@@ -27,8 +29,9 @@ class TFlagForm : public QDialog {
   // The map comes from the data folder through `pictures` (a missing map is reported now, and the window
   // shows grey); Players.txt and badguys.txt live in `workingFolder`. `showShipPlacement` runs when the
   // window closes with an opponent's country chosen.
+  // The chosen country is told to a screen reader through `news`.
   TFlagForm(Players& players, MessageBoxes& boxes, const Translator& words, Clock& clock,
-            PictureLoader& pictures, std::filesystem::path workingFolder,
+            PictureLoader& pictures, Announcer& news, std::filesystem::path workingFolder,
             std::function<void()> showShipPlacement, QWidget* mainWindow);
 
   QPushButton* CountryButton(int country) const { return buttons_[country]; }
@@ -54,6 +57,7 @@ class TFlagForm : public QDialog {
   MessageBoxes& boxes_;
   const Translator& words_;
   Clock& clock_;
+  Announcer& news_;
   std::filesystem::path workingFolder_;
   std::function<void()> showShipPlacement_;
   QWidget* mainWindow_;

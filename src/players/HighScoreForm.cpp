@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QShowEvent>
 
+#include "core/BidiText.h"
 #include "core/Countries.h"
 #include "core/Wording.h"
 #include "platform/Pictures.h"
@@ -10,6 +11,7 @@
 #include "players/HighScores.h"
 #include "players/PlayerArt.h"
 #include "players/ScoreColumn.h"
+#include "players/ScoreRows.h"
 
 namespace brinefall {
 namespace {
@@ -18,6 +20,8 @@ constexpr int kHelpTopic = 12;
 constexpr QColor kRed{255, 0, 0};
 constexpr QColor kNavy{0, 0, 128};
 constexpr QColor kTeal{0, 128, 128};
+// Where the table's rows stand, from the place numbers to the countries.
+constexpr QRect kRowsPlace{16, 110, 385, 181};
 
 }  // namespace
 
@@ -46,12 +50,17 @@ THighScoreForm::THighScoreForm(MessageBoxes& boxes, const Translator& words, Hel
              16, 84, PixelFont(QStringLiteral("Arial"), 13, false, true));
   Bevel(this, 24, 104, 377, 2);
 
+  // The columns stand in the rows' list, placed by the dialog's coordinates.
+  rows_ = new ScoreRows(this, kRowsPlace, ScoreColumn::kRowHeight);
+  const auto column = [this](const QRect& place, const QFont& font, QColor colour) {
+    return new ScoreColumn(rows_, place.translated(-kRowsPlace.topLeft()), font, colour);
+  };
   // The place numbers: 1 to 9 in one column (Label2), 10 further left below them (Label3).
-  const auto placeNumbers = [this](const QRect& place, const QStringList& numbers) {
-    auto* column = new ScoreColumn(this, place, PixelFont(QStringLiteral("Arial"), 16, true, true),
-                                   palette().color(QPalette::WindowText));
-    column->setFocusPolicy(Qt::NoFocus);
-    column->SetLines(numbers);
+  const auto placeNumbers = [&](const QRect& place, const QStringList& numbers) {
+    ScoreColumn* places = column(place, PixelFont(QStringLiteral("Arial"), 16, true, true),
+                                 palette().color(QPalette::WindowText));
+    places->setFocusPolicy(Qt::NoFocus);
+    places->SetLines(numbers);
   };
   QStringList oneToNine;
   for (int place = 1; place < kHighScorePlaces; ++place) oneToNine << QString::number(place);
@@ -59,9 +68,9 @@ THighScoreForm::THighScoreForm(MessageBoxes& boxes, const Translator& words, Hel
   placeNumbers({16, 272, 25, ScoreColumn::kRowHeight}, {QStringLiteral("10")});
 
   const QFont columns = PixelFont(QStringLiteral("Arial"), 15, true, true);
-  memoScore_ = new ScoreColumn(this, {56, 110, 49, 181}, columns, kRed);
-  memoName_ = new ScoreColumn(this, {112, 110, 185, 181}, columns, kNavy);
-  memoCountry_ = new ScoreColumn(this, {304, 110, 97, 181}, columns, kTeal);
+  memoScore_ = column({56, 110, 49, 181}, columns, kRed);
+  memoName_ = column({112, 110, 185, 181}, columns, kNavy);
+  memoCountry_ = column({304, 110, 97, 181}, columns, kTeal);
 
   Bevel(this, 24, 304, 377, 41);
   okBtn_ = OkButton(this, {64, 312, 89, 25});
@@ -77,6 +86,9 @@ THighScoreForm::THighScoreForm(MessageBoxes& boxes, const Translator& words, Hel
   // MemoScoreEnter, MemoNameEnter, MemoCountryEnter: the columns pass the focus to OK.
   for (ScoreColumn* column : {memoScore_, memoName_, memoCountry_})
     column->OnEnter = [this] { okBtn_->setFocus(); };
+  // Tab goes from OK to the rows, and on to the other buttons.
+  setTabOrder(okBtn_, rows_);
+  setTabOrder(rows_, eraseBtn_);
 }
 
 void THighScoreForm::showEvent(QShowEvent* event) {
@@ -93,15 +105,21 @@ void THighScoreForm::FormActivate() {
 }
 
 void THighScoreForm::ShowRows(const std::vector<Record>& rows) {
-  QStringList scores, names, countries;
+  QStringList scores, names, countries, spoken;
   for (const Record& row : rows) {
     names << QString::fromStdString(row[0]);
     countries << QString::fromStdString(ShownCountry(row[1], words_));
     scores << QString::fromStdString(row[2]);
+    //: A row of the table as a screen reader says it: its place, name, country and score.
+    spoken << QCoreApplication::translate("HighScoreForm", "%1, %2, %3, %4 shots")
+                  .arg(QString::number(spoken.size() + 1), QString::fromStdString(Isolated(row[0])),
+                       QString::fromStdString(Isolated(ShownCountry(row[1], words_))),
+                       QString::fromStdString(row[2]));
   }
   memoScore_->SetLines(scores);
   memoName_->SetLines(names);
   memoCountry_->SetLines(countries);
+  rows_->SetRows(spoken);
 }
 
 void THighScoreForm::EraseBtnClick() {

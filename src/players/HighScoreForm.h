@@ -17,6 +17,7 @@ class QPushButton;
 namespace brinefall {
 
 class ScoreColumn;
+class ScoreRows;
 
 class THighScoreForm : public QDialog {
   Q_OBJECT
@@ -51,6 +52,7 @@ class THighScoreForm : public QDialog {
   ScoreColumn* memoScore_ = nullptr;
   ScoreColumn* memoName_ = nullptr;
   ScoreColumn* memoCountry_ = nullptr;
+  ScoreRows* rows_ = nullptr;
   QPushButton* okBtn_ = nullptr;
   QPushButton* eraseBtn_ = nullptr;
   QPushButton* helpBtn_ = nullptr;

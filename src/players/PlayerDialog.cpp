@@ -7,15 +7,16 @@
 #include <QShowEvent>
 #include <algorithm>
 
-#include "core/Wording.h"
-#include "platform/Pictures.h"
 #include "core/BidiText.h"
+#include "core/Wording.h"
+#include "platform/Animated.h"
+#include "platform/ListFocus.h"
+#include "platform/Pictures.h"
 #include "players/Countries.h"
 #include "players/DialogKit.h"
 #include "players/PlayerArt.h"
 #include "players/PlayerListRows.h"
 #include "players/PlayerRow.h"
-#include "platform/Animated.h"
 
 namespace brinefall {
 namespace {
@@ -68,6 +69,7 @@ TPlayerDialog::TPlayerDialog(Players& players, MessageBoxes& boxes, const Transl
   nameListBox_->setItemDelegate(new PlayerListRows(nameListBox_));
   connect(nameListBox_, &QListWidget::currentRowChanged, this, &TPlayerDialog::NameListBoxClick);
   connect(nameListBox_, &QListWidget::itemDoubleClicked, this, &TPlayerDialog::NameListBoxDblClick);
+  TellCurrentItemOnFocus(*nameListBox_);
 
   Bevel(this, 26, 96, 67, 57);
   smileAndWink_ = MakeFace(this, FaceAnimation::SmileAndWink, {27, 97, 65, 55});

@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QShowEvent>
 
+#include "core/BidiText.h"
 #include "core/Countries.h"
 #include "core/Wording.h"
 #include "platform/Animated.h"
@@ -52,13 +53,28 @@ void TPlayerProfileDlg::ProfileActivate() {
   sound_.System().Play("sounds/profile.wav");
   // The labels centre on half the outer width, shifted right past the face.
   const int centre = frameGeometry().width() / 2 + 45;
+  const std::string country = ShownCountry(players_.HumanCountry, words_);
+  const std::string rank = ShownRank(players_.HumanRank, words_);
   CentreLabel(name_, players_.HumanName, centre);
-  CentreLabel(country_, ShownCountry(players_.HumanCountry, words_), centre);
+  CentreLabel(country_, country, centre);
   CentreLabel(rank_,
               players_.HumanRank == RankNames[4].Source
                   ? QCoreApplication::translate("PlayerProfileDlg", "Ltn. Commander").toStdString()
-                  : ShownRank(players_.HumanRank, words_),
+                  : rank,
               profileWink_->x() + profileWink_->width() / 2);
+  // A screen reader says each value with what it is, and the rank whole.
+  const auto heard = [](QLabel* label, const char* what, const std::string& value) {
+    label->setAccessibleName(
+        QCoreApplication::translate("PlayerProfileDlg", what).arg(QString::fromStdString(Isolated(value))));
+  };
+  heard(name_, QT_TRANSLATE_NOOP("PlayerProfileDlg", "Name: %1"), players_.HumanName);
+  heard(country_, QT_TRANSLATE_NOOP("PlayerProfileDlg", "Country: %1"), country);
+  heard(rank_, QT_TRANSLATE_NOOP("PlayerProfileDlg", "Rank: %1"), rank);
+  // A screen reader reads a dialog's short labels only on demand: the button the dialog opens on tells
+  // them.
+  okBtn_->setAccessibleDescription(
+      QStringList{name_->accessibleName(), country_->accessibleName(), rank_->accessibleName()}.join(
+          QStringLiteral(", ")));
   okBtn_->setFocus();
   update();
 }

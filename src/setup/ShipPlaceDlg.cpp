@@ -14,6 +14,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QStyle>
 #include <algorithm>
 #include <vector>
@@ -168,8 +169,11 @@ void TShipPlaceDlg::BuildControls() {
   }
   label(BRINEFALL_TEXT("ShipPlaceDlg", "Click or drag a ship onto the grid below."), 264, 5, nameFont);
   label(BRINEFALL_TEXT("ShipPlaceDlg", "Right mouse button changes direction of ship."), 240, 22, nameFont);
-  const QLabel* finish = label(kFinishLine, 272, 40, nameFont);
+  QLabel* finish = label(kFinishLine, 272, 40, nameFont);
   QLabel* ok = label(BRINEFALL_TEXT("ShipPlaceDlg", "OK"), 312, 40, nameFont);
+  // A screen reader hears the line whole, the word drawn over its gap said in its place.
+  finish->setAccessibleName(
+      finish->text().replace(QRegularExpression(QStringLiteral(" {2,}")), u' ' + ok->text() + u' '));
   // The blue OK stands in the middle of the line's gap of blanks and on its baseline, in every language.
   if (const std::optional<int> left =
           MiddleOfGap(*finish, QFontMetrics(ok->font()).horizontalAdvance(ok->text()))) {

@@ -187,15 +187,21 @@ void MainWindow::BuildControls() {
     flags_[side]->hide();
     MarkDecorative(*flags_[side]);
   }
+  // GAME OVER across the sky, each word centred on the middle of the play area and no wider than the
+  // English GAME: a longer word of another language ("KONIEC", "VOORBIJ") is set condensed, as far as
+  // two thirds of its width, so that both lines keep clear of the flags and the fleet beside them.
   const QFont gameOverFont = PixelFont(QStringLiteral("Arial"), 96, true, true);
-  QLabel* game = MakeLabel("GameLabel", QCoreApplication::translate("MainWindow", "GAME"), 176, 88,
-                           gameOverFont, Qt::red);
-  game->setGeometry(176, 88, 287, 110);
-  game->hide();
-  QLabel* over = MakeLabel("OverLabel", QCoreApplication::translate("MainWindow", "OVER"), 184, 184,
-                           gameOverFont, Qt::red);
-  over->setGeometry(184, 184, 272, 110);
-  over->hide();
+  constexpr int kBannerLeft = 175;
+  constexpr int kBannerWidth = 288;
+  const auto bannerWord = [&](const char* name, const QString& word, int top) {
+    QLabel* label =
+        MakeLabel(name, word, kBannerLeft, top, NarrowedToFit(gameOverFont, word, kBannerWidth, 66), Qt::red);
+    label->setAlignment(Qt::AlignCenter);
+    label->setGeometry(kBannerLeft, top, kBannerWidth, 110);
+    label->hide();
+  };
+  bannerWord("GameLabel", QCoreApplication::translate("MainWindow", "GAME"), 88);
+  bannerWord("OverLabel", QCoreApplication::translate("MainWindow", "OVER"), 184);
 
   gridImage_ = new TargetGrid(
       client_, {s_.State, [this](QPoint onGrid) { FireAt(onGrid); },
@@ -483,7 +489,17 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::KeyPress && HandleBoardKey(*static_cast<QKeyEvent*>(event))) return true;
+  if (event->type() == QEvent::KeyPress) {
+    const auto& key = *static_cast<QKeyEvent*>(event);
+    if (HandleBoardKey(key)) return true;
+    // A picture button knows only Space; Enter presses it too, as it presses the dialogs' buttons.
+    auto* button = qobject_cast<QToolButton*>(watched);
+    if (button && (key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter) &&
+        (key.modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+      button->click();
+      return true;
+    }
+  }
   // The message box never keeps the focus: it passes it on to the Help button.
   if (watched == messages_ && event->type() == QEvent::FocusIn) {
     QTimer::singleShot(0, this, [this] { Button("HelpBtn")->setFocus(); });
@@ -585,6 +601,8 @@ void MainWindow::SetFireCursor(bool fire) {
   // Without the fire cursor the grid shows the window's own, so the hourglass reaches it too.
   if (fire) {
     gridImage_->setCursor(fireCursor_);
+    // A player reading the home board keeps it; the grid's own keys bring the aim back.
+    if (!homeBoard_->hasFocus()) gridImage_->OfferAim();
   } else {
     gridImage_->unsetCursor();
   }

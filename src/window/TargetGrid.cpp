@@ -55,17 +55,33 @@ bool TargetGrid::HandleKey(const QKeyEvent& key) {
   // Between the human's shots there is nothing to aim at: the arrows wait for the turn.
   if (!CanFire()) return true;
   if (!held_) {
-    // The aim appears where the human last fired in this game, or at the first cell; it moves from there.
-    const auto last = s_.LastShot();
-    row_ = last ? last->first : 0;
-    column_ = last ? last->second : 0;
-    held_ = true;
+    HoldAim();
   } else {
     row_ = std::clamp(row_ + step->y(), 0, kBoardSize - 1);
     column_ = std::clamp(column_ + step->x(), 0, kBoardSize - 1);
   }
   AimMoved();
   return true;
+}
+
+void TargetGrid::HoldAim() {
+  const auto last = s_.LastShot();
+  row_ = last ? last->first : 0;
+  column_ = last ? last->second : 0;
+  held_ = true;
+}
+
+void TargetGrid::OfferAim() {
+  if (offered_ || !CanFire()) return;
+  offered_ = true;
+  if (!held_) HoldAim();
+  AimMoved();
+}
+
+void TargetGrid::SetDrawn(bool drawn) {
+  drawn_ = drawn;
+  // A game's start clears the grid: its first turn offers the aim again.
+  if (!drawn) offered_ = false;
 }
 
 void TargetGrid::AimMoved() {

@@ -46,10 +46,13 @@ class TargetGrid : public QWidget, public BoardCells {
   void HideAim();
   // The keyboard comes back from elsewhere in the window: the aimed cell, if any, is told again.
   void TakeKeyboard();
+  // The human may fire: on the game's first turn the grid takes the keyboard with the aim shown where an
+  // arrow would bring it, so a player goes on to fire from there and a screen reader says where it is.
+  void OfferAim();
   // While the screen is captured for the backdrop the aim stays out of it.
   void SetCapturing(bool capturing) { capturing_ = capturing; }
   // Whether a game's grid is on the screen (from the players' names of a game to the next game's start).
-  void SetDrawn(bool drawn) { drawn_ = drawn; }
+  void SetDrawn(bool drawn);
   // Once the human has lost, the opponent's ships never hit are shown, and named so.
   void SetRevealed(bool revealed) { revealed_ = revealed; }
   // Tells assistive technology of the cells whose name the last shot changed.
@@ -70,9 +73,12 @@ class TargetGrid : public QWidget, public BoardCells {
   bool CanFire() const;
   void FireAtAim();
   void AimMoved();
+  // The aim appears where the human last fired in this game, or at the first cell.
+  void HoldAim();
 
   TargetGridServices s_;
-  bool held_ = false;  // the player has aimed with the keys in this game
+  bool held_ = false;     // the player has aimed with the keys in this game
+  bool offered_ = false;  // the aim came with this game's first turn
   int row_ = 0;
   int column_ = 0;
   bool capturing_ = false;

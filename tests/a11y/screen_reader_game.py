@@ -258,7 +258,7 @@ def play(game):
         for column in range(10):
             until("the human's turn", lambda: "Select your target." in text_of(messages), 60)
             if first:
-                press("Right")  # the first arrow shows the aim on the first cell
+                pass  # the game's first turn puts the keyboard on the grid, the aim on the first cell
             elif column == 0:
                 press("Down")
                 press("Left", 9)

@@ -100,21 +100,6 @@ QString Tr(const Translator& words, const brinefall::Text& text) {
   return QString::fromStdString(words.Translate(text));
 }
 
-// Where a widget's text is drawn: a label's ink, as a label lays out one line of its text; any other
-// widget's whole place.
-QRect InkOf(const QWidget& w, const QRect& place) {
-  const auto* label = qobject_cast<const QLabel*>(&w);
-  if (!label || label->wordWrap() || label->text().contains(QLatin1Char('\n'))) return place;
-  const QFontMetrics metrics(label->font());
-  const QRect box = label->contentsRect();
-  const QRect line =
-      QStyle::alignedRect(Qt::LeftToRight, label->alignment(),
-                          QSize(metrics.horizontalAdvance(label->text()), metrics.height()), box);
-  return metrics.tightBoundingRect(label->text())
-      .translated(line.left(), line.top() + metrics.ascent())
-      .translated(place.topLeft());
-}
-
 // Where a one-line label's baseline stands in it, as the label sets its line: on the faces the text is
 // drawn in, a Japanese text's taller one included, placed by the label's alignment.
 qreal BaselineOf(const QLabel& label) {
@@ -127,6 +112,21 @@ qreal BaselineOf(const QLabel& label) {
   if (label.alignment() & Qt::AlignVCenter) top += (box.height() - line.height()) / 2;
   if (label.alignment() & Qt::AlignBottom) top += box.height() - line.height();
   return top + line.ascent();
+}
+
+// Where a widget's text is drawn: a label's ink, as a label lays out one line of its text on the faces
+// that draw it; any other widget's whole place.
+QRect InkOf(const QWidget& w, const QRect& place) {
+  const auto* label = qobject_cast<const QLabel*>(&w);
+  if (!label || label->wordWrap() || label->text().contains(QLatin1Char('\n'))) return place;
+  const QFontMetrics metrics(label->font());
+  const QRect box = label->contentsRect();
+  const QRect line =
+      QStyle::alignedRect(Qt::LeftToRight, label->alignment(),
+                          QSize(metrics.horizontalAdvance(label->text()), metrics.height()), box);
+  return metrics.tightBoundingRect(label->text())
+      .translated(line.left(), qRound(BaselineOf(*label)))
+      .translated(place.topLeft());
 }
 
 // The blank pixel rows between a group box's title and its frame's top line, as the style draws them:

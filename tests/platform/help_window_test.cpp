@@ -188,6 +188,25 @@ TEST_F(HelpWindowTest, TheKeysMoveByTopicsFromTheCaret) {
   EXPECT_EQ(MarkedTopic().toStdString(), "High scores");
 }
 
+// Reading on from one topic into the next makes that one the topic shown, where the list of topics then
+// comes.
+TEST_F(HelpWindowTest, TheTopicReadIsTheTopicShown) {
+  help.ShowTopic(12);
+  QApplication::setActiveWindow(&help);
+  for (int line = 0; line < 200 && CaretLine() != kHeadings[6]; ++line) {
+    EXPECT_EQ(MarkedTopic().toStdString(), kHeadings[5]);
+    Press(help.Browser(), Qt::Key_Down);
+  }
+  EXPECT_EQ(MarkedTopic().toStdString(), kHeadings[6]);
+  Press(help.Browser(), Qt::Key_Up);
+  EXPECT_EQ(MarkedTopic().toStdString(), kHeadings[5]);
+  Press(help.Browser(), Qt::Key_Down);
+  Press(help.Browser(), Qt::Key_Down);
+  Press(help.Browser(), Qt::Key_T, Qt::AltModifier);
+  ASSERT_EQ(QApplication::focusWidget(), help.Topics());
+  EXPECT_EQ(help.Topics()->currentItem()->text().toStdString(), kHeadings[6]);
+}
+
 // A link to another place of the help moves there; links to the web or to files outside the help
 // folder leave the window where it was.
 TEST_F(HelpWindowTest, OnlyLinksInsideTheHelpAreFollowed) {

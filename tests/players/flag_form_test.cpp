@@ -8,6 +8,7 @@
 #include <QTest>
 #include <optional>
 
+#include "platform/Announcer.h"
 #include "players/PlayerArt.h"
 #include "players/RecordFiles.h"
 #include "support/Fakes.h"
@@ -65,15 +66,16 @@ class FlagFormTest : public ::testing::Test {
     QApplication::processEvents();
   }};
   PictureLoader pictures{data.path, boxes};
+  Announcer news;
 };
 
 // A new player: the flags come one by one with the buttons hidden, then the player's own country is
 // appended, the same country is refused for the opponent, and Cuba names the opponent and closes into
-// ship placement.
+// ship placement. Each country chosen is told to a screen reader.
 TEST_F(FlagFormTest, NewPlayerChoosesBothCountries) {
   players.NewPlayerName = "Sam";
   TFlagForm window(
-      players, boxes, testing::kEnglish, clock, pictures, work.path, [this] { ++placements; }, nullptr);
+      players, boxes, testing::kEnglish, clock, pictures, news, work.path, [this] { ++placements; }, nullptr);
   form = &window;
   players.OpponentCountry = "Iraq";
   Open(window);
@@ -92,6 +94,8 @@ TEST_F(FlagFormTest, NewPlayerChoosesBothCountries) {
   EXPECT_EQ(window.CountryButton(10)->geometry(), QRect(45 + 320, 112 + 288, 73, 25));
 
   window.CountryButton(10)->click();
+  QApplication::processEvents();
+  EXPECT_EQ(news.LastNews(), "Your country: Japan.");
   EXPECT_EQ(work.Read("Players.txt"), "First Mate\r\nCanada\r\nCadet\r\nSam\r\nJapan\r\nCadet\r\n");
   EXPECT_EQ(players.HumanFlag, 10);
   EXPECT_TRUE(players.ChoosingOpponent);
@@ -102,6 +106,9 @@ TEST_F(FlagFormTest, NewPlayerChoosesBothCountries) {
   EXPECT_TRUE(window.isVisible());
   EXPECT_EQ(players.OpponentCountry, "");
   window.CountryButton(4)->click();
+  QApplication::processEvents();
+  EXPECT_EQ(news.LastNews(), "Your opponent's country: Cuba.");
+  EXPECT_EQ(news.NewsCount(), 2) << "a refused choice tells nothing";
   EXPECT_EQ(players.OpponentCountry, "Cuba");
   EXPECT_EQ(players.OpponentFlag, 4);
   EXPECT_EQ(players.OpponentName, "Commander 5");
@@ -119,7 +126,7 @@ TEST_F(FlagFormTest, FlagsStandInTheirPlaces) {
   players = Human("First Mate", "Canada", "Cadet");
   players.ChoosingOpponent = true;
   TFlagForm window(
-      players, boxes, testing::kEnglish, clock, pictures, work.path, [] {}, &main);
+      players, boxes, testing::kEnglish, clock, pictures, news, work.path, [] {}, &main);
   Open(window);
   EXPECT_EQ(window.frameGeometry().topLeft(), main.frameGeometry().topLeft());
   const QImage shot = window.grab().toImage().convertToFormat(QImage::Format_RGB32);
@@ -135,7 +142,7 @@ TEST_F(FlagFormTest, ExistingPlayerAndMissingNames) {
   players.ChoosingOpponent = true;
   std::filesystem::remove(work.path / "badguys.txt");
   TFlagForm window(
-      players, boxes, testing::kEnglish, clock, pictures, work.path, [this] { ++placements; }, nullptr);
+      players, boxes, testing::kEnglish, clock, pictures, news, work.path, [this] { ++placements; }, nullptr);
   Open(window);
   EXPECT_THAT(boxes.shown, ElementsAre(kOpponent));
   window.CountryButton(7)->click();
@@ -153,7 +160,7 @@ TEST_F(FlagFormTest, CloseBoxAfterTheOwnCountry) {
   work.Write("badguys.txt", "One\r\nTwo\r\nThree\r\n");
   players.NewPlayerName = "Sam";
   TFlagForm window(
-      players, boxes, testing::kEnglish, clock, pictures, work.path, [this] { ++placements; }, nullptr);
+      players, boxes, testing::kEnglish, clock, pictures, news, work.path, [this] { ++placements; }, nullptr);
   Open(window);
   window.CountryButton(1)->click();
   window.close();
@@ -192,7 +199,8 @@ TEST_F(FlagFormTest, UnsavedRecordKeepsTheFirstChoiceOpen) {
     players.HumanFlag = 4;
     players.NewPlayerName = "Sam";
     TFlagForm window(
-        players, boxes, testing::kEnglish, clock, pictures, work.path, [this] { ++placements; }, nullptr);
+        players, boxes, testing::kEnglish, clock, pictures, news, work.path, [this] { ++placements; },
+        nullptr);
     Open(window);
     std::optional<testing::FullDisk> full;
     if (c.fullDisk) full.emplace(roster.size() + 4);
@@ -216,7 +224,7 @@ TEST_F(FlagFormTest, UnsavedRecordKeepsTheFirstChoiceOpen) {
 TEST_F(FlagFormTest, KeysWalkTheMapAndChoose) {
   players.NewPlayerName = "Sam";
   TFlagForm window(
-      players, boxes, testing::kEnglish, clock, pictures, work.path, [this] { ++placements; }, nullptr);
+      players, boxes, testing::kEnglish, clock, pictures, news, work.path, [this] { ++placements; }, nullptr);
   Open(window);
   QApplication::setActiveWindow(&window);
   const auto focused = [&] {
@@ -267,7 +275,7 @@ TEST_F(FlagFormTest, MissingMap) {
   players = Human("First Mate", "Canada", "Cadet");
   players.ChoosingOpponent = true;
   TFlagForm window(
-      players, boxes, testing::kEnglish, clock, pictures, work.path, [this] { ++placements; }, nullptr);
+      players, boxes, testing::kEnglish, clock, pictures, news, work.path, [this] { ++placements; }, nullptr);
   ASSERT_EQ(boxes.shown.size(), 1u);
   EXPECT_THAT(boxes.shown[0], HasSubstr("world1.bmp"));
   Open(window);

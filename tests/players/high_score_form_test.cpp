@@ -2,7 +2,9 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <QAccessible>
 #include <QApplication>
+#include <QListWidget>
 #include <QPushButton>
 #include <QTest>
 
@@ -90,6 +92,40 @@ TEST_F(HighScoreFormTest, MissingFileFocusAndHelp) {
   form.HelpBtn()->click();
   EXPECT_THAT(fake.MediaPlayer1.calls, ElementsAre("stop"));
   EXPECT_THAT(help.topics, ElementsAre(12));
+}
+
+// To a screen reader the table is a list of whole rows, each named by its place, name, country and
+// score, and the columns drawn are no part of it. Tab goes from OK to the rows, whose first is then the
+// focused one; the arrows move through them.
+TEST_F(HighScoreFormTest, EachRowIsHeardWhole) {
+  work.Write("highscr.txt", "Old\r\nCanada\r\n30\r\nNew\r\nUnited States\r\n31\r\n");
+  form.show();
+  form.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+  QAccessibleInterface* dialog = QAccessible::queryAccessibleInterface(&form);
+  auto* list = form.findChild<QListWidget*>();
+  ASSERT_NE(list, nullptr);
+  QAccessibleInterface* rows = QAccessible::queryAccessibleInterface(list);
+  ASSERT_EQ(rows->role(), QAccessible::List);
+  ASSERT_EQ(rows->childCount(), 2);
+  EXPECT_EQ(rows->child(0)->text(QAccessible::Name), "1, Old, Canada, 30 shots");
+  EXPECT_EQ(rows->child(1)->text(QAccessible::Name), "2, New, United States, 31 shots");
+  for (int i = 0; i < dialog->childCount(); ++i) {
+    QAccessibleInterface* child = dialog->child(i);
+    EXPECT_TRUE(child->role() != QAccessible::Client || !child->text(QAccessible::Name).isEmpty())
+        << "an unnamed part at " << i;
+  }
+  ASSERT_EQ(form.focusWidget(), form.OkBtn());
+  QTest::keyClick(form.OkBtn(), Qt::Key_Tab);
+  EXPECT_EQ(form.focusWidget(), list);
+  EXPECT_EQ(rows->focusChild(), rows->child(0));
+  QTest::keyClick(list, Qt::Key_Down);
+  EXPECT_EQ(rows->focusChild(), rows->child(1));
+  QTest::keyClick(list, Qt::Key_Tab);
+  EXPECT_EQ(form.focusWidget(), form.EraseBtn());
+  // The columns still hand the focus on to OK.
+  form.MemoName()->setFocus();
+  EXPECT_EQ(form.focusWidget(), form.OkBtn());
 }
 
 // The window shows what the file holds, a Score line as read and at most ten rows.

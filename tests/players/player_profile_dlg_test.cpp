@@ -2,14 +2,15 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <QAccessible>
 #include <QApplication>
 #include <QLabel>
 #include <QPushButton>
 
+#include "platform/Animated.h"
 #include "players/PlayerArt.h"
 #include "players/RecordFiles.h"
 #include "support/Fakes.h"
-#include "platform/Animated.h"
 
 namespace brinefall {
 namespace {
@@ -61,6 +62,22 @@ TEST_F(ProfileDlgTest, OpeningShowsTheProfile) {
   const QImage flag =
       FlagPicture(11).toImage().scaled(kFlagWidth, kFlagHeight).convertToFormat(QImage::Format_RGB32);
   EXPECT_EQ(FlagPlace(), flag);
+}
+
+// A screen reader hears each value with what it is, once, the shortened rank whole.
+TEST_F(ProfileDlgTest, EachValueIsHeardWithItsLabel) {
+  dialog.show();
+  QStringList heard;
+  QAccessibleInterface* window = QAccessible::queryAccessibleInterface(&dialog);
+  for (int i = 0; i < window->childCount(); ++i)
+    if (window->child(i)->role() == QAccessible::StaticText)
+      heard << window->child(i)->text(QAccessible::Name);
+  EXPECT_EQ(heard,
+            (QStringList{"Name: Blue Leader", "Country: United States", "Rank: Lieutenant Commander"}));
+  // Orca reads a dialog's labels of fewer than three words only on demand: OK, which has the keys, tells
+  // them.
+  EXPECT_EQ(QAccessible::queryAccessibleInterface(dialog.OKBtn())->text(QAccessible::Description),
+            "Name: Blue Leader, Country: United States, Rank: Lieutenant Commander");
 }
 
 // A short rank is centred under the face like any other; flag 255 leaves the flag's place empty.

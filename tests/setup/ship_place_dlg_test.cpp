@@ -167,6 +167,16 @@ TEST_F(ShipPlaceDlgTest, TheOkInTheLastLineSitsInTheMiddleOfItsGap) {
       << whenStart;
 }
 
+// A screen reader hears the last line whole, the word drawn over its gap said in its place.
+TEST_F(ShipPlaceDlgTest, TheLastLineIsHeardWithItsOk) {
+  const QList<QLabel*> labels = dlg.findChildren<QLabel*>();
+  const auto finish = std::ranges::find_if(labels, [](const QLabel* label) {
+    return label->text() == "Click        when finished placing ships.";
+  });
+  ASSERT_NE(finish, labels.end());
+  EXPECT_EQ((*finish)->accessibleName(), "Click OK when finished placing ships.");
+}
+
 // The grid's eleven lines each way are maroon, from (200, 75) to (600, 425), the corner pixel left out.
 TEST_F(ShipPlaceDlgTest, TheGridIsDrawnInMaroon) {
   for (int k = 0; k <= 10; ++k) {

@@ -552,6 +552,24 @@ TEST_F(MainWindowFixture, F1IsTheHelpButton) {
   EXPECT_EQ(helps, 1);
 }
 
+// Between games Enter presses the focused button, as Space does: New Game opens the Players dialog.
+TEST_F(MainWindowFixture, EnterPressesTheFocusedButton) {
+  int openings = 0;
+  chain.PlayerDialog = [&openings] { ++openings; };
+  window.show();
+  QApplication::setActiveWindow(&window);
+  int expected = 0;
+  for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space}) {
+    SCOPED_TRACE(key);
+    window.Button("NewBtn")->setFocus();
+    QTest::keyClick(window.Button("NewBtn"), key, key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+    EXPECT_EQ(openings, ++expected);
+  }
+  // With a modifier Enter is not the button's.
+  QTest::keyClick(window.Button("NewBtn"), Qt::Key_Return, Qt::ControlModifier);
+  EXPECT_EQ(openings, expected);
+}
+
 // Clicks on the target grid while the game starts (the bugle, the grids, the names) are no shots:
 // nothing is marked or counted, and the fire cursor comes with the first turn.
 TEST_F(MainWindowFixture, NoShotBeforeTheGameHasBegun) {
@@ -853,7 +871,8 @@ TEST_F(MainWindowFixture, ControlsAreNamedAndPicturesLeftOut) {
 }
 
 // The aim shows only while a shot can be fired: not on the bare sky of the start nor over the grid
-// being drawn, not during the computer's turn; it comes back on its cell with the human's turn.
+// being drawn, not during the computer's turn; it comes back on its cell with the human's turn. The
+// game's first turn puts the keyboard on the grid with the aim at the first cell, told to a screen reader.
 TEST_F(MainWindowFixture, TheAimShowsOnlyWhileAShotCanBeFired) {
   for (int kind = 0; kind < kShipKinds; ++kind) random.Expect({{101, 0}, {10, 2 * kind}, {10, 5}});
   random.Expect({{3, 0}});
@@ -875,18 +894,25 @@ TEST_F(MainWindowFixture, TheAimShowsOnlyWhileAShotCanBeFired) {
   EXPECT_GT(presses, 10);
   EXPECT_FALSE(seen);
   ASSERT_TRUE(state.FireAllowed);
-  QTest::keyClick(&window, Qt::Key_Right);
+  EXPECT_EQ(QApplication::focusWidget(), window.GridImage());
   EXPECT_TRUE(window.TargetShown());
   EXPECT_TRUE(AimShownAt(window, 0, 0));
+  EXPECT_EQ(a11y::Accessible(window.GridImage())->focusChild(),
+            a11y::Accessible(window.GridImage())->child(0));
+  QTest::keyClick(&window, Qt::Key_Right);
+  EXPECT_TRUE(AimShownAt(window, 0, 1));
   // The shot ends the human's turn: the aim waits, unseen and unmoved, for the next one.
   QTest::keyClick(&window, Qt::Key_Return);
   EXPECT_FALSE(state.FireAllowed);
   EXPECT_FALSE(window.TargetShown());
-  EXPECT_FALSE(AimShownAt(window, 0, 0));
+  EXPECT_FALSE(AimShownAt(window, 0, 1));
   QTest::keyClick(&window, Qt::Key_Down);
+  // The keyboard taken elsewhere stays there: only the game's first turn brings it to the grid.
+  window.Button("HelpBtn")->setFocus();
   flow.HumansTurn();
-  EXPECT_TRUE(AimShownAt(window, 0, 0));
-  EXPECT_EQ(std::pair(window.TargetRow(), window.TargetColumn()), std::pair(0, 0));
+  EXPECT_TRUE(AimShownAt(window, 0, 1));
+  EXPECT_EQ(std::pair(window.TargetRow(), window.TargetColumn()), std::pair(0, 1));
+  EXPECT_EQ(QApplication::focusWidget(), window.Button("HelpBtn"));
 }
 
 }  // namespace
