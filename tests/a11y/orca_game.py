@@ -7,9 +7,9 @@ Run inside on-accessibility-bus.sh; the argument is the game's program, its data
 prints the transcript of the game (condensed: one line a shot), the seconds of speech each shot's news
 takes at the speech rate below (median and longest), and the time from key to speech for the aim, a
 placement move and a shot, and from the computer's hit to the word that the turn is back where a
-reaction of the player's character held it; it fails when one of them is missing or too slow, the word is
-said twice or with the animations off, a shot's news is longer than three seconds, or GAME OVER comes
-without the score.
+sinking or a reaction of the player's character held it; it fails when one of them is missing or too slow,
+the word is said twice or where nothing held the turn, a shot's news is longer than three seconds, or GAME
+OVER comes without the score.
 
 Orca refuses to start beside another Orca of the same user: this waits until no other one runs.
 BRINEFALL_ORCA_GUNNER=rows fires row after row instead of hunting by ear (a game the computer mostly
@@ -354,15 +354,17 @@ def play(since, gunner):
         # The computer's reply, or the end of the game: the last sinking and the end's words may come
         # as one piece of news or as two at once.
         delay, reply = hear(r"misses at|hits your|sinks your|You win|pitiful", fired, 20, "the computer's reply")
-        if ANIMATED and re.search(r"hits your|sinks your", reply):
-            # A reaction of the player's character to a hit may hold the turn; the turn then comes back
-            # with a word, and until then the arrows aim at nothing. A reaction that gives the turn at
-            # once is followed by no word.
+        held = "sinks your" in reply or (ANIMATED and "hits your" in reply)
+        if held:
+            # The sunk ship's explosion holds the turn, and a reaction of the player's character to a hit
+            # may; the turn then comes back with a word, and until then the arrows aim at nothing. A
+            # reaction that gives the turn at once is followed by no word.
             replied = fired + delay
             try:
                 waited, _ = hear(r"^Ready\b|(^|\. )Ready\.|pitiful", replied, 12, "Ready", quiet=True)
                 timings["turn back"].append(waited)
             except TimeoutError:
+                check("sinks your" not in reply, f"no word that the turn is back after the sinking at {place}")
                 turns_at_once.append(place)
         time.sleep(0.6)
         news, end = [], []
@@ -374,7 +376,7 @@ def play(since, gunner):
             elif text.lower() != "return":
                 news.append(text)
         told = news.count("Ready.")
-        check(told <= (1 if ANIMATED else 0), f"the turn back told {told} times after the reply at {place}")
+        check(told <= (1 if held else 0), f"the turn back told {told} times after the reply at {place}")
         seconds = seconds_of_speech(news)
         shots.append(seconds)
         note(f"[{place}] " + " | ".join(news) + f"  ({seconds:.1f} s)")

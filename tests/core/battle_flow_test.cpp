@@ -333,9 +333,9 @@ TEST(BattleFlow, ComputersHitDrawsTheHumansReaction) {
   EXPECT_EQ(f.characters.calls.back(), "GGGreat3");
 }
 
-// A blind player hears when the turn is back after the opponent's hit, once, if a reaction of the
-// human's character held it: the reply's news alone says a turn given at once, as after a miss or with
-// the animations off.
+// A blind player hears when the turn is back after the opponent's hit, once, if a pause held it: a
+// reaction of the human's character, or the sunk ship's explosion, which holds it with the animations
+// off too. The reply's news alone says a turn given at once, as after a miss or a hit without animations.
 TEST(BattleFlow, TheTurnComingBackLaterIsTold) {
   for (const bool animations : {true, false}) {
     FlowFixture<SeededRandom> f;
@@ -348,15 +348,17 @@ TEST(BattleFlow, TheTurnComingBackLaterIsTold) {
     for (int r = 0; r < 10; ++r)
       for (int c = 0; c < 10; ++c)
         if (f.state.ComputerGrid.at(r, c).Ship == ' ') water.push_back({r, c});
-    int hits = 0, held = 0;
+    int hits = 0, held = 0, sinkings = 0;
     for (const auto& [row, column] : water) {
       const int told = f.controls.turnsBackTold;
       f.PassUntilHumansTurn();
       if (f.state.GameState != 5) break;
-      EXPECT_EQ(f.controls.turnsBackTold, told) << animations;
-      const bool hit = !f.controls.shots.empty() && f.controls.shots.back().Shooter == 2 &&
-                       f.controls.shots.back().Result != 'M';
+      const bool replied = !f.controls.shots.empty() && f.controls.shots.back().Shooter == 2;
+      const bool hit = replied && f.controls.shots.back().Result != 'M';
+      const bool sank = replied && f.controls.shots.back().Result == 'S';
       hits += hit;
+      sinkings += sank;
+      EXPECT_EQ(f.controls.turnsBackTold, told + (sank && !animations ? 1 : 0)) << animations;
       const bool holding = !f.state.FireAllowed;
       if (holding) {
         EXPECT_TRUE(hit) << animations;
@@ -365,10 +367,11 @@ TEST(BattleFlow, TheTurnComingBackLaterIsTold) {
         f.flow.HumansTurn();  // a second reaction ending with the same turn
       }
       ASSERT_TRUE(f.state.FireAllowed);
-      EXPECT_EQ(f.controls.turnsBackTold, told + (holding ? 1 : 0)) << animations;
+      EXPECT_EQ(f.controls.turnsBackTold, told + (holding || sank ? 1 : 0)) << animations;
       f.FireAtCell(row, column);
     }
-    EXPECT_GT(hits, held) << animations;  // some reactions give the turn at once
+    EXPECT_GT(hits, held + (animations ? 0 : sinkings)) << animations;  // some hits give the turn at once
+    EXPECT_GT(sinkings, 0) << animations;
     EXPECT_EQ(held > 0, animations);
   }
 }
