@@ -151,5 +151,5 @@ static const char* const kHelpTexts[] = {
     QT_TRANSLATE_NOOP("Help", "Choosing the countries"),
     QT_TRANSLATE_NOOP("Help", "<b>Tab</b> and <b>Shift+Tab</b> move between the twelve country buttons in the order of the map. <b>Left</b> and <b>Right</b> do the same, row after row, and <b>Up</b> and <b>Down</b> move a row up or down. <b>Enter</b> or <b>Space</b> chooses the country."),
     QT_TRANSLATE_NOOP("Help", "The other windows"),
-    QT_TRANSLATE_NOOP("Help", "<b>Tab</b> moves between the controls, and the arrow keys choose a player in the list or a level or sound setting among the round buttons. <b>Enter</b> presses OK (Yes in the start dialog), <b>Escape</b> the window's cancel button (No in the start dialog, Scores in the high score window), and <b>Alt</b> with a button's underlined letter presses that button."),
+    QT_TRANSLATE_NOOP("Help", "<b>Tab</b> moves between the controls, and the arrow keys choose a player in the list or a level or sound setting among the round buttons. <b>Enter</b> presses OK (Yes in the start dialog), <b>Escape</b> the window's cancel button (No in the start dialog, OK in the high score window), and <b>Alt</b> with a button's underlined letter presses that button."),
 };

@@ -907,8 +907,8 @@
         <translation>Die anderen Fenster</translation>
     </message>
     <message>
-        <source>&lt;b&gt;Tab&lt;/b&gt; moves between the controls, and the arrow keys choose a player in the list or a level or sound setting among the round buttons. &lt;b&gt;Enter&lt;/b&gt; presses OK (Yes in the start dialog), &lt;b&gt;Escape&lt;/b&gt; the window&apos;s cancel button (No in the start dialog, Scores in the high score window), and &lt;b&gt;Alt&lt;/b&gt; with a button&apos;s underlined letter presses that button.</source>
-        <translation>&lt;b&gt;Tab&lt;/b&gt; wechselt zwischen den Bedienelementen, und die Pfeiltasten wählen einen Spieler in der Liste oder eine Spielstärke oder Toneinstellung unter den runden Knöpfen. Die &lt;b&gt;Eingabetaste&lt;/b&gt; drückt OK (Ja im Startfenster), &lt;b&gt;Escape&lt;/b&gt; den Abbruch-Knopf des Fensters (Nein im Startfenster, Löschen in der Bestenliste), und &lt;b&gt;Alt&lt;/b&gt; mit dem unterstrichenen Buchstaben eines Knopfes drückt diesen Knopf.</translation>
+        <source>&lt;b&gt;Tab&lt;/b&gt; moves between the controls, and the arrow keys choose a player in the list or a level or sound setting among the round buttons. &lt;b&gt;Enter&lt;/b&gt; presses OK (Yes in the start dialog), &lt;b&gt;Escape&lt;/b&gt; the window&apos;s cancel button (No in the start dialog, OK in the high score window), and &lt;b&gt;Alt&lt;/b&gt; with a button&apos;s underlined letter presses that button.</source>
+        <translation>&lt;b&gt;Tab&lt;/b&gt; wechselt zwischen den Bedienelementen, und die Pfeiltasten wählen einen Spieler in der Liste oder eine Spielstärke oder Toneinstellung unter den runden Knöpfen. Die &lt;b&gt;Eingabetaste&lt;/b&gt; drückt OK (Ja im Startfenster), &lt;b&gt;Escape&lt;/b&gt; den Abbruch-Knopf des Fensters (Nein im Startfenster, OK in der Bestenliste), und &lt;b&gt;Alt&lt;/b&gt; mit dem unterstrichenen Buchstaben eines Knopfes drückt diesen Knopf.</translation>
     </message>
     <message>
         <source>You can also drag a ship: press the mouse button on it in the list, move it onto the grid with the button held down and let go. It drops where you let go, just as a click there would drop it; if it does not fit, it beeps and stays on the mouse.</source>
@@ -1705,7 +1705,7 @@ auf, aber dieser Ordner ist schreibgeschützt.</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation>Abbrechen</translation>
+        <translation>Abbruch</translation>
     </message>
     <message>
         <source>&amp;Help</source>
@@ -1807,10 +1807,6 @@ auf, aber dieser Ordner ist schreibgeschützt.</translation>
         <translation>%1 ist nicht erreichbar: %2</translation>
     </message>
     <message>
-        <source>Waiting for %1 to place the fleet…</source>
-        <translation>Warten, bis %1 die Flotte aufgestellt hat…</translation>
-    </message>
-    <message>
         <source>The fair draw says: you fire first.</source>
         <translation>Das faire Los sagt: Sie schießen zuerst.</translation>
     </message>
@@ -1839,6 +1835,10 @@ Das Spiel wartet bis zu einer Minute auf ihre Rückkehr.</translation>
     <message>
         <source>The game ends without a result.</source>
         <translation>Das Spiel endet ohne Ergebnis.</translation>
+    </message>
+    <message>
+        <source>The enemy is placing ships…</source>
+        <translation>Der Feind stellt seine Schiffe auf…</translation>
     </message>
 </context>
 <context>

@@ -907,8 +907,8 @@
         <translation>Las demás ventanas</translation>
     </message>
     <message>
-        <source>&lt;b&gt;Tab&lt;/b&gt; moves between the controls, and the arrow keys choose a player in the list or a level or sound setting among the round buttons. &lt;b&gt;Enter&lt;/b&gt; presses OK (Yes in the start dialog), &lt;b&gt;Escape&lt;/b&gt; the window&apos;s cancel button (No in the start dialog, Scores in the high score window), and &lt;b&gt;Alt&lt;/b&gt; with a button&apos;s underlined letter presses that button.</source>
-        <translation>&lt;b&gt;Tab&lt;/b&gt; pasa de un control a otro, y las flechas eligen un jugador de la lista o un nivel o ajuste de sonido entre los botones redondos. &lt;b&gt;Intro&lt;/b&gt; pulsa Aceptar (Sí en el diálogo de inicio), &lt;b&gt;Escape&lt;/b&gt; el botón de cancelar de la ventana (No en el diálogo de inicio, Borrar en la ventana de puntuaciones), y &lt;b&gt;Alt&lt;/b&gt; con la letra subrayada de un botón pulsa ese botón.</translation>
+        <source>&lt;b&gt;Tab&lt;/b&gt; moves between the controls, and the arrow keys choose a player in the list or a level or sound setting among the round buttons. &lt;b&gt;Enter&lt;/b&gt; presses OK (Yes in the start dialog), &lt;b&gt;Escape&lt;/b&gt; the window&apos;s cancel button (No in the start dialog, OK in the high score window), and &lt;b&gt;Alt&lt;/b&gt; with a button&apos;s underlined letter presses that button.</source>
+        <translation>&lt;b&gt;Tab&lt;/b&gt; pasa de un control a otro, y las flechas eligen un jugador de la lista o un nivel o ajuste de sonido entre los botones redondos. &lt;b&gt;Intro&lt;/b&gt; pulsa Aceptar (Sí en el diálogo de inicio), &lt;b&gt;Escape&lt;/b&gt; el botón de cancelar de la ventana (No en el diálogo de inicio, Aceptar en la ventana de puntuaciones), y &lt;b&gt;Alt&lt;/b&gt; con la letra subrayada de un botón pulsa ese botón.</translation>
     </message>
     <message>
         <source>You can also drag a ship: press the mouse button on it in the list, move it onto the grid with the button held down and let go. It drops where you let go, just as a click there would drop it; if it does not fit, it beeps and stays on the mouse.</source>
@@ -1807,10 +1807,6 @@ pero esa carpeta es de solo lectura.</translation>
         <translation>No se pudo llegar a %1: %2</translation>
     </message>
     <message>
-        <source>Waiting for %1 to place the fleet…</source>
-        <translation>Esperando a que %1 coloque su flota…</translation>
-    </message>
-    <message>
         <source>The fair draw says: you fire first.</source>
         <translation>El sorteo justo dice: usted dispara primero.</translation>
     </message>
@@ -1839,6 +1835,10 @@ La partida espera hasta un minuto a que vuelva.</translation>
     <message>
         <source>The game ends without a result.</source>
         <translation>La partida termina sin resultado.</translation>
+    </message>
+    <message>
+        <source>The enemy is placing ships…</source>
+        <translation>El enemigo coloca sus barcos…</translation>
     </message>
 </context>
 <context>

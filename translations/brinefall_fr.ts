@@ -907,8 +907,8 @@
         <translation>Les autres fenêtres</translation>
     </message>
     <message>
-        <source>&lt;b&gt;Tab&lt;/b&gt; moves between the controls, and the arrow keys choose a player in the list or a level or sound setting among the round buttons. &lt;b&gt;Enter&lt;/b&gt; presses OK (Yes in the start dialog), &lt;b&gt;Escape&lt;/b&gt; the window&apos;s cancel button (No in the start dialog, Scores in the high score window), and &lt;b&gt;Alt&lt;/b&gt; with a button&apos;s underlined letter presses that button.</source>
-        <translation>&lt;b&gt;Tab&lt;/b&gt; passe d&apos;une commande à l&apos;autre, et les flèches choisissent un joueur dans la liste ou un niveau ou un réglage de son parmi les boutons ronds. &lt;b&gt;Entrée&lt;/b&gt; appuie sur OK (Oui dans la fenêtre de départ), &lt;b&gt;Échap&lt;/b&gt; sur le bouton d&apos;annulation de la fenêtre (Non dans la fenêtre de départ, Effacer dans celle des meilleurs scores), et &lt;b&gt;Alt&lt;/b&gt; avec la lettre soulignée d&apos;un bouton appuie sur ce bouton.</translation>
+        <source>&lt;b&gt;Tab&lt;/b&gt; moves between the controls, and the arrow keys choose a player in the list or a level or sound setting among the round buttons. &lt;b&gt;Enter&lt;/b&gt; presses OK (Yes in the start dialog), &lt;b&gt;Escape&lt;/b&gt; the window&apos;s cancel button (No in the start dialog, OK in the high score window), and &lt;b&gt;Alt&lt;/b&gt; with a button&apos;s underlined letter presses that button.</source>
+        <translation>&lt;b&gt;Tab&lt;/b&gt; passe d&apos;une commande à l&apos;autre, et les flèches choisissent un joueur dans la liste ou un niveau ou un réglage de son parmi les boutons ronds. &lt;b&gt;Entrée&lt;/b&gt; appuie sur OK (Oui dans la fenêtre de départ), &lt;b&gt;Échap&lt;/b&gt; sur le bouton d&apos;annulation de la fenêtre (Non dans la fenêtre de départ, OK dans celle des meilleurs scores), et &lt;b&gt;Alt&lt;/b&gt; avec la lettre soulignée d&apos;un bouton appuie sur ce bouton.</translation>
     </message>
     <message>
         <source>You can also drag a ship: press the mouse button on it in the list, move it onto the grid with the button held down and let go. It drops where you let go, just as a click there would drop it; if it does not fit, it beeps and stays on the mouse.</source>
@@ -1807,10 +1807,6 @@ mais ce dossier est en lecture seule.</translation>
         <translation>Impossible de joindre %1 : %2</translation>
     </message>
     <message>
-        <source>Waiting for %1 to place the fleet…</source>
-        <translation>En attente que %1 place sa flotte…</translation>
-    </message>
-    <message>
         <source>The fair draw says: you fire first.</source>
         <translation>Le tirage équitable dit : vous tirez le premier.</translation>
     </message>
@@ -1839,6 +1835,10 @@ La partie attend jusqu&apos;à une minute qu&apos;elle revienne.</translation>
     <message>
         <source>The game ends without a result.</source>
         <translation>La partie se termine sans résultat.</translation>
+    </message>
+    <message>
+        <source>The enemy is placing ships…</source>
+        <translation>L&apos;ennemi place ses navires…</translation>
     </message>
 </context>
 <context>

@@ -907,8 +907,8 @@
         <translation>Le altre finestre</translation>
     </message>
     <message>
-        <source>&lt;b&gt;Tab&lt;/b&gt; moves between the controls, and the arrow keys choose a player in the list or a level or sound setting among the round buttons. &lt;b&gt;Enter&lt;/b&gt; presses OK (Yes in the start dialog), &lt;b&gt;Escape&lt;/b&gt; the window&apos;s cancel button (No in the start dialog, Scores in the high score window), and &lt;b&gt;Alt&lt;/b&gt; with a button&apos;s underlined letter presses that button.</source>
-        <translation>&lt;b&gt;Tab&lt;/b&gt; passa da un controllo all&apos;altro, e le frecce scelgono un giocatore nell&apos;elenco o un livello o un&apos;impostazione del suono tra i pulsanti rotondi. &lt;b&gt;Invio&lt;/b&gt; preme OK (Sì nella finestra d&apos;inizio), &lt;b&gt;Esc&lt;/b&gt; il pulsante di annullamento della finestra (No nella finestra d&apos;inizio, Azzera in quella della classifica), e &lt;b&gt;Alt&lt;/b&gt; con la lettera sottolineata di un pulsante preme quel pulsante.</translation>
+        <source>&lt;b&gt;Tab&lt;/b&gt; moves between the controls, and the arrow keys choose a player in the list or a level or sound setting among the round buttons. &lt;b&gt;Enter&lt;/b&gt; presses OK (Yes in the start dialog), &lt;b&gt;Escape&lt;/b&gt; the window&apos;s cancel button (No in the start dialog, OK in the high score window), and &lt;b&gt;Alt&lt;/b&gt; with a button&apos;s underlined letter presses that button.</source>
+        <translation>&lt;b&gt;Tab&lt;/b&gt; passa da un controllo all&apos;altro, e le frecce scelgono un giocatore nell&apos;elenco o un livello o un&apos;impostazione del suono tra i pulsanti rotondi. &lt;b&gt;Invio&lt;/b&gt; preme OK (Sì nella finestra d&apos;inizio), &lt;b&gt;Esc&lt;/b&gt; il pulsante di annullamento della finestra (No nella finestra d&apos;inizio, OK in quella della classifica), e &lt;b&gt;Alt&lt;/b&gt; con la lettera sottolineata di un pulsante preme quel pulsante.</translation>
     </message>
     <message>
         <source>You can also drag a ship: press the mouse button on it in the list, move it onto the grid with the button held down and let go. It drops where you let go, just as a click there would drop it; if it does not fit, it beeps and stays on the mouse.</source>
@@ -1807,10 +1807,6 @@ ma quella cartella è di sola lettura.</translation>
         <translation>Impossibile raggiungere %1: %2</translation>
     </message>
     <message>
-        <source>Waiting for %1 to place the fleet…</source>
-        <translation>In attesa che %1 schieri la flotta…</translation>
-    </message>
-    <message>
         <source>The fair draw says: you fire first.</source>
         <translation>Il sorteggio equo dice: spari tu per primo.</translation>
     </message>
@@ -1839,6 +1835,10 @@ La partita aspetta fino a un minuto che torni.</translation>
     <message>
         <source>The game ends without a result.</source>
         <translation>La partita finisce senza risultato.</translation>
+    </message>
+    <message>
+        <source>The enemy is placing ships…</source>
+        <translation>Il nemico sta schierando le navi…</translation>
     </message>
 </context>
 <context>

@@ -906,8 +906,8 @@
         <translation>その他のウィンドウ</translation>
     </message>
     <message>
-        <source>&lt;b&gt;Tab&lt;/b&gt; moves between the controls, and the arrow keys choose a player in the list or a level or sound setting among the round buttons. &lt;b&gt;Enter&lt;/b&gt; presses OK (Yes in the start dialog), &lt;b&gt;Escape&lt;/b&gt; the window&apos;s cancel button (No in the start dialog, Scores in the high score window), and &lt;b&gt;Alt&lt;/b&gt; with a button&apos;s underlined letter presses that button.</source>
-        <translation>&lt;b&gt;Tab&lt;/b&gt; でコントロールの間を移動し、矢印キーで一覧のプレイヤーや、丸いボタンの中から強さやサウンドの設定を選びます。&lt;b&gt;Enter&lt;/b&gt; は OK (開始ダイアログでは はい) を、&lt;b&gt;Escape&lt;/b&gt; はウィンドウの取消ボタン (開始ダイアログでは いいえ、ハイスコアのウィンドウでは 消去) を押し、&lt;b&gt;Alt&lt;/b&gt; とボタンの下線付きの文字でそのボタンを押します。</translation>
+        <source>&lt;b&gt;Tab&lt;/b&gt; moves between the controls, and the arrow keys choose a player in the list or a level or sound setting among the round buttons. &lt;b&gt;Enter&lt;/b&gt; presses OK (Yes in the start dialog), &lt;b&gt;Escape&lt;/b&gt; the window&apos;s cancel button (No in the start dialog, OK in the high score window), and &lt;b&gt;Alt&lt;/b&gt; with a button&apos;s underlined letter presses that button.</source>
+        <translation>&lt;b&gt;Tab&lt;/b&gt; でコントロールの間を移動し、矢印キーで一覧のプレイヤーや、丸いボタンの中から強さやサウンドの設定を選びます。&lt;b&gt;Enter&lt;/b&gt; は OK (開始ダイアログでは はい) を、&lt;b&gt;Escape&lt;/b&gt; はウィンドウの取消ボタン (開始ダイアログでは いいえ、ハイスコアのウィンドウでは OK) を押し、&lt;b&gt;Alt&lt;/b&gt; とボタンの下線付きの文字でそのボタンを押します。</translation>
     </message>
     <message>
         <source>You can also drag a ship: press the mouse button on it in the list, move it onto the grid with the button held down and let go. It drops where you let go, just as a click there would drop it; if it does not fit, it beeps and stays on the mouse.</source>
@@ -1704,7 +1704,7 @@ but that folder is read-only.</source>
     </message>
     <message>
         <source>Cancel</source>
-        <translation>キャンセル</translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>&amp;Help</source>
@@ -1756,7 +1756,7 @@ but that folder is read-only.</source>
     </message>
     <message>
         <source>Does %1&apos;s screen show the same code? Read it to each other.</source>
-        <translation>%1 の画面にも同じコードが出ていますか? 互いに読み上げてください。</translation>
+        <translation>%1 の画面にも同じコードが出ていますか？互いに読み上げてください。</translation>
     </message>
     <message>
         <source>Waiting for %1 to answer…</source>
@@ -1787,7 +1787,7 @@ but that folder is read-only.</source>
     </message>
     <message>
         <source>Leave the game in progress to play across the network?</source>
-        <translation>進行中のゲームをやめてネットワーク対戦をしますか?</translation>
+        <translation>進行中のゲームをやめてネットワーク対戦をしますか？</translation>
     </message>
     <message>
         <source>This computer cannot host a game on port %1: %2</source>
@@ -1804,10 +1804,6 @@ but that folder is read-only.</source>
     <message>
         <source>Could not reach %1: %2</source>
         <translation>%1 に接続できませんでした: %2</translation>
-    </message>
-    <message>
-        <source>Waiting for %1 to place the fleet…</source>
-        <translation>%1 が艦隊を配置するのを待っています…</translation>
     </message>
     <message>
         <source>The fair draw says: you fire first.</source>
@@ -1838,6 +1834,10 @@ The game waits up to a minute for it to come back.</source>
     <message>
         <source>The game ends without a result.</source>
         <translation>ゲームは結果なしで終わります。</translation>
+    </message>
+    <message>
+        <source>The enemy is placing ships…</source>
+        <translation>敵が艦を配置しています…</translation>
     </message>
 </context>
 <context>

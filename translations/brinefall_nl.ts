@@ -907,8 +907,8 @@
         <translation>De andere vensters</translation>
     </message>
     <message>
-        <source>&lt;b&gt;Tab&lt;/b&gt; moves between the controls, and the arrow keys choose a player in the list or a level or sound setting among the round buttons. &lt;b&gt;Enter&lt;/b&gt; presses OK (Yes in the start dialog), &lt;b&gt;Escape&lt;/b&gt; the window&apos;s cancel button (No in the start dialog, Scores in the high score window), and &lt;b&gt;Alt&lt;/b&gt; with a button&apos;s underlined letter presses that button.</source>
-        <translation>&lt;b&gt;Tab&lt;/b&gt; gaat langs de bedieningselementen, en de pijltoetsen kiezen een speler in de lijst of een niveau of geluidsinstelling bij de ronde knoppen. &lt;b&gt;Enter&lt;/b&gt; drukt op OK (Ja in het startvenster), &lt;b&gt;Escape&lt;/b&gt; op de annuleerknop van het venster (Nee in het startvenster, Wissen in het venster met topscores), en &lt;b&gt;Alt&lt;/b&gt; met de onderstreepte letter van een knop drukt op die knop.</translation>
+        <source>&lt;b&gt;Tab&lt;/b&gt; moves between the controls, and the arrow keys choose a player in the list or a level or sound setting among the round buttons. &lt;b&gt;Enter&lt;/b&gt; presses OK (Yes in the start dialog), &lt;b&gt;Escape&lt;/b&gt; the window&apos;s cancel button (No in the start dialog, OK in the high score window), and &lt;b&gt;Alt&lt;/b&gt; with a button&apos;s underlined letter presses that button.</source>
+        <translation>&lt;b&gt;Tab&lt;/b&gt; gaat langs de bedieningselementen, en de pijltoetsen kiezen een speler in de lijst of een niveau of geluidsinstelling bij de ronde knoppen. &lt;b&gt;Enter&lt;/b&gt; drukt op OK (Ja in het startvenster), &lt;b&gt;Escape&lt;/b&gt; op de annuleerknop van het venster (Nee in het startvenster, OK in het venster met topscores), en &lt;b&gt;Alt&lt;/b&gt; met de onderstreepte letter van een knop drukt op die knop.</translation>
     </message>
     <message>
         <source>You can also drag a ship: press the mouse button on it in the list, move it onto the grid with the button held down and let go. It drops where you let go, just as a click there would drop it; if it does not fit, it beeps and stays on the mouse.</source>
@@ -1705,7 +1705,7 @@ maar die map is alleen-lezen.</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation>Annuleren</translation>
+        <translation>Annuleer</translation>
     </message>
     <message>
         <source>&amp;Help</source>
@@ -1807,10 +1807,6 @@ maar die map is alleen-lezen.</translation>
         <translation>%1 is niet bereikbaar: %2</translation>
     </message>
     <message>
-        <source>Waiting for %1 to place the fleet…</source>
-        <translation>Wachten tot %1 de vloot heeft geplaatst…</translation>
-    </message>
-    <message>
         <source>The fair draw says: you fire first.</source>
         <translation>De eerlijke loting zegt: jij schiet eerst.</translation>
     </message>
@@ -1839,6 +1835,10 @@ Het spel wacht tot een minuut tot ze terugkomt.</translation>
     <message>
         <source>The game ends without a result.</source>
         <translation>Het spel eindigt zonder uitslag.</translation>
+    </message>
+    <message>
+        <source>The enemy is placing ships…</source>
+        <translation>De vijand plaatst zijn schepen…</translation>
     </message>
 </context>
 <context>

@@ -908,8 +908,8 @@
         <translation>Pozostałe okna</translation>
     </message>
     <message>
-        <source>&lt;b&gt;Tab&lt;/b&gt; moves between the controls, and the arrow keys choose a player in the list or a level or sound setting among the round buttons. &lt;b&gt;Enter&lt;/b&gt; presses OK (Yes in the start dialog), &lt;b&gt;Escape&lt;/b&gt; the window&apos;s cancel button (No in the start dialog, Scores in the high score window), and &lt;b&gt;Alt&lt;/b&gt; with a button&apos;s underlined letter presses that button.</source>
-        <translation>&lt;b&gt;Tab&lt;/b&gt; przechodzi między kontrolkami, a strzałki wybierają gracza z listy albo poziom lub ustawienie dźwięku spośród okrągłych przycisków. &lt;b&gt;Enter&lt;/b&gt; naciska OK (Tak w oknie startu), &lt;b&gt;Escape&lt;/b&gt; przycisk anulowania okna (Nie w oknie startu, Wyniki w oknie najlepszych wyników), a &lt;b&gt;Alt&lt;/b&gt; z podkreśloną literą przycisku naciska ten przycisk.</translation>
+        <source>&lt;b&gt;Tab&lt;/b&gt; moves between the controls, and the arrow keys choose a player in the list or a level or sound setting among the round buttons. &lt;b&gt;Enter&lt;/b&gt; presses OK (Yes in the start dialog), &lt;b&gt;Escape&lt;/b&gt; the window&apos;s cancel button (No in the start dialog, OK in the high score window), and &lt;b&gt;Alt&lt;/b&gt; with a button&apos;s underlined letter presses that button.</source>
+        <translation>&lt;b&gt;Tab&lt;/b&gt; przechodzi między kontrolkami, a strzałki wybierają gracza z listy albo poziom lub ustawienie dźwięku spośród okrągłych przycisków. &lt;b&gt;Enter&lt;/b&gt; naciska OK (Tak w oknie startu), &lt;b&gt;Escape&lt;/b&gt; przycisk anulowania okna (Nie w oknie startu, OK w oknie najlepszych wyników), a &lt;b&gt;Alt&lt;/b&gt; z podkreśloną literą przycisku naciska ten przycisk.</translation>
     </message>
     <message>
         <source>You can also drag a ship: press the mouse button on it in the list, move it onto the grid with the button held down and let go. It drops where you let go, just as a click there would drop it; if it does not fit, it beeps and stays on the mouse.</source>
@@ -1808,10 +1808,6 @@ ale ten folder jest tylko do odczytu.</translation>
         <translation>Nie można połączyć się z %1: %2</translation>
     </message>
     <message>
-        <source>Waiting for %1 to place the fleet…</source>
-        <translation>Czekanie, aż %1 rozstawi flotę…</translation>
-    </message>
-    <message>
         <source>The fair draw says: you fire first.</source>
         <translation>Uczciwe losowanie: strzelasz pierwszy.</translation>
     </message>
@@ -1840,6 +1836,10 @@ Gra czeka do minuty na jego powrót.</translation>
     <message>
         <source>The game ends without a result.</source>
         <translation>Gra kończy się bez wyniku.</translation>
+    </message>
+    <message>
+        <source>The enemy is placing ships…</source>
+        <translation>Wróg rozstawia okręty…</translation>
     </message>
 </context>
 <context>

@@ -907,8 +907,8 @@
         <translation>As outras janelas</translation>
     </message>
     <message>
-        <source>&lt;b&gt;Tab&lt;/b&gt; moves between the controls, and the arrow keys choose a player in the list or a level or sound setting among the round buttons. &lt;b&gt;Enter&lt;/b&gt; presses OK (Yes in the start dialog), &lt;b&gt;Escape&lt;/b&gt; the window&apos;s cancel button (No in the start dialog, Scores in the high score window), and &lt;b&gt;Alt&lt;/b&gt; with a button&apos;s underlined letter presses that button.</source>
-        <translation>&lt;b&gt;Tab&lt;/b&gt; passa entre os controles, e as setas escolhem um jogador na lista ou um nível ou configuração de som entre os botões redondos. &lt;b&gt;Enter&lt;/b&gt; aperta OK (Sim na janela de início), &lt;b&gt;Esc&lt;/b&gt; o botão de cancelar da janela (Não na janela de início, Apagar na janela de recordes), e &lt;b&gt;Alt&lt;/b&gt; com a letra sublinhada de um botão aperta esse botão.</translation>
+        <source>&lt;b&gt;Tab&lt;/b&gt; moves between the controls, and the arrow keys choose a player in the list or a level or sound setting among the round buttons. &lt;b&gt;Enter&lt;/b&gt; presses OK (Yes in the start dialog), &lt;b&gt;Escape&lt;/b&gt; the window&apos;s cancel button (No in the start dialog, OK in the high score window), and &lt;b&gt;Alt&lt;/b&gt; with a button&apos;s underlined letter presses that button.</source>
+        <translation>&lt;b&gt;Tab&lt;/b&gt; passa entre os controles, e as setas escolhem um jogador na lista ou um nível ou configuração de som entre os botões redondos. &lt;b&gt;Enter&lt;/b&gt; aperta OK (Sim na janela de início), &lt;b&gt;Esc&lt;/b&gt; o botão de cancelar da janela (Não na janela de início, OK na janela de recordes), e &lt;b&gt;Alt&lt;/b&gt; com a letra sublinhada de um botão aperta esse botão.</translation>
     </message>
     <message>
         <source>You can also drag a ship: press the mouse button on it in the list, move it onto the grid with the button held down and let go. It drops where you let go, just as a click there would drop it; if it does not fit, it beeps and stays on the mouse.</source>
@@ -1807,10 +1807,6 @@ mas essa pasta é somente leitura.</translation>
         <translation>Não foi possível alcançar %1: %2</translation>
     </message>
     <message>
-        <source>Waiting for %1 to place the fleet…</source>
-        <translation>Aguardando %1 posicionar a frota…</translation>
-    </message>
-    <message>
         <source>The fair draw says: you fire first.</source>
         <translation>O sorteio justo diz: você atira primeiro.</translation>
     </message>
@@ -1839,6 +1835,10 @@ O jogo espera até um minuto que ela volte.</translation>
     <message>
         <source>The game ends without a result.</source>
         <translation>O jogo termina sem resultado.</translation>
+    </message>
+    <message>
+        <source>The enemy is placing ships…</source>
+        <translation>O inimigo posiciona os navios…</translation>
     </message>
 </context>
 <context>

@@ -908,8 +908,8 @@
         <translation>Другие окна</translation>
     </message>
     <message>
-        <source>&lt;b&gt;Tab&lt;/b&gt; moves between the controls, and the arrow keys choose a player in the list or a level or sound setting among the round buttons. &lt;b&gt;Enter&lt;/b&gt; presses OK (Yes in the start dialog), &lt;b&gt;Escape&lt;/b&gt; the window&apos;s cancel button (No in the start dialog, Scores in the high score window), and &lt;b&gt;Alt&lt;/b&gt; with a button&apos;s underlined letter presses that button.</source>
-        <translation>&lt;b&gt;Tab&lt;/b&gt; переходит между элементами, а стрелки выбирают игрока в списке или уровень и настройку звука среди круглых кнопок. &lt;b&gt;Enter&lt;/b&gt; нажимает OK (Да в окне начала игры), &lt;b&gt;Escape&lt;/b&gt; — кнопку отмены окна (Нет в окне начала игры, Стереть в окне рекордов), а &lt;b&gt;Alt&lt;/b&gt; с подчёркнутой буквой кнопки нажимает эту кнопку.</translation>
+        <source>&lt;b&gt;Tab&lt;/b&gt; moves between the controls, and the arrow keys choose a player in the list or a level or sound setting among the round buttons. &lt;b&gt;Enter&lt;/b&gt; presses OK (Yes in the start dialog), &lt;b&gt;Escape&lt;/b&gt; the window&apos;s cancel button (No in the start dialog, OK in the high score window), and &lt;b&gt;Alt&lt;/b&gt; with a button&apos;s underlined letter presses that button.</source>
+        <translation>&lt;b&gt;Tab&lt;/b&gt; переходит между элементами, а стрелки выбирают игрока в списке или уровень и настройку звука среди круглых кнопок. &lt;b&gt;Enter&lt;/b&gt; нажимает OK (Да в окне начала игры), &lt;b&gt;Escape&lt;/b&gt; — кнопку отмены окна (Нет в окне начала игры, OK в окне рекордов), а &lt;b&gt;Alt&lt;/b&gt; с подчёркнутой буквой кнопки нажимает эту кнопку.</translation>
     </message>
     <message>
         <source>You can also drag a ship: press the mouse button on it in the list, move it onto the grid with the button held down and let go. It drops where you let go, just as a click there would drop it; if it does not fit, it beeps and stays on the mouse.</source>
@@ -1808,10 +1808,6 @@ but that folder is read-only.</source>
         <translation>Не удалось связаться с %1: %2</translation>
     </message>
     <message>
-        <source>Waiting for %1 to place the fleet…</source>
-        <translation>Ожидание, пока %1 расставит флот…</translation>
-    </message>
-    <message>
         <source>The fair draw says: you fire first.</source>
         <translation>Честный жребий: вы стреляете первым.</translation>
     </message>
@@ -1840,6 +1836,10 @@ The game waits up to a minute for it to come back.</source>
     <message>
         <source>The game ends without a result.</source>
         <translation>Игра заканчивается без результата.</translation>
+    </message>
+    <message>
+        <source>The enemy is placing ships…</source>
+        <translation>Противник расставляет корабли…</translation>
     </message>
 </context>
 <context>

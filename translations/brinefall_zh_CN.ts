@@ -906,8 +906,8 @@
         <translation>其他窗口</translation>
     </message>
     <message>
-        <source>&lt;b&gt;Tab&lt;/b&gt; moves between the controls, and the arrow keys choose a player in the list or a level or sound setting among the round buttons. &lt;b&gt;Enter&lt;/b&gt; presses OK (Yes in the start dialog), &lt;b&gt;Escape&lt;/b&gt; the window&apos;s cancel button (No in the start dialog, Scores in the high score window), and &lt;b&gt;Alt&lt;/b&gt; with a button&apos;s underlined letter presses that button.</source>
-        <translation>&lt;b&gt;Tab&lt;/b&gt; 在控件之间切换，方向键在列表中选择玩家，或在圆形按钮中选择级别或声音设置。&lt;b&gt;回车&lt;/b&gt;按下确定（开始对话框中为“是”），&lt;b&gt;Esc&lt;/b&gt; 按下窗口的取消按钮（开始对话框中为“否”，高分榜窗口中为“清除”），&lt;b&gt;Alt&lt;/b&gt; 加按钮带下划线的字母则按下该按钮。</translation>
+        <source>&lt;b&gt;Tab&lt;/b&gt; moves between the controls, and the arrow keys choose a player in the list or a level or sound setting among the round buttons. &lt;b&gt;Enter&lt;/b&gt; presses OK (Yes in the start dialog), &lt;b&gt;Escape&lt;/b&gt; the window&apos;s cancel button (No in the start dialog, OK in the high score window), and &lt;b&gt;Alt&lt;/b&gt; with a button&apos;s underlined letter presses that button.</source>
+        <translation>&lt;b&gt;Tab&lt;/b&gt; 在控件之间切换，方向键在列表中选择玩家，或在圆形按钮中选择级别或声音设置。&lt;b&gt;回车&lt;/b&gt;按下确定（开始对话框中为“是”），&lt;b&gt;Esc&lt;/b&gt; 按下窗口的取消按钮（开始对话框中为“否”，高分榜窗口中为“确定”），&lt;b&gt;Alt&lt;/b&gt; 加按钮带下划线的字母则按下该按钮。</translation>
     </message>
     <message>
         <source>You can also drag a ship: press the mouse button on it in the list, move it onto the grid with the button held down and let go. It drops where you let go, just as a click there would drop it; if it does not fit, it beeps and stays on the mouse.</source>
@@ -1806,10 +1806,6 @@ but that folder is read-only.</source>
         <translation>无法连接到 %1：%2</translation>
     </message>
     <message>
-        <source>Waiting for %1 to place the fleet…</source>
-        <translation>正在等待 %1 部署舰队……</translation>
-    </message>
-    <message>
         <source>The fair draw says: you fire first.</source>
         <translation>公平抽签结果：你先开火。</translation>
     </message>
@@ -1838,6 +1834,10 @@ The game waits up to a minute for it to come back.</source>
     <message>
         <source>The game ends without a result.</source>
         <translation>本局游戏无结果结束。</translation>
+    </message>
+    <message>
+        <source>The enemy is placing ships…</source>
+        <translation>敌方正在部署舰船……</translation>
     </message>
 </context>
 <context>

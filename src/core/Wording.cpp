@@ -35,4 +35,12 @@ int FormChoosingCount(std::uint64_t count) {
   return int(1'000'000'000 + count % 1'000'000);
 }
 
+std::string Sentences(std::string_view first, std::string_view second) {
+  std::string joined(first);
+  bool wide = false;
+  for (const std::string_view stop : {"。", "！", "？"}) wide = wide || joined.ends_with(stop);
+  if (!wide) joined += ' ';
+  return joined.append(second);
+}
+
 }  // namespace brinefall

@@ -74,4 +74,8 @@ class EnglishWording final : public Translator {
 // stays as it is.
 std::string Filled(std::string_view text, std::initializer_list<std::string_view> parts);
 
+// Two sentences one after the other, as one text: a blank between them, except after the full stop,
+// exclamation or question mark of Japanese and Chinese, which is as wide as a letter and wants none.
+std::string Sentences(std::string_view first, std::string_view second);
+
 }  // namespace brinefall

@@ -68,20 +68,29 @@ void NetworkPlay::Open() {
     return;
   Leave();
   if (s_.State.GameState == kShipKinds) s_.Flow.RemoteGameEnded();
-  if (!dialog_) {
-    dialog_ = std::make_unique<TNetworkDlg>(browser_, s_.Help(), &s_.Window);
-    connect(dialog_.get(), &TNetworkDlg::HostAsked, this, &NetworkPlay::Host);
-    connect(dialog_.get(), &TNetworkDlg::JoinAsked, this, &NetworkPlay::Join);
-    connect(dialog_.get(), &TNetworkDlg::CodeAnswered, this, &NetworkPlay::AnswerCode);
-  }
   placementOpen_ = false;
-  dialog_->ShowChoice();
+  Dialog().ShowChoice();
   const int result = dialog_->exec();
   browser_.Stop();
   if (placementOpen_ && game_)
     PlaceAndCommit();
   else if (result != QDialog::Accepted)
     Leave();
+}
+
+TNetworkDlg& NetworkPlay::Dialog() {
+  if (!dialog_) {
+    dialog_ = std::make_unique<TNetworkDlg>(browser_, s_.Help(), &s_.Window);
+    connect(dialog_.get(), &TNetworkDlg::HostAsked, this, &NetworkPlay::Host);
+    connect(dialog_.get(), &TNetworkDlg::JoinAsked, this, &NetworkPlay::Join);
+    connect(dialog_.get(), &TNetworkDlg::CodeAnswered, this, &NetworkPlay::AnswerCode);
+  }
+  return *dialog_;
+}
+
+TFirstTurnDlg& NetworkPlay::FirstTurnDialog() {
+  if (!firstTurn_) firstTurn_ = std::make_unique<TFirstTurnDlg>(s_.Help(), &s_.Window);
+  return *firstTurn_;
 }
 
 bool NetworkPlay::EnsureLink() {
@@ -154,11 +163,10 @@ void NetworkPlay::PlaceAndCommit() {
   s_.Sides.OpponentFlag = CountryIndex(peer.Country);
   const bool host = driver_->Current()->LocalRole() == protocol::Role::Host;
   TFirstTurnDlg::Choice choice = TFirstTurnDlg::Choice::Draw;
-  if (host && !firstTurn_) firstTurn_ = std::make_unique<TFirstTurnDlg>(s_.Help(), &s_.Window);
   s_.State.GameState = 0;
   placing_ = true;
   s_.PlaceFleet([this, host, &choice] {
-    if (host) choice = firstTurn_->Ask(PeerName());
+    if (host) choice = FirstTurnDialog().Ask(PeerName());
   });
   placing_ = false;
   if (!game_) return;  // the session ended while the fleet was being placed
@@ -166,9 +174,8 @@ void NetworkPlay::PlaceAndCommit() {
     Leave();
     return;
   }
-  s_.MessageLine(0, QCoreApplication::translate("NetworkPlay", "Waiting for %1 to place the fleet…")
-                        .arg(PeerName())
-                        .toStdString());
+  // No name in it: a player's name and the words around it would outgrow the message area's line.
+  s_.MessageLine(0, QCoreApplication::translate("NetworkPlay", "The enemy is placing ships…").toStdString());
   driver_->Run(driver_->Current()->CommitFleet(FleetOf(s_.State.Ships), HostsChoice(choice)));
 }
 

@@ -67,8 +67,9 @@ class NetworkPlay : public QObject, public protocol::SessionListener {
   // protocol::SessionListener
   void OnEvent(const protocol::Event& event) override;
 
-  TNetworkDlg* Dialog() const { return dialog_.get(); }
-  TFirstTurnDlg* FirstTurnDialog() const { return firstTurn_.get(); }
+  // The Network Game window and the host's first-turn question, made the first time they are needed.
+  TNetworkDlg& Dialog();
+  TFirstTurnDlg& FirstTurnDialog();
   // The box that says the connection is lost, while it shows.
   QMessageBox* Interruption() const { return interruption_; }
   TlsLink* Link() const { return link_.get(); }

@@ -15,6 +15,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include "core/Wording.h"
 #include "network/Discovery.h"
 #include "platform/DialogParts.h"
 #include "platform/Fonts.h"
@@ -273,9 +274,10 @@ void TNetworkDlg::ShowFound() {
                         .arg(game.Name, game.Host, QString::number(game.Port)));
   if (current >= 0 && current < found_->count()) found_->setCurrentRow(current);
   if (!browseProblem_.isEmpty())
-    foundNote_->setText(
-        browseProblem_ + QLatin1Char(' ') +
-        QCoreApplication::translate("NetworkDlg", "Type the other computer's address below."));
+    foundNote_->setText(QString::fromStdString(
+        Sentences(browseProblem_.toStdString(),
+                  QCoreApplication::translate("NetworkDlg", "Type the other computer's address below.")
+                      .toStdString())));
   else if (browser_.Games().empty())
     foundNote_->setText(QCoreApplication::translate(
         "NetworkDlg", "No game found yet. Games hosted on this network appear here."));

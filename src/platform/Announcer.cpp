@@ -65,6 +65,10 @@ void Announcer::Say(QWidget& where, const QString& line) {
   pending_.append(news);
 }
 
+void Announcer::Prepare(QWidget& where) {
+  BarOf(*NewsWindow(where));
+}
+
 void Announcer::Tell() {
   if (pending_.isEmpty()) return;
   last_ = pending_.join(QLatin1Char(' '));

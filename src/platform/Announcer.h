@@ -19,10 +19,14 @@ class Announcer : public QObject {
  public:
   explicit Announcer(QObject* parent = nullptr) : QObject(parent) {}
 
-  // Tells the line as news of `where`'s window (of the window a dialog belongs to). The lines of one moment of the game (a shot's result,
-  // the end of a game) are gathered and told at once, as one notification, so that a screen reader
-  // says the whole news and not only its last line.
+  // Tells the line as news of `where`'s window (of the window a dialog belongs to). The lines of one moment
+  // of the game (a shot's result, the end of a game) are gathered and told at once, as one notification, so
+  // that a screen reader says the whole news and not only its last line.
   void Say(QWidget& where, const QString& line);
+  // Makes the place of `where`'s news now, for a window that tells news while a mouse button is held: a
+  // widget made in a window while a drag holds the pointer has cost the drag its moves and its release on
+  // X11.
+  void Prepare(QWidget& where);
   // What was told last, and how many times news was told.
   QString LastNews() const { return last_; }
   int NewsCount() const { return told_; }

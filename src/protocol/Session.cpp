@@ -17,7 +17,11 @@ bool Is(const Body& body) {
 }
 
 std::string WithoutResult(const std::string& text, const Translator& words) {
-  return text + " " + words.Translate(BRINEFALL_TEXT("Network", "The game ends without a result."));
+  return Sentences(text, words.Translate(BRINEFALL_TEXT("Network", "The game ends without a result.")));
+}
+
+std::string CountsForNobody(const std::string& finding, const Translator& words) {
+  return Sentences(finding, words.Translate(BRINEFALL_TEXT("Network", "The game counts for nobody.")));
 }
 
 }  // namespace
@@ -258,9 +262,7 @@ void Session::Fail(Steps& out, Fault fault) {
 }
 
 void Session::Cheat(Steps& out, const std::string& finding) {
-  End(out, EndReason::Cheated,
-      finding + " " + words_.Translate(BRINEFALL_TEXT("Network", "The game counts for nobody.")),
-      ByeReason::Fault);
+  End(out, EndReason::Cheated, CountsForNobody(finding, words_), ByeReason::Fault);
 }
 
 Steps Session::Leave() {
@@ -314,11 +316,13 @@ void Session::OnBye(Steps& out, const Bye& bye) {
   switch (bye.Reason) {
     case ByeReason::Left:
       if (phase_ == Phase::Revealing)
-        return End(out, EndReason::Cheated,
-                   Filled(words_.Translate(BRINEFALL_TEXT("Network", "%1 left before showing their fleet.")),
-                          {PeerName()}) +
-                       " " + words_.Translate(BRINEFALL_TEXT("Network", "The game counts for nobody.")),
-                   std::nullopt);
+        return End(
+            out, EndReason::Cheated,
+            CountsForNobody(
+                Filled(words_.Translate(BRINEFALL_TEXT("Network", "%1 left before showing their fleet.")),
+                       {PeerName()}),
+                words_),
+            std::nullopt);
       return End(
           out, EndReason::PeerLeft,
           WithoutResult(

@@ -9,6 +9,8 @@ namespace brinefall {
 PlacementNarration::PlacementNarration(QWidget& grid, Announcer& news) : grid_(grid), news_(news) {
   grid_.setFocusPolicy(Qt::ClickFocus);
   grid_.setAccessibleName(QCoreApplication::translate("ShipPlaceDlg", "Placement grid"));
+  // The first news comes with the first press on a ship, while its drag holds the pointer.
+  news_.Prepare(grid_);
 }
 
 QString PlacementNarration::ShipName(ShipKind kind) {

@@ -298,7 +298,7 @@ class Gunner:
         self.hunting = hunting
         self.fired = set()
         self.hits = []
-        self.aim = None  # no cell shown until the first arrow
+        self.aim = (0, 0)  # the first turn shows the aim on the first cell
 
     def next_cell(self):
         open_cells = [(c, r) for r in range(10) for c in range(10) if (c, r) not in self.fired]
@@ -313,14 +313,11 @@ class Gunner:
             along = [(c, r) for c, r in around if (len(rows) == 1 and r in rows) or (len(columns) == 1 and c in columns)]
             around = along or around
         candidates = around or [(c, r) for c, r in open_cells if (c + r) % 2 == 0] or open_cells
-        here = self.aim or (0, 0)
+        here = self.aim
         return min(candidates, key=lambda cell: abs(cell[0] - here[0]) + abs(cell[1] - here[1]))
 
     def move_to(self, column, row):
         """Arrow keys to the cell, each step heard; Up and Down said alone."""
-        if self.aim is None:
-            aim("Right", "A1")  # the first arrow shows the aim on the first cell
-            self.aim = (0, 0)
         c, r = self.aim
         while r != row:
             r += 1 if row > r else -1

@@ -15,6 +15,8 @@ import subprocess
 import sys
 import time
 
+# The borrowed script is read, not compiled into the source tree.
+sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import orca_game as orca  # noqa: E402
 
@@ -32,6 +34,20 @@ def says(keys, pattern, what, seconds=5.0):
         orca.check(False, f"{what}: Orca said only {orca.heard_between(moment, time.monotonic())!r}")
     time.sleep(0.6)
     return moment
+
+
+def choose(menu_key, first_item, item_key):
+    """Opens a menu with its Alt key and chooses an item by its letter once Orca has said the menu's first
+    item, so that the letter never goes to the window behind a menu still opening (news said late is no
+    menu)."""
+    for _ in range(3):
+        opened = orca.key(menu_key)
+        try:
+            orca.hear(first_item, opened, 2, first_item, quiet=True)
+            return orca.press(item_key)
+        except TimeoutError:
+            orca.press("Escape")
+    orca.fail(f"the menu of {menu_key} did not open")
 
 
 def play():
@@ -54,16 +70,18 @@ def play():
     time.sleep(1.5)
     says("Return", r"^A1, not fired", "the aim at the first turn", 40)
     # The profile: each value with its label.
-    moment = orca.menu("alt+v", "p", "View > Player Profile")
+    moment = choose("alt+v", "Player Profile", "p")
     for pattern in (r"Name: Robin", r"Country: Britain", r"Rank: Cadet"):
         try:
             orca.note("[profile] " + orca.hear(pattern, moment, 5, pattern, quiet=True)[1])
         except TimeoutError:
             orca.check(False, f"the profile never said {pattern!r}: {orca.heard_between(moment, time.monotonic())!r}")
+    said = [text for text in orca.heard_between(moment, time.monotonic()) if "Robin" in text]
+    orca.check(len(said) == 1, f"the profile said the name {len(said)} times: {said!r}")
     orca.press("Escape")
     time.sleep(1.0)
     # The high scores: Tab from OK to the rows, each said whole.
-    orca.menu("alt+v", "h", "View > High Scores")
+    choose("alt+v", "Player Profile", "h")
     time.sleep(1.0)
     says("Tab", r"^1, Robin, Britain, 35 shots", "the first high score row")
     says("Down", r"^2, Anne Lee, France, 41 shots", "the second high score row")

@@ -18,8 +18,10 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStackedWidget>
 #include <QStyle>
 #include <QStyleOptionGroupBox>
+#include <QTabBar>
 #include <QTextBrowser>
 #include <QTextLayout>
 #include <QTimer>
@@ -50,20 +52,124 @@
 namespace brinefall {
 namespace {
 
-// Every window of the game, by the name a failure gives it.
-std::vector<std::pair<const char*, QWidget*>> WindowsOf(Game& g) {
-  return {{"main window", &g.Window},
-          {"Players", &*g.PlayerDialog},
-          {"Name", &*g.NameDlg},
-          {"Countries", &g.FlagForm},
-          {"Placement", &*g.ShipPlaceDlg},
-          {"Start", &*g.DifficultyDlg},
-          {"High Scores", &*g.HighScoreForm},
-          {"Profile", &*g.ProfileDlg},
-          {"Notes", &*g.TechNoteDlg},
-          {"About", &*g.AboutBox},
-          {"Sounds", &*g.SoundDlg},
-          {"Help", &*g.Help}};
+// One window of the game in one of the states the player sees it in, by the name a failure gives it:
+// `Look` brings the window there, hands it to `look` while it shows and closes it again.
+struct View {
+  const char* Name;
+  std::function<void(const std::function<void(QWidget&)>& look)> Look;
+};
+
+View AsItIs(const char* name, QWidget& window) {
+  return {name, [&window](const auto& look) { look(window); }};
+}
+
+// A window shown beside the game's, as a page of it the player reaches.
+View Shown(const char* name, QWidget& window, std::function<void()> bring) {
+  return {name, [&window, bring](const auto& look) {
+            bring();
+            window.show();
+            QCoreApplication::processEvents();
+            look(window);
+            window.hide();
+          }};
+}
+
+// A window that runs its own event loop while it asks (`ask`): looked at from inside it.
+View Asking(const char* name, std::function<void()> ask) {
+  return {name, [ask](const auto& look) {
+            QTimer::singleShot(0, [look] {
+              QWidget* box = QApplication::activeModalWidget();
+              if (!box) return;
+              look(*box);
+              qobject_cast<QDialog*>(box)->reject();
+            });
+            ask();
+          }};
+}
+
+// The longest name a player can give.
+const QString kLongestName = QStringLiteral("Twenty Characters!!!");
+
+// Every window of the game and every box it shows, the shortest box of each kind (a message box is as wide
+// as its text), each page of the Network Game window and the boxes of a network game.
+std::vector<View> WindowsOf(Game& g, const Translator& words) {
+  TNetworkDlg* network = &g.Network.Dialog();
+  const auto choice = [network](int tab) {
+    return [network, tab] {
+      network->ShowChoice();
+      network->Tabs()->setCurrentIndex(tab);
+    };
+  };
+  const auto boxed = [](std::function<void(QtMessageBoxes&)> show) {
+    return [show] {
+      QtMessageBoxes shower;
+      show(shower);
+    };
+  };
+  const auto said = [&words](const brinefall::Text& text) { return words.Translate(text); };
+  return {
+      AsItIs("main window", g.Window),
+      AsItIs("Players", *g.PlayerDialog),
+      AsItIs("Name", *g.NameDlg),
+      AsItIs("Countries", g.FlagForm),
+      AsItIs("Placement", *g.ShipPlaceDlg),
+      AsItIs("Start", *g.DifficultyDlg),
+      AsItIs("High Scores", *g.HighScoreForm),
+      AsItIs("Profile", *g.ProfileDlg),
+      AsItIs("Notes", *g.TechNoteDlg),
+      AsItIs("About", *g.AboutBox),
+      AsItIs("Sounds", *g.SoundDlg),
+      AsItIs("Help", *g.Help),
+      Asking("information box", boxed([said](QtMessageBoxes& b) {
+               b.Information(said(BRINEFALL_TEXT("Records", "You made a new high score!")));
+             })),
+      Asking("confirmation box", boxed([said](QtMessageBoxes& b) {
+               b.Confirm(said(BRINEFALL_TEXT("Battle", "Are you sure you want to quit?")));
+             })),
+      Asking("error box", boxed([](QtMessageBoxes& b) { b.Error("?"); })),
+      Asking("warning box", boxed([](QtMessageBoxes& b) { b.WarningOkCancel("?"); })),
+      Shown("Network Game, hosting", *network, choice(0)),
+      Shown("Network Game, joining", *network, choice(1)),
+      Shown("Network Game, waiting", *network,
+            [network] {
+              network->ShowWaiting(
+                  QCoreApplication::translate("NetworkPlay",
+                                              "Waiting for the other player to join on port %1.")
+                      .arg(kDefaultGamePort) +
+                  QLatin1Char('\n') +
+                  QCoreApplication::translate("Discovery",
+                                              "The game is not announced on the local network: Avahi, the "
+                                              "service that announces it, is not running."));
+            }),
+      Shown("Network Game, code", *network,
+            [network] { network->ShowCode(QStringLiteral("398 109"), kLongestName); }),
+      Shown("Network Game, code answered", *network,
+            [network] {
+              network->ShowCode(QStringLiteral("398 109"), kLongestName);
+              network->ShowCodeAnswered(kLongestName);
+            }),
+      Asking("first turn", [&g] { g.Network.FirstTurnDialog().Ask(kLongestName); }),
+      Asking("fair draw box", boxed([](QtMessageBoxes& b) {
+               b.Information(QCoreApplication::translate("NetworkPlay", "The fair draw says: %1 fires first.")
+                                 .arg(kLongestName)
+                                 .toStdString());
+             })),
+      Asking("cheat box", boxed([said](QtMessageBoxes& b) {
+               b.Error(Sentences(Filled(said(BRINEFALL_TEXT("Network",
+                                                            "%1's answers up to the shot at %2 "
+                                                            "cannot all be true of any fleet.")),
+                                        {kLongestName.toStdString(), "B5"}),
+                                 said(BRINEFALL_TEXT("Network", "The game counts for nobody."))));
+             })),
+      {"connection lost box",
+       [&g, said](const auto& look) {
+         g.Network.OnEvent(protocol::ConnectionInterrupted{
+             said(BRINEFALL_TEXT("Network", "The connection to the other copy of the game was lost."))});
+         QCoreApplication::processEvents();
+         look(*g.Network.Interruption());
+         g.Network.Interruption()->close();
+       }},
+  };
 }
 
 using testing::GameDriver;
@@ -86,6 +192,11 @@ class InLanguage {
 
 QString Plain(QString text) {
   return text.remove(QLatin1Char('&'));
+}
+
+// A label's text as it is drawn: a label with a buddy to give the focus to draws no mark of its access key.
+QString ShownText(const QLabel& label) {
+  return label.buddy() ? Plain(label.text()) : label.text();
 }
 
 int Widest(const QFont& font, const QString& text) {
@@ -121,10 +232,10 @@ QRect InkOf(const QWidget& w, const QRect& place) {
   if (!label || label->wordWrap() || label->text().contains(QLatin1Char('\n'))) return place;
   const QFontMetrics metrics(label->font());
   const QRect box = label->contentsRect();
-  const QRect line =
-      QStyle::alignedRect(Qt::LeftToRight, label->alignment(),
-                          QSize(metrics.horizontalAdvance(label->text()), metrics.height()), box);
-  return metrics.tightBoundingRect(label->text())
+  const QString text = ShownText(*label);
+  const QRect line = QStyle::alignedRect(Qt::LeftToRight, label->alignment(),
+                                         QSize(metrics.horizontalAdvance(text), metrics.height()), box);
+  return metrics.tightBoundingRect(text)
       .translated(line.left(), qRound(BaselineOf(*label)))
       .translated(place.topLeft());
 }
@@ -153,6 +264,16 @@ int RowsAboveFrame(QGroupBox& group) {
   const qreal inkBottom =
       box.top() + line.ascent() + QFontMetrics(group.font()).tightBoundingRect(group.title()).bottom() + 1;
   return frame - qCeil(inkBottom);
+}
+
+// Whether `w` is on a page of a stack or a tab the window does not show now (each is looked at in a state
+// of its own).
+bool OnPageNotShown(const QWidget& w, const QWidget& window) {
+  for (const QWidget* child = &w; child != &window; child = child->parentWidget())
+    if (const auto* stack = qobject_cast<const QStackedWidget*>(child->parentWidget());
+        stack && stack->currentWidget() != child)
+      return true;
+  return false;
 }
 
 // Each text's need and room, and where the texts of a window overlap or leave it. The texts are keyed by
@@ -196,13 +317,14 @@ class Measurer {
             {name + "/" + w->objectName().toStdString(), QRect(w->mapTo(&window, QPoint(0, 0)), w->size())});
     }
     for (QWidget* w : widgets) {
-      if (w->window() != &window) continue;  // a dialog of the main window's
+      // A dialog of the main window's, or a page not shown.
+      if (w->window() != &window || OnPageNotShown(*w, window)) continue;
       const std::string where =
           name + " " + w->metaObject()->className() + " " + w->objectName().toStdString();
       QString text;
       if (auto* label = qobject_cast<QLabel*>(w);
           label && label->pixmap().isNull() && !label->text().isEmpty()) {
-        text = label->text();
+        text = ShownText(*label);
         if (label->wordWrap())
           Room(where, text, label->heightForWidth(label->contentsRect().width()), label->height());
         else
@@ -281,39 +403,17 @@ Measurer MeasureEverything(const Translator& words) {
   d.Start();
   Game& g = d.G();
   Measurer m;
-  const auto windows = WindowsOf(g);
-  for (const auto& [name, window] : windows) {
-    const QString title = window->windowTitle();
-    if (window != &g.Window) m.titles.push_back({name, title, TitleWidth(title), window->width()});
-  }
-  // A message box is as wide as its text: the shortest of each kind.
-  const std::pair<std::function<void(QtMessageBoxes&)>, const char*> boxes[] = {
-      {[&](QtMessageBoxes& b) {
-         b.Information(words.Translate(BRINEFALL_TEXT("Records", "You made a new high score!")));
-       },
-       "information box"},
-      {[&](QtMessageBoxes& b) {
-         b.Confirm(words.Translate(BRINEFALL_TEXT("Battle", "Are you sure you want to quit?")));
-       },
-       "confirmation box"},
-      {[&](QtMessageBoxes& b) { b.Error("?"); }, "error box"},
-      {[&](QtMessageBoxes& b) { b.WarningOkCancel("?"); }, "warning box"}};
-  for (const auto& [show, name] : boxes) {
-    QTimer::singleShot(0, [&m, name = name] {
-      QWidget* box = QApplication::activeModalWidget();
-      if (!box) return;
-      m.titles.push_back({name, box->windowTitle(), TitleWidth(box->windowTitle()), box->width()});
-      qobject_cast<QDialog*>(box)->reject();
+  for (const View& view : WindowsOf(g, words))
+    view.Look([&](QWidget& window) {
+      if (&window != &g.Window)
+        m.titles.push_back(
+            {view.Name, window.windowTitle(), TitleWidth(window.windowTitle()), window.width()});
+      m.Window(view.Name, window,
+               &window == &*g.ShipPlaceDlg
+                   ? std::vector<QRect>{{kPlacementGridLeft, kPlacementGridTop, 10 * kPlacementCellWidth + 1,
+                                         10 * kPlacementCellHeight + 1}}
+                   : std::vector<QRect>{});
     });
-    QtMessageBoxes shower;
-    show(shower);
-  }
-  for (const auto& [name, window] : windows)
-    m.Window(name, *window,
-             window == &*g.ShipPlaceDlg
-                 ? std::vector<QRect>{{kPlacementGridLeft, kPlacementGridTop, 10 * kPlacementCellWidth + 1,
-                                       10 * kPlacementCellHeight + 1}}
-                 : std::vector<QRect>{});
   m.Room("main window menu bar", "", g.Window.menuBar()->sizeHint().width(), g.Window.width());
 
   // The message area's lines, with the longest of the shipped opponents' names.
@@ -355,6 +455,11 @@ Measurer MeasureEverything(const Translator& words) {
   for (const char* line : lines) {
     const QString text =
         QString::fromStdString(Filled(words.Translate(BRINEFALL_TEXT("Battle", line)), {defaultOpponent}));
+    m.Room("message area", text, Widest(messages.font(), text), lineRoom);
+  }
+  // A network game's own lines.
+  for (const char* line : {"The enemy is placing ships…", "The game ends without a result."}) {
+    const QString text = QCoreApplication::translate("NetworkPlay", line);
     m.Room("message area", text, Widest(messages.font(), text), lineRoom);
   }
   // Countries and ranks where the windows show them.
@@ -474,6 +579,7 @@ TEST(TranslationFit, EveryAccessKeyIsItsOwnInEveryLanguage) {
     InLanguage spoken(language);
     if (language != "en" && spoken.Spoken().empty()) continue;
     GameDriver d(1, spoken.Words());
+    d.SetAnswering(GameDriver::Answering::None);
     d.Start();
     Game& g = d.G();
     std::string report;
@@ -482,18 +588,20 @@ TEST(TranslationFit, EveryAccessKeyIsItsOwnInEveryLanguage) {
       menuBar << action->text();
       if (action->menu()) FindMenuClashes(Plain(action->text()).toStdString(), *action->menu(), report);
     }
-    const auto windows = WindowsOf(g);
-    for (const auto& [name, window] : windows) {
-      // The menu bar's keys are pressed in the main window, so they share its controls' letters.
-      QStringList texts = window == &g.Window ? menuBar : QStringList();
-      for (QWidget* w : window->findChildren<QWidget*>()) {
-        if (w->window() != window || w->isHidden()) continue;
-        if (const auto* button = qobject_cast<QAbstractButton*>(w)) texts << button->text();
-        if (const auto* group = qobject_cast<QGroupBox*>(w)) texts << group->title();
-        if (const auto* label = qobject_cast<QLabel*>(w); label && label->buddy()) texts << label->text();
-      }
-      FindClashes(name, texts, report);
-    }
+    for (const View& view : WindowsOf(g, spoken.Words()))
+      view.Look([&](QWidget& window) {
+        // The menu bar's keys are pressed in the main window, so they share its controls' letters.
+        QStringList texts = &window == &g.Window ? menuBar : QStringList();
+        for (QWidget* w : window.findChildren<QWidget*>()) {
+          if (w->window() != &window || w->isHidden() || OnPageNotShown(*w, window)) continue;
+          if (const auto* button = qobject_cast<QAbstractButton*>(w)) texts << button->text();
+          if (const auto* group = qobject_cast<QGroupBox*>(w)) texts << group->title();
+          if (const auto* label = qobject_cast<QLabel*>(w); label && label->buddy()) texts << label->text();
+          if (const auto* tabs = qobject_cast<QTabBar*>(w))
+            for (int tab = 0; tab < tabs->count(); ++tab) texts << tabs->tabText(tab);
+        }
+        FindClashes(view.Name, texts, report);
+      });
     EXPECT_TRUE(report.empty()) << "in " << language << ":\n" << report;
   }
 }

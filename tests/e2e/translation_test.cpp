@@ -154,12 +154,15 @@ TEST(TranslationTest, OneThingHasOneNameInEveryLanguage) {
                                {"PlayerDialog", "&Help"},
                                {"HighScoreForm", "&Help"},
                                {"ShipPlaceDlg", "&Help"},
-                               {"DifficultyDlg", "&Help"}}},
+                               {"DifficultyDlg", "&Help"},
+                               {"NetworkDlg", "&Help"},
+                               {"FirstTurnDlg", "&Help"}}},
                              {"Cancel",
                               {{"Dialogs", "&Cancel"},
                                {"NameDlg", "&Cancel"},
                                {"PlayerDialog", "&Cancel"},
-                               {"ShipPlaceDlg", "&Cancel"}}}};
+                               {"ShipPlaceDlg", "&Cancel"},
+                               {"NetworkDlg", "Cancel"}}}};
   for (const brinefall::Text& country : CountryNames)
     if (std::string_view(country.Source) != "United States")
       alike.push_back({country.Source, {{country.Context, country.Source}, {"FlagForm", country.Source}}});
@@ -170,7 +173,10 @@ TEST(TranslationTest, OneThingHasOneNameInEveryLanguage) {
     for (const Same& same : alike) {
       std::set<QString> names;
       for (const auto& [context, source] : same.texts)
-        names.insert(translator.translate(context, source).remove(QLatin1Char('&')));
+        // An access key written after the word, as in Japanese and Chinese, is no part of the name.
+        names.insert(translator.translate(context, source)
+                         .remove(QRegularExpression(QStringLiteral("\\(&.\\)$")))
+                         .remove(QLatin1Char('&')));
       EXPECT_EQ(names.size(), 1u)
           << language << ", " << same.what << ": "
           << QStringList(names.begin(), names.end()).join(QStringLiteral(" / ")).toStdString();
@@ -212,17 +218,20 @@ TEST(TranslationTest, TheEllipsisCharacterStaysInEveryLanguage) {
   }
 }
 
-// Japanese and Chinese end a sentence with their own full stop and no blank after it, and trail off with
-// their own ellipsis; a menu item that opens a window keeps its three dots, as the desktop's do.
+// Japanese and Chinese end a sentence with their own full stop, question or exclamation mark and no
+// blank after it, and trail off with their own ellipsis; a menu item that opens a window keeps its three
+// dots, as the desktop's do.
 TEST(TranslationTest, JapaneseAndChineseTakeTheirOwnPunctuation) {
   const QRegularExpression blankAfterStop(QStringLiteral("[。！？][ \\x{3000}]"));
   const QRegularExpression dotsInText(QStringLiteral("(?<!\\))\\.\\.\\.(?!</b>)"));
+  const QRegularExpression latinMarkAfterWords(QStringLiteral("[\\p{Han}\\p{Hiragana}\\p{Katakana}][?!]"));
   for (const std::string language : {"ja", "zh_CN"}) {
     const auto messages = MessagesOf(language);
     EXPECT_GT(messages.size(), 100u) << language;
     for (const auto& [source, text] : messages) {
       EXPECT_FALSE(text.contains(blankAfterStop)) << language << ": " << text.toStdString();
       EXPECT_FALSE(text.contains(dotsInText)) << language << ": " << text.toStdString();
+      EXPECT_FALSE(text.contains(latinMarkAfterWords)) << language << ": " << text.toStdString();
     }
   }
 }

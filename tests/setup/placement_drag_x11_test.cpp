@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <optional>
 
 #include "core/StdRandom.h"
 #include "platform/Announcer.h"
@@ -20,8 +21,24 @@ namespace {
 
 constexpr ShipKind kCarrier = 0;
 
+// Counts the widgets made inside a window: one made there while a mouse button is held breaks the hold
+// on a real X server, and the drag loses its moves and its release.
+class MadeInside : public QObject {
+ public:
+  explicit MadeInside(QWidget& window) { window.installEventFilter(this); }
+  int Count() const { return made_; }
+
+ private:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::ChildAdded) ++made_;
+    return false;
+  }
+  int made_ = 0;
+};
+
 // The first thing done in a freshly opened dialog: the Carrier dragged by the middle of its third cell
-// and let go in the middle of F5 lies from D5 across.
+// and let go in the middle of F5 lies from D5 across. The news of the drag, told in the main window,
+// finds its place there already made.
 TEST(PlacementDragOnX11, AShipDraggedByItsMiddleLandsUnderThePointer) {
   if (QGuiApplication::platformName() != QStringLiteral("xcb")) GTEST_SKIP() << "needs an X display";
   BattleState state;
@@ -42,6 +59,7 @@ TEST(PlacementDragOnX11, AShipDraggedByItsMiddleLandsUnderThePointer) {
   mainWindow.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&mainWindow));
   TShipPlaceDlg dlg{state, sound.sound, beep, random, boxes, help, pictures, difficulty, news, &mainWindow};
+  std::optional<MadeInside> madeDuringDrag;
 
   bool placed = false;
   QProcess xdotool;
@@ -67,6 +85,7 @@ TEST(PlacementDragOnX11, AShipDraggedByItsMiddleLandsUnderThePointer) {
       }
       steps << "mouseup"
             << "1";
+      madeDuringDrag.emplace(mainWindow);
       xdotool.start(QStringLiteral("xdotool"), steps);
       placed = QTest::qWaitFor([&] { return state.Ships[kCarrier].Placed; }, 10000);
     }
@@ -78,6 +97,9 @@ TEST(PlacementDragOnX11, AShipDraggedByItsMiddleLandsUnderThePointer) {
   ASSERT_TRUE(placed) << "the release drops the ship";
   EXPECT_EQ(state.Ships[kCarrier].Column, 3);
   EXPECT_EQ(state.Ships[kCarrier].Row, 4);
+  EXPECT_GT(news.NewsCount(), 0);
+  ASSERT_TRUE(madeDuringDrag);
+  EXPECT_EQ(madeDuringDrag->Count(), 0) << "nothing is built in the main window while the button is held";
 }
 
 }  // namespace
