@@ -2493,20 +2493,21 @@ Eine Seeschlacht gegen den Computer.
         <translation>Treffer.</translation>
     </message>
     <message>
-        <source>You sank the %1!</source>
-        <translation>%1 versenkt!</translation>
-    </message>
-    <message>
         <source>%1 misses at %2.</source>
-        <translation>%1 schießt auf %2: daneben.</translation>
+        <translation>%1 verfehlt %2.</translation>
     </message>
     <message>
         <source>%1 hits your %2 at %3.</source>
-        <translation>%1 schießt auf %3: Treffer, %2.</translation>
+        <translation>%1 trifft %3: %2.</translation>
     </message>
     <message>
         <source>%1 sinks your %2 at %3.</source>
-        <translation>%1 schießt auf %3: versenkt, %2.</translation>
+        <translation>%1 trifft %3: %2 sinkt.</translation>
+    </message>
+    <message>
+        <source>%1 sunk!</source>
+        <extracomment>The player&apos;s own shot sank the enemy&apos;s ship %1, told as briefly as &quot;Hit.&quot;: the opponent&apos;s shots are told with their name and &quot;your&quot;, so this needs neither.</extracomment>
+        <translation>%1 versenkt!</translation>
     </message>
 </context>
 <context>

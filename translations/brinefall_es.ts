@@ -2493,10 +2493,6 @@ Una batalla naval contra el ordenador.
         <translation>Tocado.</translation>
     </message>
     <message>
-        <source>You sank the %1!</source>
-        <translation>¡Has hundido el %1!</translation>
-    </message>
-    <message>
         <source>%1 misses at %2.</source>
         <translation>%1 falla en %2.</translation>
     </message>
@@ -2507,6 +2503,11 @@ Una batalla naval contra el ordenador.
     <message>
         <source>%1 sinks your %2 at %3.</source>
         <translation>%1 hunde tu %2 en %3.</translation>
+    </message>
+    <message>
+        <source>%1 sunk!</source>
+        <extracomment>The player&apos;s own shot sank the enemy&apos;s ship %1, told as briefly as &quot;Hit.&quot;: the opponent&apos;s shots are told with their name and &quot;your&quot;, so this needs neither.</extracomment>
+        <translation>¡%1 hundido!</translation>
     </message>
 </context>
 <context>

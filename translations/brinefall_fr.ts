@@ -2493,12 +2493,8 @@ Une bataille navale contre l&apos;ordinateur.
         <translation>Touché.</translation>
     </message>
     <message>
-        <source>You sank the %1!</source>
-        <translation>Vous avez coulé le %1 !</translation>
-    </message>
-    <message>
         <source>%1 misses at %2.</source>
-        <translation>%1 tire en %2 : manqué.</translation>
+        <translation>%1 tire en %2 : à l’eau.</translation>
     </message>
     <message>
         <source>%1 hits your %2 at %3.</source>
@@ -2507,6 +2503,11 @@ Une bataille navale contre l&apos;ordinateur.
     <message>
         <source>%1 sinks your %2 at %3.</source>
         <translation>%1 coule votre %2 en %3.</translation>
+    </message>
+    <message>
+        <source>%1 sunk!</source>
+        <extracomment>The player&apos;s own shot sank the enemy&apos;s ship %1, told as briefly as &quot;Hit.&quot;: the opponent&apos;s shots are told with their name and &quot;your&quot;, so this needs neither.</extracomment>
+        <translation>%1 coulé !</translation>
     </message>
 </context>
 <context>

@@ -2493,20 +2493,21 @@ Una battaglia navale contro il computer.
         <translation>Colpito.</translation>
     </message>
     <message>
-        <source>You sank the %1!</source>
-        <translation>Hai affondato: %1!</translation>
-    </message>
-    <message>
         <source>%1 misses at %2.</source>
         <translation>%1 manca il colpo in %2.</translation>
     </message>
     <message>
         <source>%1 hits your %2 at %3.</source>
-        <translation>%1 colpisce la tua nave in %3: %2.</translation>
+        <translation>%1 colpisce in %3: %2.</translation>
     </message>
     <message>
         <source>%1 sinks your %2 at %3.</source>
-        <translation>%1 affonda la tua nave in %3: %2.</translation>
+        <translation>%1 affonda in %3: %2.</translation>
+    </message>
+    <message>
+        <source>%1 sunk!</source>
+        <extracomment>The player&apos;s own shot sank the enemy&apos;s ship %1, told as briefly as &quot;Hit.&quot;: the opponent&apos;s shots are told with their name and &quot;your&quot;, so this needs neither.</extracomment>
+        <translation>Affondato: %1!</translation>
     </message>
 </context>
 <context>

@@ -2487,20 +2487,21 @@ A naval battle against the computer.
         <translation>命中。</translation>
     </message>
     <message>
-        <source>You sank the %1!</source>
-        <translation>%1を撃沈！</translation>
-    </message>
-    <message>
         <source>%1 misses at %2.</source>
-        <translation>%1の砲撃は%2ではずれ。</translation>
+        <translation>%1は%2を外した。</translation>
     </message>
     <message>
         <source>%1 hits your %2 at %3.</source>
-        <translation>%1が%3であなたの%2に命中。</translation>
+        <translation>%1の弾が%3であなたの%2に当たった。</translation>
     </message>
     <message>
         <source>%1 sinks your %2 at %3.</source>
-        <translation>%1が%3であなたの%2を撃沈。</translation>
+        <translation>%1が%3であなたの%2を沈めた。</translation>
+    </message>
+    <message>
+        <source>%1 sunk!</source>
+        <extracomment>The player&apos;s own shot sank the enemy&apos;s ship %1, told as briefly as &quot;Hit.&quot;: the opponent&apos;s shots are told with their name and &quot;your&quot;, so this needs neither.</extracomment>
+        <translation>%1を撃沈！</translation>
     </message>
 </context>
 <context>

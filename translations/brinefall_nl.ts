@@ -2493,10 +2493,6 @@ Een zeeslag tegen de computer.
         <translation>Raak.</translation>
     </message>
     <message>
-        <source>You sank the %1!</source>
-        <translation>%1 tot zinken gebracht!</translation>
-    </message>
-    <message>
         <source>%1 misses at %2.</source>
         <translation>%1 mist op %2.</translation>
     </message>
@@ -2507,6 +2503,11 @@ Een zeeslag tegen de computer.
     <message>
         <source>%1 sinks your %2 at %3.</source>
         <translation>%1 laat uw %2 zinken op %3.</translation>
+    </message>
+    <message>
+        <source>%1 sunk!</source>
+        <extracomment>The player&apos;s own shot sank the enemy&apos;s ship %1, told as briefly as &quot;Hit.&quot;: the opponent&apos;s shots are told with their name and &quot;your&quot;, so this needs neither.</extracomment>
+        <translation>%1 gezonken!</translation>
     </message>
 </context>
 <context>

@@ -2499,20 +2499,21 @@ Bitwa morska z komputerem.
         <translation>Trafiony.</translation>
     </message>
     <message>
-        <source>You sank the %1!</source>
-        <translation>Zatopiony: %1!</translation>
-    </message>
-    <message>
         <source>%1 misses at %2.</source>
         <translation>%1 pudłuje na %2.</translation>
     </message>
     <message>
         <source>%1 hits your %2 at %3.</source>
-        <translation>%1 trafia twój okręt na %3: %2.</translation>
+        <translation>%1 trafia twój %2 na %3.</translation>
     </message>
     <message>
         <source>%1 sinks your %2 at %3.</source>
-        <translation>%1 zatapia twój okręt na %3: %2.</translation>
+        <translation>%1 zatapia twój %2 na %3.</translation>
+    </message>
+    <message>
+        <source>%1 sunk!</source>
+        <extracomment>The player&apos;s own shot sank the enemy&apos;s ship %1, told as briefly as &quot;Hit.&quot;: the opponent&apos;s shots are told with their name and &quot;your&quot;, so this needs neither.</extracomment>
+        <translation>%1 zatopiony!</translation>
     </message>
 </context>
 <context>

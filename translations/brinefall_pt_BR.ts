@@ -2493,10 +2493,6 @@ Uma batalha naval contra o computador.
         <translation>Acertou.</translation>
     </message>
     <message>
-        <source>You sank the %1!</source>
-        <translation>Você afundou o %1!</translation>
-    </message>
-    <message>
         <source>%1 misses at %2.</source>
         <translation>%1 erra em %2.</translation>
     </message>
@@ -2507,6 +2503,11 @@ Uma batalha naval contra o computador.
     <message>
         <source>%1 sinks your %2 at %3.</source>
         <translation>%1 afunda seu %2 em %3.</translation>
+    </message>
+    <message>
+        <source>%1 sunk!</source>
+        <extracomment>The player&apos;s own shot sank the enemy&apos;s ship %1, told as briefly as &quot;Hit.&quot;: the opponent&apos;s shots are told with their name and &quot;your&quot;, so this needs neither.</extracomment>
+        <translation>%1 afundado!</translation>
     </message>
 </context>
 <context>

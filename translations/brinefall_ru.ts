@@ -2499,20 +2499,21 @@ A naval battle against the computer.
         <translation>Попадание.</translation>
     </message>
     <message>
-        <source>You sank the %1!</source>
-        <translation>Корабль потоплен: %1!</translation>
-    </message>
-    <message>
         <source>%1 misses at %2.</source>
         <translation>%1 промахивается по %2.</translation>
     </message>
     <message>
         <source>%1 hits your %2 at %3.</source>
-        <translation>%1 попадает в ваш корабль на %3: %2.</translation>
+        <translation>%1 попадает в %3: %2.</translation>
     </message>
     <message>
         <source>%1 sinks your %2 at %3.</source>
-        <translation>%1 топит ваш корабль на %3: %2.</translation>
+        <translation>%1 попадает в %3: %2 тонет.</translation>
+    </message>
+    <message>
+        <source>%1 sunk!</source>
+        <extracomment>The player&apos;s own shot sank the enemy&apos;s ship %1, told as briefly as &quot;Hit.&quot;: the opponent&apos;s shots are told with their name and &quot;your&quot;, so this needs neither.</extracomment>
+        <translation>Цель потоплена: %1!</translation>
     </message>
 </context>
 <context>

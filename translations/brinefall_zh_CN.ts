@@ -2486,12 +2486,8 @@ A naval battle against the computer.
         <translation>命中。</translation>
     </message>
     <message>
-        <source>You sank the %1!</source>
-        <translation>你击沉了%1！</translation>
-    </message>
-    <message>
         <source>%1 misses at %2.</source>
-        <translation>%1在%2未命中。</translation>
+        <translation>%1在%2落空。</translation>
     </message>
     <message>
         <source>%1 hits your %2 at %3.</source>
@@ -2500,6 +2496,11 @@ A naval battle against the computer.
     <message>
         <source>%1 sinks your %2 at %3.</source>
         <translation>%1在%3击沉你的%2。</translation>
+    </message>
+    <message>
+        <source>%1 sunk!</source>
+        <extracomment>The player&apos;s own shot sank the enemy&apos;s ship %1, told as briefly as &quot;Hit.&quot;: the opponent&apos;s shots are told with their name and &quot;your&quot;, so this needs neither.</extracomment>
+        <translation>%1沉没！</translation>
     </message>
 </context>
 <context>

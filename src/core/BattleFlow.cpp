@@ -26,7 +26,7 @@ constexpr Text kOwnShipSunk[kShipKinds] = {
 }  // namespace
 
 void BattleFlow::SetFire(bool allowed) {
-  turnAfterHit_ = false;
+  turnHeld_ = false;
   s_.State.FireAllowed = allowed;
   s_.Controls.SetFireCursor(allowed);
 }
@@ -271,9 +271,9 @@ void BattleFlow::Player2Eval() {
   const char ship = state.PlayerGrid.at(shot.Row, shot.Column).Ship;
   s_.Controls.TellShot({2, shot.Row, shot.Column, shot.Result,
                         ship == ' ' ? std::nullopt : std::optional<ShipKind>(KindOfLetter(ship))});
-  // After a hit a reaction may hold the turn, so the human is told when it comes: always, so that the
-  // word is awaited after every hit and never after a miss, which gives the turn with its own news.
-  turnAfterHit_ = shot.Result != 'M';
+  // The turn is told when it comes back after a pause, the sunk ship's explosion or a reaction of the
+  // human's character to the hit (animations on); given back with the reply, it needs no word.
+  turnHeld_ = shot.Result == 'S';
   switch (shot.Result) {
     case 'H':
       P1ShipHit(shot.Row, shot.Column);
@@ -293,6 +293,7 @@ void BattleFlow::Player2Eval() {
       }
       break;
   }
+  turnHeld_ = shot.Result != 'M' && !state.FireAllowed;
   Count(state.Counters.Score2);
   s_.Area.UpdateScreen();
   Keep(1);
@@ -560,9 +561,9 @@ void BattleFlow::HumansTurn() {
   s_.State.CurrentPlayer = 1;
   // A reaction may end after the game did; a finished game gives nobody a shot.
   if (s_.State.GameState != 5 || s_.State.FireAllowed) return;
-  const bool afterHit = turnAfterHit_;
+  const bool held = turnHeld_;
   SetFire(true);
-  if (afterHit) s_.Controls.TellTurnBack();
+  if (held) s_.Controls.TellTurnBack();
 }
 
 void BattleFlow::ComputersTurn() {

@@ -143,8 +143,9 @@ class BattleFlow : public TurnControl {
   bool awaitingRemoteShot_ = false;
   // Whether the remote opponent's turn has been played; the human's turn waits for it.
   bool opponentFired_ = true;
-  // The opponent's shot that was told last hit, and the fire has not been given or taken since.
-  bool turnAfterHit_ = false;
+  // The opponent's last shot held the human's turn (a sinking, or a reaction to a hit), so its return is
+  // told; cleared once the turn came back with the reply.
+  bool turnHeld_ = false;
 };
 
 }  // namespace brinefall

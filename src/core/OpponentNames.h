@@ -13,4 +13,8 @@ namespace brinefall {
 
 std::string ShownOpponentName(std::string_view name, const Translator& words);
 
+// An opponent named in passing, as a shot's news names them: by surname alone, without the rank or the
+// given names ("Admiral Sir Giles Pym" is "Pym"), in the fewest words a listener needs to know who fired.
+std::string OpponentInPassing(std::string_view name);
+
 }  // namespace brinefall

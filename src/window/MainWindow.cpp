@@ -18,7 +18,6 @@
 #include <tuple>
 
 #include "core/BattleFlow.h"
-#include "core/BidiText.h"
 #include "core/Countries.h"
 #include "core/Desktop.h"
 #include "core/OpponentNames.h"
@@ -556,17 +555,9 @@ void MainWindow::SetMessageLine(int line, const std::string& text) {
   messages_->setPlainText(lines.join('\n'));
 }
 
-// The opponent as a shot's news names them, by rank and surname ("Admiral Pym"), the rank in the
-// player's language and word order.
-QString MainWindow::ShownOfficer() const {
-  const std::string officer = OfficerInPassing(QString::fromStdString(s_.Sides.OpponentName)).toStdString();
-  // Isolated, so that a name from the file never turns the sentence around it.
-  return QString::fromStdString(Isolated(ShownOpponentName(officer, s_.Words)));
-}
-
 void MainWindow::TellShot(const ShotNews& shot) {
   if (shot.Shooter == 2) homeBoard_->SetLastShot(shot.Row, shot.Column);
-  s_.News.Say(*this, ShotWords(shot, ShownOfficer()));
+  s_.News.Say(*this, ShotWords(shot, QString::fromStdString(s_.Sides.OpponentName)));
 }
 
 void MainWindow::TellMessageLines() {

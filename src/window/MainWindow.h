@@ -136,7 +136,6 @@ class MainWindow : public QMainWindow, public MainControls {
   void BuildMenus();
   QLabel* MakeLabel(const QString& name, const QString& text, int x, int y, const QFont& font, QColor colour);
   QToolButton* MakeButton(const QString& name, const QString& hint, const QString& picture, int x, int y);
-  QString ShownOfficer() const;
   void Centre(QLabel* label, const QString& text, const QFont& font, int centreX, int top);
   void MainShow();
   MainLoopParts LoopParts();

@@ -1,7 +1,9 @@
 #include "window/ShotWords.h"
 
 #include <QCoreApplication>
-#include <QStringList>
+
+#include "core/BidiText.h"
+#include "core/OpponentNames.h"
 
 namespace brinefall {
 
@@ -10,18 +12,16 @@ QString SpokenShipName(ShipKind kind) {
   return QCoreApplication::translate(name.Context, name.Source);
 }
 
-QString OfficerInPassing(const QString& fullName) {
-  const QStringList words = fullName.split(QLatin1Char(' '), Qt::SkipEmptyParts);
-  return words.size() < 3 ? words.join(QLatin1Char(' ')) : words.front() + QLatin1Char(' ') + words.back();
-}
-
 QString ShotWords(const ShotNews& shot, const QString& opponentName) {
   if (shot.Shooter == 1) {
     if (shot.Result == 'M') return QCoreApplication::translate("ShotWords", "Miss.");
     if (shot.Result == 'H' || !shot.Ship) return QCoreApplication::translate("ShotWords", "Hit.");
-    return QCoreApplication::translate("ShotWords", "You sank the %1!").arg(SpokenShipName(*shot.Ship));
+    //: The player's own shot sank the enemy's ship %1, told as briefly as "Hit.": the opponent's shots
+    //: are told with their name and "your", so this needs neither.
+    return QCoreApplication::translate("ShotWords", "%1 sunk!").arg(SpokenShipName(*shot.Ship));
   }
-  const QString officer = OfficerInPassing(opponentName);
+  // Isolated, so that a name from the file never turns the sentence around it.
+  const QString officer = QString::fromStdString(Isolated(OpponentInPassing(opponentName.toStdString())));
   const QString place = QString::fromStdString(CellPlace(shot.Row, shot.Column));
   if (shot.Result == 'M' || !shot.Ship)
     return QCoreApplication::translate("ShotWords", "%1 misses at %2.").arg(officer, place);

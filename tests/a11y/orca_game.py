@@ -6,9 +6,10 @@ it was asked to. Every input is a key press sent to the X server; every check is
 Run inside on-accessibility-bus.sh; the argument is the game's program, its data folder beside it. It
 prints the transcript of the game (condensed: one line a shot), the seconds of speech each shot's news
 takes at the speech rate below (median and longest), and the time from key to speech for the aim, a
-placement move and a shot, and from the computer's hit to the word that the turn is back; it fails when
-one of them is missing or too slow, a shot's news is longer than three seconds, or GAME OVER comes
-without the score.
+placement move and a shot, and from the computer's hit to the word that the turn is back where a
+sinking or a reaction of the player's character held it; it fails when one of them is missing or too slow,
+the word is said twice or where nothing held the turn, a shot's news is longer than three seconds, or GAME
+OVER comes without the score.
 
 Orca refuses to start beside another Orca of the same user: this waits until no other one runs.
 BRINEFALL_ORCA_GUNNER=rows fires row after row instead of hunting by ear (a game the computer mostly
@@ -32,6 +33,7 @@ WORDS_PER_MINUTE = 170
 # The longest a key may take to be answered in speech, and the most a shot's news may be heard for.
 ANSWER_SECONDS = 1.0
 SHOT_SECONDS = 3.0
+ANIMATED = os.environ.get("BRINEFALL_ORCA_ANIMATIONS") != "off"
 
 work = tempfile.mkdtemp(prefix="brinefall-orca-")
 speech_log = os.path.join(work, "speech.log")
@@ -179,6 +181,8 @@ def start_orca():
 
 transcript = []
 timings = {"aim": [], "placement move": [], "shot": [], "turn back": []}
+# The cells of the computer's hits after which the turn came back at once, with no word.
+turns_at_once = []
 
 
 def stop(*processes):
@@ -338,7 +342,7 @@ class Gunner:
         self.fired.add(cell)
         if result.startswith("Hit"):
             self.hits.append(cell)
-        elif result.startswith("You sank"):
+        elif result.endswith("sunk!"):
             self.hits = []
 
 
@@ -352,21 +356,24 @@ def play(since, gunner):
         gunner.move_to(column, row)
         time.sleep(0.1)
         fired = press("Return")
-        delay, result = hear(r"^(Miss|Hit|You sank)", fired, 10, f"the result at {place}")
+        delay, result = hear(r"^(Miss|Hit|\w+ sunk!)", fired, 10, f"the result at {place}")
         timings["shot"].append(delay)
         gunner.heard((column, row), result)
         # The computer's reply, or the end of the game: the last sinking and the end's words may come
         # as one piece of news or as two at once.
         delay, reply = hear(r"misses at|hits your|sinks your|You win|pitiful", fired, 20, "the computer's reply")
-        if re.search(r"hits your|sinks your", reply):
-            # After a hit the turn comes back with a word, once the reaction of the player's character is
-            # over; until then the arrows aim at nothing.
+        held = "sinks your" in reply or (ANIMATED and "hits your" in reply)
+        if held:
+            # The sunk ship's explosion holds the turn, and a reaction of the player's character to a hit
+            # may; the turn then comes back with a word, and until then the arrows aim at nothing. A
+            # reaction that gives the turn at once is followed by no word.
             replied = fired + delay
             try:
                 waited, _ = hear(r"^Ready\b|(^|\. )Ready\.|pitiful", replied, 12, "Ready", quiet=True)
                 timings["turn back"].append(waited)
             except TimeoutError:
-                check(False, f"no word that the turn is back after the reply at {place}")
+                check("sinks your" not in reply, f"no word that the turn is back after the sinking at {place}")
+                turns_at_once.append(place)
         time.sleep(0.6)
         news, end = [], []
         for text in heard_between(fired, time.monotonic()):
@@ -376,6 +383,8 @@ def play(since, gunner):
                 end.append(text)  # nor are the end's words, which are heard once a game
             elif text.lower() != "return":
                 news.append(text)
+        told = news.count("Ready.")
+        check(told <= (1 if held else 0), f"the turn back told {told} times after the reply at {place}")
         seconds = seconds_of_speech(news)
         shots.append(seconds)
         note(f"[{place}] " + " | ".join(news) + f"  ({seconds:.1f} s)")
@@ -435,7 +444,7 @@ def main():
         hear("New Game push button", time.monotonic() - 60, 30, "the main window")
         # The window manager gives the window the keyboard a moment after Orca has said it.
         time.sleep(2.0)
-        if os.environ.get("BRINEFALL_ORCA_ANIMATIONS") == "off":
+        if not ANIMATED:
             menu("alt+o", "a", "Options > Animations")
             note("[animations off]")
             time.sleep(0.5)
@@ -452,6 +461,8 @@ def main():
             if delays:
                 print(f"Key to speech, {what}: median {1000 * statistics.median(delays):.0f} ms, "
                       f"longest {1000 * max(delays):.0f} ms over {len(delays)}")
+        if ANIMATED:
+            print(f"Turn back at once, with no word, after {len(turns_at_once)} of the computer's hits")
         check(max(shots) <= SHOT_SECONDS, f"a shot's news took {max(shots):.1f} s")
     finally:
         stop(game, orca, speech)

@@ -8,6 +8,7 @@ reads the result from the cell and from the message area, and plays on to GAME O
 the main window shows a screen reader, and the aimed cell before and after the first shot."""
 
 import os
+import re
 import shutil
 import subprocess
 import sys
@@ -275,11 +276,13 @@ def play(game):
             press("Return")
             shots += 1
             after = until("the shot's result in the cell", lambda: cell.name if cell.name != before else None)
-            # A sunk ship's cells keep the hit marker the screen shows.
-            results = {"Miss.": "miss", "Hit.": "hit", "You sank the ": "hit"}
+            # "Miss.", "Hit." or a sinking's "Cruiser sunk!"; a sunk ship's cells keep the hit marker the
+            # screen shows.
+            results = ((r"Miss\.", "miss"), (r"Hit\.", "hit"), (r"\w+ sunk!", "hit"))
             result = until("the shot's result announced",
-                           lambda: next((r for line in news[told:] for r in results if line.startswith(r)), None))
-            if after.split(", ")[-1] != results[result]:
+                           lambda: next((marker for line in news[told:] for heard, marker in results
+                                         if re.fullmatch(heard, line)), None))
+            if after.split(", ")[-1] != result:
                 fail(f"the game announced {result!r} but the cell says {after!r}")
             until(f"the name change of {place}", lambda: ("name", after) in cell_events, 10)
             if first:

@@ -333,10 +333,10 @@ TEST(BattleFlow, ComputersHitDrawsTheHumansReaction) {
   EXPECT_EQ(f.characters.calls.back(), "GGGreat3");
 }
 
-// A blind player hears when the turn is back after the opponent's hit, which a reaction of the human's
-// character may hold for seconds: once, with animations or without, so the word is awaited after every
-// hit. A miss gives the turn with its own news.
-TEST(BattleFlow, TheTurnComingBackAfterAHitIsTold) {
+// A blind player hears when the turn is back after the opponent's hit, once, if a pause held it: a
+// reaction of the human's character, or the sunk ship's explosion, which holds it with the animations
+// off too. The reply's news alone says a turn given at once, as after a miss or a hit without animations.
+TEST(BattleFlow, TheTurnComingBackLaterIsTold) {
   for (const bool animations : {true, false}) {
     FlowFixture<SeededRandom> f;
     f.computer.DifficultyLevel = 1;
@@ -348,24 +348,30 @@ TEST(BattleFlow, TheTurnComingBackAfterAHitIsTold) {
     for (int r = 0; r < 10; ++r)
       for (int c = 0; c < 10; ++c)
         if (f.state.ComputerGrid.at(r, c).Ship == ' ') water.push_back({r, c});
-    int hits = 0, held = 0;
+    int hits = 0, held = 0, sinkings = 0;
     for (const auto& [row, column] : water) {
       const int told = f.controls.turnsBackTold;
       f.PassUntilHumansTurn();
       if (f.state.GameState != 5) break;
-      if (!f.state.FireAllowed) {
+      const bool replied = !f.controls.shots.empty() && f.controls.shots.back().Shooter == 2;
+      const bool hit = replied && f.controls.shots.back().Result != 'M';
+      const bool sank = replied && f.controls.shots.back().Result == 'S';
+      hits += hit;
+      sinkings += sank;
+      EXPECT_EQ(f.controls.turnsBackTold, told + (sank && !animations ? 1 : 0)) << animations;
+      const bool holding = !f.state.FireAllowed;
+      if (holding) {
+        EXPECT_TRUE(hit) << animations;
         ++held;
         f.flow.HumansTurn();  // the reaction's end
         f.flow.HumansTurn();  // a second reaction ending with the same turn
       }
       ASSERT_TRUE(f.state.FireAllowed);
-      const bool hit = !f.controls.shots.empty() && f.controls.shots.back().Shooter == 2 &&
-                       f.controls.shots.back().Result != 'M';
-      hits += hit;
-      EXPECT_EQ(f.controls.turnsBackTold, told + (hit ? 1 : 0)) << animations;
+      EXPECT_EQ(f.controls.turnsBackTold, told + (holding || sank ? 1 : 0)) << animations;
       f.FireAtCell(row, column);
     }
-    EXPECT_GT(hits, 2) << animations;
+    EXPECT_GT(hits, held + (animations ? 0 : sinkings)) << animations;  // some hits give the turn at once
+    EXPECT_GT(sinkings, 0) << animations;
     EXPECT_EQ(held > 0, animations);
   }
 }

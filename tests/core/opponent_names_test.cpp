@@ -45,5 +45,20 @@ TEST(ShownOpponentName, TranslatesALeadingRankOnly) {
   EXPECT_EQ(ShownOpponentName("Admiral Buck Brannock", EnglishWording()), "Admiral Buck Brannock");
 }
 
+// A shot's news names the opponent by surname: no rank to hear, in any language, and no given names.
+TEST(OpponentInPassing, TheSurnameAlone) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"Admiral Sir Giles Pym", "Pym"},
+      {"Captain Jörg Hallweg", "Hallweg"},
+      {"Lieutenant Commander Jo Bell", "Bell"},
+      {"Petty Officer Nemo", "Nemo"},  // a rank of two words
+      {"Captain  Nemo ", "Nemo"},
+      {"Jean Paul Sartre", "Sartre"},  // a player without rank
+      {"Blackbeard", "Blackbeard"},
+      {"Admiral", "Admiral"},  // a rank and no name
+      {"", ""}};
+  for (const auto& [stored, said] : cases) EXPECT_EQ(OpponentInPassing(stored), said) << stored;
+}
+
 }  // namespace
 }  // namespace brinefall

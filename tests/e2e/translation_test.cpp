@@ -27,6 +27,7 @@
 #include "platform/Language.h"
 #include "platform/QtDesktop.h"
 #include "players/Countries.h"
+#include "window/ShotWords.h"
 
 namespace brinefall {
 namespace {
@@ -232,6 +233,52 @@ TEST(TranslationTest, JapaneseAndChineseTakeTheirOwnPunctuation) {
       EXPECT_FALSE(text.contains(dotsInText)) << language << ": " << text.toStdString();
       EXPECT_FALSE(text.contains(latinMarkAfterWords)) << language << ": " << text.toStdString();
     }
+  }
+}
+
+// The words of `heard` said more than once, in any case: a word is a run of letters and digits, and in
+// Japanese and Chinese, which leave no blanks between words, each pair of characters in a row.
+QStringList RepeatedWords(const QString& heard) {
+  static const QRegularExpression word(
+      QStringLiteral("[\\p{Han}\\p{Hiragana}\\p{Katakana}\\x{30FC}]+|[\\p{Latin}\\p{Cyrillic}\\p{N}]+"));
+  QStringList words, repeated;
+  for (const QRegularExpressionMatch& match : word.globalMatch(heard.toLower())) {
+    const QString run = match.captured();
+    if (run.front().script() == QChar::Script_Latin || run.front().script() == QChar::Script_Cyrillic ||
+        run.front().isDigit())
+      words << run;
+    else
+      for (qsizetype i = 0; i + 1 < run.size(); ++i) words << run.mid(i, 2);
+  }
+  for (const QString& w : words)
+    if (words.count(w) > 1 && !repeated.contains(w)) repeated << w;
+  return repeated;
+}
+
+// A shot and the reply to it, with the word that the turn is back after a hit, are heard in words said
+// once each and the opponent by surname alone, in every language: the rank and the full name were
+// heard when the game began, and the news of a shot is kept short for a player who listens.
+TEST(TranslationTest, AShotsNewsSaysEachWordOnce) {
+  const QString opponent = QStringLiteral("Admiral Sir Giles Pym");
+  const ShotNews own[] = {{1, 3, 2, 'M', std::nullopt}, {1, 3, 2, 'H', std::nullopt}, {1, 3, 2, 'S', 0}};
+  const ShotNews replies[] = {{2, 9, 9, 'M', std::nullopt}, {2, 9, 9, 'H', 3}, {2, 9, 9, 'S', 4}};
+  for (const std::string& language : AvailableLanguages()) {
+    QTranslator translator;
+    ASSERT_TRUE(
+        translator.load(QStringLiteral(":/i18n/brinefall_%1.qm").arg(QString::fromStdString(language))));
+    QCoreApplication::installTranslator(&translator);
+    const QString rank = QCoreApplication::translate("Opponents", "Admiral");
+    for (const ShotNews& shot : own)
+      for (const ShotNews& reply : replies) {
+        QStringList news{ShotWords(shot, opponent), ShotWords(reply, opponent)};
+        if (reply.Result != 'M') news << QCoreApplication::translate("MainWindow", "Ready.");
+        const QString heard = news.join(QLatin1Char(' '));
+        EXPECT_FALSE(heard.contains(rank) || heard.contains(QStringLiteral("Giles")))
+            << language << ": " << heard.toStdString();
+        EXPECT_EQ(RepeatedWords(heard).join(QStringLiteral(", ")), QString())
+            << language << ": " << heard.toStdString();
+      }
+    QCoreApplication::removeTranslator(&translator);
   }
 }
 
