@@ -145,11 +145,12 @@ bool QtMessageBoxes::WaitForRecords(const std::function<bool()>& tryTake) {
                                       "Waiting for another copy of Brinefall Sea to finish saving..."),
           Parent());
     }
-    // What draws the notice and answers a screen reader; the player's input and the network wait, as
-    // the game does, so that nothing of the game moves on while its records are out of reach.
+    // What draws the notice and answers a screen reader; the player's input and the timers wait, as in
+    // the game's own blocking waits, so that nothing of the game moves on while its records are out of
+    // reach. (A network game's messages may be read meanwhile, as in any of the game's waits; the
+    // desktop's event loop does not hold sockets back.)
     if (notice)
-      QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents |
-                                      QEventLoop::ExcludeSocketNotifiers);
+      QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::X11ExcludeTimers);
     const std::uint32_t before = clock_->TickCount();
     clock_->WaitBlocking(kTryEveryMs);
     // Waits that end at once (the program is closing) cannot pace the tries: the lock is waited for
