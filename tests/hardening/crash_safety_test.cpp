@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "hardening/KillMidWork.h"
 #include "players/HighScores.h"
 #include "players/RecordFiles.h"
 #include "players/Roster.h"
@@ -25,6 +26,7 @@ namespace {
 
 using testing::FakeMessageBoxes;
 using testing::Human;
+using testing::KillMidWork;
 using testing::TempFolder;
 
 constexpr int kKills = 1000;
@@ -99,23 +101,9 @@ TEST(CrashSafetyTest, KilledRewritesLeaveTheOldOrTheNewFile) {
     folder.Write("Players.txt", RosterState(0));
     folder.Write("highscr.txt", ScoreState(0));
     new (progress) Progress;
-    int pipeEnds[2];
-    ASSERT_EQ(pipe(pipeEnds), 0);
-    const pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-      close(pipeEnds[0]);
-      RewriteForever(folder.path, *progress, pipeEnds[1]);
-    }
-    close(pipeEnds[1]);
-    char go = 0;
-    ASSERT_EQ(read(pipeEnds[0], &go, 1), 1) << "the rewriting child did not start";
-    close(pipeEnds[0]);
-    usleep(static_cast<useconds_t>(delayUs(draws)));
-    kill(child, SIGKILL);
-    int status = 0;
-    ASSERT_EQ(waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFSIGNALED(status)) << "the rewriting child stopped by itself: a rewrite failed";
+    ASSERT_TRUE(KillMidWork([&](int begun) { RewriteForever(folder.path, *progress, begun); },
+                            static_cast<useconds_t>(delayUs(draws))))
+        << "the rewriting child (a rewrite failed when it stops by itself)";
 
     const int roster = progress->rosterRewrite.load();
     const int scores = progress->scoreRewrite.load();

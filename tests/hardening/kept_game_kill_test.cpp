@@ -1,9 +1,7 @@
 // A game killed at any moment, even while it keeps the shot just fired, loses at most that shot: the
 // kept game reads back whole, as it was after that shot or after the one before.
 #include <gtest/gtest.h>
-#include <signal.h>
 #include <sys/mman.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -11,6 +9,7 @@
 #include <string>
 
 #include "core/StdRandom.h"
+#include "hardening/KillMidWork.h"
 #include "players/RecordFiles.h"
 #include "players/SavedGameFile.h"
 #include "support/Fakes.h"
@@ -20,6 +19,7 @@ namespace brinefall {
 namespace {
 
 using testing::FakeMessageBoxes;
+using testing::KillMidWork;
 using testing::TempFolder;
 
 constexpr int kKills = 300;
@@ -71,23 +71,9 @@ TEST(KeptGameKillTest, AKillLosesAtMostTheShotBeingKept) {
   }
   for (int round = 0; round < kKills; ++round) {
     new (begun) std::atomic<int>(kept);
-    int pipeEnds[2];
-    ASSERT_EQ(pipe(pipeEnds), 0);
-    const pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-      close(pipeEnds[0]);
-      KeepForever(folder.path, *begun, kept, pipeEnds[1]);
-    }
-    close(pipeEnds[1]);
-    char go = 0;
-    ASSERT_EQ(read(pipeEnds[0], &go, 1), 1) << "the keeping child did not start";
-    close(pipeEnds[0]);
-    usleep(static_cast<useconds_t>(delayUs(draws)));
-    kill(child, SIGKILL);
-    int status = 0;
-    ASSERT_EQ(waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFSIGNALED(status)) << "the keeping child stopped by itself: a write failed";
+    ASSERT_TRUE(KillMidWork([&](int started) { KeepForever(folder.path, *begun, kept, started); },
+                            static_cast<useconds_t>(delayUs(draws))))
+        << "the keeping child (a write failed when it stops by itself)";
 
     const int last = begun->load();
     if (folder.Has("temp.txt")) ++midWrite;
